@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/bitmap32.h"
+#include "core/byte_reader.h"
+#include "core/byte_writer.h"
+#include "core/color.h"
+#include "core/file_io.h"
+#include "core/image_limits.h"
+
+namespace pict {
+namespace {
+
+TEST(Bitmap32, RowsAreStoredBottomUp) {
+  Bitmap32 b(3, 2, 0);
+  b.at(0, 0) = 1;  // top-left
+  b.at(2, 1) = 2;  // bottom-right
+  EXPECT_EQ(b.pixels[3], 1u);  // first word of the second (top) row in memory
+  EXPECT_EQ(b.pixels[2], 2u);  // last word of the first (bottom) row in memory
+  EXPECT_EQ(b.row(0)[0], 1u);
+}
+
+TEST(Color, ConversionExchangesRedAndBlue) {
+  EXPECT_EQ(PixelFromColorRef(MakeColorRef(255, 128, 64)), MakePixel(255, 128, 64));
+  EXPECT_EQ(ColorRefFromPixel(0x00112233u), 0x00332211u);
+  EXPECT_EQ(RedOf(MakePixel(1, 2, 3)), 1u);
+}
+
+TEST(ByteReader, FailureSticksAndReadsZeros) {
+  const uint8_t data[] = {0x01, 0x02, 0x03};
+  ByteReader r(data);
+  EXPECT_EQ(r.u16(), 0x0201u);
+  EXPECT_EQ(r.u32(), 0u);
+  EXPECT_TRUE(r.failed());
+  EXPECT_EQ(r.u8(), 0u);  // the byte that is left is not handed out after a failure
+}
+
+TEST(ByteWriter, WritesLittleEndianAndPatches) {
+  std::vector<uint8_t> out;
+  ByteWriter w(out);
+  w.u16(0x4D42);
+  w.u32(0);
+  w.patch32(2, 0x11223344);
+  EXPECT_EQ(out, (std::vector<uint8_t>{0x42, 0x4D, 0x44, 0x33, 0x22, 0x11}));
+}
+
+TEST(ImageLimits, RefusesAbsurdSizes) {
+  EXPECT_TRUE(CheckImageSize(1, 1).ok());
+  EXPECT_TRUE(CheckImageSize(32768, 2048).ok());
+  EXPECT_EQ(CheckImageSize(32769, 1).error().code, ErrorCode::TooLarge);
+  EXPECT_EQ(CheckImageSize(32768, 2049).error().code, ErrorCode::TooLarge);
+  EXPECT_EQ(CheckImageSize(0, 5).error().code, ErrorCode::InvalidArgument);
+  EXPECT_EQ(CheckImageSize(-1, 5).error().code, ErrorCode::InvalidArgument);
+}
+
+class AtomicWrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("pict-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(AtomicWrite, ReplacesTargetAndLeavesNoTemporaryFile) {
+  auto target = (dir_ / "a.bin").string();
+  { std::ofstream(target) << "old"; }
+  const uint8_t bytes[] = {1, 2, 3};
+  ASSERT_TRUE(WriteFileAtomically(target, bytes).ok());
+  auto back = ReadWholeFile(target);
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(back.value(), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(AtomicWrite, FailureIntoMissingFolderIsReported) {
+  const uint8_t bytes[] = {1};
+  auto st = WriteFileAtomically((dir_ / "missing" / "a.bin").string(), bytes);
+  ASSERT_FALSE(st.ok());
+  EXPECT_EQ(st.error().code, ErrorCode::Io);
+  EXPECT_NE(st.error().message.find("a.bin"), std::string::npos);
+}
+
+TEST_F(AtomicWrite, ReadingMissingFileNamesIt) {
+  auto r = ReadWholeFile((dir_ / "nope.bmp").string());
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.error().message.find("nope.bmp"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pict
