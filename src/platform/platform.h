@@ -1,0 +1,62 @@
+#pragma once
+// What the program needs from the window system, beyond its own windows: choosers, message
+// boxes, the beep and modal dialogs. The Qt front end implements it; tests use a scripted fake.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/color.h"
+#include "platform/dialog.h"
+
+namespace pict {
+
+struct FileFilter {
+  std::string description;  // "24-bit Bitmap"
+  std::string patterns;     // "*.bmp", or several separated by ';'
+};
+
+struct FileDialogRequest {
+  std::string title;
+  std::vector<FileFilter> filters;
+  int filterIndex = 1;  // 1-based, as the shared file-dialog record keeps it
+  std::string fileName;
+  std::string defaultExtension;  // without the dot; appended when the name has none
+};
+
+struct FileDialogResult {
+  std::string path;
+  int filterIndex = 1;
+};
+
+enum class MessageBoxButtons { Ok, YesNoCancel };
+enum class MessageBoxIcon { Information, Warning, Error, Question };
+enum class MessageBoxAnswer { Ok, Yes, No, Cancel };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual void beep() = 0;
+  virtual MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
+                                      MessageBoxButtons buttons, MessageBoxIcon icon) = 0;
+  virtual std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<FileDialogResult> chooseSaveFile(const FileDialogRequest& request) = 0;
+  // The colour chooser, opened with `initial` and the sixteen custom colours, which it may
+  // change; nullopt when cancelled.
+  virtual std::optional<ColorRef> chooseColor(ColorRef initial,
+                                              std::array<ColorRef, 16>& customColors) = 0;
+  // Shows a modal dialog and returns the value its procedure passed to endDialog.
+  virtual int runDialog(const DialogTemplate& dialog, DialogProcedure& procedure) = 0;
+
+  // Tells the event loop that a message was posted, so that it calls the program's pump soon.
+  virtual void wakeEventLoop() = 0;
+  // The shown part of the zoomed view changed and must be painted again.
+  virtual void invalidateView() = 0;
+  // Ends the event loop with this exit code.
+  virtual void quit(int exitCode) = 0;
+};
+
+}  // namespace pict

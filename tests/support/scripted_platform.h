@@ -1,0 +1,80 @@
+#pragma once
+// A Platform for headless tests. Every chooser, message box and dialog takes its answer from a
+// script the test sets up beforehand, and everything the program asked for is recorded.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/fake_dialog.h"
+
+namespace pict::testing {
+
+class ScriptedPlatform : public Platform {
+ public:
+  using DialogScript = std::function<void(FakeDialog&)>;
+
+  // Scripts, consumed in order.
+  std::deque<std::optional<FileDialogResult>> openAnswers, saveAnswers;
+  std::deque<std::optional<ColorRef>> colorAnswers;
+  std::deque<MessageBoxAnswer> messageAnswers;
+  std::map<std::string, std::deque<DialogScript>> dialogScripts;
+
+  // Records.
+  int beeps = 0;
+  int wakes = 0;
+  int invalidations = 0;
+  std::optional<int> quitCode;
+  struct Shown {
+    std::string text, caption;
+  };
+  std::vector<Shown> messages;
+  std::vector<FileDialogRequest> openRequests, saveRequests;
+  std::vector<std::string> dialogsRun;
+
+  void beep() override { ++beeps; }
+  MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
+                              MessageBoxButtons buttons, MessageBoxIcon) override {
+    messages.push_back({std::string(text), std::string(caption)});
+    if (buttons == MessageBoxButtons::Ok) return MessageBoxAnswer::Ok;
+    return take(messageAnswers, "message box");
+  }
+  std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest& r) override {
+    openRequests.push_back(r);
+    return take(openAnswers, "open dialog");
+  }
+  std::optional<FileDialogResult> chooseSaveFile(const FileDialogRequest& r) override {
+    saveRequests.push_back(r);
+    return take(saveAnswers, "save dialog");
+  }
+  std::optional<ColorRef> chooseColor(ColorRef, std::array<ColorRef, 16>&) override {
+    return take(colorAnswers, "colour chooser");
+  }
+  int runDialog(const DialogTemplate& t, DialogProcedure& proc) override {
+    dialogsRun.push_back(t.name);
+    auto script = take(dialogScripts[t.name], ("dialog " + t.name).c_str());
+    FakeDialog dialog(t, proc, *this);
+    dialog.open();
+    script(dialog);
+    if (!dialog.ended()) throw std::logic_error("dialog " + t.name + " was left open");
+    return dialog.result();
+  }
+  void wakeEventLoop() override { ++wakes; }
+  void invalidateView() override { ++invalidations; }
+  void quit(int exitCode) override { quitCode = exitCode; }
+
+ private:
+  template <class T>
+  static T take(std::deque<T>& queue, const char* what) {
+    if (queue.empty()) throw std::logic_error(std::string("unscripted ") + what);
+    T v = std::move(queue.front());
+    queue.pop_front();
+    return v;
+  }
+};
+
+}  // namespace pict::testing
