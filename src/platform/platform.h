@@ -31,6 +31,9 @@ struct FileDialogResult {
   int filterIndex = 1;
 };
 
+// Parts of the main window the front end paints from the program's state.
+enum class WindowPart { Frame, View, StatusBar, Menu };
+
 enum class MessageBoxButtons { Ok, YesNoCancel };
 enum class MessageBoxIcon { Information, Warning, Error, Question };
 enum class MessageBoxAnswer { Ok, Yes, No, Cancel };
@@ -53,8 +56,9 @@ class Platform {
 
   // Tells the event loop that a message was posted, so that it calls the program's pump soon.
   virtual void wakeEventLoop() = 0;
-  // The shown part of the zoomed view changed and must be painted again.
-  virtual void invalidateView() = 0;
+  // The state behind a part of the main window changed: paint it again (the frame: lay the
+  // children out again).
+  virtual void invalidate(WindowPart part) = 0;
   // Ends the event loop with this exit code.
   virtual void quit(int exitCode) = 0;
 };

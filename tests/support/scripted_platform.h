@@ -27,7 +27,7 @@ class ScriptedPlatform : public Platform {
   // Records.
   int beeps = 0;
   int wakes = 0;
-  int invalidations = 0;
+  std::map<WindowPart, int> invalidations;
   std::optional<int> quitCode;
   struct Shown {
     std::string text, caption;
@@ -64,7 +64,7 @@ class ScriptedPlatform : public Platform {
     return dialog.result();
   }
   void wakeEventLoop() override { ++wakes; }
-  void invalidateView() override { ++invalidations; }
+  void invalidate(WindowPart part) override { ++invalidations[part]; }
   void quit(int exitCode) override { quitCode = exitCode; }
 
  private:

@@ -1,0 +1,65 @@
+#pragma once
+// The process-wide records, filled once at start-up and passed to whoever needs them. Nothing
+// here is read from or written to a configuration file: every value lasts for the run only.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/color.h"
+
+namespace pict {
+
+struct ScreenRect {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
+// What start-up learns from the desktop.
+struct ScreenMetrics {
+  ScreenRect workArea{0, 0, 1024, 768};
+  int32_t scrollBarThickness = 17;
+};
+
+// The colour chooser's shared record: its sixteen custom colours keep the user's choices.
+struct ColorDialogRecord {
+  std::array<ColorRef, 16> customColors{};  // all black at start
+  ColorRef initialColor = 0x00FFFFFF;
+};
+
+// The file dialogs' shared record: the filter index is whatever the last dialog left.
+struct FileDialogRecord {
+  int filterIndex = 0;
+};
+
+// Start-up values of the drawing tools' options.
+struct ToolDefaults {
+  int lineWidth = 1;
+  int brushSize = 1;
+  uint32_t sprayMultiplier = 66224;
+  int animatedCursorSequence = 3073;  // the "Loop" button
+};
+
+constexpr int kPaletteBackground = 16;
+constexpr int kPaletteForeground = 17;
+
+struct AppState {
+  explicit AppState(const ScreenMetrics& metrics);
+
+  ScreenMetrics metrics;
+  // 16 swatches, then the background (16) and foreground (17) colours, as ColorRef.
+  std::array<ColorRef, 18> paletteColors;
+  // Dashed rubber-band rows: blocks of 4 white and 4 black pixels covering the work area width.
+  std::vector<uint32_t> dashRow;
+  std::array<int32_t, 4> statusPartEdges{125, 250, 375, -1};
+  bool pendingOpen = false;
+  std::string dialogFileName;
+  FileDialogRecord fileDialog;
+  ColorDialogRecord colorDialog;
+  ToolDefaults tools;
+};
+
+// The default colour table, as ColorRef.
+extern const std::array<ColorRef, 18> kDefaultPaletteColors;
+
+}  // namespace pict

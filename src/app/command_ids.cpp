@@ -1,0 +1,106 @@
+#include "app/command_ids.h"
+
+namespace pict {
+namespace {
+
+MenuEntry Item(CommandId id, const char* text) {
+  MenuEntry e;
+  e.id = id;
+  e.text = text;
+  return e;
+}
+MenuEntry Separator() {
+  MenuEntry e;
+  e.kind = MenuEntry::Kind::Separator;
+  return e;
+}
+MenuEntry Popup(PopupId popup, const char* text, std::vector<MenuEntry> children) {
+  MenuEntry e;
+  e.kind = MenuEntry::Kind::Popup;
+  e.popup = popup;
+  e.text = text;
+  e.children = std::move(children);
+  return e;
+}
+
+std::vector<MenuEntry> Filter(const std::vector<MenuEntry>& entries) {
+  std::vector<MenuEntry> out;
+  for (const MenuEntry& e : entries) {
+    switch (e.kind) {
+      case MenuEntry::Kind::Command:
+        if (IsCommandBuilt(e.id)) out.push_back(e);
+        break;
+      case MenuEntry::Kind::Separator:
+        if (!out.empty() && out.back().kind != MenuEntry::Kind::Separator) out.push_back(e);
+        break;
+      case MenuEntry::Kind::Popup: {
+        MenuEntry p = e;
+        p.children = Filter(e.children);
+        if (!p.children.empty()) out.push_back(std::move(p));
+        break;
+      }
+    }
+  }
+  if (!out.empty() && out.back().kind == MenuEntry::Kind::Separator) out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::vector<MenuEntry> FullMenuLayout() {
+  using C = CommandId;
+  return {
+      Popup(PopupId::File, "&File",
+            {Item(C::Open, "&Open\u2026"), Item(C::Save, "&Save"), Item(C::SaveAs, "Save &As\u2026"),
+             Separator(), Item(C::AnimatedGif, "Animated &GIF"), Separator(),
+             Item(C::AnimatedCursor, "Animated &Cursor"), Item(C::IconLibrary, "&Icon Library"),
+             Item(C::MultipleImageIcon, "&Multiple Image Icon"), Separator(),
+             Item(C::MultipleRotation, "Multiple &Rotation"), Separator(),
+             Item(C::Exit, "E&xit")}),
+      Popup(PopupId::Edit, "&Edit",
+            {Item(C::Undo, "&Undo"), Item(C::Repeat, "&Repeat"), Separator(), Item(C::Cut, "Cu&t"),
+             Item(C::Copy, "&Copy"), Item(C::Paste, "&Paste"),
+             Item(C::ClearSelection, "C&lear Selection"), Item(C::Crop, "Cr&op"),
+             Item(C::SelectAll, "Select &All"), Separator(), Item(C::CopyTo, "Cop&y To"),
+             Item(C::PasteFrom, "Paste &From")}),
+      Popup(PopupId::Image, "&Image",
+            {Item(C::FlipHorizontal, "Flip &Horizontal"), Item(C::FlipVertical, "Flip &Vertical"),
+             Item(C::Rotate90, "Rotate &90\u00b0"), Item(C::Rotate180, "Rotate &180\u00b0"),
+             Item(C::Rotate270, "Rotate &270\u00b0"), Item(C::RotateCustom, "&Rotate Custom"),
+             Separator(), Item(C::Resize, "Resi&ze"), Separator(),
+             Popup(PopupId::SpecialEffects, "&Special Effects",
+                   {Item(C::EdgeDetection, "&Edge Detection"),
+                    Item(C::EdgeDetectionColorized, "Edge &Detection Colorized"),
+                    Item(C::Emboss, "E&mboss"), Item(C::EmbossColorized, "Em&boss Colorized"),
+                    Item(C::GreyScaleAverage, "&GreyScale Average"),
+                    Item(C::GreyScaleYuv, "GreyScale &YUV"), Item(C::Negative, "&Negative")}),
+             Separator(), Item(C::ColorAdjustment, "Color &Adjustment"), Separator(),
+             Popup(PopupId::ColorSwitch, "Color S&witch",
+                   {Item(C::SwitchRbg, "&RGB -> RBG"), Item(C::SwitchGrb, "R&GB -> GRB"),
+                    Item(C::SwitchGbr, "RG&B -> GBR"), Item(C::SwitchBgr, "RGB &-> BGR"),
+                    Item(C::SwitchBrg, "RGB -&> BRG")}),
+             Separator(), Item(C::Attributes, "A&ttributes"), Item(C::ClearImage, "C&lear Image")}),
+      Popup(PopupId::Zoom, "&Zoom",
+            {Item(C::Zoom100, "&100%"), Item(C::Zoom200, "&200%"), Item(C::Zoom400, "&400%"),
+             Item(C::Zoom800, "&800%")}),
+  };
+}
+
+bool IsCommandBuilt(CommandId id) {
+  switch (id) {
+    case CommandId::Exit:
+    case CommandId::Undo:
+    case CommandId::Repeat:
+    case CommandId::Zoom100:
+    case CommandId::Zoom200:
+    case CommandId::Zoom400:
+    case CommandId::Zoom800:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<MenuEntry> BuiltMenuLayout() { return Filter(FullMenuLayout()); }
+
+}  // namespace pict

@@ -1,0 +1,100 @@
+#include "document/image_document.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace pict {
+namespace {
+
+constexpr int32_t kStartWidth = 100;
+constexpr int32_t kStartHeight = 100;
+constexpr PixelWord kWhite = 0x00FFFFFF;
+
+// The zoomed extent can pass 4 GiB at 800 %; its image size is descriptive only, since the
+// view never holds the whole zoomed image, so it saturates instead of wrapping.
+BitmapInfoHeader MakeZoomedHeader(int32_t width, int32_t height, uint32_t shift) {
+  BitmapInfoHeader h = MakeHeader32(width << shift, height << shift);
+  const uint64_t bytes = static_cast<uint64_t>(h.biWidth) * 4u * static_cast<uint64_t>(h.biHeight);
+  h.biSizeImage = static_cast<uint32_t>(std::min<uint64_t>(bytes, std::numeric_limits<uint32_t>::max()));
+  return h;
+}
+
+}  // namespace
+
+ImageDocument::ImageDocument(WindowEnvironment& env)
+    : info(MakeHeader32(kStartWidth, kStartHeight)),
+      committed(kStartWidth, kStartHeight, kWhite),
+      zoomedInfo(MakeHeader32(kStartWidth, kStartHeight)),
+      env_(env) {
+  history.Reset(std::make_unique<Bitmap32>(kStartWidth, kStartHeight, kWhite), info);
+  surface = &history.currentSurface();
+}
+
+void ImageDocument::RestoreSurface() {
+  std::memcpy(surface->pixels.data(), committed.pixels.data(), committed.byteSize());
+}
+
+void ImageDocument::CommitSurface() {
+  std::memcpy(committed.pixels.data(), surface->pixels.data(), committed.byteSize());
+}
+
+void ImageDocument::RefreshZoomedView() {
+  zoomedView.render(*surface, zoomShift);
+  env_.postShowZoomedView();
+}
+
+void ImageDocument::RefreshDisplay() { RefreshZoomedView(); }
+
+void ImageDocument::CommitEdit() { surface = &history.PushSnapshot(committed, info); }
+
+void ImageDocument::RebuildZoomedInfo() {
+  zoomedInfo = MakeZoomedHeader(info.biWidth, info.biHeight, zoomShift);
+  zoomedView.clampTo(zoomedInfo.biWidth, zoomedInfo.biHeight);
+  env_.moveCanvas(zoomedInfo.biWidth, zoomedInfo.biHeight);
+}
+
+void ImageDocument::RebuildForNewSize() {
+  RebuildZoomedInfo();
+  CommitEdit();
+  RefreshDisplay();
+  env_.postViewRefresh();
+}
+
+Operand ImageDocument::SelectOperand() {
+  Operand op;
+  op.pixels = &committed;
+  op.displayPixels = surface;
+  op.info = &info;
+  op.width = op.newWidth = info.biWidth;
+  op.height = op.newHeight = info.biHeight;
+  return op;
+}
+
+void ImageDocument::FinishOperandInPlace(const Operand&) {
+  CommitEdit();
+  RefreshDisplay();
+}
+
+void ImageDocument::FinishOperandResized(const Operand&) { RebuildForNewSize(); }
+
+void ImageDocument::ReplaceImage(Bitmap32&& picture) {
+  info = MakeHeader32(picture.width, picture.height);
+  auto newSurface = std::make_unique<Bitmap32>(picture);
+  committed = std::move(picture);
+  history.Reset(std::move(newSurface), info);
+  surface = &history.currentSurface();
+  RebuildZoomedInfo();
+}
+
+void ImageDocument::InstallCurrentState() {
+  surface = &history.currentSurface();
+  info = history.currentHeader();
+  committed = *surface;  // refilled from the surface in one copy
+  RebuildZoomedInfo();
+  RefreshDisplay();
+  env_.postViewRefresh();
+}
+
+}  // namespace pict

@@ -1,0 +1,144 @@
+#include "document/scroll_view.h"
+
+#include <algorithm>
+
+#include "core/format_decimal.h"
+
+namespace pict {
+
+int32_t ScrollBarRecord::maxPosition() const {
+  return std::max(minimum, maximum - std::max(page - 1, 0));
+}
+
+void ScrollBarRecord::apply() {
+  visible = maxPosition() > minimum;
+  position = std::clamp(position, minimum, maxPosition());
+}
+
+ScrollView::ScrollView(ImageDocument& document, WindowEnvironment& env)
+    : document_(document), env_(env) {}
+
+void ScrollView::setWindowSize(int32_t width, int32_t height, int32_t barThickness) {
+  windowWidth_ = std::max(width, 0);
+  windowHeight_ = std::max(height, 0);
+  barThickness_ = barThickness;
+}
+
+int32_t ScrollView::clientWidth() const {
+  return std::max(0, windowWidth_ - (vertical.visible ? barThickness_ : 0));
+}
+int32_t ScrollView::clientHeight() const {
+  return std::max(0, windowHeight_ - (horizontal.visible ? barThickness_ : 0));
+}
+
+void ScrollView::onRefreshViewMessage() {
+  env_.sendStatusText(2, "");
+  hostVisible = true;
+  UpdateScrollBars();
+  Place(false);
+}
+
+void ScrollView::onSizeChanged() {
+  lastHostY = -1;
+  UpdateScrollBars();
+  Place(false);
+}
+
+void ScrollView::onScrollRequest(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition) {
+  ScrollBarRecord& r = bar == ScrollBarKind::Horizontal ? horizontal : vertical;
+  switch (code) {
+    case ScrollCode::LineUp: r.position -= 1; break;
+    case ScrollCode::LineDown: r.position += 1; break;
+    case ScrollCode::PageUp: r.position -= r.page; break;
+    case ScrollCode::PageDown: r.position += r.page; break;
+    case ScrollCode::ThumbPosition:
+    case ScrollCode::ThumbTrack: r.position = thumbPosition; break;
+    case ScrollCode::Top: r.position = 0; break;
+    case ScrollCode::Bottom: r.position = r.maximum; break;
+    case ScrollCode::EndScroll: break;
+  }
+  r.apply();
+  Place(true);
+}
+
+void ScrollView::UpdateScrollBars() {
+  zoomedWidth = document_.zoomedInfo.biWidth;
+  zoomedHeight = document_.zoomedInfo.biHeight;
+  horizontal.maximum = zoomedWidth + 1;
+  vertical.maximum = zoomedHeight + 1;
+  // Showing one bar narrows the other direction, so a second pass settles the pages.
+  for (int pass = 0; pass < 2; ++pass) {
+    const int32_t w = clientWidth();
+    const int32_t h = clientHeight();
+    horizontal.page = w;
+    vertical.page = h;
+    horizontal.apply();
+    vertical.apply();
+  }
+  env_.sendStatusText(0, ImageDescription(zoomedWidth >> document_.zoomShift,
+                                          zoomedHeight >> document_.zoomShift,
+                                          document_.fileBitDepth));
+}
+
+void ScrollView::Place(bool afterScrollRequest) {
+  const int32_t w = clientWidth();
+  const int32_t h = clientHeight();
+  const int32_t hostWidth = std::max(w, zoomedWidth + 1) + 1;
+  const int32_t hostHeight = std::max(h, zoomedHeight + 1) + 1;
+  if (afterScrollRequest && horizontal.position == lastHostX && vertical.position == lastHostY) {
+    return;
+  }
+  lastHostX = horizontal.position;
+  lastHostY = vertical.position;
+  host = {-horizontal.position, -vertical.position, hostWidth, hostHeight};
+  UpdateViewport();
+}
+
+void ScrollView::UpdateViewport() {
+  ZoomRect area = visibleZoomedArea();
+  if (area == document_.zoomedView.viewport()) return;
+  document_.zoomedView.setViewport(area);
+  document_.RefreshZoomedView();
+}
+
+ZoomRect ScrollView::visibleZoomedArea() const {
+  // The zoomed image starts at (1, 1) in the host, which sits at minus the scroll position.
+  const int32_t left = std::max(0, -host.x - 1);
+  const int32_t top = std::max(0, -host.y - 1);
+  const int32_t right = std::min(zoomedWidth, -host.x - 1 + clientWidth());
+  const int32_t bottom = std::min(zoomedHeight, -host.y - 1 + clientHeight());
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+void ScrollView::resetScrollPosition() {
+  horizontal.position = vertical.position = 0;
+  lastHostX = lastHostY = -1;
+}
+
+void ScrollView::ChangeZoom(uint32_t newShift) {
+  const uint32_t oldShift = document_.zoomShift;
+  int32_t x = horizontal.position >> oldShift;
+  int32_t y = vertical.position >> oldShift;
+  document_.zoomShift = newShift;
+  document_.zoomFactor = 1u << newShift;
+  horizontal.position = x << newShift;
+  vertical.position = y << newShift;
+  document_.RebuildZoomedInfo();
+  hostVisible = false;
+  document_.RefreshZoomedView();
+  env_.postViewRefresh();
+}
+
+std::string ImageDescription(int32_t width, int32_t height, uint16_t bitDepth) {
+  std::string s = "\t";
+  AppendDecimal(s, width);
+  s += " x ";
+  AppendDecimal(s, height);
+  s += " x ";
+  AppendDecimal(s, bitDepth);
+  s += " BPP";
+  return s;
+}
+
+}  // namespace pict

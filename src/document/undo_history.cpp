@@ -1,0 +1,58 @@
+#include "document/undo_history.h"
+
+#include <utility>
+
+namespace pict {
+
+void UndoHistory::Reset(std::unique_ptr<Bitmap32> surface, const BitmapInfoHeader& header) {
+  ClearHistory();
+  slots_[0].surface = std::move(surface);
+  slots_[0].header = header;
+}
+
+Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed, const BitmapInfoHeader& info) {
+  if (topIndex != 0) {
+    if (undoCount == kMaxUndo) {
+      slots_[0].surface.reset();
+      for (int i = 0; i < kMaxUndo; ++i) slots_[i] = std::move(slots_[i + 1]);
+    } else {
+      for (int i = undoCount + 1; i <= undoCount + redoCount; ++i) slots_[i].surface.reset();
+    }
+  }
+  const int n = undoCount + 1 > kMaxUndo ? kMaxUndo : undoCount + 1;
+  // The copy is the new surface: it starts equal to the committed pixels.
+  slots_[n].surface = std::make_unique<Bitmap32>(committed);
+  slots_[n].header = info;
+  undoCount = static_cast<uint8_t>(n);
+  topIndex = static_cast<uint8_t>(n);
+  redoCount = 0;
+  undoGreyed = kMfEnabled;
+  repeatGreyed = kMfGrayed;
+  return *slots_[n].surface;
+}
+
+bool UndoHistory::StepBack() {
+  if (undoCount == 0) return false;
+  repeatGreyed = kMfEnabled;
+  ++redoCount;
+  --undoCount;
+  if (undoCount == 0) undoGreyed = kMfGrayed;
+  return true;
+}
+
+bool UndoHistory::StepForward() {
+  if (redoCount == 0) return false;
+  undoGreyed = kMfEnabled;
+  ++undoCount;
+  --redoCount;
+  if (redoCount == 0) repeatGreyed = kMfGrayed;
+  return true;
+}
+
+void UndoHistory::ClearHistory() {
+  for (auto& slot : slots_) slot.surface.reset();
+  topIndex = undoCount = redoCount = 0;
+  undoGreyed = repeatGreyed = kMfGrayed;
+}
+
+}  // namespace pict

@@ -1,0 +1,56 @@
+#pragma once
+// The last states of the whole image: the current one and up to five before it. Each state is a
+// surface with its header, so states of different sizes coexist. The current state's surface is
+// the document's surface itself; stepping changes which slot is current and copies no surface.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/bitmap32.h"
+#include "core/bitmap_header.h"
+
+namespace pict {
+
+// Menu-state flags hold these values directly.
+constexpr uint32_t kMfEnabled = 0;
+constexpr uint32_t kMfGrayed = 1;
+
+class UndoHistory {
+ public:
+  static constexpr int kSlotCount = 6;
+  static constexpr int kMaxUndo = kSlotCount - 1;
+
+  // Start-up and open: `surface` becomes slot 0, the only state.
+  void Reset(std::unique_ptr<Bitmap32> surface, const BitmapInfoHeader& header);
+
+  // Starts a new state whose surface is a copy of `committed`, described by `info`; drops the
+  // oldest state when five are already behind the current one, and any undone states.
+  Bitmap32& PushSnapshot(const Bitmap32& committed, const BitmapInfoHeader& info);
+
+  // Make the previous / next state current; false when there is none.
+  bool StepBack();
+  bool StepForward();
+
+  // Deletes every surface, the current one among them.
+  void ClearHistory();
+
+  Bitmap32& currentSurface() { return *slots_[undoCount].surface; }
+  const BitmapInfoHeader& currentHeader() const { return slots_[undoCount].header; }
+  const Bitmap32* slotSurface(int i) const { return slots_[i].surface.get(); }
+
+  uint8_t undoCount = 0;
+  uint8_t redoCount = 0;
+  uint8_t topIndex = 0;
+  uint32_t undoGreyed = kMfGrayed;
+  uint32_t repeatGreyed = kMfGrayed;
+
+ private:
+  struct Slot {
+    std::unique_ptr<Bitmap32> surface;
+    BitmapInfoHeader header;
+  };
+  std::array<Slot, kSlotCount> slots_;
+};
+
+}  // namespace pict

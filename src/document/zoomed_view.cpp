@@ -1,0 +1,63 @@
+#include "document/zoomed_view.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pict {
+
+void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out) {
+  const size_t outStride = static_cast<size_t>(area.width);
+  const int32_t factor = 1 << zoomShift;
+  const int32_t firstColumn = area.x >> zoomShift;
+  // Columns of the first source pixel that fall inside the area.
+  const int32_t leadRepeat = std::min(factor - (area.x & (factor - 1)), area.width);
+
+  int32_t y = 0;
+  while (y < area.height) {
+    const int32_t zoomedY = area.y + y;
+    const uint32_t* src = surface.row(zoomedY >> zoomShift).data() + firstColumn;
+    uint32_t* dst = out + static_cast<size_t>(y) * outStride;
+    if (zoomShift == 0) {
+      std::memcpy(dst, src, outStride * 4);
+    } else {
+      uint32_t* d = dst;
+      uint32_t* end = dst + area.width;
+      uint32_t value = *src++;
+      for (int32_t i = 0; i < leadRepeat; ++i) *d++ = value;
+      while (end - d >= factor) {
+        value = *src++;
+        for (int32_t i = 0; i < factor; ++i) d[i] = value;
+        d += factor;
+      }
+      if (d < end) std::fill(d, end, *src);
+    }
+    // The other zoomed rows of the same source row are copies of this one.
+    const int32_t rowsLeftInBlock = factor - (zoomedY & (factor - 1));
+    const int32_t copies = std::min(rowsLeftInBlock, area.height - y) - 1;
+    for (int32_t c = 1; c <= copies; ++c) std::memcpy(dst + c * outStride, dst, outStride * 4);
+    y += copies + 1;
+  }
+}
+
+void ZoomedView::setViewport(ZoomRect area) {
+  viewport_ = area;
+  const size_t needed = area.empty() ? 0 : static_cast<size_t>(area.width) * area.height;
+  if (pixels_.size() < needed) pixels_.resize(needed);
+}
+
+void ZoomedView::clampTo(int32_t zoomedWidth, int32_t zoomedHeight) {
+  const int32_t right = std::min(viewport_.x + viewport_.width, zoomedWidth);
+  const int32_t bottom = std::min(viewport_.y + viewport_.height, zoomedHeight);
+  if (right <= viewport_.x || bottom <= viewport_.y) {
+    viewport_ = {};
+    return;
+  }
+  viewport_.width = right - viewport_.x;
+  viewport_.height = bottom - viewport_.y;
+}
+
+void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift) {
+  if (!viewport_.empty()) RenderZoomedArea(surface, zoomShift, viewport_, pixels_.data());
+}
+
+}  // namespace pict

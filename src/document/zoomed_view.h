@@ -1,0 +1,48 @@
+#pragma once
+// The enlarged image that the screen shows. Only the part of the zoomed image that lies inside
+// the view is rendered, into a buffer the size of that part, so memory and the cost of a refresh
+// follow the screen and not the zoom: an 800 % view of a large photo needs no more than a
+// 100 % one. Every surface pixel becomes a zoomFactor x zoomFactor block, without smoothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/bitmap32.h"
+
+namespace pict {
+
+struct ZoomRect {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const ZoomRect&) const = default;
+};
+
+// Writes the zoomed pixels of `area` (zoomed image coordinates, inside the zoomed image) into
+// `out`, rows top-down, `area.width` words per row.
+void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out);
+
+class ZoomedView {
+ public:
+  // Sets the part of the zoomed image that is visible; the next Render fills it.
+  void setViewport(ZoomRect area);
+  void render(const Bitmap32& surface, uint32_t zoomShift);
+  // Keeps the viewport inside a zoomed image of a new size, so that a render before the view
+  // has been placed again never reads outside the surface.
+  void clampTo(int32_t zoomedWidth, int32_t zoomedHeight);
+
+  const ZoomRect& viewport() const { return viewport_; }
+  // Rows top-down, viewport().width words each.
+  const uint32_t* pixels() const { return pixels_.data(); }
+  // The zoomed pixel (x, y) in zoomed image coordinates; it must lie inside the viewport.
+  uint32_t pixelAt(int32_t x, int32_t y) const {
+    return pixels_[static_cast<size_t>(y - viewport_.y) * static_cast<size_t>(viewport_.width) +
+                   static_cast<size_t>(x - viewport_.x)];
+  }
+
+ private:
+  ZoomRect viewport_;
+  // Grows only; a refresh on every mouse move must not allocate.
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace pict
