@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/dialog.h"
 
@@ -20,6 +21,22 @@ struct ControlState {
   int minimum = 0, maximum = 100, position = 0;
   ColorRef color = 0;
 };
+
+// The radio buttons that share a group with `id`: those after the one marked groupStart (or
+// after a control of another kind), up to the next group.
+inline std::vector<int> RadioGroupOf(const DialogTemplate& t, int id) {
+  std::vector<int> group;
+  bool found = false;
+  for (const auto& c : t.controls) {
+    if (c.kind != ControlKind::RadioButton || c.groupStart) {
+      if (found) break;
+      group.clear();
+    }
+    if (c.kind == ControlKind::RadioButton) group.push_back(c.id);
+    if (c.id == id) found = true;
+  }
+  return found ? group : std::vector<int>{};
+}
 
 class DialogState {
  public:
@@ -50,25 +67,11 @@ class DialogState {
       return true;
     }
     if (c.kind != ControlKind::RadioButton) return false;
-    for (int other : radioGroupOf(id)) control(other).checked = (other == id);
+    for (int other : RadioGroupOf(template_, id)) control(other).checked = (other == id);
     return true;
   }
 
  private:
-  std::vector<int> radioGroupOf(int id) const {
-    std::vector<int> group;
-    bool found = false;
-    for (const auto& c : template_.controls) {
-      if (c.kind != ControlKind::RadioButton || c.groupStart) {
-        if (found) break;
-        group.clear();
-      }
-      if (c.kind == ControlKind::RadioButton) group.push_back(c.id);
-      if (c.id == id) found = true;
-    }
-    return group;
-  }
-
   DialogTemplate template_;
   std::map<int, ControlState> controls_;
 };

@@ -1,0 +1,63 @@
+#pragma once
+// The frame window: the menu bar built from the program's menu, and the client area with the
+// tool panel, the view, the palette bar and the status bar placed where the program lays them.
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+
+#include "app/main_frame.h"
+#include "ui/qt_platform.h"
+
+class QAction;
+class QMenu;
+
+namespace pict::ui {
+
+class StatusBarWidget;
+class ViewWidget;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `metrics` describe the desktop; the window takes the size of its work area.
+  MainWindow(const ScreenMetrics& metrics, const std::optional<std::string>& fileName);
+  ~MainWindow() override;
+
+  MainFrame& frame() { return *frame_; }
+  QtPlatform& platform() { return platform_; }
+  ViewWidget* view() const { return view_; }
+  StatusBarWidget* statusBarWidget() const { return status_; }
+  QAction* action(CommandId id) const;
+  QMenu* popup(PopupId id) const;
+
+ signals:
+  void firstPainted();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class ClientArea;
+  void buildMenus();
+  void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
+  void syncMenu(PopupId popup);
+  void applyLayout();
+  void repaint(WindowPart part);
+  void runCommand(CommandId id);
+
+  QtPlatform platform_;
+  std::unique_ptr<MainFrame> frame_;
+  ClientArea* client_ = nullptr;
+  QWidget* toolPanel_ = nullptr;
+  QWidget* paletteBar_ = nullptr;
+  ViewWidget* view_ = nullptr;
+  StatusBarWidget* status_ = nullptr;
+  std::map<CommandId, QAction*> actions_;
+  std::map<PopupId, QMenu*> popups_;
+};
+
+// Reads the desktop's work area and scroll-bar size.
+ScreenMetrics DesktopMetrics();
+
+}  // namespace pict::ui

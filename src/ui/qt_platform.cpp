@@ -1,0 +1,126 @@
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ui/dialog_host.h"
+
+namespace pict::ui {
+namespace {
+
+QString FilterText(const FileFilter& f) {
+  QString patterns = QString::fromStdString(f.patterns);
+  patterns.replace(';', ' ');
+  return QString::fromStdString(f.description) + " (" + patterns + ")";
+}
+
+QColor ToQColor(ColorRef c) {
+  const PixelWord p = PixelFromColorRef(c);
+  return QColor(static_cast<int>(RedOf(p)), static_cast<int>(GreenOf(p)),
+                static_cast<int>(BlueOf(p)));
+}
+
+ColorRef FromQColor(const QColor& c) {
+  return MakeColorRef(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
+                      static_cast<uint32_t>(c.blue()));
+}
+
+}  // namespace
+
+void QtPlatform::connectWindow(QWidget* window, std::function<void()> pump,
+                               std::function<void(WindowPart)> repaint) {
+  window_ = window;
+  pump_ = std::move(pump);
+  repaint_ = std::move(repaint);
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+MessageBoxAnswer QtPlatform::messageBox(std::string_view text, std::string_view caption,
+                                        MessageBoxButtons buttons, MessageBoxIcon icon) {
+  QMessageBox box(window_);
+  box.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  switch (icon) {
+    case MessageBoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageBoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageBoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageBoxIcon::Question: box.setIcon(QMessageBox::Question); break;
+  }
+  if (buttons == MessageBoxButtons::Ok) {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageBoxAnswer::Ok;
+  }
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Yes);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MessageBoxAnswer::Yes;
+    case QMessageBox::No: return MessageBoxAnswer::No;
+    default: return MessageBoxAnswer::Cancel;
+  }
+}
+
+std::optional<FileDialogResult> QtPlatform::chooseFile(const FileDialogRequest& request,
+                                                       bool save) {
+  QFileDialog dialog(window_, QString::fromStdString(request.title));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  QStringList filters;
+  for (const FileFilter& f : request.filters) filters << FilterText(f);
+  dialog.setNameFilters(filters);
+  const int index = std::clamp(request.filterIndex, 1, std::max<int>(1, filters.size())) - 1;
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters[index]);
+  if (!request.defaultExtension.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+  if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  FileDialogResult result;
+  result.path = dialog.selectedFiles().front().toStdString();
+  result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (result.filterIndex <= 0) result.filterIndex = 1;
+  return result;
+}
+
+std::optional<FileDialogResult> QtPlatform::chooseOpenFile(const FileDialogRequest& request) {
+  return chooseFile(request, false);
+}
+
+std::optional<FileDialogResult> QtPlatform::chooseSaveFile(const FileDialogRequest& request) {
+  return chooseFile(request, true);
+}
+
+std::optional<ColorRef> QtPlatform::chooseColor(ColorRef initial,
+                                                std::array<ColorRef, 16>& customColors) {
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
+  const QColor chosen = QColorDialog::getColor(ToQColor(initial), window_);
+  for (int i = 0; i < 16; ++i) customColors[i] = FromQColor(QColorDialog::customColor(i));
+  if (!chosen.isValid()) return std::nullopt;
+  return FromQColor(chosen);
+}
+
+int QtPlatform::runDialog(const DialogTemplate& dialog, DialogProcedure& procedure) {
+  DialogHost host(dialog, procedure, *this, window_);
+  return host.run();
+}
+
+void QtPlatform::wakeEventLoop() {
+  if (pumpPending_ || !pump_) return;
+  pumpPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    pumpPending_ = false;
+    pump_();
+  });
+}
+
+void QtPlatform::invalidate(WindowPart part) {
+  if (repaint_) repaint_(part);
+}
+
+void QtPlatform::quit(int exitCode) { QApplication::exit(exitCode); }
+
+}  // namespace pict::ui

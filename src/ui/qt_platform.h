@@ -1,0 +1,42 @@
+#pragma once
+// The platform services on Qt: message boxes, choosers, modal dialogs from templates, and the
+// event-loop wake-up through which posted messages reach the program.
+
+#include <QObject>
+#include <functional>
+
+#include "platform/platform.h"
+
+class QWidget;
+
+namespace pict::ui {
+
+class QtPlatform : public QObject, public Platform {
+  Q_OBJECT
+ public:
+  // `pump` delivers the program's posted messages; `repaint` paints a part of the window again.
+  void connectWindow(QWidget* window, std::function<void()> pump,
+                     std::function<void(WindowPart)> repaint);
+
+  void beep() override;
+  MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
+                              MessageBoxButtons buttons, MessageBoxIcon icon) override;
+  std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<FileDialogResult> chooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<ColorRef> chooseColor(ColorRef initial,
+                                      std::array<ColorRef, 16>& customColors) override;
+  int runDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
+  void wakeEventLoop() override;
+  void invalidate(WindowPart part) override;
+  void quit(int exitCode) override;
+
+ private:
+  std::optional<FileDialogResult> chooseFile(const FileDialogRequest& request, bool save);
+
+  QWidget* window_ = nullptr;
+  std::function<void()> pump_;
+  std::function<void(WindowPart)> repaint_;
+  bool pumpPending_ = false;
+};
+
+}  // namespace pict::ui

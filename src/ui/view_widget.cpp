@@ -1,0 +1,116 @@
+#include "ui/view_widget.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "ui/window_colours.h"
+
+namespace pict::ui {
+namespace {
+
+// Lines scrolled per wheel notch, in zoomed pixels.
+constexpr int kWheelStep = 48;
+
+void SyncBar(QScrollBar* bar, const ScrollBarRecord& r) {
+  QSignalBlocker quiet(bar);
+  bar->setVisible(r.visible);
+  bar->setRange(r.minimum, r.maxPosition());
+  bar->setPageStep(std::max(r.page, 1));
+  bar->setSingleStep(1);
+  bar->setValue(r.position);
+}
+
+}  // namespace
+
+ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
+    : QWidget(parent),
+      frame_(frame),
+      horizontal_(new QScrollBar(Qt::Horizontal, this)),
+      vertical_(new QScrollBar(Qt::Vertical, this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  horizontal_->hide();
+  vertical_->hide();
+  connect(horizontal_, &QScrollBar::actionTriggered, this,
+          [this](int action) { onBarAction(ScrollBarKind::Horizontal, horizontal_, action); });
+  connect(vertical_, &QScrollBar::actionTriggered, this,
+          [this](int action) { onBarAction(ScrollBarKind::Vertical, vertical_, action); });
+}
+
+void ViewWidget::onBarAction(ScrollBarKind kind, QScrollBar* bar, int action) {
+  ScrollCode code = ScrollCode::EndScroll;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
+    case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
+    case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
+    case QAbstractSlider::SliderToMinimum: code = ScrollCode::Top; break;
+    case QAbstractSlider::SliderToMaximum: code = ScrollCode::Bottom; break;
+    case QAbstractSlider::SliderMove: code = ScrollCode::ThumbTrack; break;
+    default: return;
+  }
+  frame_.onScroll(kind, code, bar->sliderPosition());
+  // The program's clamped position is the truth; the bar's own step is undone.
+  const ScrollBarRecord& r =
+      kind == ScrollBarKind::Horizontal ? frame_.view().horizontal : frame_.view().vertical;
+  bar->setSliderPosition(r.position);
+}
+
+void ViewWidget::syncFromState() {
+  const ScrollView& v = frame_.view();
+  SyncBar(horizontal_, v.horizontal);
+  SyncBar(vertical_, v.vertical);
+  const int inner = kViewBorder;
+  const int barSize = frame_.state().metrics.scrollBarThickness;
+  horizontal_->setGeometry(inner, height() - inner - barSize, v.clientWidth(), barSize);
+  vertical_->setGeometry(width() - inner - barSize, inner, barSize, v.clientHeight());
+  update();
+}
+
+void ViewWidget::resizeEvent(QResizeEvent*) { syncFromState(); }
+
+void ViewWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const ScrollView& v = frame_.view();
+  // The sunken client edge.
+  painter.fillRect(rect(), kButtonFace);
+  painter.setPen(kButtonShadow);
+  painter.drawLine(0, 0, width() - 1, 0);
+  painter.drawLine(0, 0, 0, height() - 1);
+  painter.setPen(kButtonHighlight);
+  painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+  painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+
+  const QRect client(kViewBorder, kViewBorder, v.clientWidth(), v.clientHeight());
+  painter.setClipRect(client);
+  painter.fillRect(client, kDesktopBackground);
+  const ZoomedView& zoomed = frame_.document().zoomedView;
+  const ZoomRect area = zoomed.viewport();
+  if (v.hostVisible && !area.empty()) {
+    const QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,
+                       static_cast<qsizetype>(area.width) * 4, QImage::Format_RGB32);
+    painter.drawImage(client.x() + v.host.x + 1 + area.x, client.y() + v.host.y + 1 + area.y,
+                      image);
+  }
+  if (!painted_) {
+    painted_ = true;
+    emit firstPainted();
+  }
+}
+
+void ViewWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint delta = event->angleDelta();
+  const bool sideways = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
+  const int notches = (sideways && delta.x() != 0 ? delta.x() : delta.y()) / 120;
+  if (notches == 0) return;
+  const ScrollBarKind kind = sideways ? ScrollBarKind::Horizontal : ScrollBarKind::Vertical;
+  const ScrollBarRecord& r =
+      kind == ScrollBarKind::Horizontal ? frame_.view().horizontal : frame_.view().vertical;
+  if (!r.visible) return;
+  frame_.onScroll(kind, ScrollCode::ThumbPosition, r.position - notches * kWheelStep);
+  syncFromState();
+  event->accept();
+}
+
+}  // namespace pict::ui

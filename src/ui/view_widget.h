@@ -1,0 +1,37 @@
+#pragma once
+// The scrolling view: paints the canvas host and the visible part of the zoomed image from the
+// program's view state, and turns scroll-bar actions and the mouse wheel into scroll requests.
+
+#include <QWidget>
+
+#include "app/main_frame.h"
+
+class QScrollBar;
+
+namespace pict::ui {
+
+class ViewWidget : public QWidget {
+  Q_OBJECT
+ public:
+  ViewWidget(MainFrame& frame, QWidget* parent);
+  // Takes the scroll bars' visibility, ranges and positions from the program's state.
+  void syncFromState();
+
+ signals:
+  void firstPainted();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void onBarAction(ScrollBarKind kind, QScrollBar* bar, int action);
+
+  MainFrame& frame_;
+  QScrollBar* horizontal_;
+  QScrollBar* vertical_;
+  bool painted_ = false;
+};
+
+}  // namespace pict::ui

@@ -1,0 +1,99 @@
+// The main window offscreen: geometry, menus, zoom painting and the end of the program.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/main_window.h"
+#include "ui/status_bar_widget.h"
+#include "ui/view_widget.h"
+
+using namespace pict;
+using namespace pict::ui;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  static ScreenMetrics Desktop() {
+    ScreenMetrics m;
+    m.workArea = {0, 0, 1024, 768};
+    m.scrollBarThickness = 16;
+    return m;
+  }
+
+  static QColor PixelOf(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+ private slots:
+  void titleSizeAndLayout() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Pictorine"));
+    QCOMPARE(window.minimumSize(), QSize(450, 450));
+    QCoreApplication::processEvents();
+
+    const FrameLayout& l = window.frame().layout();
+    QCOMPARE(window.view()->geometry(), QRect(l.view.x, l.view.y, l.view.width, l.view.height));
+    QCOMPARE(l.toolPanel.width, 60);
+    QCOMPARE(l.paletteBar.height, 50);
+    QCOMPARE(l.paletteBar.y + 50, l.statusBar.y);
+    QCOMPARE(window.frame().statusBar().text(0), std::string("\t100 x 100 x 24 BPP"));
+  }
+
+  void menusShowOnlyWhatIsBuilt() {
+    MainWindow window(Desktop(), std::nullopt);
+    QStringList titles;
+    for (QAction* a : window.menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles.first(), QStringLiteral("&File"));
+    QVERIFY(titles.contains(QStringLiteral("&Zoom")));
+    QVERIFY(window.action(CommandId::Exit));
+    QCOMPARE(window.action(CommandId::Zoom800)->text(), QStringLiteral("&800%"));
+  }
+
+  void zoomPaintsEnlargedPixelsAndMovesTheCheckMark() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.frame().document().committed.at(1, 0) = 0x00FF0000;  // a red pixel beside the corner
+    window.frame().document().surface->at(1, 0) = 0x00FF0000;
+    window.action(CommandId::Zoom800)->trigger();
+    QCoreApplication::processEvents();
+    emit window.popup(PopupId::Zoom)->aboutToShow();
+    QVERIFY(window.action(CommandId::Zoom800)->isChecked());
+    QVERIFY(!window.action(CommandId::Zoom100)->isChecked());
+
+    // The image sits one pixel into the host, inside the view's two-pixel edge.
+    const int origin = kViewBorder + 1;
+    QCOMPARE(PixelOf(window.view(), {origin + 7, origin + 7}), QColor(Qt::white));
+    QCOMPARE(PixelOf(window.view(), {origin + 8, origin}), QColor(Qt::red));
+    QCOMPARE(PixelOf(window.view(), {origin + 15, origin + 7}), QColor(Qt::red));
+    QCOMPARE(PixelOf(window.view(), {origin + 16, origin + 8}), QColor(Qt::white));
+  }
+
+  void undoIsGreyedUntilThereIsAnEdit() {
+    MainWindow window(Desktop(), std::nullopt);
+    emit window.popup(PopupId::Edit)->aboutToShow();
+    QVERIFY(!window.action(CommandId::Undo)->isEnabled());
+    QVERIFY(!window.action(CommandId::Repeat)->isEnabled());
+  }
+
+  void firstPaintIsSignalled() {
+    MainWindow window(Desktop(), std::nullopt);
+    QSignalSpy spy(&window, &MainWindow::firstPainted);
+    window.show();
+    QVERIFY(spy.wait(2000) || spy.count() == 1);
+  }
+
+  // Last: ending the program also ends the test's event loop.
+  void exitEndsTheProgram() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    window.action(CommandId::Exit)->trigger();
+    QVERIFY(window.frame().destroyed());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
