@@ -1,0 +1,103 @@
+// The copies that run on every mouse move of a tool, each beside a plain memcpy of the same
+// bytes: restore and commit of a 4000 x 3000 image, and a refresh of a 1920 x 1080 viewport
+// of it at 100 % and 800 %.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "document/image_document.h"
+#include "document/zoomed_view.h"
+
+namespace pict {
+namespace {
+
+constexpr int32_t kWidth = 4000;
+constexpr int32_t kHeight = 3000;
+constexpr ZoomRect kViewport{640, 480, 1920, 1080};
+
+struct QuietEnvironment : WindowEnvironment {
+  void sendStatusText(int, std::string_view) override {}
+  void postViewRefresh() override {}
+  void postShowZoomedView() override {}
+  void moveCanvas(int32_t, int32_t) override {}
+};
+
+struct BigDocument {
+  QuietEnvironment env;
+  ImageDocument doc{env};
+  BigDocument() {
+    Bitmap32 picture(kWidth, kHeight);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
+    doc.ReplaceImage(std::move(picture));
+  }
+};
+
+BigDocument& Shared() {
+  static BigDocument big;
+  return big;
+}
+
+void SetBytes(benchmark::State& state, size_t bytes) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_MemcpyImage(benchmark::State& state) {
+  std::vector<uint32_t> a(size_t(kWidth) * kHeight, 1), b(a.size());
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, a.size() * 4);
+}
+BENCHMARK(BM_MemcpyImage);
+
+void BM_RestoreSurface(benchmark::State& state) {
+  auto& doc = Shared().doc;
+  for (auto _ : state) {
+    doc.RestoreSurface();
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, doc.committed.byteSize());
+}
+BENCHMARK(BM_RestoreSurface);
+
+void BM_CommitSurface(benchmark::State& state) {
+  auto& doc = Shared().doc;
+  for (auto _ : state) {
+    doc.CommitSurface();
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, doc.committed.byteSize());
+}
+BENCHMARK(BM_CommitSurface);
+
+void BM_MemcpyViewport(benchmark::State& state) {
+  std::vector<uint32_t> a(size_t(kViewport.width) * kViewport.height, 1), b(a.size());
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, a.size() * 4);
+}
+BENCHMARK(BM_MemcpyViewport);
+
+void BM_RefreshViewport(benchmark::State& state) {
+  auto& doc = Shared().doc;
+  const uint32_t shift = static_cast<uint32_t>(state.range(0));
+  ZoomedView view;
+  view.setViewport(kViewport);
+  for (auto _ : state) {
+    view.render(*doc.surface, shift);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, size_t(kViewport.width) * kViewport.height * 4);
+  state.SetLabel("zoom " + std::to_string(1 << shift));
+}
+BENCHMARK(BM_RefreshViewport)->Arg(0)->Arg(3);
+
+}  // namespace
+}  // namespace pict
+
+BENCHMARK_MAIN();
