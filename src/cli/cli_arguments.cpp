@@ -1,0 +1,183 @@
+#include "cli/cli_arguments.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace pict::cli {
+
+const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4", "bmp1",
+                                               "cur24", "cur8",  "cur4", "cur1", "gif",
+                                               "ico24", "ico8",  "ico4", "ico1", "jpeg"};
+
+const char* const kUsage =
+    "usage: pictorine-cli info FILE\n"
+    "       pictorine-cli convert INPUT OUTPUT [options]\n"
+    "       pictorine-cli rotation-series INPUT OUTPUT.bmp --step DEGREES\n"
+    "       pictorine-cli --help | --version\n"
+    "\n"
+    "convert options:\n"
+    "  --format NAME        bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif\n"
+    "                       ico24 ico8 ico4 ico1 jpeg (default: from OUTPUT's extension)\n"
+    "  --quality N          JPEG quality, 0 to 100 (default 90)\n"
+    "  --sampling S         JPEG sampling, 4:1:1 (default) or 4:4:4\n"
+    "  --grey               JPEG in greyscale\n"
+    "  --interlace          interlaced GIF\n"
+    "  --transparent        GIF with the background colour transparent\n"
+    "  --background RRGGBB  background colour (default FFFFFF): the GIF fill and the\n"
+    "                       transparent colour of icon and cursor masks\n"
+    "  --hotspot X,Y        cursor hot spot (default 0,0)\n"
+    "  --op OP              an image operation applied before saving; repeatable\n"
+    "  --fill RRGGBB|top-left  background of rotate=ANGLE (default FFFFFF)\n";
+
+namespace {
+
+Error Usage(const std::string& message) { return MakeError(ErrorCode::InvalidArgument, message); }
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<PixelWord> ParseColour(const std::string& text) {
+  if (text.size() != 6 || !std::all_of(text.begin(), text.end(), ::isxdigit)) return std::nullopt;
+  return static_cast<PixelWord>(std::stoul(text, nullptr, 16));
+}
+
+std::string Lowered(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
+  CliCommand cmd;
+  cmd.kind = CliCommand::Kind::Convert;
+  ConvertRequest& r = cmd.convert;
+  std::vector<std::string> positional;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (a == "--grey") r.grey = true;
+    else if (a == "--interlace") r.interlace = true;
+    else if (a == "--transparent") r.transparent = true;
+    else if (a == "--format" || a == "--quality" || a == "--sampling" || a == "--background" ||
+             a == "--hotspot" || a == "--op" || a == "--fill") {
+      auto v = value();
+      if (!v) return Usage(a + " needs a value");
+      if (a == "--format") {
+        auto it = std::find(kFormatNames.begin(), kFormatNames.end(), *v);
+        if (it == kFormatNames.end()) return Usage("unknown format \"" + *v + "\"");
+        r.formatIndex = static_cast<int>(it - kFormatNames.begin()) + 1;
+      } else if (a == "--quality") {
+        auto q = ParseInt(*v);
+        if (!q || *q < 0 || *q > 100) return Usage("--quality takes a number from 0 to 100");
+        r.quality = *q;
+      } else if (a == "--sampling") {
+        if (*v == "4:1:1") r.sampling444 = false;
+        else if (*v == "4:4:4") r.sampling444 = true;
+        else return Usage("--sampling takes 4:1:1 or 4:4:4");
+      } else if (a == "--background") {
+        auto c = ParseColour(*v);
+        if (!c) return Usage("--background takes a colour RRGGBB");
+        r.background = *c;
+      } else if (a == "--hotspot") {
+        const size_t comma = v->find(',');
+        auto x = comma == std::string::npos ? std::nullopt : ParseInt(v->substr(0, comma));
+        auto y = comma == std::string::npos ? std::nullopt : ParseInt(v->substr(comma + 1));
+        if (!x || !y || *x < 0 || *x > 255 || *y < 0 || *y > 255)
+          return Usage("--hotspot takes X,Y with each from 0 to 255");
+        r.hotspotX = *x;
+        r.hotspotY = *y;
+      } else if (a == "--op") {
+        r.operations.push_back(*v);
+      } else {  // --fill
+        if (*v == "top-left") {
+          r.fillTopLeft = true;
+          r.fill.reset();
+        } else if (auto c = ParseColour(*v)) {
+          r.fill = *c;
+          r.fillTopLeft = false;
+        } else {
+          return Usage("--fill takes a colour RRGGBB or top-left");
+        }
+      }
+    } else if (a.size() > 1 && a[0] == '-') {
+      return Usage("unknown option " + a);
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() != 2) return Usage("convert needs INPUT and OUTPUT");
+  r.input = positional[0];
+  r.output = positional[1];
+  if (r.formatIndex == 0) r.formatIndex = FormatIndexForName(r.output);
+  if (r.formatIndex == 0)
+    return Usage("cannot tell the format from \"" + r.output + "\": give --format");
+  return cmd;
+}
+
+Result<CliCommand> ParseSeries(const std::vector<std::string>& args) {
+  CliCommand cmd;
+  cmd.kind = CliCommand::Kind::RotationSeries;
+  std::vector<std::string> positional;
+  std::optional<int> step;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--step") {
+      if (i + 1 >= args.size()) return Usage("--step needs a value");
+      step = ParseInt(args[++i]);
+      if (!step || *step == 0) return Usage("--step takes a whole number of degrees, not 0");
+    } else if (args[i].size() > 1 && args[i][0] == '-' && !ParseInt(args[i])) {
+      return Usage("unknown option " + args[i]);
+    } else {
+      positional.push_back(args[i]);
+    }
+  }
+  if (positional.size() != 2 || !step)
+    return Usage("rotation-series needs INPUT, OUTPUT.bmp and --step");
+  cmd.series = {positional[0], positional[1], *step};
+  return cmd;
+}
+
+}  // namespace
+
+int FormatIndexForName(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return 0;
+  const std::string ext = Lowered(path.substr(dot));
+  if (ext == ".bmp") return 2;
+  if (ext == ".gif") return 10;
+  if (ext == ".jpg" || ext == ".jpeg") return 15;
+  if (ext == ".ico") return 11;
+  if (ext == ".cur") return 6;
+  return 0;
+}
+
+Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
+  if (args.empty()) return Usage("no command given");
+  CliCommand cmd;
+  const std::string& verb = args[0];
+  if (verb == "--help" || verb == "-h" || verb == "help") {
+    cmd.kind = CliCommand::Kind::Help;
+    return cmd;
+  }
+  if (verb == "--version") {
+    cmd.kind = CliCommand::Kind::Version;
+    return cmd;
+  }
+  if (verb == "info") {
+    if (args.size() != 2) return Usage("info needs exactly one FILE");
+    cmd.kind = CliCommand::Kind::Info;
+    cmd.info.file = args[1];
+    return cmd;
+  }
+  if (verb == "convert") return ParseConvert(args);
+  if (verb == "rotation-series") return ParseSeries(args);
+  return Usage("unknown command \"" + verb + "\"");
+}
+
+}  // namespace pict::cli
