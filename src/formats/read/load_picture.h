@@ -1,0 +1,30 @@
+#pragma once
+// Opening a picture file: the reader is chosen by the file's content, and the result carries
+// the bit depth the status bar shows for it.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "core/bitmap32.h"
+#include "core/color.h"
+#include "core/result.h"
+
+namespace pict {
+
+enum class ImageFileKind { Bmp, Gif, Jpeg };
+
+// Recognises a file by its first bytes: "BM", "GIF8", or FF D8 FF.
+std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
+
+struct LoadedPicture {
+  Bitmap32 pixels;
+  uint16_t bitDepth = 0;  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP
+  ImageFileKind kind = ImageFileKind::Bmp;
+};
+
+// Decodes a BMP, GIF or JPEG file. `gifBackground` is the colour a GIF's logical screen is
+// painted with before its first image is drawn. Every failure is an error a user can read.
+Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifBackground);
+
+}  // namespace pict

@@ -1,0 +1,61 @@
+#pragma once
+// The calls every fuzz target and the replay program make on one input. Each reader is run
+// on the bytes whatever their first bytes say, and a picture it returns is checked for the
+// promises the readers make: the buffer matches the size, the size is within the limits, and
+// no pixel carries an alpha byte.
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "core/bitmap32.h"
+#include "core/image_limits.h"
+#include "core/result.h"
+#include "formats/read/bmp_reader.h"
+#include "formats/read/gif_decoder.h"
+#include "formats/read/jpeg_reader.h"
+#include "formats/read/load_picture.h"
+
+namespace pict::fuzz {
+
+inline void CheckPicture(const Bitmap32& picture) {
+  const bool sane = CheckImageSize(picture.width, picture.height).ok() &&
+                    picture.pixels.size() ==
+                        static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+  if (!sane) std::abort();
+  for (uint32_t pixel : picture.pixels) {
+    if (pixel > kColorMask) std::abort();
+  }
+}
+
+// An error must come with a message for the user.
+template <class T>
+void CheckResult(const Result<T>& result) {
+  if (!result.ok() && result.error().message.empty()) std::abort();
+}
+
+inline void RunBmp(std::span<const uint8_t> bytes) {
+  const auto result = DecodeBmp(bytes);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result->pixels);
+}
+
+inline void RunGif(std::span<const uint8_t> bytes) {
+  const auto result = DecodeGif(bytes, 0x00FFFFFFu);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result.value());
+}
+
+inline void RunJpeg(std::span<const uint8_t> bytes) {
+  const auto result = DecodeJpeg(bytes);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result.value());
+}
+
+inline void RunLoadPicture(std::span<const uint8_t> bytes) {
+  const auto result = LoadPicture(bytes, 0);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result->pixels);
+}
+
+}  // namespace pict::fuzz
