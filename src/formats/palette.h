@@ -41,7 +41,7 @@ class LookupPalette {
   std::array<uint32_t, 256> entries_{};
   int count_ = 0;
   // For each grid cell, cellStart_[cell] to cellStart_[cell + 1] delimit its candidates: words
-  // index << 24 | colour, in ascending index order so that the first of equal distances wins.
+  // index << 24 | colour.
   std::vector<uint32_t> cellStart_;
   std::vector<uint32_t> candidates_;
   std::unique_ptr<std::atomic<uint32_t>[]> cache_;

@@ -124,16 +124,14 @@ uint8_t LookupPalette::SearchCell(PixelWord colour) const {
   const int cell = CellOf(colour);
   const uint32_t* it = candidates_.data() + cellStart_[cell];
   const uint32_t* end = candidates_.data() + cellStart_[cell + 1];
-  int bestDistance = INT32_MAX;
-  uint32_t best = 0;
+  // Distance and index in one key: the smallest key is the nearest entry, and of equal
+  // distances the lowest index. Distances stay below 2^18, so the key fits in 26 bits.
+  uint32_t best = UINT32_MAX;
   for (; it != end; ++it) {
-    const int d = SquaredDistance(*it, colour);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = *it;
-    }
+    const uint32_t key = static_cast<uint32_t>(SquaredDistance(*it, colour)) << 8 | *it >> 24;
+    best = std::min(best, key);
   }
-  return static_cast<uint8_t>(best >> 24);
+  return static_cast<uint8_t>(best);
 }
 
 }  // namespace pict
