@@ -1,0 +1,30 @@
+#pragma once
+// The marker segments of a baseline JFIF file, one writer per segment in file order. Every
+// multi-byte field is big-endian.
+
+#include <cstdint>
+#include <vector>
+
+#include "formats/jpeg/huffman_table.h"
+#include "formats/jpeg/jpeg_tables.h"
+
+namespace pict::jpeg {
+
+struct FrameLayout;
+
+void WriteStartOfImage(std::vector<uint8_t>& out);
+void WriteJfifHeader(std::vector<uint8_t>& out);
+// The luminance table, and for colour pictures the chrominance table after it.
+void WriteQuantizationTables(const QuantTable& luminance, const QuantTable* chrominance,
+                             std::vector<uint8_t>& out);
+void WriteStartOfFrame(const FrameLayout& layout, std::vector<uint8_t>& out);
+
+// The tables of one image: luminance DC and AC, then chrominance DC and AC for colour.
+struct HuffmanSpecs {
+  HuffmanSpec lumaDc, lumaAc, chromaDc, chromaAc;
+};
+void WriteHuffmanTables(const HuffmanSpecs& specs, bool greyscale, std::vector<uint8_t>& out);
+void WriteStartOfScan(bool greyscale, std::vector<uint8_t>& out);
+void WriteEndOfImage(std::vector<uint8_t>& out);
+
+}  // namespace pict::jpeg
