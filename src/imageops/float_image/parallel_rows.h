@@ -23,31 +23,33 @@ inline int32_t RowBlockStart(int32_t rows, unsigned blocks, unsigned index) {
   return static_cast<int32_t>(static_cast<int64_t>(rows) * index / blocks);
 }
 
-// Runs body(begin, end) over [0, rows) in RowBlockCount blocks, the first on the calling thread.
-// A thread that cannot be started leaves its block to the calling thread.
+// Runs body(index) for every index in [0, blocks), index 0 on the calling thread and each other
+// on a thread of its own. A thread that cannot be started leaves its block to the calling
+// thread.
 template <class Body>
-void ForEachRowBlock(int32_t rows, int64_t cellsPerRow, unsigned workers, const Body& body) {
-  const unsigned blocks = RowBlockCount(rows, cellsPerRow, workers);
-  if (blocks <= 1) {
-    body(int32_t{0}, rows);
-    return;
-  }
+void RunBlocks(unsigned blocks, const Body& body) {
   std::vector<std::thread> threads;
-  threads.reserve(blocks - 1);
   std::vector<unsigned> leftOver;
+  if (blocks > 1) threads.reserve(blocks - 1);
   for (unsigned b = 1; b < blocks; ++b) {
-    const int32_t begin = RowBlockStart(rows, blocks, b);
-    const int32_t end = RowBlockStart(rows, blocks, b + 1);
     try {
-      threads.emplace_back([&body, begin, end] { body(begin, end); });
+      threads.emplace_back([&body, b] { body(b); });
     } catch (const std::system_error&) {
       leftOver.push_back(b);
     }
   }
-  body(int32_t{0}, RowBlockStart(rows, blocks, 1));
-  for (unsigned b : leftOver)
-    body(RowBlockStart(rows, blocks, b), RowBlockStart(rows, blocks, b + 1));
+  if (blocks > 0) body(0u);
+  for (unsigned b : leftOver) body(b);
   for (auto& t : threads) t.join();
+}
+
+// Runs body(begin, end) over [0, rows) in RowBlockCount contiguous blocks.
+template <class Body>
+void ForEachRowBlock(int32_t rows, int64_t cellsPerRow, unsigned workers, const Body& body) {
+  const unsigned blocks = RowBlockCount(rows, cellsPerRow, workers);
+  RunBlocks(blocks, [&](unsigned b) {
+    body(RowBlockStart(rows, blocks, b), RowBlockStart(rows, blocks, b + 1));
+  });
 }
 
 }  // namespace pict
