@@ -1,0 +1,36 @@
+#include "imageops/transforms/quarter_turn.h"
+
+#include "imageops/transforms/flips.h"
+#include "imageops/transforms/image_commands.h"
+
+namespace pict {
+
+Bitmap32 QuarterTurnClockwise(const Bitmap32& source) {
+  const int32_t w = source.width;
+  const int32_t h = source.height;
+  Bitmap32 turned(h, w);
+  for (int32_t y = 0; y < h; ++y) {
+    const auto row = source.row(y);
+    for (int32_t x = 0; x < w; ++x) turned.at(h - 1 - y, x) = row[static_cast<size_t>(x)];
+  }
+  return turned;
+}
+
+void ApplyQuarterTurnCommand(Operand& operand, int commandId, bool transparentPaste) {
+  if (commandId == kRotate180Command) {
+    FlipHorizontal(*operand.pixels);
+    FlipVertical(*operand.pixels);
+    operand.newWidth = operand.width;
+    operand.newHeight = operand.height;
+    return;
+  }
+  if (commandId != kRotate90Command && commandId != kRotate270Command) return;
+  if (operand.isSelection && transparentPaste) *operand.displayPixels = *operand.pixels;
+  operand.replacePixels(QuarterTurnClockwise(*operand.displayPixels));
+  if (commandId == kRotate270Command) {
+    FlipHorizontal(*operand.pixels);
+    FlipVertical(*operand.pixels);
+  }
+}
+
+}  // namespace pict
