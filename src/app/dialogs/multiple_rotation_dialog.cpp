@@ -1,0 +1,34 @@
+#include "app/dialogs/multiple_rotation_dialog.h"
+
+namespace pict {
+
+DialogTemplate MultipleRotationDialogTemplate() {
+  DialogTemplate t;
+  t.name = "MULTIPLE";
+  t.caption = "Rotate Bitmaps";
+  t.x = 82;
+  t.y = 33;
+  t.cx = 148;
+  t.cy = 54;
+  t.controls = {
+      {kIdStatic, ControlKind::Static, "Set Step Size in  Degrees", 10, 12, 93, 8},
+      {kMultipleRotationStepEdit, ControlKind::Edit, "", 113, 10, 25, 12},
+      {kIdOk, ControlKind::PushButton, "OK", 10, 30, 40, 14},
+      {kIdCancel, ControlKind::PushButton, "Cancel", 98, 30, 40, 14},
+  };
+  return t;
+}
+
+void MultipleRotationDialog::onCommand(DialogContext& ctx, int id) {
+  if (id == kIdCancel) {
+    ctx.endDialog(0);
+    return;
+  }
+  if (id != kIdOk) return;
+  auto step = ctx.itemInt(kMultipleRotationStepEdit, true);
+  if (!step || *step == 0) return;
+  step_ = *step;
+  ctx.endDialog(1);
+}
+
+}  // namespace pict

@@ -1,0 +1,55 @@
+#include "imageops/rotation_series/rotation_series.h"
+
+#include <new>
+#include <utility>
+
+#include "core/image_limits.h"
+#include "imageops/rotate/padded_canvas.h"
+#include "imageops/rotate/quarter_turns.h"
+#include "imageops/rotate/rotate_float_image.h"
+#include "imageops/rotate/split_rotation_angle.h"
+#include "imageops/rotation_series/series_layout.h"
+
+namespace pict {
+namespace {
+
+Error OutOfMemory() {
+  return MakeError(ErrorCode::TooLarge,
+                   "There is not enough memory for the frames of the rotation series.");
+}
+
+}  // namespace
+
+Result<RotationSeries> RotationSeries::Prepare(const Bitmap32& image, unsigned workers) {
+  PICT_TRY(CheckImageSize(image.width, image.height));
+  if (image.pixelCount() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+    return MakeError(ErrorCode::InvalidArgument, "The picture's pixels do not match its size.");
+  }
+  const SeriesCanvas layout = RotationSeriesCanvas(image.width, image.height);
+  PICT_TRY(CheckImageSize(layout.side, layout.side));
+  const PixelWord fill = image.at(0, 0);
+  try {
+    const auto side = static_cast<int32_t>(layout.side);
+    const Bitmap32 canvas = PlaceOnCanvas(image, side, side, static_cast<int32_t>(layout.left),
+                                          static_cast<int32_t>(layout.bottom), fill, workers);
+    Result<FloatImage> source = BuildFloatImage(canvas, workers);
+    PICT_TRY(source);
+    return RotationSeries(std::move(source.value()), image.width, image.height, fill, workers);
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+Result<Bitmap32> RotationSeries::frame(uint32_t degrees) const {
+  const RotationSplit split = SplitRotationAngle(degrees);
+  try {
+    Bitmap32 canvas(side(), side());
+    PICT_TRY(
+        RotateFloatImage(source_, width_, height_, split.residualRadians, fill_, canvas, workers_));
+    return TurnByQuarters(std::move(canvas), split.quarterTurns);
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+}  // namespace pict
