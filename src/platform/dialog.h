@@ -89,7 +89,7 @@ class DialogProcedure {
   // pressed the default button, or Escape asked for kIdCancel.
   virtual void onCommand(DialogContext&, int /*id*/) {}
   virtual void onTrackbar(DialogContext&, int /*id*/, int /*position*/) {}
-  // An edit box's text changed, by the user or by setItemText.
+  // The user changed an edit box's text (a text set with setItemText does not report back).
   virtual void onEditChanged(DialogContext&, int /*id*/) {}
   // Close from the title bar or system menu.
   virtual void onClose(DialogContext& ctx) { onCommand(ctx, kIdCancel); }

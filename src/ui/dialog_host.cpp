@@ -66,7 +66,7 @@ QWidget* DialogHost::createControl(const ControlTemplate& c, const DialogUnits&)
     }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(text, this);
-      connect(edit, &QLineEdit::textChanged, this, [this, id] { procedure_.onEditChanged(*this, id); });
+      connect(edit, &QLineEdit::textEdited, this, [this, id] { procedure_.onEditChanged(*this, id); });
       return edit;
     }
     case ControlKind::GroupBox: {

@@ -42,12 +42,7 @@ class FakeDialog : public DialogContext {
 
   // DialogContext
   std::string itemText(int id) const override { return state_.control(id).text; }
-  // Like the real edit boxes, a text set by the procedure reports a change too.
-  void setItemText(int id, std::string_view text) override {
-    auto& c = state_.control(id);
-    c.text = text;
-    if (c.kind == ControlKind::Edit) proc_.onEditChanged(*this, id);
-  }
+  void setItemText(int id, std::string_view text) override { state_.control(id).text = text; }
   bool isChecked(int id) const override { return state_.control(id).checked; }
   void setChecked(int id, bool checked) override { state_.control(id).checked = checked; }
   void setTrackbarRange(int id, int minimum, int maximum) override {
