@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/color.h"
+#include "formats/jpeg/jpeg_encoder.h"
+#include "imageops/rotate/rotation_settings.h"
 
 namespace pict {
 
@@ -57,6 +59,8 @@ struct AppState {
   FileDialogRecord fileDialog;
   ColorDialogRecord colorDialog;
   ToolDefaults tools;
+  RotationSettings rotation;
+  JpegOptions jpeg;
 };
 
 // The default colour table, as ColorRef.

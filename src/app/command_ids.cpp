@@ -96,6 +96,27 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Zoom400:
     case CommandId::Zoom800:
       return true;
+    case CommandId::FlipHorizontal:
+    case CommandId::FlipVertical:
+    case CommandId::Rotate90:
+    case CommandId::Rotate180:
+    case CommandId::Rotate270:
+    case CommandId::RotateCustom:
+    case CommandId::Resize:
+    case CommandId::EdgeDetection:
+    case CommandId::EdgeDetectionColorized:
+    case CommandId::Emboss:
+    case CommandId::EmbossColorized:
+    case CommandId::GreyScaleAverage:
+    case CommandId::GreyScaleYuv:
+    case CommandId::Negative:
+    case CommandId::ColorAdjustment:
+    case CommandId::SwitchRbg:
+    case CommandId::SwitchGrb:
+    case CommandId::SwitchGbr:
+    case CommandId::SwitchBgr:
+    case CommandId::SwitchBrg:
+      return true;
     default:
       return false;
   }

@@ -21,6 +21,7 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       state_(metrics),
       document_(*this),
       view_(document_, *this),
+      imageCommands_(platform, state_, document_),
       menu_(BuiltMenuLayout()) {}
 
 void MainFrame::setPendingFile(std::string name) {
@@ -104,8 +105,11 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 
 void MainFrame::dispatchCommand(CommandId id) {
   Operand operand = document_.SelectOperand();
-  (void)operand;
   copyToSelection_ = false;
+  if (ImageCommands::Handles(id)) {
+    imageCommands_.run(id, operand);
+    return;
+  }
   switch (id) {
     case CommandId::Exit:
       close();

@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "app/command_ids.h"
 #include "app/frame_layout.h"
+#include "app/image_commands.h"
 #include "app/menu_state.h"
 #include "app/status_bar.h"
 #include "document/image_document.h"
@@ -82,6 +83,7 @@ class MainFrame : public WindowEnvironment {
   ScrollView view_;
   StatusBar status_;
   MenuState menuState_;
+  ImageCommands imageCommands_;
   std::vector<MenuEntry> menu_;
   FrameLayout layout_;
   int32_t clientWidth_ = 0, clientHeight_ = 0, statusHeight_ = 0;
