@@ -35,6 +35,13 @@ struct RoundTripCase {
   double minimumPsnr;
 };
 
+const char* SamplingName(JpegSampling s, bool greyscale) {
+  return greyscale ? "grey" : s == JpegSampling::k411 ? "4:1:1" : "4:4:4";
+}
+std::ostream& operator<<(std::ostream& out, const RoundTripCase& c) {
+  return out << c.width << " x " << c.height << ' ' << SamplingName(c.sampling, c.greyscale);
+}
+
 class ToolsReadOurFiles : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(ToolsReadOurFiles, WithoutWarningsAndWithBoundedError) {
@@ -76,6 +83,10 @@ struct PeerCase {
   int quality;
   JpegSampling sampling;
 };
+
+std::ostream& operator<<(std::ostream& out, const PeerCase& c) {
+  return out << SamplingName(c.sampling, false) << " q" << c.quality;
+}
 
 class AgainstCjpeg : public ::testing::TestWithParam<PeerCase> {};
 
