@@ -1,6 +1,7 @@
 #include "formats/jpeg/parallel_ranges.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -16,9 +17,17 @@ void ForEachRange(size_t count, unsigned workers,
                   const std::function<void(ItemRange, unsigned)>& work) {
   std::vector<std::jthread> threads;
   threads.reserve(workers > 0 ? workers - 1 : 0);
-  for (unsigned i = 1; i < workers; ++i)
-    threads.emplace_back([&work, count, workers, i] { work(RangeOfWorker(count, workers, i), i); });
+  unsigned started = 1;
+  try {
+    for (; started < workers; ++started)
+      threads.emplace_back(
+          [&work, count, workers, i = started] { work(RangeOfWorker(count, workers, i), i); });
+  } catch (const std::system_error&) {
+    // No more threads to be had: the calling thread takes the ranges that have none. The ranges
+    // stay the same, so the result does too.
+  }
   if (workers > 0) work(RangeOfWorker(count, workers, 0), 0);
+  for (unsigned i = started; i < workers; ++i) work(RangeOfWorker(count, workers, i), i);
 }
 
 unsigned WorkerCount(unsigned requested, size_t count) {

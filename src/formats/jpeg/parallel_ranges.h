@@ -14,8 +14,9 @@ struct ItemRange {
 };
 ItemRange RangeOfWorker(size_t count, unsigned workers, unsigned index);
 
-// Calls work(range, index) for every worker index below `workers`, the first on the calling
-// thread, and returns when all are done.
+// Calls work(range, index) for every worker index below `workers`, each on its own thread except
+// the first (and any the system has no thread for), which run on the calling thread; returns
+// when all are done.
 void ForEachRange(size_t count, unsigned workers,
                   const std::function<void(ItemRange, unsigned)>& work);
 

@@ -1,7 +1,10 @@
 #include "imageops/rotate/rotate_float_image.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "imageops/float_image/lanczos3.h"
@@ -9,6 +12,9 @@
 
 namespace pict {
 namespace {
+
+// As cells per row for ForEachRowBlock, this makes every thread worth starting.
+constexpr int64_t kAlwaysSplit = std::numeric_limits<int32_t>::max();
 
 // Everything a destination row needs that does not change from pixel to pixel.
 struct RotationFrame {

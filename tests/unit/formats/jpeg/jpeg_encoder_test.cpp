@@ -168,6 +168,14 @@ struct LayoutCase {
   int quality;
 };
 
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) {
+  return out << c.width << " x " << c.height
+             << (c.greyscale                        ? " grey"
+                 : c.sampling == JpegSampling::k411 ? " 4:1:1"
+                                                    : " 4:4:4")
+             << " q" << c.quality;
+}
+
 class CoefficientsTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(CoefficientsTest, FileHoldsTheDefinedCoefficients) {

@@ -25,8 +25,23 @@ Bitmap32 TestPicture(int32_t width, int32_t height, uint32_t seed) {
     for (int32_t x = 0; x < width; ++x) {
       const double fx = static_cast<double>(x) / width, fy = static_cast<double>(y) / height;
       const bool edge = ((x / 5) + (y / 7)) % 4 == 0;  // hard-edged tiles
-      image.at(x, y) = MakePixel(channel(40 + 200 * fx), channel(edge ? 230 : 30 + 150 * fy),
-                                 channel(128 + 100 * std::sin(7 * fx + 5 * fy)));
+      const uint32_t r = channel(40 + 200 * fx);
+      const uint32_t g = channel(edge ? 230 : 30 + 150 * fy);
+      const uint32_t b = channel(128 + 100 * std::sin(7 * fx + 5 * fy));
+      image.at(x, y) = MakePixel(r, g, b);
+    }
+  }
+  return image;
+}
+
+Bitmap32 SmoothPicture(int32_t width, int32_t height) {
+  Bitmap32 image(width, height);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      const double fx = (x + 0.5) / width, fy = (y + 0.5) / height;
+      image.at(x, y) = MakePixel(static_cast<uint32_t>(60 + 150 * fx),
+                                 static_cast<uint32_t>(90 + 60 * std::sin(0.2 * x + 0.1 * y)),
+                                 static_cast<uint32_t>(200 - 120 * fy));
     }
   }
   return image;
@@ -79,8 +94,13 @@ Bitmap32 ReadPnm(const std::string& path) {
   for (int32_t y = 0; y < height; ++y) {
     for (uint32_t& p : image.row(y)) {
       const uint32_t r = static_cast<uint8_t>(in.get());
-      p = grey ? MakePixel(r, r, r)
-               : MakePixel(r, static_cast<uint8_t>(in.get()), static_cast<uint8_t>(in.get()));
+      if (grey) {
+        p = MakePixel(r, r, r);
+        continue;
+      }
+      const uint32_t g = static_cast<uint8_t>(in.get());
+      const uint32_t b = static_cast<uint8_t>(in.get());
+      p = MakePixel(r, g, b);
     }
   }
   return in ? image : Bitmap32{};

@@ -15,6 +15,8 @@ namespace pict::testing {
 // Smooth gradients with a seeded speckle and a few hard edges: photo-like enough that every
 // coefficient position and every symbol kind occurs.
 Bitmap32 TestPicture(int32_t width, int32_t height, uint32_t seed);
+// Gentle colour gradients and waves only, which even 2 x 2 chroma sampling keeps well.
+Bitmap32 SmoothPicture(int32_t width, int32_t height);
 
 // A fresh folder under the system's temporary folder, removed with its files on destruction.
 class TempFolder {

@@ -182,8 +182,8 @@ TEST(RotateByAngle, UniformPictureStaysUniform) {
 // box shorter than itself; the canvas keeps it with a margin instead of reading past the cells.
 TEST(RotateByAngle, ThinPictureNearFortyFiveDegreesKeepsItsMargins) {
   const Bitmap32 result = Rotated(Bitmap32(100, 4, 0x00FF0000), Angle("45"));
-  EXPECT_EQ(result.width, 76);  // a 102 x 76 canvas, then a quarter turn
-  EXPECT_EQ(result.height, 102);
+  ASSERT_EQ(result.width, 76);  // a 102 x 76 canvas, then a quarter turn
+  ASSERT_EQ(result.height, 102);
   const PixelWord middle = result.at(38, 51);  // four pixels across, so edges ring into it
   EXPECT_GT(RedOf(middle), 200u);
   EXPECT_LT(GreenOf(middle), 40u);

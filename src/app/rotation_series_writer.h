@@ -1,0 +1,33 @@
+#pragma once
+// Writes a rotation series: one 24-bit BMP file per angle, each frame on the same square canvas,
+// named after the chosen file with the angle in place of its extension.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/bitmap32.h"
+#include "core/result.h"
+#include "imageops/float_image/parallel_rows.h"
+
+namespace pict {
+
+struct RotationSeriesReport {
+  std::vector<std::string> writtenFiles;
+  // Files that could not be written; each message names its file. The other frames are still
+  // written.
+  std::vector<Error> failedFiles;
+};
+
+// The frame as a 24-bit BMP file: bottom row first, each row padded with zeros to 4 bytes.
+std::vector<uint8_t> EncodeRotationFrame(const Bitmap32& frame);
+
+// Writes the frames for 0, step, 2 step, ... below 360 degrees (only 0 for a step of 360 or
+// more, or of 0 or below) beside `chosenPath`: "spin.bmp" gives spin000.bmp, spin015.bmp, ...
+// Each file is replaced atomically. Fails, writing nothing, when the canvas would exceed the
+// size limits or memory runs out.
+Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t step,
+                                                 const std::string& chosenPath,
+                                                 unsigned workers = DefaultWorkerCount());
+
+}  // namespace pict
