@@ -34,12 +34,14 @@ struct FileDialogRecord {
   int filterIndex = 0;
 };
 
-// Start-up values of the drawing tools' options.
-struct ToolDefaults {
+// The drawing tools' options, with their start-up values.
+struct ToolOptions {
   int lineWidth = 1;
   int brushSize = 1;
   uint32_t sprayMultiplier = 66224;
   int animatedCursorSequence = 3073;  // the "Loop" button
+  int32_t hotspotX = 0;               // the cursor hot spot written into cursor files
+  int32_t hotspotY = 0;
 };
 
 constexpr int kPaletteBackground = 16;
@@ -58,7 +60,7 @@ struct AppState {
   std::string dialogFileName;
   FileDialogRecord fileDialog;
   ColorDialogRecord colorDialog;
-  ToolDefaults tools;
+  ToolOptions tools;
   RotationSettings rotation;
   JpegOptions jpeg;
 };

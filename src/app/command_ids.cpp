@@ -88,6 +88,10 @@ std::vector<MenuEntry> FullMenuLayout() {
 
 bool IsCommandBuilt(CommandId id) {
   switch (id) {
+    case CommandId::Open:
+    case CommandId::Save:
+    case CommandId::SaveAs:
+    case CommandId::MultipleRotation:
     case CommandId::Exit:
     case CommandId::Undo:
     case CommandId::Repeat:

@@ -22,6 +22,7 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       document_(*this),
       view_(document_, *this),
       imageCommands_(platform, state_, document_),
+      fileCommands_(platform, state_, document_, view_, menuState_, *this),
       menu_(BuiltMenuLayout()) {}
 
 void MainFrame::setPendingFile(std::string name) {
@@ -94,7 +95,7 @@ void MainFrame::layoutChildren() {
   }
   if (state_.pendingOpen) {
     state_.pendingOpen = false;
-    // Opening a picture arrives with the file readers.
+    (void)fileCommands_.OpenImageByName(state_.dialogFileName);
   }
 }
 
@@ -111,6 +112,18 @@ void MainFrame::dispatchCommand(CommandId id) {
     return;
   }
   switch (id) {
+    case CommandId::Open:
+      fileCommands_.OpenImageDialog();
+      break;
+    case CommandId::Save:
+      fileCommands_.SaveDocument();
+      break;
+    case CommandId::SaveAs:
+      fileCommands_.SaveAs();
+      break;
+    case CommandId::MultipleRotation:
+      fileCommands_.MultipleRotation();
+      break;
     case CommandId::Exit:
       close();
       break;
@@ -176,7 +189,9 @@ const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
   return FindIn(const_cast<std::vector<MenuEntry>&>(menu_), id);
 }
 
-void MainFrame::close() { destroy(); }
+void MainFrame::close() {
+  if (fileCommands_.ConfirmDiscard()) destroy();
+}
 
 void MainFrame::destroy() {
   if (destroyed_) return;

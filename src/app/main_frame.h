@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "app/command_ids.h"
+#include "app/file_commands.h"
 #include "app/frame_layout.h"
 #include "app/image_commands.h"
 #include "app/menu_state.h"
@@ -52,6 +53,8 @@ class MainFrame : public WindowEnvironment {
   const MenuEntry* findMenuItem(CommandId id) const;
   bool destroyed() const { return destroyed_; }
   bool copyToSelection() const { return copyToSelection_; }
+  FileCommands& files() { return fileCommands_; }
+  const MenuState& menuState() const { return menuState_; }
   int32_t canvasWidth() const { return canvasWidth_; }
   int32_t canvasHeight() const { return canvasHeight_; }
 
@@ -84,6 +87,7 @@ class MainFrame : public WindowEnvironment {
   StatusBar status_;
   MenuState menuState_;
   ImageCommands imageCommands_;
+  FileCommands fileCommands_;
   std::vector<MenuEntry> menu_;
   FrameLayout layout_;
   int32_t clientWidth_ = 0, clientHeight_ = 0, statusHeight_ = 0;

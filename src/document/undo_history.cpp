@@ -8,6 +8,7 @@ void UndoHistory::Reset(std::unique_ptr<Bitmap32> surface, const BitmapInfoHeade
   ClearHistory();
   slots_[0].surface = std::move(surface);
   slots_[0].header = header;
+  slots_[0].stateId = ++nextStateId_;
 }
 
 Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed, const BitmapInfoHeader& info) {
@@ -23,6 +24,7 @@ Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed, const BitmapInfoH
   // The copy is the new surface: it starts equal to the committed pixels.
   slots_[n].surface = std::make_unique<Bitmap32>(committed);
   slots_[n].header = info;
+  slots_[n].stateId = ++nextStateId_;
   undoCount = static_cast<uint8_t>(n);
   topIndex = static_cast<uint8_t>(n);
   redoCount = 0;

@@ -38,6 +38,9 @@ class UndoHistory {
   Bitmap32& currentSurface() { return *slots_[undoCount].surface; }
   const BitmapInfoHeader& currentHeader() const { return slots_[undoCount].header; }
   const Bitmap32* slotSurface(int i) const { return slots_[i].surface.get(); }
+  // Names the current state; no two states of a run share a name, so a saved state is known
+  // again after undo and redo.
+  uint64_t currentStateId() const { return slots_[undoCount].stateId; }
 
   uint8_t undoCount = 0;
   uint8_t redoCount = 0;
@@ -49,8 +52,10 @@ class UndoHistory {
   struct Slot {
     std::unique_ptr<Bitmap32> surface;
     BitmapInfoHeader header;
+    uint64_t stateId = 0;
   };
   std::array<Slot, kSlotCount> slots_;
+  uint64_t nextStateId_ = 0;
 };
 
 }  // namespace pict

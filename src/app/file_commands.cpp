@@ -1,0 +1,212 @@
+#include "app/file_commands.h"
+
+#include "app/dialogs/jpeg_dialog.h"
+#include "app/dialogs/multiple_rotation_dialog.h"
+#include "app/menu_state.h"
+#include "app/rotation_series_writer.h"
+#include "core/file_io.h"
+#include "formats/jpeg/jpeg_encoder.h"
+#include "formats/read/load_picture.h"
+#include "formats/write/bitmap_format_writer.h"
+
+namespace pict {
+namespace {
+
+constexpr const char* kCaption = "Pictorine";
+
+// The save format that writes a picture back the way it was opened.
+int SaveFormatFor(const LoadedPicture& picture) {
+  switch (picture.kind) {
+    case ImageFileKind::Jpeg: return static_cast<int>(SaveFormat::Jpeg);
+    case ImageFileKind::Gif: return static_cast<int>(SaveFormat::Gif);
+    case ImageFileKind::Bmp: break;
+  }
+  switch (picture.bitDepth) {
+    case 32: return static_cast<int>(SaveFormat::Bitmap32);
+    case 8: return static_cast<int>(SaveFormat::Bitmap8);
+    case 4: return static_cast<int>(SaveFormat::Bitmap4);
+    case 1: return static_cast<int>(SaveFormat::BitmapMonochrome);
+    default: return static_cast<int>(SaveFormat::Bitmap24);
+  }
+}
+
+std::string WithReason(const std::string& what, const std::string& path, const Error& e) {
+  return what + " \"" + path + "\".\n\n" + e.message;
+}
+
+}  // namespace
+
+std::vector<FileFilter> OpenFilters() {
+  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg"},
+          {"Bitmap", "*.bmp"},
+          {"GIF", "*.gif"},
+          {"JPEG", "*.jpg;*.jpeg"}};
+}
+
+std::vector<FileFilter> SaveFilters() {
+  std::vector<FileFilter> filters;
+  for (const SaveFormatInfo& info : kSaveFormats)
+    filters.push_back({std::string(info.filterText), std::string(info.pattern)});
+  return filters;
+}
+
+FileCommands::FileCommands(Platform& platform, AppState& state, ImageDocument& document,
+                           ScrollView& view, MenuState& menu, WindowEnvironment& env)
+    : platform_(platform),
+      state_(state),
+      document_(document),
+      view_(view),
+      menu_(menu),
+      env_(env),
+      savedStateId_(document.history.currentStateId()) {}
+
+bool FileCommands::modified() const {
+  return document_.history.currentStateId() != savedStateId_;
+}
+
+void FileCommands::markSaved() { savedStateId_ = document_.history.currentStateId(); }
+
+void FileCommands::report(const Error& error) {
+  platform_.messageBox(error.message, kCaption, MessageBoxButtons::Ok, MessageBoxIcon::Error);
+}
+
+bool FileCommands::ConfirmDiscard() {
+  if (!modified()) return true;
+  const MessageBoxAnswer answer = platform_.messageBox(
+      "The image has changed. Save the changes?", kCaption, MessageBoxButtons::YesNoCancel,
+      MessageBoxIcon::Question);
+  if (answer == MessageBoxAnswer::No) return true;
+  if (answer != MessageBoxAnswer::Yes) return false;
+  if (document_.fileName.empty() || menu_.saveGreyed == kMfGrayed) SaveAs();
+  else SaveDocument();
+  return !modified();
+}
+
+void FileCommands::OpenImageDialog() {
+  if (!ConfirmDiscard()) return;
+  FileDialogRequest request;
+  request.filters = OpenFilters();
+  request.filterIndex = state_.fileDialog.filterIndex;
+  request.defaultExtension = "bmp";
+  auto chosen = platform_.chooseOpenFile(request);
+  if (!chosen) return;
+  state_.fileDialog.filterIndex = chosen->filterIndex;
+  state_.dialogFileName = chosen->path;
+  (void)OpenImageByName(chosen->path);
+}
+
+Status FileCommands::OpenImageByName(const std::string& name) {
+  // Everything is read and decoded before the old image is let go.
+  auto bytes = ReadWholeFile(name);
+  Result<LoadedPicture> picture =
+      bytes.ok() ? LoadPicture(bytes.value(),
+                               PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
+                 : Result<LoadedPicture>(bytes.error());
+  if (!picture.ok()) {
+    Error e{picture.error().code, WithReason("Pictorine cannot open", name, picture.error())};
+    report(e);
+    return e;
+  }
+  const int saveFormat = SaveFormatFor(picture.value());
+  document_.fileBitDepth = picture->bitDepth;
+  document_.ReplaceImage(std::move(picture->pixels));
+  view_.resetScrollPosition();
+  view_.hostVisible = false;
+  document_.RefreshDisplay();
+  document_.history.undoGreyed = document_.history.repeatGreyed = kMfGrayed;
+  menu_.saveGreyed = kMfEnabled;
+  document_.fileName = name;
+  documentSaveFormat_ = saveFormat;
+  markSaved();
+  env_.postViewRefresh();
+  return Status::Ok();
+}
+
+Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
+                                const std::string& path) {
+  const SaveFormatInfo& info = InfoOf(format);
+  std::vector<uint8_t> bytes;
+  int depth = 0;
+  switch (info.kind) {
+    case SaveKind::Jpeg: {
+      auto encoded = EncodeJpeg(source, state_.jpeg);
+      if (!encoded.ok()) return encoded.error();
+      if (state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
+      bytes = std::move(encoded.value());
+      break;
+    }
+    case SaveKind::Gif:
+      return MakeError(ErrorCode::Unsupported, "GIF files cannot be written yet.");
+    default: {
+      IconFileOptions icon;
+      icon.type = info.kind == SaveKind::Cursor ? IconFileType::Cursor : IconFileType::Icon;
+      icon.transparentColour = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
+      icon.hotspotX = state_.tools.hotspotX;
+      icon.hotspotY = state_.tools.hotspotY;
+      auto encoded = EncodeBitmapFormat(source, format, icon);
+      if (!encoded.ok()) return encoded.error();
+      bytes = std::move(encoded->bytes);
+      depth = encoded->fileBitDepth;
+      break;
+    }
+  }
+  PICT_TRY(WriteFileAtomically(path, bytes));
+  if (depth != 0) document_.fileBitDepth = static_cast<uint16_t>(depth);
+  return Status::Ok();
+}
+
+void FileCommands::SaveAs() {
+  FileDialogRequest request;
+  request.filters = SaveFilters();
+  request.filterIndex = documentSaveFormat_ == 0 ? 1 : documentSaveFormat_;
+  request.defaultExtension = "bmp";
+  auto chosen = platform_.chooseSaveFile(request);
+  if (!chosen) return;
+  auto format = SaveFormatFromFilterIndex(chosen->filterIndex);
+  if (!format.ok()) return report(format.error());
+  state_.fileDialog.filterIndex = chosen->filterIndex;
+  if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
+  const Status written = WriteImage(document_.committed, format.value(), chosen->path);
+  if (!written.ok()) {
+    report({written.error().code, WithReason("Pictorine cannot save", chosen->path, written.error())});
+    return;
+  }
+  document_.fileName = chosen->path;
+  documentSaveFormat_ = chosen->filterIndex;
+  markSaved();
+  env_.postViewRefresh();
+}
+
+void FileCommands::SaveDocument() {
+  const SaveFormat format = static_cast<SaveFormat>(documentSaveFormat_);
+  const Status written = WriteImage(document_.committed, format, document_.fileName);
+  if (!written.ok()) {
+    report({written.error().code,
+            WithReason("Pictorine cannot save", document_.fileName, written.error())});
+    return;
+  }
+  markSaved();
+  env_.postViewRefresh();
+}
+
+void FileCommands::MultipleRotation() {
+  int32_t step = 0;
+  MultipleRotationDialog dialog(step);
+  if (platform_.runDialog(MultipleRotationDialogTemplate(), dialog) != kIdOk) return;
+  FileDialogRequest request;
+  request.filters = {{"Bitmap", "*.bmp"}};
+  request.defaultExtension = "bmp";
+  auto chosen = platform_.chooseSaveFile(request);
+  if (!chosen) return;
+  auto report = WriteRotationSeries(document_.committed, step, chosen->path);
+  if (!report.ok()) return this->report(report.error());
+  document_.fileBitDepth = 24;
+  env_.postViewRefresh();
+  if (!report->failedFiles.empty()) {
+    std::string text = "Some files of the series could not be written:";
+    for (const Error& e : report->failedFiles) text += "\n" + e.message;
+    this->report({ErrorCode::Io, text});
+  }
+}
+
+}  // namespace pict

@@ -1,0 +1,62 @@
+#pragma once
+// Opening and saving: the open and save dialogs, the readers chosen by the file's content, the
+// writers of the fifteen save formats, the rotation series, and the question whether to save a
+// changed image before it is closed or replaced. Every failure ends in a message box and
+// leaves the document and the files on disk as they were.
+
+#include <string>
+
+#include "app/app_state.h"
+#include "core/result.h"
+#include "document/image_document.h"
+#include "document/scroll_view.h"
+#include "formats/write/save_format.h"
+#include "platform/platform.h"
+
+namespace pict {
+
+struct MenuState;
+
+class FileCommands {
+ public:
+  FileCommands(Platform& platform, AppState& state, ImageDocument& document, ScrollView& view,
+               MenuState& menu, WindowEnvironment& env);
+
+  // "&Open…": asks about unsaved changes, then the open dialog.
+  void OpenImageDialog();
+  // Opens `name` as the new image; a file that cannot be read or decoded is reported and the
+  // document stays as it was.
+  Status OpenImageByName(const std::string& name);
+  // "Save &As…" and "&Save".
+  void SaveAs();
+  void SaveDocument();
+  // "Multiple &Rotation".
+  void MultipleRotation();
+  // Asks whether to save a changed image (Yes, No, Cancel); true when it may be discarded.
+  bool ConfirmDiscard();
+
+  bool modified() const;
+  int documentSaveFormat() const { return documentSaveFormat_; }
+  // Encodes and writes `source` atomically; on success the document's file bit depth follows
+  // a BMP, icon or cursor save.
+  Status WriteImage(const Bitmap32& source, SaveFormat format, const std::string& path);
+
+ private:
+  void report(const Error& error);
+  void markSaved();
+
+  Platform& platform_;
+  AppState& state_;
+  ImageDocument& document_;
+  ScrollView& view_;
+  MenuState& menu_;
+  WindowEnvironment& env_;
+  int documentSaveFormat_ = 0;  // the save dialog's filter index; 0 until a format is known
+  uint64_t savedStateId_;
+};
+
+// The open dialog's filters and the save dialog's, in their order.
+std::vector<FileFilter> OpenFilters();
+std::vector<FileFilter> SaveFilters();
+
+}  // namespace pict

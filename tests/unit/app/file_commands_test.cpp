@@ -1,0 +1,211 @@
+// Opening and saving through the dispatcher: the reader follows the content, a failed open or
+// save leaves everything as it was, Save writes the format a file was opened in, and a changed
+// image is never dropped without a question.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/dialogs/multiple_rotation_dialog.h"
+#include "app/main_frame.h"
+#include "core/file_io.h"
+#include "formats/read/load_picture.h"
+#include "formats/write/bmp_writer.h"
+#include "support/scripted_platform.h"
+
+namespace pict {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("pict-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    frame.start();
+    frame.onFrameResized(800, 600, 20);
+    frame.pumpMessages();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string WriteBmp(const std::string& name, const Bitmap32& image, int bits) {
+    const std::string path = (dir / name).string();
+    auto encoded = EncodeBmp(image, bits);
+    EXPECT_TRUE(encoded.ok());
+    EXPECT_TRUE(WriteFileAtomically(path, encoded->bytes).ok());
+    return path;
+  }
+  void Run(CommandId id) {
+    frame.dispatchCommand(id);
+    frame.pumpMessages();
+  }
+  void Open(const std::string& path) {
+    platform.openAnswers.push_back(FileDialogResult{path, 1});
+    Run(CommandId::Open);
+  }
+  void Edit() {
+    Operand op = frame.document().SelectOperand();
+    op.pixels->at(0, 0) = 0x123456;
+    frame.document().FinishOperandInPlace(op);
+    frame.pumpMessages();
+  }
+  std::vector<uint8_t> Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
+
+  fs::path dir;
+  testing::ScriptedPlatform platform;
+  MainFrame frame{platform, ScreenMetrics{}};
+};
+
+Bitmap32 Picture(int32_t w, int32_t h) {
+  Bitmap32 b(w, h);
+  for (size_t i = 0; i < b.pixels.size(); ++i) b.pixels[i] = (i % 5) * 0x333333u;
+  return b;
+}
+
+TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
+  const std::string path = WriteBmp("really-a-bitmap.jpeg", Picture(7, 5), 4);
+  frame.dispatchCommand(CommandId::Zoom400);
+  Open(path);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(frame.document().width(), 7);
+  EXPECT_EQ(frame.document().fileBitDepth, 4);
+  EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");
+  EXPECT_EQ(frame.document().zoomFactor, 4u);  // the zoom stays
+  EXPECT_EQ(frame.view().horizontal.position, 0);
+  EXPECT_EQ(frame.document().fileName, path);
+  EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
+  EXPECT_EQ(frame.document().history.undoGreyed, kMfGrayed);
+  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
+}
+
+TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAsItWas) {
+  Edit();
+  const Bitmap32 before = frame.document().committed;
+  const std::string broken = (dir / "broken.bmp").string();
+  { std::ofstream(broken) << "BM not really"; }
+  platform.messageAnswers.push_back(MessageBoxAnswer::No);  // do not save the edit
+  Open(broken);
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_NE(platform.messages.back().text.find("broken.bmp"), std::string::npos);
+  EXPECT_EQ(frame.document().committed, before);
+  EXPECT_EQ(frame.document().history.undoCount, 1);
+  EXPECT_EQ(frame.document().fileName, "");
+  EXPECT_EQ(frame.menuState().saveGreyed, kMfGrayed);
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
+  const std::string path = WriteBmp("eight.bmp", Picture(9, 4), 8);
+  Open(path);
+  Edit();
+  Run(CommandId::Save);
+  const auto bytes = Bytes(path);
+  EXPECT_EQ(bytes[28], 8);  // biBitCount
+  EXPECT_FALSE(frame.files().modified());
+
+  // A JPEG stays a JPEG under its own name.
+  const std::string jpeg = (dir / "photo.jpg").string();
+  platform.saveAnswers.push_back(FileDialogResult{jpeg, static_cast<int>(SaveFormat::Jpeg)});
+  platform.dialogScripts["JPEG"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
+  Run(CommandId::SaveAs);
+  Open(jpeg);
+  Edit();
+  Run(CommandId::Save);
+  const auto written = Bytes(jpeg);
+  ASSERT_GE(written.size(), 3u);
+  EXPECT_EQ(written[0], 0xFF);
+  EXPECT_EQ(written[1], 0xD8);
+  EXPECT_EQ(frame.document().fileBitDepth, 24);
+}
+
+TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
+  const std::string path = WriteBmp("keep.bmp", Picture(3, 3), 24);
+  Open(path);
+  Edit();
+  // A folder now stands where the file was: the rename over it fails after the data is written.
+  fs::remove(path);
+  fs::create_directories(fs::path(path) / "inside");
+  Run(CommandId::Save);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("cannot save"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);  // no temporary file left
+  EXPECT_TRUE(frame.files().modified());
+}
+
+TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
+  platform.saveAnswers.push_back(
+      FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
+  Run(CommandId::SaveAs);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("x.bmp"), std::string::npos);
+  EXPECT_EQ(frame.document().fileName, "");
+}
+
+TEST_F(FileCommandsTest, ClosingAChangedImageAsksFirst) {
+  Edit();
+  platform.messageAnswers.push_back(MessageBoxAnswer::Cancel);
+  frame.close();
+  EXPECT_FALSE(frame.destroyed());
+
+  const std::string target = (dir / "saved.bmp").string();
+  platform.messageAnswers.push_back(MessageBoxAnswer::Yes);
+  platform.saveAnswers.push_back(std::nullopt);  // the user cancels the save dialog
+  frame.dispatchCommand(CommandId::Exit);
+  EXPECT_FALSE(frame.destroyed());
+
+  platform.messageAnswers.push_back(MessageBoxAnswer::Yes);
+  platform.saveAnswers.push_back(FileDialogResult{target, 2});
+  frame.dispatchCommand(CommandId::Exit);
+  EXPECT_TRUE(frame.destroyed());
+  EXPECT_TRUE(fs::exists(target));
+}
+
+TEST_F(FileCommandsTest, UnchangedImageClosesWithoutAQuestion) {
+  Edit();
+  Run(CommandId::Undo);  // back at the state that was last saved
+  frame.close();
+  EXPECT_TRUE(frame.destroyed());
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(PendingFile, OpensOnceAtTheFirstLayout) {
+  const auto dir = fs::temp_directory_path() / "pict-pending";
+  fs::create_directories(dir);
+  const std::string path = (dir / "start.bmp").string();
+  ASSERT_TRUE(WriteFileAtomically(path, EncodeBmp(Picture(11, 6), 24)->bytes).ok());
+  testing::ScriptedPlatform platform;
+  MainFrame frame(platform, ScreenMetrics{});
+  frame.setPendingFile(path);
+  frame.start();
+  frame.onFrameResized(800, 600, 20);
+  frame.pumpMessages();
+  EXPECT_EQ(frame.document().width(), 11);
+  EXPECT_FALSE(frame.state().pendingOpen);
+  frame.document().ReplaceImage(Bitmap32(2, 2));
+  frame.onFrameResized(900, 700, 20);
+  EXPECT_EQ(frame.document().width(), 2);  // not opened again
+  fs::remove_all(dir);
+}
+
+TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
+  frame.document().ReplaceImage(Bitmap32(100, 50, 0x00808080));
+  platform.dialogScripts["MULTIPLE"].push_back([](testing::FakeDialog& d) {
+    d.type(kMultipleRotationStepEdit, "120");
+    d.click(kIdOk);
+  });
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "spin.bmp").string(), 1});
+  Run(CommandId::MultipleRotation);
+  for (const char* name : {"spin000.bmp", "spin120.bmp", "spin240.bmp"}) {
+    ASSERT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(fs::file_size(dir / name), 39270u);
+  }
+  EXPECT_EQ(frame.document().fileBitDepth, 24);
+  EXPECT_EQ(frame.document().width(), 100);  // the image itself is not changed
+}
+
+}  // namespace
+}  // namespace pict
