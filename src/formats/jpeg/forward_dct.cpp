@@ -1,6 +1,7 @@
 #include "formats/jpeg/forward_dct.h"
 
 #include <array>
+#include <cfloat>
 
 namespace pict::jpeg {
 namespace {
@@ -74,6 +75,7 @@ void Quantise(std::span<const float, kBlockSize> coefficients, const QuantTable&
   // it rounds the exact quotient. Adding and taking away 1.5 x 2^52 rounds a double of
   // magnitude below 2^51 to an integer by the current rounding mode (nearest, ties to even)
   // like std::nearbyint, in a form the compiler can vectorise.
+  static_assert(FLT_EVAL_METHOD == 0, "the rounding shift needs plain double arithmetic");
   constexpr double kRoundingShift = 0x1.8p52;
   std::array<int16_t, kBlockSize> natural;
   for (int i = 0; i < kBlockSize; ++i) {
