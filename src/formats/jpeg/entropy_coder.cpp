@@ -27,6 +27,32 @@ void PutCoded(BitStream& out, const HuffmanCodes& table, int symbol, int value, 
           table.length[symbol] + category);
 }
 
+// Bit k set when AC value k is nonzero, so that the runs of zeros can be skipped at once.
+uint64_t NonzeroAcMask(QuantisedBlock block) {
+  uint64_t mask = 0;
+  for (int k = 1; k < kBlockSize; ++k) mask |= static_cast<uint64_t>(block[k] != 0) << k;
+  return mask;
+}
+
+// Calls emit(symbol, value, category) for the AC symbols of a block in order: 0xF0 for each
+// sixteen zeros before a nonzero value, the run-and-size symbol of the value, and end-of-block
+// when the block ends with zeros.
+template <class Emit>
+void ForEachAcSymbol(QuantisedBlock block, Emit emit) {
+  constexpr int kLast = kBlockSize - 1;
+  int previous = 0;  // position of the last nonzero value, or of DC
+  for (uint64_t mask = NonzeroAcMask(block); mask != 0; mask &= mask - 1) {
+    const int k = std::countr_zero(mask);
+    int run = k - previous - 1;
+    for (; run >= kZeroRunLength; run -= kZeroRunLength) emit(kZeroRunSymbol, 0, 0);
+    const int value = block[k];
+    const int category = Category(value);
+    emit(run * 16 + category, value, category);
+    previous = k;
+  }
+  if (previous != kLast) emit(kEndOfBlock, 0, 0);
+}
+
 }  // namespace
 
 void CountDcSymbol(int dcDifference, SymbolCounts& dcCounts) {
@@ -34,37 +60,15 @@ void CountDcSymbol(int dcDifference, SymbolCounts& dcCounts) {
 }
 
 void CountAcSymbols(QuantisedBlock block, SymbolCounts& acCounts) {
-  int run = 0;
-  for (int k = 1; k < kBlockSize; ++k) {
-    const int value = block[k];
-    if (value == 0) {
-      ++run;
-      continue;
-    }
-    for (; run >= kZeroRunLength; run -= kZeroRunLength) ++acCounts[kZeroRunSymbol];
-    ++acCounts[run * 16 + Category(value)];
-    run = 0;
-  }
-  if (run > 0) ++acCounts[kEndOfBlock];
+  ForEachAcSymbol(block, [&](int symbol, int, int) { ++acCounts[symbol]; });
 }
 
 void EncodeBlock(QuantisedBlock block, int dcDifference, const BlockCodes& codes, BitStream& out) {
   const int dcCategory = Category(dcDifference);
   PutCoded(out, codes.dc, dcCategory, dcDifference, dcCategory);
-  int run = 0;
-  for (int k = 1; k < kBlockSize; ++k) {
-    const int value = block[k];
-    if (value == 0) {
-      ++run;
-      continue;
-    }
-    for (; run >= kZeroRunLength; run -= kZeroRunLength)
-      PutCoded(out, codes.ac, kZeroRunSymbol, 0, 0);
-    const int category = Category(value);
-    PutCoded(out, codes.ac, run * 16 + category, value, category);
-    run = 0;
-  }
-  if (run > 0) PutCoded(out, codes.ac, kEndOfBlock, 0, 0);
+  ForEachAcSymbol(block, [&](int symbol, int value, int category) {
+    PutCoded(out, codes.ac, symbol, value, category);
+  });
 }
 
 }  // namespace pict::jpeg

@@ -1,7 +1,7 @@
 #include "formats/jpeg/forward_dct.h"
 
 #include <array>
-#include <cmath>
+#include <cfloat>
 
 namespace pict::jpeg {
 namespace {
@@ -71,13 +71,18 @@ void ForwardDct(std::span<const int32_t, kBlockSize> samples, std::span<float, k
 
 void Quantise(std::span<const float, kBlockSize> coefficients, const QuantTable& table,
               std::span<int16_t, kBlockSize> zigzagOut) {
-  for (int k = 0; k < kBlockSize; ++k) {
-    const int z = kZigZag[k];
-    // The double quotient of a float by a small integer is never mistaken for a tie, so this
-    // rounds the exact quotient.
-    const double q = static_cast<double>(coefficients[z]) / table[z];
-    zigzagOut[k] = static_cast<int16_t>(std::nearbyint(q));
+  // The double quotient of a float by a small integer is never mistaken for a tie, so rounding
+  // it rounds the exact quotient. Adding and taking away 1.5 x 2^52 rounds a double of
+  // magnitude below 2^51 to an integer by the current rounding mode (nearest, ties to even)
+  // like std::nearbyint, in a form the compiler can vectorise.
+  static_assert(FLT_EVAL_METHOD == 0, "the rounding shift needs plain double arithmetic");
+  constexpr double kRoundingShift = 0x1.8p52;
+  std::array<int16_t, kBlockSize> natural;
+  for (int i = 0; i < kBlockSize; ++i) {
+    const double q = static_cast<double>(coefficients[i]) / table[i];
+    natural[i] = static_cast<int16_t>((q + kRoundingShift) - kRoundingShift);
   }
+  for (int k = 0; k < kBlockSize; ++k) zigzagOut[k] = natural[kZigZag[k]];
 }
 
 }  // namespace pict::jpeg
