@@ -1,0 +1,24 @@
+#pragma once
+// The single-image GIF89a writer: an adaptive palette of up to 256 colours, each pixel mapped
+// to its nearest entry without dithering, optionally the top-left colour made transparent with
+// the image cropped to the rest, optionally interlaced rows, and the shortest LZW coding.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/bitmap32.h"
+#include "core/result.h"
+
+namespace pict {
+
+// Kept for the whole run and changed only in the GIF dialog; every GIF save uses them.
+struct GifOptions {
+  bool interlace = false;
+  bool transparent = false;
+};
+
+// The whole file. Refuses a size outside the program's limits and a pixel buffer that does not
+// match the size.
+Result<std::vector<uint8_t>> EncodeGif(const Bitmap32& image, const GifOptions& options);
+
+}  // namespace pict
