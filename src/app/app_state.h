@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "formats/gif/gif_encoder.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "imageops/rotate/rotation_settings.h"
 
@@ -63,6 +64,7 @@ struct AppState {
   ToolOptions tools;
   RotationSettings rotation;
   JpegOptions jpeg;
+  GifOptions gif;
 };
 
 // The default colour table, as ColorRef.

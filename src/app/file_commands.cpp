@@ -4,10 +4,10 @@
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/menu_state.h"
 #include "app/rotation_series_writer.h"
+#include "app/save_encoder.h"
 #include "core/file_io.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/read/load_picture.h"
-#include "formats/write/bitmap_format_writer.h"
 
 namespace pict {
 namespace {
@@ -124,34 +124,17 @@ Status FileCommands::OpenImageByName(const std::string& name) {
 
 Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
                                 const std::string& path) {
-  const SaveFormatInfo& info = InfoOf(format);
-  std::vector<uint8_t> bytes;
-  int depth = 0;
-  switch (info.kind) {
-    case SaveKind::Jpeg: {
-      auto encoded = EncodeJpeg(source, state_.jpeg);
-      if (!encoded.ok()) return encoded.error();
-      if (state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
-      bytes = std::move(encoded.value());
-      break;
-    }
-    case SaveKind::Gif:
-      return MakeError(ErrorCode::Unsupported, "GIF files cannot be written yet.");
-    default: {
-      IconFileOptions icon;
-      icon.type = info.kind == SaveKind::Cursor ? IconFileType::Cursor : IconFileType::Icon;
-      icon.transparentColour = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
-      icon.hotspotX = state_.tools.hotspotX;
-      icon.hotspotY = state_.tools.hotspotY;
-      auto encoded = EncodeBitmapFormat(source, format, icon);
-      if (!encoded.ok()) return encoded.error();
-      bytes = std::move(encoded->bytes);
-      depth = encoded->fileBitDepth;
-      break;
-    }
-  }
-  PICT_TRY(WriteFileAtomically(path, bytes));
-  if (depth != 0) document_.fileBitDepth = static_cast<uint16_t>(depth);
+  SaveOptions options;
+  options.jpeg = state_.jpeg;
+  options.gif = state_.gif;
+  options.background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
+  options.hotspotX = state_.tools.hotspotX;
+  options.hotspotY = state_.tools.hotspotY;
+  auto saved = EncodeForSave(source, format, options);
+  if (!saved.ok()) return saved.error();
+  PICT_TRY(WriteFileAtomically(path, saved->bytes));
+  if (format == SaveFormat::Jpeg && state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
+  if (saved->fileBitDepth != 0) document_.fileBitDepth = static_cast<uint16_t>(saved->fileBitDepth);
   return Status::Ok();
 }
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "ui/dialog_host.h"
@@ -75,8 +76,17 @@ std::optional<FileDialogResult> QtPlatform::chooseFile(const FileDialogRequest& 
   dialog.setNameFilters(filters);
   const int index = std::clamp(request.filterIndex, 1, std::max<int>(1, filters.size())) - 1;
   if (!filters.isEmpty()) dialog.selectNameFilter(filters[index]);
-  if (!request.defaultExtension.empty())
-    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+  // A name typed without an extension takes the chosen filter's, so that "photo" saved as JPEG
+  // becomes photo.jpg; the request's default serves filters without a single extension.
+  const QString fallbackSuffix = QString::fromStdString(request.defaultExtension);
+  auto suffixFor = [&](const QString& filter) {
+    const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch m = single.match(filter);
+    return m.hasMatch() ? m.captured(1) : fallbackSuffix;
+  };
+  dialog.setDefaultSuffix(filters.isEmpty() ? fallbackSuffix : suffixFor(filters[index]));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog,
+          [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
   if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogResult result;

@@ -1,0 +1,33 @@
+#pragma once
+// One picture as the bytes of a save format, with the options of the run: the JPEG and GIF
+// settings, the background colour that icons and cursors make transparent, and the cursor hot
+// spot. The program's Save and the batch tool both write through it.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/bitmap32.h"
+#include "core/result.h"
+#include "formats/gif/gif_encoder.h"
+#include "formats/jpeg/jpeg_encoder.h"
+#include "formats/write/save_format.h"
+
+namespace pict {
+
+struct SaveOptions {
+  JpegOptions jpeg;
+  GifOptions gif;
+  PixelWord background = 0x00FFFFFF;
+  int32_t hotspotX = 0;
+  int32_t hotspotY = 0;
+};
+
+struct SavedBytes {
+  std::vector<uint8_t> bytes;
+  int fileBitDepth = 0;  // the depth a BMP, icon or cursor was written at; 0 for GIF and JPEG
+};
+
+Result<SavedBytes> EncodeForSave(const Bitmap32& source, SaveFormat format,
+                                 const SaveOptions& options);
+
+}  // namespace pict

@@ -1,0 +1,9 @@
+// pictorine-cli: converts, describes and rotates pictures with the program's own core.
+
+#include <iostream>
+
+#include "cli/cli_commands.h"
+
+int main(int argc, char** argv) {
+  return pict::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

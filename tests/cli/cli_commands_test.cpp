@@ -1,0 +1,143 @@
+// The batch tool end to end: in-process for the commands, and through the real binary for
+// the exit status.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "cli/cli_commands.h"
+#include "core/file_io.h"
+#include "formats/read/load_picture.h"
+#include "formats/write/bmp_writer.h"
+
+namespace pict::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("pict-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Bitmap32 picture(7, 5);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = (i % 3) * 0x404040u;
+    picture.at(0, 0) = 0x00FF0000;
+    input = Path("in.bmp");
+    ASSERT_TRUE(WriteFileAtomically(input, EncodeBmp(picture, 24)->bytes).ok());
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  int Run(std::vector<std::string> args) {
+    out.str("");
+    err.str("");
+    return RunCli(args, out, err);
+  }
+  LoadedPicture Read(const std::string& path) {
+    auto bytes = ReadWholeFile(path);
+    EXPECT_TRUE(bytes.ok()) << path;
+    auto picture = LoadPicture(bytes.value(), 0x00FFFFFF);
+    EXPECT_TRUE(picture.ok()) << path;
+    return std::move(picture.value());
+  }
+
+  fs::path dir;
+  std::string input;
+  std::ostringstream out, err;
+};
+
+TEST_F(CliTest, InfoDescribesThePicture) {
+  EXPECT_EQ(Run({"info", input}), 0);
+  EXPECT_EQ(out.str(), "7 x 5 x 24 BPP BMP\n");
+}
+
+TEST_F(CliTest, ConvertWritesEveryKindOfFile) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> extra;
+    ImageFileKind kind;
+    uint16_t depth;
+  };
+  const Case cases[] = {{"a.gif", {}, ImageFileKind::Gif, 8},
+                        {"a.jpg", {"--quality", "95", "--sampling", "4:4:4"}, ImageFileKind::Jpeg, 24},
+                        {"a.bmp", {"--format", "bmp8"}, ImageFileKind::Bmp, 8},
+                        {"a.bmp", {}, ImageFileKind::Bmp, 24}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"convert", input, Path(c.name)};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    ASSERT_EQ(Run(args), 0) << c.name << ": " << err.str();
+    const LoadedPicture back = Read(Path(c.name));
+    EXPECT_EQ(back.kind, c.kind) << c.name;
+    EXPECT_EQ(back.bitDepth, c.depth) << c.name;
+    EXPECT_EQ(back.pixels.width, 7);
+  }
+  // A GIF keeps every one of these few colours exactly.
+  EXPECT_EQ(Read(Path("a.gif")).pixels.at(0, 0), 0x00FF0000u);
+}
+
+TEST_F(CliTest, IconsAndCursorsCarryTheirContainerFields) {
+  ASSERT_EQ(Run({"convert", input, Path("a.cur"), "--hotspot", "3,4"}), 0) << err.str();
+  const auto bytes = ReadWholeFile(Path("a.cur")).value();
+  EXPECT_EQ(bytes[2], 2);   // cursor
+  EXPECT_EQ(bytes[10], 3);  // hot spot x
+  EXPECT_EQ(bytes[12], 4);  // hot spot y
+  ASSERT_EQ(Run({"convert", input, Path("a.ico"), "--format", "ico4"}), 0);
+  EXPECT_EQ(ReadWholeFile(Path("a.ico")).value()[8], 16);  // the 16-colour count
+}
+
+TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
+  ASSERT_EQ(Run({"convert", input, Path("t.bmp"), "--op", "rotate-90", "--op", "flip-vertical"}), 0)
+      << err.str();
+  LoadedPicture turned = Read(Path("t.bmp"));
+  EXPECT_EQ(turned.pixels.width, 5);
+  EXPECT_EQ(turned.pixels.height, 7);
+  EXPECT_EQ(turned.pixels.at(4, 6), 0x00FF0000u);  // top-right, then flipped to the bottom
+
+  ASSERT_EQ(Run({"convert", input, Path("r.bmp"), "--op", "resize=14x10", "--op",
+                 "rotate=30", "--fill", "00FF00", "--op", "adjust=gamma:1.5,hue:30"}),
+            0)
+      << err.str();
+  EXPECT_GT(Read(Path("r.bmp")).pixels.width, 14);
+}
+
+TEST_F(CliTest, FailuresNameTheFileAndKeepTheOutput) {
+  const std::string output = Path("keep.bmp");
+  { std::ofstream(output) << "precious"; }
+  EXPECT_EQ(Run({"convert", Path("missing.bmp"), output}), 1);
+  EXPECT_NE(err.str().find("missing.bmp"), std::string::npos);
+  const std::string message = err.str();
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+  EXPECT_EQ(Run({"convert", input, output, "--op", "twirl"}), 1);
+  EXPECT_NE(err.str().find("twirl"), std::string::npos);
+  EXPECT_EQ(Run({"convert", input, output, "--op", "resize=-5x10"}), 1);
+  std::ifstream kept(output);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
+  EXPECT_EQ(Run({"convert", input}), 2);
+  EXPECT_NE(err.str().find("usage:"), std::string::npos);
+}
+
+TEST_F(CliTest, RotationSeriesWritesBesideTheOutput) {
+  ASSERT_EQ(Run({"rotation-series", input, Path("spin.bmp"), "--step", "90"}), 0) << err.str();
+  for (const char* name : {"spin000.bmp", "spin090.bmp", "spin180.bmp", "spin270.bmp"})
+    EXPECT_TRUE(fs::exists(dir / name)) << name;
+}
+
+TEST(CliBinary, ExitStatusesReachTheShell) {
+  auto status = [](const std::string& args) {
+    const int raw = std::system((std::string(PICTORINE_CLI) + " " + args + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  EXPECT_EQ(status("--version"), 0);
+  EXPECT_EQ(status("--help"), 0);
+  EXPECT_EQ(status("info /nonexistent/x.bmp"), 1);
+  EXPECT_EQ(status("frobnicate"), 2);
+}
+
+}  // namespace
+}  // namespace pict::cli
