@@ -1,11 +1,15 @@
 // The main window offscreen: geometry, menus, zoom painting and the end of the program.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/file_io.h"
+#include "formats/write/bmp_writer.h"
 #include "ui/main_window.h"
 #include "ui/status_bar_widget.h"
 #include "ui/view_widget.h"
@@ -70,6 +74,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(PixelOf(window.view(), {origin + 8, origin}), QColor(Qt::red));
     QCOMPARE(PixelOf(window.view(), {origin + 15, origin + 7}), QColor(Qt::red));
     QCOMPARE(PixelOf(window.view(), {origin + 16, origin + 8}), QColor(Qt::white));
+  }
+
+  void opensTheFileNamedAtStart() {
+    const QString path = QDir::temp().filePath(QStringLiteral("pict-ui-start.bmp"));
+    Bitmap32 picture(30, 20, 0x000000FF);  // blue
+    QVERIFY(WriteFileAtomically(path.toStdString(), EncodeBmp(picture, 24)->bytes).ok());
+    MainWindow window(Desktop(), path.toStdString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.frame().document().width(), 30);
+    QCOMPARE(window.frame().statusBar().text(0), std::string("\t30 x 20 x 24 BPP"));
+    const int origin = kViewBorder + 1;
+    QCOMPARE(PixelOf(window.view(), {origin + 29, origin + 19}), QColor(Qt::blue));
+    QVERIFY(window.action(CommandId::Save));
+    emit window.popup(PopupId::File)->aboutToShow();
+    QVERIFY(window.action(CommandId::Save)->isEnabled());
+    QFile::remove(path);
   }
 
   void undoIsGreyedUntilThereIsAnEdit() {
