@@ -43,13 +43,21 @@ DialogHost::DialogHost(const DialogTemplate& dialog, DialogProcedure& procedure,
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   setFont(font);
   const DialogUnits du = DialogUnitsFor(font);
-  setFixedSize(du.x(dialog.cx), du.y(dialog.cy));
+  int width = du.x(dialog.cx);
   for (const ControlTemplate& c : dialog.controls) {
     QWidget* w = createControl(c, du);
-    w->setGeometry(du.x(c.x), du.y(c.y), du.x(c.cx), du.y(c.cy));
+    // Templates are measured for a narrower desktop font: a label whose text would be cut
+    // grows to its text, and the dialog grows with it.
+    int cx = du.x(c.cx);
+    const bool labelled = c.kind == ControlKind::Static || c.kind == ControlKind::CheckBox ||
+                          c.kind == ControlKind::RadioButton;
+    if (labelled && !c.text.empty()) cx = std::max(cx, w->sizeHint().width());
+    w->setGeometry(du.x(c.x), du.y(c.y), cx, du.y(c.cy));
+    width = std::max(width, du.x(c.x) + cx + du.x(4));
     w->setEnabled(!c.disabled);
     if (c.id != kIdStatic) controls_[c.id] = w;
   }
+  setFixedSize(width, du.y(dialog.cy));
 }
 
 QWidget* DialogHost::createControl(const ControlTemplate& c, const DialogUnits&) {
