@@ -87,9 +87,9 @@ uint32_t AdjustPixel(uint32_t p, const AdjustmentPlan& plan) {
 }
 
 size_t BandCount(size_t pixelCount, unsigned threadCount) {
-  if (threadCount == 0)
-    threadCount = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-  return std::clamp<size_t>(pixelCount / kMinPixelsPerThread, 1, threadCount);
+  if (threadCount != 0) return threadCount;
+  const unsigned available = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+  return std::clamp<size_t>(pixelCount / kMinPixelsPerThread, 1, available);
 }
 
 }  // namespace
