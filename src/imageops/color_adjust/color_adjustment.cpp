@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "imageops/color_adjust/channel_rules.h"
-#include "imageops/color_adjust/hsl.h"
+#include "imageops/color_adjust/hsl_pass.h"
 #include "imageops/color_adjust/row_bands.h"
 #include "imageops/decimal_text.h"
 
@@ -34,8 +34,8 @@ std::optional<long double> ActiveParameter(const AdjustmentTexts& texts, Adjustm
 struct AdjustmentPlan {
   bool mapsChannels = false;
   std::array<std::array<uint8_t, 256>, 3> channelMap{};  // blue, green, red
-  std::optional<long double> saturation;                 // k
-  std::optional<long double> hueShift;
+  std::optional<HslPass> saturation;
+  std::optional<HslPass> hueShift;
 
   bool changesNothing() const { return !mapsChannels && !saturation && !hueShift; }
 };
@@ -68,22 +68,11 @@ AdjustmentPlan PlanAdjustments(const AdjustmentTexts& texts) {
     const auto table = GammaTable(*g);
     for (int c : {kBlue, kGreen, kRed}) MapChannel(plan, c, [&](uint8_t n) { return table[n]; });
   }
-  plan.saturation = ActiveParameter(texts, kSaturationSlot, 2, 1);
-  plan.hueShift = ActiveParameter(texts, kHueSlot, 1, 0);
+  if (const auto k = ActiveParameter(texts, kSaturationSlot, 2, 1))
+    plan.saturation = HslPass::Saturation(*k);
+  if (const auto shift = ActiveParameter(texts, kHueSlot, 1, 0))
+    plan.hueShift = HslPass::HueShift(*shift);
   return plan;
-}
-
-void Saturate(Hsl& c, long double k) {
-  if (k < 1) {
-    c.s *= k;
-  } else if (c.s != 0) {
-    c.s += (1 - c.s) * (k - 1);
-  }
-}
-
-void ShiftHue(Hsl& c, long double shift) {
-  c.h += shift;
-  if (c.h >= 1) c.h -= 1;
 }
 
 uint32_t AdjustPixel(uint32_t p, const AdjustmentPlan& plan) {
@@ -92,23 +81,15 @@ uint32_t AdjustPixel(uint32_t p, const AdjustmentPlan& plan) {
     p = (p & kTopByte) |
         MakePixel(map[kRed][RedOf(p)], map[kGreen][GreenOf(p)], map[kBlue][BlueOf(p)]);
   }
-  if (plan.saturation) {
-    Hsl c = RgbToHsl(p);
-    Saturate(c, *plan.saturation);
-    p = HslToRgb(c);
-  }
-  if (plan.hueShift) {
-    Hsl c = RgbToHsl(p);
-    ShiftHue(c, *plan.hueShift);
-    p = HslToRgb(c);
-  }
+  if (plan.saturation) p = plan.saturation->apply(p);
+  if (plan.hueShift) p = plan.hueShift->apply(p);
   return p;
 }
 
 size_t BandCount(size_t pixelCount, unsigned threadCount) {
-  if (threadCount == 0)
-    threadCount = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-  return std::clamp<size_t>(pixelCount / kMinPixelsPerThread, 1, threadCount);
+  if (threadCount != 0) return threadCount;
+  const unsigned available = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+  return std::clamp<size_t>(pixelCount / kMinPixelsPerThread, 1, available);
 }
 
 }  // namespace

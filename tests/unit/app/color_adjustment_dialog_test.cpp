@@ -139,6 +139,17 @@ TEST_F(ColorAdjustmentDialogTest, PreviewsEveryMoveOnTheDisplayOnly) {
   });
 }
 
+TEST_F(ColorAdjustmentDialogTest, ANewTextInAValueBoxPreviews) {
+  run([&](FakeDialog& d) {
+    d.type(kBrightnessText, "0.00000");
+    EXPECT_EQ(display, Bitmap32(3, 2, 0));
+    EXPECT_EQ(refreshes, 9);
+    d.type(kBrightnessText, "0.00000");  // the notification of a write that changed nothing
+    EXPECT_EQ(refreshes, 9);
+    d.click(kIdCancel);
+  });
+}
+
 TEST_F(ColorAdjustmentDialogTest, OkKeepsThePreviewAndTheBuffers) {
   const uint32_t* pixelBuffer = pixels.pixels.data();
   const uint32_t* displayBuffer = display.pixels.data();
