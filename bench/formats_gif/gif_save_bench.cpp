@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/bitmap32.h"
@@ -26,8 +25,11 @@ uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
 
 // Only what the benchmark inputs are: BITMAPINFOHEADER, 24 bits, uncompressed, bottom-up.
 bool ReadBmp24(const char* path, pict::Bitmap32& image) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), {});
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::vector<uint8_t> b(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  if (!in) return false;
   constexpr size_t kHeadersSize = 54;  // file header 14 + info header 40
   if (b.size() < kHeadersSize || b[0] != 'B' || b[1] != 'M') return false;
   const uint32_t offset = Le(b, 10, 4);
@@ -41,7 +43,8 @@ bool ReadBmp24(const char* path, pict::Bitmap32& image) {
   for (int32_t r = 0; r < height; ++r) {
     const uint8_t* row = b.data() + offset + stride * static_cast<size_t>(r);
     uint32_t* target = image.pixels.data() + static_cast<size_t>(r) * static_cast<size_t>(width);
-    for (int32_t x = 0; x < width; ++x, row += 3) target[x] = pict::MakePixel(row[2], row[1], row[0]);
+    for (int32_t x = 0; x < width; ++x, row += 3)
+      target[x] = pict::MakePixel(row[2], row[1], row[0]);
   }
   return true;
 }
