@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "app/dialogs/gif_dialog.h"
 #include "app/dialogs/jpeg_dialog.h"
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/menu_state.h"
@@ -149,6 +150,7 @@ void FileCommands::SaveAs() {
   if (!format.ok()) return report(format.error());
   state_.fileDialog.filterIndex = chosen->filterIndex;
   if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
+  if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   const Status written = WriteImage(document_.committed, format.value(), chosen->path);
   if (!written.ok()) {
     report({written.error().code, WithReason("Pictorine cannot save", chosen->path, written.error())});

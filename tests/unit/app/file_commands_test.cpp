@@ -121,6 +121,18 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   EXPECT_EQ(frame.document().fileBitDepth, 24);
 }
 
+TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
+  const std::string gif = (dir / "pic.gif").string();
+  platform.saveAnswers.push_back(FileDialogResult{gif, static_cast<int>(SaveFormat::Gif)});
+  platform.dialogScripts["GIF"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(platform.dialogsRun, std::vector<std::string>{"GIF"});
+  const auto bytes = Bytes(gif);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
+  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Gif));
+  EXPECT_EQ(frame.document().fileBitDepth, 24);  // GIF and JPEG saves leave the depth alone
+}
+
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
   const std::string path = WriteBmp("keep.bmp", Picture(3, 3), 24);
   Open(path);
