@@ -15,8 +15,12 @@ namespace {
 constexpr int kCellShift = 3;               // cells of 8 values per channel
 constexpr int kLevels = 256 >> kCellShift;  // 32 cells per channel
 constexpr int kCellCount = kLevels * kLevels * kLevels;
+// The cache has 2^16 slots. A slot word holds the palette index (bits 0-7), the rest of the
+// mixed colour that picked the slot (the tag), and a bit that marks the slot as filled.
 constexpr int kCacheBits = 16;
-constexpr uint32_t kCacheValid = 1u << 16;
+constexpr int kTagBits = 24 - kCacheBits;
+constexpr uint32_t kTagMask = (1u << kTagBits) - 1;
+constexpr uint32_t kCacheValid = 1u << (8 + kTagBits);
 
 int CellOf(uint32_t colour) {
   const int r = static_cast<int>(RedOf(colour)) >> kCellShift;
@@ -33,7 +37,7 @@ int SquaredDistance(uint32_t a, uint32_t b) {
 }
 
 // A bijection of the 24-bit colours that spreads neighbouring colours over the cache: the high
-// 16 bits pick the cache slot and the low 8 bits, kept in the slot, tell which colour it holds.
+// bits pick the cache slot and the low bits, kept in the slot, tell which colour it holds.
 uint32_t MixColour(uint32_t c) {
   c ^= c >> 12;
   c = (c * 0x2C1B3Du) & kColorMask;  // odd multipliers are invertible modulo 2^24
@@ -124,8 +128,8 @@ LookupPalette::LookupPalette(const PaletteTable& table, int count)
 uint8_t LookupPalette::NearestIndex(PixelWord pixel) const {
   const uint32_t colour = pixel & kColorMask;
   const uint32_t mixed = MixColour(colour);
-  const uint32_t tagged = kCacheValid | (mixed & 0xFFu) << 8;
-  std::atomic<uint32_t>& slot = cache_[mixed >> 8];
+  const uint32_t tagged = kCacheValid | (mixed & kTagMask) << 8;
+  std::atomic<uint32_t>& slot = cache_[mixed >> kTagBits];
   const uint32_t cached = slot.load(std::memory_order_relaxed);
   if ((cached & ~0xFFu) == tagged) return static_cast<uint8_t>(cached);
   const uint8_t index = SearchCell(colour);
