@@ -24,6 +24,7 @@ constexpr int kWeightBelowLeft = 1;   // next row, previous column
 // worth threads at all.
 constexpr size_t kWavefrontChunk = 64;
 constexpr size_t kMinWavefrontPixels = size_t{1} << 18;
+constexpr int kSpinsBeforeSleep = 100;
 
 // shares[k][e + 255] is the signed share of an error e for weight k: the rounded amount
 // (|e| x k + 8) / 16 with the sign of e.
@@ -116,9 +117,13 @@ void DitherInWavefront(size_t w, size_t rows, size_t threadCount, uint32_t* pixe
   std::vector<std::atomic<size_t>> progress(rows);
   Unpack(pixels, w, slot(0));
 
+  // A short spin covers the usual case of a neighbour just ahead; after that the thread sleeps
+  // until the row above reports progress, leaving the core to the threads that can run.
   const auto waitFor = [&](size_t row, size_t columns) {
-    for (int spins = 0; progress[row].load(std::memory_order_acquire) < columns; ++spins) {
-      if (spins > 64) std::this_thread::yield();
+    size_t seen = progress[row].load(std::memory_order_acquire);
+    for (int spins = 0; seen < columns; ++spins) {
+      if (spins >= kSpinsBeforeSleep) progress[row].wait(seen, std::memory_order_acquire);
+      seen = progress[row].load(std::memory_order_acquire);
     }
   };
   const auto runRows = [&](size_t firstRow) {
@@ -133,6 +138,7 @@ void DitherInWavefront(size_t w, size_t rows, size_t threadCount, uint32_t* pixe
         DitherColumns(slot(row), hasNext ? slot(row + 1) : nullptr, out, begin, end, w, table,
                       lookup);
         progress[row].store(end, std::memory_order_release);
+        progress[row].notify_all();
       }
     }
   };
