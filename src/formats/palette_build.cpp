@@ -119,11 +119,18 @@ ColourBox SplitBox(ColourBox& parent, std::vector<uint32_t>& pixels) {
   const bool countLower = lower.count <= upper.count;
   ColourBox& counted = countLower ? lower : upper;
   ColourBox& remainder = countLower ? upper : lower;
-  for (int c = 0; c < 3; ++c) {
-    if (c == channel) continue;
-    Histogram& h = counted.histograms[c];
-    for (size_t i = counted.begin; i < counted.end; ++i) ++h[ChannelOf(pixels[i], c)];
-    for (int v = 0; v < 256; ++v) remainder.histograms[c][v] = parent.histograms[c][v] - h[v];
+  const int otherA = channel == kRed ? kGreen : kRed;
+  const int otherB = channel == kBlue ? kGreen : kBlue;
+  Histogram& countedA = counted.histograms[otherA];
+  Histogram& countedB = counted.histograms[otherB];
+  for (size_t i = counted.begin; i < counted.end; ++i) {
+    ++countedA[ChannelOf(pixels[i], otherA)];
+    ++countedB[ChannelOf(pixels[i], otherB)];
+  }
+  for (int c : {otherA, otherB}) {
+    for (int v = 0; v < 256; ++v) {
+      remainder.histograms[c][v] = parent.histograms[c][v] - counted.histograms[c][v];
+    }
   }
   for (uint32_t v = 0; v < 256; ++v) {
     (v < cut ? lower : upper).histograms[channel][v] = parent.histograms[channel][v];

@@ -15,8 +15,12 @@ namespace {
 constexpr int kCellShift = 3;               // cells of 8 values per channel
 constexpr int kLevels = 256 >> kCellShift;  // 32 cells per channel
 constexpr int kCellCount = kLevels * kLevels * kLevels;
+// The cache has 2^16 slots. A slot word holds the palette index (bits 0-7), the rest of the
+// mixed colour that picked the slot (the tag), and a bit that marks the slot as filled.
 constexpr int kCacheBits = 16;
-constexpr uint32_t kCacheValid = 1u << 16;
+constexpr int kTagBits = 24 - kCacheBits;
+constexpr uint32_t kTagMask = (1u << kTagBits) - 1;
+constexpr uint32_t kCacheValid = 1u << (8 + kTagBits);
 
 int CellOf(uint32_t colour) {
   const int r = static_cast<int>(RedOf(colour)) >> kCellShift;
@@ -33,7 +37,7 @@ int SquaredDistance(uint32_t a, uint32_t b) {
 }
 
 // A bijection of the 24-bit colours that spreads neighbouring colours over the cache: the high
-// 16 bits pick the cache slot and the low 8 bits, kept in the slot, tell which colour it holds.
+// bits pick the cache slot and the low bits, kept in the slot, tell which colour it holds.
 uint32_t MixColour(uint32_t c) {
   c ^= c >> 12;
   c = (c * 0x2C1B3Du) & kColorMask;  // odd multipliers are invertible modulo 2^24
@@ -43,23 +47,28 @@ uint32_t MixColour(uint32_t c) {
   return c;
 }
 
-// Squared distances from one channel value to the nearest and the farthest value of each cell.
+// Squared distances from each of n channel values to the nearest and the farthest value of
+// every cell, level by level, so that a cell's loop over the entries reads contiguous memory.
 struct ChannelBounds {
-  std::array<int, kLevels> nearest{};
-  std::array<int, kLevels> farthest{};
+  std::vector<int> nearest;  // [level * n + k]
+  std::vector<int> farthest;
 };
 
-ChannelBounds BoundsOf(int value) {
-  ChannelBounds b;
+ChannelBounds BoundsOf(const std::vector<int>& values) {
+  const size_t n = values.size();
+  ChannelBounds bounds{std::vector<int>(kLevels * n), std::vector<int>(kLevels * n)};
   for (int level = 0; level < kLevels; ++level) {
     const int lo = level << kCellShift;
     const int hi = lo + (1 << kCellShift) - 1;
-    const int near = value < lo ? lo - value : (value > hi ? value - hi : 0);
-    const int far = std::max(std::abs(value - lo), std::abs(value - hi));
-    b.nearest[level] = near * near;
-    b.farthest[level] = far * far;
+    for (size_t k = 0; k < n; ++k) {
+      const int v = values[k];
+      const int near = v < lo ? lo - v : (v > hi ? v - hi : 0);
+      const int far = std::max(std::abs(v - lo), std::abs(v - hi));
+      bounds.nearest[static_cast<size_t>(level) * n + k] = near * near;
+      bounds.farthest[static_cast<size_t>(level) * n + k] = far * far;
+    }
   }
-  return b;
+  return bounds;
 }
 
 }  // namespace
@@ -77,27 +86,35 @@ LookupPalette::LookupPalette(const PaletteTable& table, int count)
     if (!repeated) distinct.push_back(i);
   }
 
-  std::vector<std::array<ChannelBounds, 3>> bounds;
-  bounds.reserve(distinct.size());
+  const size_t n = distinct.size();
+  std::vector<int> reds, greens, blues;
   for (int i : distinct) {
-    bounds.push_back({BoundsOf(static_cast<int>(RedOf(entries_[i]))),
-                      BoundsOf(static_cast<int>(GreenOf(entries_[i]))),
-                      BoundsOf(static_cast<int>(BlueOf(entries_[i])))});
+    reds.push_back(static_cast<int>(RedOf(entries_[i])));
+    greens.push_back(static_cast<int>(GreenOf(entries_[i])));
+    blues.push_back(static_cast<int>(BlueOf(entries_[i])));
   }
+  const ChannelBounds red = BoundsOf(reds);
+  const ChannelBounds green = BoundsOf(greens);
+  const ChannelBounds blue = BoundsOf(blues);
 
+  // Red and green bounds summed once per (red, green) column of cells.
+  std::vector<int> nearRg(n);
+  std::vector<int> farRg(n);
   cellStart_.reserve(kCellCount + 1);
-  for (int r = 0; r < kLevels; ++r) {
-    for (int g = 0; g < kLevels; ++g) {
-      for (int b = 0; b < kLevels; ++b) {
+  for (size_t r = 0; r < kLevels; ++r) {
+    for (size_t g = 0; g < kLevels; ++g) {
+      for (size_t k = 0; k < n; ++k) {
+        nearRg[k] = red.nearest[r * n + k] + green.nearest[g * n + k];
+        farRg[k] = red.farthest[r * n + k] + green.farthest[g * n + k];
+      }
+      for (size_t b = 0; b < kLevels; ++b) {
+        const int* nearB = &blue.nearest[b * n];
+        const int* farB = &blue.farthest[b * n];
         int worstOfBest = INT32_MAX;
-        for (const auto& e : bounds) {
-          worstOfBest =
-              std::min(worstOfBest, e[0].farthest[r] + e[1].farthest[g] + e[2].farthest[b]);
-        }
+        for (size_t k = 0; k < n; ++k) worstOfBest = std::min(worstOfBest, farRg[k] + farB[k]);
         cellStart_.push_back(static_cast<uint32_t>(candidates_.size()));
-        for (size_t k = 0; k < distinct.size(); ++k) {
-          const auto& e = bounds[k];
-          if (e[0].nearest[r] + e[1].nearest[g] + e[2].nearest[b] <= worstOfBest) {
+        for (size_t k = 0; k < n; ++k) {
+          if (nearRg[k] + nearB[k] <= worstOfBest) {
             const int index = distinct[k];
             candidates_.push_back(static_cast<uint32_t>(index) << 24 | entries_[index]);
           }
@@ -111,8 +128,8 @@ LookupPalette::LookupPalette(const PaletteTable& table, int count)
 uint8_t LookupPalette::NearestIndex(PixelWord pixel) const {
   const uint32_t colour = pixel & kColorMask;
   const uint32_t mixed = MixColour(colour);
-  const uint32_t tagged = kCacheValid | (mixed & 0xFFu) << 8;
-  std::atomic<uint32_t>& slot = cache_[mixed >> 8];
+  const uint32_t tagged = kCacheValid | (mixed & kTagMask) << 8;
+  std::atomic<uint32_t>& slot = cache_[mixed >> kTagBits];
   const uint32_t cached = slot.load(std::memory_order_relaxed);
   if ((cached & ~0xFFu) == tagged) return static_cast<uint8_t>(cached);
   const uint8_t index = SearchCell(colour);

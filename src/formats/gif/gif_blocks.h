@@ -12,7 +12,6 @@ namespace pict {
 
 // Logical screen packed fields.
 constexpr uint8_t kScreenNoGlobalTable = 0x70;  // colour resolution 8 bits, no global table
-constexpr uint8_t kScreenGlobalTable = 0xF0;    // the same with a global table; + table bits
 // Graphic control packed fields.
 constexpr uint8_t kControlTransparent = 0x01;  // transparent colour flag, disposal 0
 // Image descriptor packed fields.

@@ -30,8 +30,8 @@ struct CodeSpace {
   int firstFree;
 };
 
-// The entries (prefix code, byte) of one table, looked up in one step: a row of 256 children
-// per code. 0 means "no entry", since no stored entry can have code 0.
+// The entries (prefix code, byte) of one table, looked up in one step: for each byte a row of
+// 4096 codes. 0 means "no entry", since no stored entry can have code 0.
 class StringTable {
  public:
   StringTable() : child_(static_cast<size_t>(kTableLimit) * kByteValues, 0) {}
@@ -160,6 +160,10 @@ Coded CodeIndices(std::span<const uint8_t> indices, const CodeSpace& codes, int 
   bool frozen = false;
 
   out.put(static_cast<uint32_t>(codes.clear), width);
+  if (indices.empty()) {
+    out.put(static_cast<uint32_t>(codes.end), width);
+    return coded;
+  }
   int current = indices[0];
   for (size_t i = 1; i < indices.size(); ++i) {
     const uint8_t byte = indices[i];

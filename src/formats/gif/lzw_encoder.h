@@ -30,7 +30,7 @@ LzwAttempt LzwEncodeAttempt(std::span<const uint8_t> indices, int codeSize, int 
 // attempts run on several threads.
 int ShortestLzwResets(std::span<const uint8_t> indices, int codeSize);
 
-// The image data of the shortest reset schedule. Needs at least one index.
+// The image data of the shortest reset schedule.
 std::vector<uint8_t> LzwEncode(std::span<const uint8_t> indices, int codeSize);
 
 }  // namespace pict

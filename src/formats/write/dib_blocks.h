@@ -12,6 +12,7 @@ namespace pict {
 
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kRgbQuadSize = 4;
+static_assert(sizeof(BitmapInfoHeader) == kInfoHeaderSize, "every field is written, none skipped");
 
 // The info header field by field, little-endian, in file order.
 void WriteInfoHeader(ByteWriter& out, const BitmapInfoHeader& header);

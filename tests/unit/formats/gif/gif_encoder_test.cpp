@@ -172,11 +172,10 @@ TEST(EncodeGif, TransparentCropsToTheRectangleOfOtherColours) {
     EXPECT_EQ(MakePixel(im.colorTable[t * 3], im.colorTable[t * 3 + 1], im.colorTable[t * 3 + 2]),
               white);
     EXPECT_EQ(shown.colours, std::vector<PixelWord>(12, 0));
-    // The graphic control extension comes right before the image.
-    const size_t descriptor =
-        static_cast<size_t>(im.data.data() - file.data()) - 10 - im.colorTable.size();
-    EXPECT_EQ(file[descriptor - 8], 0x21);
-    EXPECT_EQ(file[descriptor - 7], 0xF9);
+    // After header (6), screen (7) and looping extension (19): the graphic control extension,
+    // then the image.
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 32, file.begin() + 40), control);
+    EXPECT_EQ(file[40], 0x2C);
   }
 }
 

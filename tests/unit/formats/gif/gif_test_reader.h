@@ -16,7 +16,7 @@ struct GifImage {
   uint16_t left = 0, top = 0, width = 0, height = 0;
   uint8_t packed = 0;
   std::vector<uint8_t> colorTable;  // local table, red, green, blue
-  std::span<const uint8_t> data;    // code size, sub-blocks, terminator
+  std::vector<uint8_t> data;        // code size, sub-blocks, terminator
 };
 
 struct ParsedGif {
@@ -106,7 +106,8 @@ inline ParsedGif ParseGif(std::span<const uint8_t> file) {
     if (!need(1)) return fail("no code size");
     ++pos;
     if (!skipSubBlocks()) return fail("short image data");
-    image.data = file.subspan(dataStart, pos - dataStart);
+    image.data.assign(file.begin() + static_cast<ptrdiff_t>(dataStart),
+                      file.begin() + static_cast<ptrdiff_t>(pos));
     gif.images.push_back(image);
   }
 }

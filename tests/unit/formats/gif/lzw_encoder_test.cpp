@@ -54,6 +54,7 @@ TEST(LzwEncode, RoundTripsThroughAStrictDecoder) {
   std::vector<uint8_t> ramp(70000);
   for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<uint8_t>((i / 7) % 256);
   const RoundTripCase cases[] = {
+      {"nothing", {}, 2},
       {"one index", {3}, 2},
       {"two indices", {0, 1}, 2},
       {"one long run", std::vector<uint8_t>(100000, 0), 2},
