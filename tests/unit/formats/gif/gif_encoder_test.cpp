@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "external_tool.h"
+#include "support/external_tool.h"
 #include "gif_test_reader.h"
 
 namespace pict {

@@ -5,6 +5,7 @@
 
 #include "formats/jpeg/jpeg_encoder.h"
 #include "jpeg_test_support.h"
+#include "support/external_tool.h"
 
 namespace pict {
 namespace {
@@ -13,7 +14,7 @@ using testing::ToolRun;
 
 #define REQUIRE_TOOLS(...)               \
   for (const char* tool : {__VA_ARGS__}) \
-    if (!testing::ToolInstalled(tool)) GTEST_SKIP() << tool << " is not installed"
+    if (!testing::HaveTool(tool)) GTEST_SKIP() << tool << " is not installed"
 
 // The greyscale picture the encoder codes: Y' + 128 of every pixel.
 Bitmap32 LumaOf(const Bitmap32& image) {
@@ -54,12 +55,12 @@ TEST_P(ToolsReadOurFiles, WithoutWarningsAndWithBoundedError) {
   const std::string jpg = folder.file("ours.jpg"), decoded = folder.file("decoded.pnm");
   testing::WriteBytes(jpg, file.value());
 
-  const ToolRun check = testing::RunTool("jpeginfo -c '" + jpg + "' >/dev/null");
+  const ToolRun check = testing::RunCommand("jpeginfo -c '" + jpg + "' >/dev/null");
   EXPECT_EQ(check.exitCode, 0);
-  EXPECT_EQ(check.errors, "");
-  const ToolRun decode = testing::RunTool("djpeg -pnm '" + jpg + "' > '" + decoded + "'");
+  EXPECT_EQ(check.err, "");
+  const ToolRun decode = testing::RunCommand("djpeg -pnm '" + jpg + "' > '" + decoded + "'");
   EXPECT_EQ(decode.exitCode, 0);
-  EXPECT_EQ(decode.errors, "");  // djpeg reports corrupt data and other warnings here
+  EXPECT_EQ(decode.err, "");  // djpeg reports corrupt data and other warnings here
 
   const Bitmap32 back = testing::ReadPnm(decoded);
   ASSERT_EQ(back.width, c.width);
@@ -98,7 +99,7 @@ TEST_P(AgainstCjpeg, PsnrWithinOneDecibel) {
   testing::TempFolder folder;
   const std::string photo = std::string(PICTORINE_CORPUS) + "/photos/astronaut-512x512.bmp";
   const std::string source = folder.file("source.ppm");
-  ASSERT_EQ(testing::RunTool("bmptopnm '" + photo + "' > '" + source + "'").exitCode, 0);
+  ASSERT_EQ(testing::RunCommand("bmptopnm '" + photo + "' > '" + source + "'").exitCode, 0);
   const Bitmap32 image = testing::ReadPnm(source);
   ASSERT_FALSE(image.empty()) << photo;
   // The PPM cjpeg reads is made from the very picture we encode.
@@ -110,14 +111,14 @@ TEST_P(AgainstCjpeg, PsnrWithinOneDecibel) {
   ASSERT_TRUE(file.ok());
   testing::WriteBytes(ours, file.value());
   const std::string sample = c.sampling == JpegSampling::k411 ? "2x2" : "1x1";
-  ASSERT_EQ(testing::RunTool("cjpeg -quality " + std::to_string(c.quality) + " -sample " + sample +
+  ASSERT_EQ(testing::RunCommand("cjpeg -quality " + std::to_string(c.quality) + " -sample " + sample +
                              " -optimize -dct float '" + ppm + "' > '" + peer + "'")
                 .exitCode,
             0);
 
   auto psnrOf = [&](const std::string& jpg) {
     const std::string decoded = jpg + ".ppm";
-    EXPECT_EQ(testing::RunTool("djpeg -pnm '" + jpg + "' > '" + decoded + "'").exitCode, 0);
+    EXPECT_EQ(testing::RunCommand("djpeg -pnm '" + jpg + "' > '" + decoded + "'").exitCode, 0);
     const Bitmap32 back = testing::ReadPnm(decoded);
     return back.width == image.width && back.height == image.height ? testing::Psnr(back, image)
                                                                     : 0.0;

@@ -106,21 +106,6 @@ Bitmap32 ReadPnm(const std::string& path) {
   return in ? image : Bitmap32{};
 }
 
-bool ToolInstalled(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-ToolRun RunTool(const std::string& commandLine) {
-  TempFolder folder;
-  const std::string errors = folder.file("stderr");
-  ToolRun run;
-  const int status = std::system((commandLine + " 2>" + errors).c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errors);
-  run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return run;
-}
-
 long double DefinedDctCoefficient(const std::array<int32_t, 64>& samples, int u, int v) {
   const long double pi = std::numbers::pi_v<long double>;
   auto c = [](int k) { return k == 0 ? 1 / std::sqrt(2.0L) : 1.0L; };

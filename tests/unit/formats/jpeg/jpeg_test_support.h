@@ -39,13 +39,6 @@ void WritePnm(const std::string& path, const Bitmap32& image, bool grey = false)
 // Reads P6 or P5 (grey values become equal R, G, B); an empty bitmap when it is neither.
 Bitmap32 ReadPnm(const std::string& path);
 
-bool ToolInstalled(const std::string& tool);
-struct ToolRun {
-  int exitCode = -1;
-  std::string errors;  // what the tool wrote to stderr
-};
-// Runs a shell command line with stderr captured; stdout goes where the command line says.
-ToolRun RunTool(const std::string& commandLine);
 
 // DCT coefficient (u horizontal, v vertical frequency) of 64 samples in row order, by the
 // definition of the transform (T.81 A.3.3) in extended precision.

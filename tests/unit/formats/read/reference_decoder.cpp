@@ -39,10 +39,6 @@ std::optional<int> HeaderNumber(const std::vector<uint8_t>& data, size_t& pos) {
 
 }  // namespace
 
-bool HaveTool(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 std::string ShellQuote(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "core/bitmap32.h"
+#include "support/external_tool.h"
 
 namespace pict::testing {
-
-// True when `tool` is on the PATH.
-bool HaveTool(const std::string& tool);
 
 // Runs `command` (its output a PBM, PGM or PPM picture) and returns the picture with every
 // sample scaled to 8 bits, or nothing when the command fails or writes something else.

@@ -1,5 +1,5 @@
 #pragma once
-// Runs an installed command-line tool on a file for interoperability tests.
+// Runs installed command-line tools for interoperability tests, with their output kept.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +56,22 @@ inline ToolRun RunOnFile(std::string command, const TempFile& file) {
   const std::string err = file.path() + ".err";
   ToolRun run;
   const int status = std::system((command + " > " + out + " 2> " + err).c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+// Runs a shell command line; stdout is kept unless the command line redirects it.
+inline ToolRun RunCommand(const std::string& commandLine) {
+  const auto base = std::filesystem::temp_directory_path() /
+                    ("pictorine-run-" + std::to_string(::getpid()));
+  const std::string out = base.string() + ".out";
+  const std::string err = base.string() + ".err";
+  ToolRun run;
+  const int status = std::system(("{ " + commandLine + "; } > " + out + " 2> " + err).c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = ReadAll(out);
   run.err = ReadAll(err);
