@@ -10,18 +10,6 @@
 namespace pict::testing {
 namespace {
 
-std::vector<uint8_t> RunCommand(const std::string& command) {
-  std::vector<uint8_t> out;
-  FILE* pipe = popen(("(" + command + ") 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return out;
-  uint8_t buffer[65536];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    out.insert(out.end(), buffer, buffer + n);
-  }
-  if (pclose(pipe) != 0) out.clear();
-  return out;
-}
-
 // Reads the next header number of a PNM file, skipping white space and comments.
 std::optional<int> HeaderNumber(const std::vector<uint8_t>& data, size_t& pos) {
   while (pos < data.size() && (std::isspace(data[pos]) || data[pos] == '#')) {
@@ -46,7 +34,9 @@ std::string ShellQuote(const std::string& text) {
 }
 
 std::optional<Bitmap32> DecodeWithCommand(const std::string& command) {
-  const std::vector<uint8_t> data = RunCommand(command);
+  const ToolRun run = RunCommand(command);
+  if (run.exitCode != 0) return std::nullopt;
+  const std::vector<uint8_t> data(run.out.begin(), run.out.end());
   if (data.size() < 2 || data[0] != 'P' || data[1] < '4' || data[1] > '6') return std::nullopt;
   const char kind = static_cast<char>(data[1]);
   size_t pos = 2;
