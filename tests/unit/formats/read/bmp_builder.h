@@ -13,10 +13,10 @@ struct BmpSpec {
   uint16_t bitCount = 24;
   uint32_t compression = 0;
   uint32_t colorsUsed = 0;
-  uint32_t headerSize = 40;       // 12 writes an OS/2 core header
-  std::vector<uint32_t> masks = {};   // written after a 40-byte header, or inside a longer one
-  std::vector<uint32_t> palette = {}; // 0x00RRGGBB entries
-  std::vector<uint8_t> pixels = {};   // the pixel data exactly as stored
+  uint32_t headerSize = 40;            // 12 writes an OS/2 core header
+  std::vector<uint32_t> masks = {};    // written after a 40-byte header, or inside a longer one
+  std::vector<uint32_t> palette = {};  // 0x00RRGGBB entries
+  std::vector<uint8_t> pixels = {};    // the pixel data exactly as stored
 };
 
 inline void Put16(std::vector<uint8_t>& out, uint32_t v) {
