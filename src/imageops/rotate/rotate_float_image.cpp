@@ -13,6 +13,8 @@
 namespace pict {
 namespace {
 
+// Rows handed to a thread at a time.
+constexpr int32_t kChunkRows = 8;
 // As cells per row for ForEachRowBlock, this makes every thread worth starting.
 constexpr int64_t kAlwaysSplit = std::numeric_limits<int32_t>::max();
 
@@ -107,8 +109,18 @@ Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                             static_cast<float>(canvasWidth) / 2 - 0.5f,
                             static_cast<float>(canvasHeight) / 2 - 0.5f,
                             fill};
-  ForEachRowBlock(canvasHeight, canvasWidth, workers,
-                  [&](int32_t first, int32_t end) { RotateRows(frame, first, end, destination); });
+  // The turned picture covers the middle rows far more than the top and bottom ones, so equal
+  // blocks of rows would leave most threads idle: each thread takes small chunks in turn.
+  const int32_t chunks = (canvasHeight + kChunkRows - 1) / kChunkRows;
+  const auto threads = static_cast<int32_t>(RowBlockCount(canvasHeight, canvasWidth, workers));
+  std::atomic<int32_t> nextChunk{0};
+  // Each block of the split is one thread, which takes chunks until none are left.
+  ForEachRowBlock(threads, kAlwaysSplit, static_cast<unsigned>(threads), [&](int32_t, int32_t) {
+    for (int32_t chunk = nextChunk++; chunk < chunks; chunk = nextChunk++) {
+      const int32_t first = chunk * kChunkRows;
+      RotateRows(frame, first, std::min(canvasHeight, first + kChunkRows), destination);
+    }
+  });
   return Status::Ok();
 }
 
