@@ -1,0 +1,71 @@
+#pragma once
+// The fifteen output formats of the save dialog, in the order of its filter list. A format's
+// value is its filter index.
+
+#include <array>
+#include <string_view>
+
+#include "core/result.h"
+
+namespace pict {
+
+enum class SaveFormat {
+  Bitmap32 = 1,
+  Bitmap24 = 2,
+  Bitmap8 = 3,
+  Bitmap4 = 4,
+  BitmapMonochrome = 5,
+  CursorTrueColor = 6,
+  Cursor256 = 7,
+  Cursor16 = 8,
+  CursorMonochrome = 9,
+  Gif = 10,
+  IconTrueColor = 11,
+  Icon256 = 12,
+  Icon16 = 13,
+  IconMonochrome = 14,
+  Jpeg = 15,
+};
+
+enum class SaveKind { Bitmap, Cursor, Icon, Gif, Jpeg };
+
+struct SaveFormatInfo {
+  SaveFormat format;
+  std::string_view filterText;  // the save dialog's name of the format
+  std::string_view pattern;
+  SaveKind kind;
+  // The depth a BMP, icon or cursor save writes, and leaves as the document's file bit depth;
+  // 0 for GIF and JPEG, whose saves leave that depth alone.
+  int bitsPerPixel;
+};
+
+inline constexpr std::array<SaveFormatInfo, 15> kSaveFormats = {{
+    {SaveFormat::Bitmap32, "Bitmap 32bpp", "*.bmp", SaveKind::Bitmap, 32},
+    {SaveFormat::Bitmap24, "Bitmap 24bpp", "*.bmp", SaveKind::Bitmap, 24},
+    {SaveFormat::Bitmap8, "Bitmap 8bpp", "*.bmp", SaveKind::Bitmap, 8},
+    {SaveFormat::Bitmap4, "Bitmap 4bpp", "*.bmp", SaveKind::Bitmap, 4},
+    {SaveFormat::BitmapMonochrome, "Bitmap MonoChrome", "*.bmp", SaveKind::Bitmap, 1},
+    {SaveFormat::CursorTrueColor, "Cursor TrueColor", "*.cur", SaveKind::Cursor, 24},
+    {SaveFormat::Cursor256, "Cursor 256 Color", "*.cur", SaveKind::Cursor, 8},
+    {SaveFormat::Cursor16, "Cursor 16 Color", "*.cur", SaveKind::Cursor, 4},
+    {SaveFormat::CursorMonochrome, "Cursor MonoChrome", "*.cur", SaveKind::Cursor, 1},
+    {SaveFormat::Gif, "GIF", "*.gif", SaveKind::Gif, 0},
+    {SaveFormat::IconTrueColor, "Icon TrueColor", "*.ico", SaveKind::Icon, 24},
+    {SaveFormat::Icon256, "Icon 256 Color", "*.ico", SaveKind::Icon, 8},
+    {SaveFormat::Icon16, "Icon 16 Color", "*.ico", SaveKind::Icon, 4},
+    {SaveFormat::IconMonochrome, "Icon MonoChrome", "*.ico", SaveKind::Icon, 1},
+    {SaveFormat::Jpeg, "JPEG", "*.jpg", SaveKind::Jpeg, 0},
+}};
+
+// A value outside the enumerators, which only a cast can make (such as 0 for "no Save As yet"),
+// reads as the first format.
+inline constexpr const SaveFormatInfo& InfoOf(SaveFormat format) {
+  const size_t index = static_cast<size_t>(format) - 1;
+  return index < kSaveFormats.size() ? kSaveFormats[index] : kSaveFormats[0];
+}
+
+// The format of a save-dialog filter index. Index 0 (no Save As yet) saves like index 1; an
+// index outside 0 to 15 is refused.
+Result<SaveFormat> SaveFormatFromFilterIndex(int index);
+
+}  // namespace pict
