@@ -19,9 +19,6 @@ struct RotationSeriesReport {
   std::vector<Error> failedFiles;
 };
 
-// The frame as a 24-bit BMP file: bottom row first, each row padded with zeros to 4 bytes.
-std::vector<uint8_t> EncodeRotationFrame(const Bitmap32& frame);
-
 // Writes the frames for 0, step, 2 step, ... below 360 degrees (only 0 for a step of 360 or
 // more, or of 0 or below) beside `chosenPath`: "spin.bmp" gives spin000.bmp, spin015.bmp, ...
 // Each file is replaced atomically. Fails, writing nothing, when the canvas would exceed the
