@@ -51,12 +51,18 @@ void PrintSteps(const pict::Bitmap32& image) {
   pict::DitherToPalette(image.width, image.height, scratch, table, lookup);
   const double dither = MillisecondsSince(start);
   start = Clock::now();
+  std::vector<uint32_t> serial = image.pixels;
+  pict::DitherToPaletteWithThreads(image.width, image.height, serial, table, lookup, 1);
+  const double serialDither = MillisecondsSince(start);
+  start = Clock::now();
   std::vector<uint8_t> rows(pict::PackedRowBytes(image.width, 8) * image.height);
   pict::PackRows8(image.width, image.height, scratch, lookup, rows);
   const double pack = MillisecondsSince(start);
   std::printf(
-      "  steps: palette %.0f ms (%d colours), lookup %.0f ms, dither %.0f ms, pack %.0f ms\n",
-      build, count, lookupSetup, dither, pack);
+      "  steps: palette %.0f ms (%d colours), lookup %.0f ms, dither %.0f ms (one thread: %.0f "
+      "ms, %s result), pack %.0f ms\n",
+      build, count, lookupSetup, dither, serialDither, serial == scratch ? "same" : "DIFFERENT",
+      pack);
 }
 
 }  // namespace

@@ -52,4 +52,10 @@ class LookupPalette {
 void DitherToPalette(int32_t width, int32_t height, std::span<uint32_t> pixels,
                      const PaletteTable& table, const LookupPalette& lookup);
 
+// The same with a given number of threads (1 for a plain serial scan); the result is identical
+// for every count. DitherToPalette chooses the count from the machine.
+void DitherToPaletteWithThreads(int32_t width, int32_t height, std::span<uint32_t> pixels,
+                                const PaletteTable& table, const LookupPalette& lookup,
+                                int threads);
+
 }  // namespace pict

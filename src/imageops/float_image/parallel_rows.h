@@ -4,6 +4,7 @@
 // workers; the split only decides who does the work.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <system_error>
 #include <thread>
@@ -15,7 +16,9 @@ namespace pict {
 unsigned DefaultWorkerCount();
 
 // How many blocks a loop of `rows` rows of `cellsPerRow` cells each is worth splitting into:
-// small loops stay on the calling thread, where starting threads would cost more than it saves.
+// small loops stay in one block, where starting threads would cost more than it saves, and
+// large ones get several blocks per worker, so that a worker the system holds back does not
+// hold up the others.
 unsigned RowBlockCount(int32_t rows, int64_t cellsPerRow, unsigned workers);
 
 // The first row of block `index` out of `blocks` over `rows` rows; block `blocks` ends at rows.
@@ -23,31 +26,36 @@ inline int32_t RowBlockStart(int32_t rows, unsigned blocks, unsigned index) {
   return static_cast<int32_t>(static_cast<int64_t>(rows) * index / blocks);
 }
 
-// Runs body(begin, end) over [0, rows) in RowBlockCount blocks, the first on the calling thread.
-// A thread that cannot be started leaves its block to the calling thread.
+// Runs body(index) for every index in [0, blocks) on up to `workers` threads, the calling thread
+// among them; each thread takes the next block not yet taken. When threads cannot be started,
+// the calling thread does their share.
+template <class Body>
+void RunBlocks(unsigned blocks, unsigned workers, const Body& body) {
+  std::atomic<unsigned> next{0};
+  auto work = [&] {
+    for (unsigned b = next++; b < blocks; b = next++) body(b);
+  };
+  std::vector<std::thread> threads;
+  const unsigned helpers = std::min(blocks, std::max(1u, workers)) - (blocks > 0 ? 1 : 0);
+  threads.reserve(helpers);
+  for (unsigned t = 0; t < helpers; ++t) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work();
+  for (auto& t : threads) t.join();
+}
+
+// Runs body(begin, end) over [0, rows) in RowBlockCount contiguous blocks.
 template <class Body>
 void ForEachRowBlock(int32_t rows, int64_t cellsPerRow, unsigned workers, const Body& body) {
   const unsigned blocks = RowBlockCount(rows, cellsPerRow, workers);
-  if (blocks <= 1) {
-    body(int32_t{0}, rows);
-    return;
-  }
-  std::vector<std::thread> threads;
-  threads.reserve(blocks - 1);
-  std::vector<unsigned> leftOver;
-  for (unsigned b = 1; b < blocks; ++b) {
-    const int32_t begin = RowBlockStart(rows, blocks, b);
-    const int32_t end = RowBlockStart(rows, blocks, b + 1);
-    try {
-      threads.emplace_back([&body, begin, end] { body(begin, end); });
-    } catch (const std::system_error&) {
-      leftOver.push_back(b);
-    }
-  }
-  body(int32_t{0}, RowBlockStart(rows, blocks, 1));
-  for (unsigned b : leftOver)
+  RunBlocks(blocks, workers, [&](unsigned b) {
     body(RowBlockStart(rows, blocks, b), RowBlockStart(rows, blocks, b + 1));
-  for (auto& t : threads) t.join();
+  });
 }
 
 }  // namespace pict

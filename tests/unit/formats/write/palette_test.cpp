@@ -306,5 +306,29 @@ TEST(DitherToPalette, EveryPixelEndsAsAPaletteColour) {
   }
 }
 
+TEST(DitherToPalette, ThreadCountNeverChangesTheResult) {
+  // Large enough for the wavefront, with smooth ramps and noise so that errors travel far.
+  const int32_t width = 700;
+  const int32_t height = 450;
+  std::mt19937 random(2024);
+  std::vector<uint32_t> source(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < source.size(); ++i) {
+    const uint32_t x = static_cast<uint32_t>(i % width);
+    const uint32_t y = static_cast<uint32_t>(i / width);
+    source[i] = MakePixel((x / 3 + random() % 24) & 0xFF, (y / 2 + random() % 24) & 0xFF,
+                          ((x + y) / 5 + random() % 24) & 0xFF);
+  }
+  PaletteTable table{};
+  const int count = BuildPalette(16, source, table);
+  const LookupPalette lookup(table, count);
+  auto serial = source;
+  DitherToPaletteWithThreads(width, height, serial, table, lookup, 1);
+  for (int threads : {2, 3, 8}) {
+    auto parallel = source;
+    DitherToPaletteWithThreads(width, height, parallel, table, lookup, threads);
+    EXPECT_TRUE(parallel == serial) << threads << " threads";
+  }
+}
+
 }  // namespace
 }  // namespace pict

@@ -1,0 +1,77 @@
+#include "app/dialogs/resize_dialog.h"
+
+#include "core/image_limits.h"
+
+namespace pict {
+
+namespace {
+constexpr const char* kCaption = "Resize Bitmap";
+}  // namespace
+
+DialogTemplate ResizeDialogTemplate() {
+  DialogTemplate t;
+  t.name = "RESIZE";
+  t.caption = kCaption;
+  t.x = 82;
+  t.y = 33;
+  t.cx = 148;
+  t.cy = 122;
+  t.controls = {
+      {kIdStatic, ControlKind::GroupBox, "Current Bitmap Size", 10, 10, 128, 30},
+      {kResizeCurrentSizeText, ControlKind::Static, "", 26, 24, 96, 8},
+      {kIdStatic, ControlKind::GroupBox, "New Bitmap Size", 10, 48, 128, 42},
+      {kResizeWidthEdit, ControlKind::Edit, "", 35, 70, 25, 12},
+      {kResizeHeightEdit, ControlKind::Edit, "", 89, 70, 25, 12},
+      {kIdStatic, ControlKind::Static, "Width", 31, 58, 32, 8},
+      {kIdStatic, ControlKind::Static, "Height", 85, 58, 32, 8},
+      {kIdOk, ControlKind::PushButton, "OK", 10, 98, 40, 14},
+      {kIdCancel, ControlKind::PushButton, "Cancel", 98, 98, 40, 14},
+  };
+  return t;
+}
+
+std::string CurrentSizeText(int32_t width, int32_t height) {
+  return std::to_string(width) + "  x  " + std::to_string(height) + "  pixels";
+}
+
+void ResizeDialog::onInit(DialogContext& ctx) {
+  ctx.setItemText(kResizeWidthEdit, std::to_string(width_));
+  ctx.setItemText(kResizeHeightEdit, std::to_string(height_));
+  ctx.setItemText(kResizeCurrentSizeText, CurrentSizeText(width_, height_));
+}
+
+void ResizeDialog::onCommand(DialogContext& ctx, int id) {
+  if (id == kIdOk) {
+    confirm(ctx);
+  } else if (id == kIdCancel) {
+    ctx.endDialog(0);
+  }
+}
+
+void ResizeDialog::confirm(DialogContext& ctx) {
+  // A text that is not a number reads as 0, like an empty box: both keep the dialog open.
+  const int32_t width = ctx.itemInt(kResizeWidthEdit, true).value_or(0);
+  if (width == 0) return;
+  const int32_t height = ctx.itemInt(kResizeHeightEdit, true).value_or(0);
+  if (height == 0) return;
+  if (width < 0 || height < 0) {
+    ctx.platform().messageBox("The width and the height must be positive whole numbers.", kCaption,
+                              MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+    return;
+  }
+  if (const Status fits = CheckImageSize(width, height); !fits) {
+    ctx.platform().messageBox(fits.error().message, kCaption, MessageBoxButtons::Ok,
+                              MessageBoxIcon::Warning);
+    return;
+  }
+  request_ = ResizeRequest{width, height};
+  ctx.endDialog(1);
+}
+
+std::optional<ResizeRequest> RunResizeDialog(Platform& platform, int32_t width, int32_t height) {
+  ResizeDialog dialog(width, height);
+  if (platform.runDialog(ResizeDialogTemplate(), dialog) != 1) return std::nullopt;
+  return dialog.request();
+}
+
+}  // namespace pict

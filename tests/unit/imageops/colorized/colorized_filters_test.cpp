@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "core/bitmap_header.h"
+#include "imageops/colorized/colorized_filters.h"
+#include "imageops/float_image/yuv.h"
+
+namespace pict {
+namespace {
+
+struct Picture {
+  Bitmap32 pixels;
+  BitmapInfoHeader info;
+  Operand operand;
+
+  explicit Picture(Bitmap32 b)
+      : pixels(std::move(b)), info(MakeHeader32(pixels.width, pixels.height)) {
+    operand.pixels = &pixels;
+    operand.info = &info;
+    operand.width = operand.newWidth = pixels.width;
+    operand.height = operand.newHeight = pixels.height;
+  }
+};
+
+Bitmap32 Filtered(Bitmap32 b, int command) {
+  Picture picture(std::move(b));
+  EXPECT_TRUE(ApplyColorizedFilter(picture.operand, command).ok());
+  return picture.pixels;
+}
+
+// 2 x 2 luminances by (column, storage row): 10 20 in the bottom row, 40 80 above.
+FloatImage SmallFixture() {
+  FloatImage image = FloatImage::Allocate(2, 2).value();
+  image.at(0, 0) = {10, 1, 2};
+  image.at(1, 0) = {20, 3, 4};
+  image.at(0, 1) = {40, 5, 6};
+  image.at(1, 1) = {80, 7, 8};
+  FillBorder(image);
+  return image;
+}
+
+TEST(EdgeColorized, UsesTheRightAboveAndAboveRightNeighboursAsBuilt) {
+  FloatImage image = SmallFixture();
+  EdgeColorized(image, 1);
+  EXPECT_FLOAT_EQ(image.at(0, 0).y, std::sqrt(70.0f * 70 + 20 * 20));
+  EXPECT_FLOAT_EQ(image.at(1, 0).y, std::sqrt(60.0f * 60 + 60 * 60));  // right: border copy
+  EXPECT_FLOAT_EQ(image.at(0, 1).y, std::sqrt(40.0f * 40 + 40 * 40));  // above: border copy
+  EXPECT_EQ(image.at(1, 1).y, 0.0f);  // top-right: all neighbours are itself
+  EXPECT_EQ(image.at(1, 1).u, 7.0f);
+  EXPECT_EQ(image.at(1, 1).v, 8.0f);
+}
+
+TEST(EmbossColorized, ComparesWithTheCellAboveRightAndClamps) {
+  FloatImage image = SmallFixture();
+  EmbossColorized(image, 1);
+  EXPECT_EQ(image.at(0, 0).y, 198.0f);
+  EXPECT_EQ(image.at(1, 0).y, 188.0f);  // right column: the pixel above only
+  EXPECT_EQ(image.at(0, 1).y, 168.0f);  // top row: the right neighbour only
+  EXPECT_EQ(image.at(1, 1).y, 128.0f);
+
+  FloatImage extremes = FloatImage::Allocate(2, 1).value();
+  extremes.at(0, 0) = {200, 0, 0};
+  extremes.at(1, 0) = {0, 0, 0};
+  FillBorder(extremes);
+  EmbossColorized(extremes, 1);
+  EXPECT_EQ(extremes.at(0, 0).y, 0.0f);  // 0 - 200 + 128 < 0
+  EXPECT_EQ(extremes.at(1, 0).y, 128.0f);
+
+  extremes.at(0, 0) = {0, 0, 0};
+  extremes.at(1, 0) = {200, 0, 0};
+  FillBorder(extremes);
+  EmbossColorized(extremes, 1);
+  EXPECT_EQ(extremes.at(0, 0).y, 255.0f);  // 328 is cut to 255
+}
+
+struct UniformCase {
+  int command;
+  PixelWord colour;
+  PixelWord expected;
+};
+
+TEST(ApplyColorizedFilter, UniformPicturesGiveTheKnownColours) {
+  const UniformCase cases[] = {
+      {kEdgeDetectionColorizedCommand, MakePixel(128, 128, 128), MakePixel(0, 0, 0)},
+      {kEmbossColorizedCommand, MakePixel(128, 128, 128), MakePixel(128, 128, 128)},
+      {kEdgeDetectionColorizedCommand, MakePixel(255, 0, 0), MakePixel(179, 0, 0)},
+      {kEmbossColorizedCommand, MakePixel(255, 0, 0), MakePixel(255, 52, 52)},
+  };
+  for (const auto& c : cases) {
+    for (auto [w, h] : {std::pair{1, 1}, {5, 3}}) {
+      const Bitmap32 out = Filtered(Bitmap32(w, h, c.colour), c.command);
+      for (PixelWord p : out.pixels)
+        ASSERT_EQ(p, c.expected) << c.command << " on " << std::hex << c.colour;
+    }
+  }
+}
+
+TEST(ApplyColorizedFilter, TopRightPixelKeepsOnlyItsChrominance) {
+  std::mt19937 rng(3);
+  Bitmap32 source(9, 4);
+  for (auto& p : source.pixels) p = rng() & kColorMask;
+  const PixelWord corner = source.at(8, 0);
+  const YuvCell c = RgbToYuv(corner);
+  EXPECT_EQ(Filtered(source, kEdgeDetectionColorizedCommand).at(8, 0), YuvToRgb(0, c.u, c.v));
+  EXPECT_EQ(Filtered(source, kEmbossColorizedCommand).at(8, 0), YuvToRgb(128, c.u, c.v));
+}
+
+TEST(ApplyColorizedFilter, GivesTheSameResultOnAnyNumberOfThreads) {
+  // Blocks of rows are filtered side by side; each block's last row must still see the next
+  // block's first row as built.
+  std::mt19937 rng(4);
+  Bitmap32 source(500, 301);
+  for (auto& p : source.pixels) p = rng() & kColorMask;
+  for (int command : {kEdgeDetectionColorizedCommand, kEmbossColorizedCommand}) {
+    Picture one(source), many(source);
+    ASSERT_TRUE(ApplyColorizedFilter(one.operand, command, 1).ok());
+    ASSERT_TRUE(ApplyColorizedFilter(many.operand, command, 7).ok());
+    EXPECT_EQ(one.pixels, many.pixels) << command;
+  }
+}
+
+TEST(ApplyColorizedFilter, RefusesOtherCommandsAndLeavesThePictureAlone) {
+  Picture picture(Bitmap32(3, 3, MakePixel(1, 2, 3)));
+  const Status status = ApplyColorizedFilter(picture.operand, 4113);
+  EXPECT_FALSE(status.ok());
+  EXPECT_EQ(picture.pixels, Bitmap32(3, 3, MakePixel(1, 2, 3)));
+}
+
+}  // namespace
+}  // namespace pict

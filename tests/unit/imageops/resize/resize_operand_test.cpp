@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "core/bitmap_header.h"
+#include "imageops/float_image/enlarge_float_image.h"
+#include "imageops/float_image/float_image.h"
+#include "imageops/float_image/write_back.h"
+#include "imageops/resize/resize_operand.h"
+
+namespace pict {
+namespace {
+
+// An operand over its own picture, as the document hands it to an operation.
+struct Picture {
+  Bitmap32 pixels;
+  Bitmap32 display;
+  BitmapInfoHeader info;
+  Operand operand;
+
+  explicit Picture(Bitmap32 b)
+      : pixels(std::move(b)), info(MakeHeader32(pixels.width, pixels.height)) {
+    operand.pixels = &pixels;
+    operand.displayPixels = &display;
+    operand.info = &info;
+    operand.width = operand.newWidth = pixels.width;
+    operand.height = operand.newHeight = pixels.height;
+  }
+};
+
+Bitmap32 RandomBitmap(int32_t w, int32_t h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Bitmap32 b(w, h);
+  for (auto& p : b.pixels) p = rng() & kColorMask;
+  return b;
+}
+
+int ChannelDistance(PixelWord a, PixelWord b) {
+  return std::max({std::abs(int(RedOf(a)) - int(RedOf(b))),
+                   std::abs(int(GreenOf(a)) - int(GreenOf(b))),
+                   std::abs(int(BlueOf(a)) - int(BlueOf(b)))});
+}
+
+TEST(EnlargementFactor, IsTheSmallestWholeFactorThatReachesTheTarget) {
+  EXPECT_EQ(EnlargementFactor(100, 200), 2);
+  EXPECT_EQ(EnlargementFactor(100, 300), 3);
+  EXPECT_EQ(EnlargementFactor(100, 101), 2);
+  EXPECT_EQ(EnlargementFactor(100, 150), 2);
+  EXPECT_EQ(EnlargementFactor(1, 7), 7);
+  EXPECT_EQ(EnlargementFactor(100, 100), 1);
+  EXPECT_EQ(EnlargementFactor(100, 60), 1);
+}
+
+TEST(ResizeOperandTo, CurrentSizeRewritesEveryPixelWithItsOwnValue) {
+  Picture picture(RandomBitmap(33, 17, 1));
+  const Bitmap32 before = picture.pixels;
+  ASSERT_TRUE(ResizeOperandTo(picture.operand, 33, 17).ok());
+  EXPECT_EQ(picture.pixels, before);
+  EXPECT_EQ(picture.operand.newWidth, 33);
+  EXPECT_EQ(picture.operand.newHeight, 17);
+}
+
+TEST(ResizeOperandTo, HalvingGivesTheMeanOfEachBlock) {
+  Picture picture(RandomBitmap(100, 100, 2));
+  const Bitmap32 source = picture.pixels;
+  ASSERT_TRUE(ResizeOperandTo(picture.operand, 50, 50).ok());
+  ASSERT_EQ(picture.pixels.width, 50);
+  for (int32_t y = 0; y < 50; ++y)
+    for (int32_t x = 0; x < 50; ++x) {
+      // The conversions are linear apart from rounding, so the mean of the YUV cells comes
+      // back as the mean of the four pixels' channels, give or take one.
+      uint32_t sum[3] = {0, 0, 0};
+      for (int32_t dy = 0; dy < 2; ++dy)
+        for (int32_t dx = 0; dx < 2; ++dx) {
+          const PixelWord p = source.at(2 * x + dx, 2 * y + dy);
+          sum[0] += RedOf(p), sum[1] += GreenOf(p), sum[2] += BlueOf(p);
+        }
+      const PixelWord mean = MakePixel((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4);
+      ASSERT_LE(ChannelDistance(picture.pixels.at(x, y), mean), 1) << x << ", " << y;
+    }
+}
+
+TEST(ResizeOperandTo, WholeFactorsKeepTheSourcePixelsOnTheirCentres) {
+  // A factor of 3 copies every source column to output 3i + 1; a factor of 2 copies the edge
+  // columns to the outer outputs. Rows are untouched when only the width grows.
+  Picture triple(RandomBitmap(100, 100, 3));
+  const Bitmap32 source = triple.pixels;
+  ASSERT_TRUE(ResizeOperandTo(triple.operand, 300, 100).ok());
+  for (int32_t y = 0; y < 100; ++y) {
+    for (int32_t x = 0; x < 100; ++x) ASSERT_EQ(triple.pixels.at(3 * x + 1, y), source.at(x, y));
+    EXPECT_EQ(triple.pixels.at(0, y), source.at(0, y));
+    EXPECT_EQ(triple.pixels.at(299, y), source.at(99, y));
+  }
+  Picture twice(source);
+  ASSERT_TRUE(ResizeOperandTo(twice.operand, 200, 100).ok());
+  for (int32_t y = 0; y < 100; ++y) {
+    EXPECT_EQ(twice.pixels.at(0, y), source.at(0, y));
+    EXPECT_EQ(twice.pixels.at(199, y), source.at(99, y));
+  }
+}
+
+TEST(ResizeOperandTo, UniformPicturesStayUniformAtAnySize) {
+  // Enlargement weights are normalised and the averaging weights cover each footprint, so a
+  // single colour survives enlargement, reduction and their mixtures unchanged.
+  const PixelWord colour = MakePixel(200, 30, 90);
+  const std::pair<int32_t, int32_t> sizes[] = {{101, 100}, {150, 60},  {7, 333},
+                                               {1, 1},     {250, 250}, {33, 99}};
+  for (auto [w, h] : sizes) {
+    Picture picture(Bitmap32(100, 100, colour));
+    ASSERT_TRUE(ResizeOperandTo(picture.operand, w, h).ok());
+    ASSERT_EQ(picture.pixels.width, w);
+    ASSERT_EQ(picture.pixels.height, h);
+    EXPECT_EQ(picture.info, MakeHeader32(w, h));
+    for (PixelWord p : picture.pixels.pixels) ASSERT_EQ(p, colour) << w << " x " << h;
+  }
+}
+
+TEST(ResizeOperandTo, OnePixelWideImageWidensIntoCopies) {
+  Picture picture(RandomBitmap(1, 5, 4));
+  const Bitmap32 source = picture.pixels;
+  ASSERT_TRUE(ResizeOperandTo(picture.operand, 13, 5).ok());
+  for (int32_t y = 0; y < 5; ++y)
+    for (int32_t x = 0; x < 13; ++x) EXPECT_EQ(picture.pixels.at(x, y), source.at(0, y));
+}
+
+TEST(ResizeOperandTo, RefusesSizesOutsideTheLimitsAndLeavesThePictureAlone) {
+  const std::pair<int32_t, int32_t> refused[] = {{0, 10},    {10, 0},    {-5, 10},      {10, -1},
+                                                 {32769, 1}, {1, 40000}, {10000, 10000}};
+  for (auto [w, h] : refused) {
+    Picture picture(RandomBitmap(4, 3, 5));
+    const Bitmap32 before = picture.pixels;
+    const Status status = ResizeOperandTo(picture.operand, w, h);
+    ASSERT_FALSE(status.ok()) << w << " x " << h;
+    EXPECT_FALSE(status.error().message.empty());
+    EXPECT_EQ(picture.pixels, before);
+    EXPECT_EQ(picture.info, MakeHeader32(4, 3));
+    EXPECT_EQ(picture.operand.newWidth, 4);
+  }
+}
+
+// The resize done stage by stage on whole working images, with no shortcuts.
+Bitmap32 ResizedStageByStage(const Bitmap32& source, int32_t w, int32_t h) {
+  FloatImage image = BuildFloatImage(source, 1).value();
+  if (w > image.width()) {
+    image =
+        EnlargeFloatImage(image, Axis::Horizontal, EnlargementFactor(image.width(), w), 1).value();
+  }
+  if (h > image.height()) {
+    image =
+        EnlargeFloatImage(image, Axis::Vertical, EnlargementFactor(image.height(), h), 1).value();
+  }
+  Bitmap32 out(w, h);
+  EXPECT_TRUE(WriteBackFloatImage(image, out, 1).ok());
+  return out;
+}
+
+TEST(ResizeOperandTo, MatchesTheStageByStageComposition) {
+  // Whole and broken factors on each axis, reductions, and mixtures of both.
+  const Bitmap32 source = RandomBitmap(37, 23, 8);
+  const std::pair<int32_t, int32_t> sizes[] = {{74, 46}, {111, 69}, {60, 46}, {37, 92},
+                                               {74, 23}, {20, 10},  {50, 30}, {36, 100},
+                                               {1, 69},  {148, 1},  {33, 33}};
+  for (auto [w, h] : sizes) {
+    const Bitmap32 expected = ResizedStageByStage(source, w, h);
+    for (unsigned workers : {1u, 8u}) {
+      Picture picture(source);
+      ASSERT_TRUE(ResizeOperandTo(picture.operand, w, h, workers).ok());
+      EXPECT_EQ(picture.pixels, expected) << w << " x " << h << ", " << workers << " workers";
+    }
+  }
+}
+
+TEST(ResizeOperandTo, GivesTheSameResultOnAnyNumberOfThreads) {
+  const Bitmap32 source = RandomBitmap(320, 240, 6);
+  for (auto [w, h] : {std::pair{701, 517}, {640, 480}, {97, 61}, {640, 100}}) {
+    Picture one(source), many(source);
+    ASSERT_TRUE(ResizeOperandTo(one.operand, w, h, 1).ok());
+    ASSERT_TRUE(ResizeOperandTo(many.operand, w, h, 8).ok());
+    EXPECT_EQ(one.pixels, many.pixels) << w << " x " << h;
+  }
+}
+
+}  // namespace
+}  // namespace pict
