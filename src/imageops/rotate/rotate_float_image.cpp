@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "imageops/float_image/lanczos3.h"
@@ -15,8 +13,6 @@ namespace {
 
 // Rows handed to a thread at a time.
 constexpr int32_t kChunkRows = 8;
-// As cells per row for ForEachRowBlock, this makes every thread worth starting.
-constexpr int64_t kAlwaysSplit = std::numeric_limits<int32_t>::max();
 
 // Everything a destination row needs that does not change from pixel to pixel.
 struct RotationFrame {
@@ -109,17 +105,14 @@ Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                             static_cast<float>(canvasWidth) / 2 - 0.5f,
                             static_cast<float>(canvasHeight) / 2 - 0.5f,
                             fill};
-  // The turned picture covers the middle rows far more than the top and bottom ones, so equal
-  // blocks of rows would leave most threads idle: each thread takes small chunks in turn.
-  const int32_t chunks = (canvasHeight + kChunkRows - 1) / kChunkRows;
-  const auto threads = static_cast<int32_t>(RowBlockCount(canvasHeight, canvasWidth, workers));
-  std::atomic<int32_t> nextChunk{0};
-  // Each block of the split is one thread, which takes chunks until none are left.
-  ForEachRowBlock(threads, kAlwaysSplit, static_cast<unsigned>(threads), [&](int32_t, int32_t) {
-    for (int32_t chunk = nextChunk++; chunk < chunks; chunk = nextChunk++) {
-      const int32_t first = chunk * kChunkRows;
-      RotateRows(frame, first, std::min(canvasHeight, first + kChunkRows), destination);
-    }
+  // The turned picture covers the middle rows far more than the top and bottom ones, so the
+  // rows go out in small chunks to whichever thread is free.
+  const auto chunks = static_cast<unsigned>((canvasHeight + kChunkRows - 1) / kChunkRows);
+  const unsigned threads =
+      std::min(std::max(1u, workers), RowBlockCount(canvasHeight, canvasWidth, workers));
+  RunBlocks(chunks, threads, [&](unsigned chunk) {
+    const int32_t first = static_cast<int32_t>(chunk) * kChunkRows;
+    RotateRows(frame, first, std::min(canvasHeight, first + kChunkRows), destination);
   });
   return Status::Ok();
 }
