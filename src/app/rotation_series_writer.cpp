@@ -1,5 +1,7 @@
 #include "app/rotation_series_writer.h"
 
+#include <vector>
+
 #include "core/file_io.h"
 #include "formats/write/bmp_writer.h"
 #include "imageops/rotation_series/rotation_series.h"
@@ -12,10 +14,9 @@ Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t 
   Result<RotationSeries> series = RotationSeries::Prepare(image, workers);
   PICT_TRY(series);
   RotationSeriesReport report;
-  for (uint32_t degrees : RotationSeriesAngles(step)) {
-    Result<Bitmap32> frame = series->frame(degrees);
-    PICT_TRY(frame);
-    Result<EncodedImage> file = EncodeBmp(frame.value(), 24);
+  const std::vector<uint32_t> angles = RotationSeriesAngles(step);
+  PICT_TRY(series->renderFrames(angles, [&](uint32_t degrees, const Bitmap32& frame) -> Status {
+    Result<EncodedImage> file = EncodeBmp(frame, 24);
     PICT_TRY(file);
     const std::string path = RotationSeriesFileName(chosenPath, degrees);
     const Status written = WriteFileAtomically(path, file->bytes);
@@ -24,7 +25,8 @@ Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t 
     } else {
       report.failedFiles.push_back(written.error());
     }
-  }
+    return Status::Ok();
+  }));
   return report;
 }
 
