@@ -28,7 +28,10 @@ Result<RotationSeries> RotationSeries::Prepare(const Bitmap32& image, unsigned w
     return MakeError(ErrorCode::InvalidArgument, "The picture's pixels do not match its size.");
   }
   const SeriesCanvas layout = RotationSeriesCanvas(image.width, image.height);
-  PICT_TRY(CheckImageSize(layout.side, layout.side));
+  if (Status fits = CheckImageSize(layout.side, layout.side); !fits.ok()) {
+    return MakeError(fits.error().code,
+                     "The frames of the rotation series would not fit: " + fits.error().message);
+  }
   const PixelWord fill = image.at(0, 0);
   try {
     const auto side = static_cast<int32_t>(layout.side);
