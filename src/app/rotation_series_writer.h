@@ -12,6 +12,7 @@
 
 namespace pict {
 
+// Both lists in the order written, which groups the angles a quarter turn apart.
 struct RotationSeriesReport {
   std::vector<std::string> writtenFiles;
   // Files that could not be written; each message names its file. The other frames are still
@@ -19,13 +20,10 @@ struct RotationSeriesReport {
   std::vector<Error> failedFiles;
 };
 
-// The frame as a 24-bit BMP file: bottom row first, each row padded with zeros to 4 bytes.
-std::vector<uint8_t> EncodeRotationFrame(const Bitmap32& frame);
-
 // Writes the frames for 0, step, 2 step, ... below 360 degrees (only 0 for a step of 360 or
 // more, or of 0 or below) beside `chosenPath`: "spin.bmp" gives spin000.bmp, spin015.bmp, ...
-// Each file is replaced atomically. Fails, writing nothing, when the canvas would exceed the
-// size limits or memory runs out.
+// Each file is replaced atomically. Fails before writing anything when the canvas would exceed
+// the size limits; running out of memory stops the series with an error.
 Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t step,
                                                  const std::string& chosenPath,
                                                  unsigned workers = DefaultWorkerCount());

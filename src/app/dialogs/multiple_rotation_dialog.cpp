@@ -19,6 +19,13 @@ DialogTemplate MultipleRotationDialogTemplate() {
   return t;
 }
 
+FileDialogRequest RotationSeriesSaveRequest() {
+  FileDialogRequest request;
+  request.filters = {{"Bitmap", "*.bmp"}};
+  request.defaultExtension = "bmp";
+  return request;  // the file name starts empty
+}
+
 void MultipleRotationDialog::onCommand(DialogContext& ctx, int id) {
   if (id == kIdCancel) {
     ctx.endDialog(0);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/dialog.h"
+#include "platform/platform.h"
 
 namespace pict {
 
@@ -11,6 +12,10 @@ constexpr int kMultipleRotationStepEdit = 3072;
 
 // The template `MULTIPLE`.
 DialogTemplate MultipleRotationDialogTemplate();
+
+// The save dialog that follows it: the chosen name gives only the folder and the stem of the
+// series' files, and an existing file is replaced without a question.
+FileDialogRequest RotationSeriesSaveRequest();
 
 class MultipleRotationDialog : public DialogProcedure {
  public:

@@ -15,14 +15,23 @@ GifLzwDecoder::GifLzwDecoder(int minCodeSize, std::span<const uint8_t> codes)
   for (uint32_t i = 0; i < clearCode_; ++i) table_[i] = Entry(0, 1, i & 0xFFu);
 }
 
-uint32_t GifLzwDecoder::nextCode() {
+inline uint32_t GifLzwDecoder::nextCode() {
   if (bitCount_ < width_) {
     // Codes run least significant bit first, so bytes join the buffer above the bits held.
-    while (bitCount_ <= 56 && bytePos_ < codes_.size()) {
-      bits_ |= static_cast<uint64_t>(codes_[bytePos_++]) << bitCount_;
-      bitCount_ += 8;
+    // Where eight bytes remain they are loaded at once and only the whole bytes that fit kept.
+    if (codes_.size() - bytePos_ >= 8) {
+      uint64_t word;
+      std::memcpy(&word, codes_.data() + bytePos_, 8);
+      bits_ |= word << bitCount_;
+      bytePos_ += (63 - bitCount_) >> 3;
+      bitCount_ |= 56;
+    } else {
+      while (bitCount_ <= 56 && bytePos_ < codes_.size()) {
+        bits_ |= static_cast<uint64_t>(codes_[bytePos_++]) << bitCount_;
+        bitCount_ += 8;
+      }
+      if (bitCount_ < width_) return kNoCode;
     }
-    if (bitCount_ < width_) return kNoCode;
   }
   const uint32_t code = static_cast<uint32_t>(bits_) & ((1u << width_) - 1);
   bits_ >>= width_;
@@ -30,7 +39,7 @@ uint32_t GifLzwDecoder::nextCode() {
   return code;
 }
 
-void GifLzwDecoder::writeString(uint32_t code, uint32_t length, uint8_t* end) const {
+inline void GifLzwDecoder::writeString(uint32_t code, uint32_t length, uint8_t* end) const {
   uint8_t* p = end;
   for (uint32_t i = 1; i < length; ++i) {
     const uint32_t e = table_[code];
@@ -40,7 +49,7 @@ void GifLzwDecoder::writeString(uint32_t code, uint32_t length, uint8_t* end) co
   *--p = LastOf(table_[code]);
 }
 
-void GifLzwDecoder::addEntry(uint32_t prefix, uint8_t last) {
+inline void GifLzwDecoder::addEntry(uint32_t prefix, uint8_t last) {
   const uint32_t slot = nextFree_;
   table_[slot] = Entry(prefix, LengthOf(table_[prefix]) + 1, last);
   if (slot == kSpareSlot) return;

@@ -37,7 +37,7 @@ void FilterLuminance(FloatImage& image, unsigned workers, Filter filter) {
       filterRow(y, lastOfBlock ? rowsAbove[b].data() : image.cellRow(y + 1 + FloatImage::kBorder));
     }
   };
-  RunBlocks(blocks, runBlock);
+  RunBlocks(blocks, workers, runBlock);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <string>
 
 #include "imageops/float_image/lanczos3.h"
+#include "imageops/float_image/write_back.h"
 
 namespace pict {
 
@@ -29,17 +31,19 @@ std::vector<Phase> Phases(int32_t factor) {
 }
 
 // Six taps starting at `s` (source sample i - 2), `stride` cells apart, summed in extended
-// precision from the first tap to the last.
+// precision from the first tap to the last. The three channels share each weight as it is
+// loaded, which keeps the sums in the same order as one channel at a time.
 YuvCell Interpolate(const YuvCell* s, ptrdiff_t stride, const Weights& w) {
-  const YuvCell& a = s[0];
-  const YuvCell& b = s[stride];
-  const YuvCell& c = s[2 * stride];
-  const YuvCell& d = s[3 * stride];
-  const YuvCell& e = s[4 * stride];
-  const YuvCell& f = s[5 * stride];
-  const long double y = w[0] * a.y + w[1] * b.y + w[2] * c.y + w[3] * d.y + w[4] * e.y + w[5] * f.y;
-  const long double u = w[0] * a.u + w[1] * b.u + w[2] * c.u + w[3] * d.u + w[4] * e.u + w[5] * f.u;
-  const long double v = w[0] * a.v + w[1] * b.v + w[2] * c.v + w[3] * d.v + w[4] * e.v + w[5] * f.v;
+  long double y = w[0] * s[0].y;
+  long double u = w[0] * s[0].u;
+  long double v = w[0] * s[0].v;
+  for (int j = 1; j < 6; ++j) {
+    const long double weight = w[static_cast<size_t>(j)];
+    const YuvCell& c = s[j * stride];
+    y += weight * c.y;
+    u += weight * c.u;
+    v += weight * c.v;
+  }
   return {static_cast<float>(y), static_cast<float>(u), static_cast<float>(v)};
 }
 
@@ -93,21 +97,28 @@ void EnlargeRows(const FloatImage& source, int32_t factor, const std::vector<Pha
   });
 }
 
+// Output row q of a vertical enlargement: the source row it copies, or `scratch` (one row of
+// cells) filled with the interpolated row.
+const YuvCell* VerticalRow(const FloatImage& source, int32_t q, int32_t factor,
+                           const std::vector<Phase>& phases, YuvCell* scratch) {
+  const OutputSource from = SourceOf(q, source.height(), factor, phases);
+  const YuvCell* src = &source.at(0, from.sample);
+  if (!from.weights) return src;
+  const ptrdiff_t stride = source.stride();
+  const YuvCell* taps = src - 2 * stride;
+  for (int32_t x = 0; x < source.width(); ++x)
+    scratch[x] = Interpolate(taps + x, stride, *from.weights);
+  return scratch;
+}
+
 void EnlargeColumns(const FloatImage& source, int32_t factor, const std::vector<Phase>& phases,
                     FloatImage& out, unsigned workers) {
   const int32_t w = source.width();
-  const ptrdiff_t stride = source.stride();
   ForEachRowBlock(out.height(), w, workers, [&](int32_t begin, int32_t end) {
     for (int32_t q = begin; q < end; ++q) {
-      const OutputSource from = SourceOf(q, source.height(), factor, phases);
-      const YuvCell* src = &source.at(0, from.sample);
       YuvCell* dst = &out.at(0, q);
-      if (!from.weights) {
-        std::copy(src, src + w, dst);
-        continue;
-      }
-      const YuvCell* taps = src - 2 * stride;
-      for (int32_t x = 0; x < w; ++x) dst[x] = Interpolate(taps + x, stride, *from.weights);
+      const YuvCell* row = VerticalRow(source, q, factor, phases, dst);
+      if (row != dst) std::copy(row, row + w, dst);
     }
   });
 }
@@ -150,6 +161,36 @@ Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_
   }
   FillBorder(out);
   return out;
+}
+
+Status EnlargeVerticallyInto(const FloatImage& source, int32_t factor, Bitmap32& destination,
+                             unsigned workers) {
+  const int32_t w = source.width();
+  if (factor < 1 || int64_t{source.height()} * factor != destination.height ||
+      destination.width < 1 || destination.width > w ||
+      destination.pixels.size() !=
+          static_cast<size_t>(destination.width) * static_cast<size_t>(destination.height)) {
+    return MakeError(ErrorCode::InvalidArgument,
+                     "The target must be the enlarged height and at most the image's width.");
+  }
+  const std::vector<Phase> phases = Phases(factor);
+  const RowWriteBack writeBack(w, destination.width);
+  std::vector<std::vector<YuvCell>> scratch(RowBlockCount(destination.height, w, workers));
+  try {
+    for (auto& rowCells : scratch) rowCells.resize(static_cast<size_t>(w));
+  } catch (const std::bad_alloc&) {
+    return MakeError(ErrorCode::TooLarge, "There is not enough memory to enlarge the picture.");
+  }
+  uint32_t* out = destination.pixels.data();
+  RunBlocks(static_cast<unsigned>(scratch.size()), workers, [&](unsigned b) {
+    const auto blocks = static_cast<unsigned>(scratch.size());
+    const int32_t end = RowBlockStart(destination.height, blocks, b + 1);
+    for (int32_t q = RowBlockStart(destination.height, blocks, b); q < end; ++q) {
+      const YuvCell* row = VerticalRow(source, q, factor, phases, scratch[b].data());
+      writeBack.write(row, out + static_cast<size_t>(q) * destination.width);
+    }
+  });
+  return Status::Ok();
 }
 
 }  // namespace pict

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/bitmap32.h"
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/float_image/parallel_rows.h"
@@ -26,5 +27,12 @@ std::vector<std::array<long double, 6>> EnlargementPhases(int32_t factor);
 // memory that cannot be had. The result does not depend on the number of workers.
 Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_t factor,
                                      unsigned workers = DefaultWorkerCount());
+
+// A vertical enlargement written straight into pixels: the same pixels as EnlargeFloatImage
+// (vertical, factor) followed by WriteBackFloatImage into `destination`, whose height must be
+// factor times the source's and whose width at most the source's, but each enlarged row is
+// converted as soon as it is made instead of being kept in a second, larger working image.
+Status EnlargeVerticallyInto(const FloatImage& source, int32_t factor, Bitmap32& destination,
+                             unsigned workers = DefaultWorkerCount());
 
 }  // namespace pict

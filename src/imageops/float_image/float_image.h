@@ -59,12 +59,17 @@ class FloatImage {
   const YuvCell& at(int32_t x, int32_t y) const { return cell(x + kBorder, y + kBorder); }
 
  private:
-  FloatImage(int32_t width, int32_t height, std::unique_ptr<YuvCell[]> cells)
+  struct FreeCells {
+    void operator()(YuvCell* cells) const;
+  };
+  using Cells = std::unique_ptr<YuvCell[], FreeCells>;
+
+  FloatImage(int32_t width, int32_t height, Cells cells)
       : width_(width), height_(height), cells_(std::move(cells)) {}
 
   int32_t width_ = 0;
   int32_t height_ = 0;
-  std::unique_ptr<YuvCell[]> cells_;
+  Cells cells_;
 };
 
 // Restores the border invariant from the interior cells.

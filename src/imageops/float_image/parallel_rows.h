@@ -4,6 +4,7 @@
 // workers; the split only decides who does the work.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <system_error>
 #include <thread>
@@ -15,7 +16,9 @@ namespace pict {
 unsigned DefaultWorkerCount();
 
 // How many blocks a loop of `rows` rows of `cellsPerRow` cells each is worth splitting into:
-// small loops stay on the calling thread, where starting threads would cost more than it saves.
+// small loops stay in one block, where starting threads would cost more than it saves, and
+// large ones get several blocks per worker, so that a worker the system holds back does not
+// hold up the others.
 unsigned RowBlockCount(int32_t rows, int64_t cellsPerRow, unsigned workers);
 
 // The first row of block `index` out of `blocks` over `rows` rows; block `blocks` ends at rows.
@@ -23,23 +26,26 @@ inline int32_t RowBlockStart(int32_t rows, unsigned blocks, unsigned index) {
   return static_cast<int32_t>(static_cast<int64_t>(rows) * index / blocks);
 }
 
-// Runs body(index) for every index in [0, blocks), index 0 on the calling thread and each other
-// on a thread of its own. A thread that cannot be started leaves its block to the calling
-// thread.
+// Runs body(index) for every index in [0, blocks) on up to `workers` threads, the calling thread
+// among them; each thread takes the next block not yet taken. When threads cannot be started,
+// the calling thread does their share.
 template <class Body>
-void RunBlocks(unsigned blocks, const Body& body) {
+void RunBlocks(unsigned blocks, unsigned workers, const Body& body) {
+  std::atomic<unsigned> next{0};
+  auto work = [&] {
+    for (unsigned b = next++; b < blocks; b = next++) body(b);
+  };
   std::vector<std::thread> threads;
-  std::vector<unsigned> leftOver;
-  if (blocks > 1) threads.reserve(blocks - 1);
-  for (unsigned b = 1; b < blocks; ++b) {
+  const unsigned helpers = std::min(blocks, std::max(1u, workers)) - (blocks > 0 ? 1 : 0);
+  threads.reserve(helpers);
+  for (unsigned t = 0; t < helpers; ++t) {
     try {
-      threads.emplace_back([&body, b] { body(b); });
+      threads.emplace_back(work);
     } catch (const std::system_error&) {
-      leftOver.push_back(b);
+      break;
     }
   }
-  if (blocks > 0) body(0u);
-  for (unsigned b : leftOver) body(b);
+  work();
   for (auto& t : threads) t.join();
 }
 
@@ -47,7 +53,7 @@ void RunBlocks(unsigned blocks, const Body& body) {
 template <class Body>
 void ForEachRowBlock(int32_t rows, int64_t cellsPerRow, unsigned workers, const Body& body) {
   const unsigned blocks = RowBlockCount(rows, cellsPerRow, workers);
-  RunBlocks(blocks, [&](unsigned b) {
+  RunBlocks(blocks, workers, [&](unsigned b) {
     body(RowBlockStart(rows, blocks, b), RowBlockStart(rows, blocks, b + 1));
   });
 }

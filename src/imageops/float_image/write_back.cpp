@@ -8,19 +8,6 @@ namespace pict {
 
 namespace {
 
-// The footprint of one target pixel along one axis, in source pixels: an optional partial
-// first pixel, a run of whole pixels, and an optional partial last pixel.
-struct Footprint {
-  bool hasFirst = false;
-  int32_t first = 0;
-  long double firstCoverage = 0.0L;
-  int32_t wholeBegin = 0;
-  int32_t wholeEnd = 0;  // exclusive
-  bool hasLast = false;
-  int32_t last = 0;
-  long double lastCoverage = 0.0L;
-};
-
 // Boundary k of `target` equal parts of `source` pixels lies at k * source / target; its
 // integer part and remainder come from integer arithmetic, its fraction from floating point.
 struct Boundary {
@@ -37,12 +24,14 @@ Boundary BoundaryAt(int64_t k, int32_t source, int32_t target) {
           position - static_cast<long double>(whole)};
 }
 
-std::vector<Footprint> Footprints(int32_t source, int32_t target) {
-  std::vector<Footprint> spans(static_cast<size_t>(target));
+}  // namespace
+
+std::vector<AreaFootprint> AreaFootprints(int32_t source, int32_t target) {
+  std::vector<AreaFootprint> spans(static_cast<size_t>(target));
   for (int32_t i = 0; i < target; ++i) {
     const Boundary start = BoundaryAt(i, source, target);
     const Boundary end = BoundaryAt(int64_t{i} + 1, source, target);
-    Footprint& f = spans[static_cast<size_t>(i)];
+    AreaFootprint& f = spans[static_cast<size_t>(i)];
     f.hasFirst = !start.exact;
     f.first = start.whole;
     f.firstCoverage = f.hasFirst ? 1.0L - start.fraction : 0.0L;
@@ -54,6 +43,8 @@ std::vector<Footprint> Footprints(int32_t source, int32_t target) {
   }
   return spans;
 }
+
+namespace {
 
 // Single-precision running sums of the three channels.
 struct Sum {
@@ -73,17 +64,19 @@ struct ColumnSums {
   YuvCell last{0.0f, 0.0f, 0.0f};
 };
 
-ColumnSums SumColumn(const FloatImage& source, int32_t column, const Footprint& rows) {
+// RowAt(r) gives interior column 0 of source row r.
+template <class RowAt>
+ColumnSums SumColumn(const RowAt& rowAt, int32_t column, const AreaFootprint& rows) {
   ColumnSums s;
-  for (int32_t r = rows.wholeBegin; r < rows.wholeEnd; ++r) s.whole.add(source.at(column, r));
-  if (rows.hasFirst) s.first = source.at(column, rows.first);
-  if (rows.hasLast) s.last = source.at(column, rows.last);
+  for (int32_t r = rows.wholeBegin; r < rows.wholeEnd; ++r) s.whole.add(rowAt(r)[column]);
+  if (rows.hasFirst) s.first = rowAt(rows.first)[column];
+  if (rows.hasLast) s.last = rowAt(rows.last)[column];
   return s;
 }
 
 // The weighted sum of one channel over a target pixel's footprint, formed in extended
 // precision from the single-precision sums.
-long double Combine(float whole, float firstRow, float lastRow, const Footprint& rows,
+long double Combine(float whole, float firstRow, float lastRow, const AreaFootprint& rows,
                     long double leftCoverage, float leftWhole, float leftFirst, float leftLast,
                     long double rightCoverage, float rightWhole, float rightFirst,
                     float rightLast) {
@@ -95,27 +88,28 @@ long double Combine(float whole, float firstRow, float lastRow, const Footprint&
          (rightCoverage * a1) * rightLast;
 }
 
-void AverageRow(const FloatImage& source, const Footprint& rows,
-                const std::vector<Footprint>& columns, long double area, uint32_t* out) {
+template <class RowAt>
+void AverageRow(const RowAt& rowAt, const AreaFootprint& rows,
+                const std::vector<AreaFootprint>& columns, long double area, uint32_t* out) {
   // The partial column shared with the pixel on the left, summed once for both.
   ColumnSums carried;
   for (size_t i = 0; i < columns.size(); ++i) {
-    const Footprint& cols = columns[i];
+    const AreaFootprint& cols = columns[i];
     Sum whole, firstRow, lastRow;
     for (int32_t r = rows.wholeBegin; r < rows.wholeEnd; ++r) {
-      const YuvCell* row = &source.at(0, r);
+      const YuvCell* row = rowAt(r);
       for (int32_t c = cols.wholeBegin; c < cols.wholeEnd; ++c) whole.add(row[c]);
     }
     if (rows.hasFirst) {
-      const YuvCell* row = &source.at(0, rows.first);
+      const YuvCell* row = rowAt(rows.first);
       for (int32_t c = cols.wholeBegin; c < cols.wholeEnd; ++c) firstRow.add(row[c]);
     }
     if (rows.hasLast) {
-      const YuvCell* row = &source.at(0, rows.last);
+      const YuvCell* row = rowAt(rows.last);
       for (int32_t c = cols.wholeBegin; c < cols.wholeEnd; ++c) lastRow.add(row[c]);
     }
     const ColumnSums left = cols.hasFirst ? carried : ColumnSums{};
-    const ColumnSums right = cols.hasLast ? SumColumn(source, cols.last, rows) : ColumnSums{};
+    const ColumnSums right = cols.hasLast ? SumColumn(rowAt, cols.last, rows) : ColumnSums{};
     const long double bL = cols.firstCoverage;
     const long double bR = cols.lastCoverage;
     const long double y =
@@ -130,6 +124,10 @@ void AverageRow(const FloatImage& source, const Footprint& rows,
     out[i] = YuvToRgb(y / area, u / area, v / area);
     carried = right;
   }
+}
+
+void ConvertRow(const YuvCell* row, int32_t width, uint32_t* out) {
+  for (int32_t x = 0; x < width; ++x) out[x] = YuvToRgb(row[x]);
 }
 
 }  // namespace
@@ -149,26 +147,41 @@ Status WriteBackFloatImage(const FloatImage& source, Bitmap32& destination, unsi
   if (wd == ws && hd == hs) {
     ForEachRowBlock(hd, wd, workers, [&](int32_t begin, int32_t end) {
       for (int32_t y = begin; y < end; ++y) {
-        const YuvCell* row = &source.at(0, y);
-        uint32_t* target = out + static_cast<size_t>(y) * wd;
-        for (int32_t x = 0; x < wd; ++x) target[x] = YuvToRgb(row[x]);
+        ConvertRow(&source.at(0, y), wd, out + static_cast<size_t>(y) * wd);
       }
     });
     return Status::Ok();
   }
-  const std::vector<Footprint> columns = Footprints(ws, wd);
-  const std::vector<Footprint> rows = Footprints(hs, hd);
+  const std::vector<AreaFootprint> columns = AreaFootprints(ws, wd);
+  const std::vector<AreaFootprint> rows = AreaFootprints(hs, hd);
+  auto rowAt = [&source](int32_t r) { return &source.at(0, r); };
   const long double area =
       static_cast<long double>(int64_t{ws} * hs) / static_cast<long double>(int64_t{wd} * hd);
   // A target row costs about one pass over its band of source rows.
   const int64_t cellsPerTargetRow = int64_t{ws} * ((hs + hd - 1) / hd + 1);
   ForEachRowBlock(hd, cellsPerTargetRow, workers, [&](int32_t begin, int32_t end) {
     for (int32_t j = begin; j < end; ++j) {
-      AverageRow(source, rows[static_cast<size_t>(j)], columns, area,
+      AverageRow(rowAt, rows[static_cast<size_t>(j)], columns, area,
                  out + static_cast<size_t>(j) * wd);
     }
   });
   return Status::Ok();
+}
+
+RowWriteBack::RowWriteBack(int32_t sourceWidth, int32_t targetWidth)
+    : columns_(AreaFootprints(sourceWidth, targetWidth)),
+      area_(static_cast<long double>(sourceWidth) / static_cast<long double>(targetWidth)),
+      plain_(sourceWidth == targetWidth) {}
+
+void RowWriteBack::write(const YuvCell* sourceRow, uint32_t* targetRow) const {
+  if (plain_) {
+    ConvertRow(sourceRow, static_cast<int32_t>(columns_.size()), targetRow);
+    return;
+  }
+  // The row is its own footprint in the other direction: one whole row, no partial ones.
+  AreaFootprint single;
+  single.wholeEnd = 1;
+  AverageRow([sourceRow](int32_t) { return sourceRow; }, single, columns_, area_, targetRow);
 }
 
 }  // namespace pict

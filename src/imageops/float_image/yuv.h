@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/color.h"
 #include "imageops/float_image/float_image.h"
@@ -23,12 +24,19 @@ constexpr float kRedFromV = 1.1402509f;
 constexpr float kGreenFromRest = 1.7035775f;
 constexpr float kBlueFromU = 2.0325203f;
 
+// Adding and taking away 1.5 * 2^(p - 1), with p the digits of the long double mantissa,
+// rounds any smaller value to a whole number in the current rounding mode (ties to even by
+// default), with two additions instead of a library call.
+constexpr long double kRoundingShift =
+    1.5L * static_cast<long double>(uint64_t{1} << (std::numeric_limits<long double>::digits - 1));
+
 // Rounds to the nearest integer, ties to even, and clamps to 0 .. 255. Anything below -1 or
 // above 256 lands on the same clamped value, so the range is cut first; a NaN becomes 0.
 inline uint32_t RoundToChannel(long double value) {
   if (!(value > -1.0L)) return 0;
   if (value > 256.0L) return 255;
-  const long rounded = std::lrint(value);  // the default rounding mode: ties to even
+  const long double whole = (value + kRoundingShift) - kRoundingShift;
+  const int rounded = static_cast<int>(static_cast<double>(whole));
   if (rounded <= 0) return 0;
   if (rounded >= 255) return 255;
   return static_cast<uint32_t>(rounded);

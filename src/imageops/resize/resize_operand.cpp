@@ -28,7 +28,10 @@ Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, un
     image = std::move(wider).value();
   }
   const int32_t heightFactor = EnlargementFactor(image.height(), newHeight);
-  if (heightFactor > 1) {
+  // A whole-factor vertical enlargement is converted row by row as it is made: the same pixels
+  // as enlarging and then writing back, without the largest working image.
+  const bool streamRows = heightFactor > 1 && newHeight == int64_t{image.height()} * heightFactor;
+  if (heightFactor > 1 && !streamRows) {
     auto higher = EnlargeFloatImage(image, Axis::Vertical, heightFactor, workers);
     if (!higher) return higher.error();
     image = std::move(higher).value();
@@ -40,7 +43,11 @@ Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, un
   } catch (const std::bad_alloc&) {
     return MakeError(ErrorCode::TooLarge, "There is not enough memory for the resized picture.");
   }
-  PICT_TRY(WriteBackFloatImage(image, resized, workers));
+  if (streamRows) {
+    PICT_TRY(EnlargeVerticallyInto(image, heightFactor, resized, workers));
+  } else {
+    PICT_TRY(WriteBackFloatImage(image, resized, workers));
+  }
   operand.replacePixels(std::move(resized));
   return Status::Ok();
 }

@@ -1,6 +1,7 @@
 #include "imageops/rotate/rotate_by_angle.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,7 +21,10 @@ Result<Bitmap32> Rotate(const Bitmap32& picture, long double degrees, PixelWord 
                         unsigned workers) {
   const RotationSplit split = SplitRotationAngle(degrees);
   const CanvasSize size = RotatedCanvasSize(picture.width, picture.height, split);
-  PICT_TRY(CheckImageSize(size.width, size.height));
+  if (Status fits = CheckImageSize(size.width, size.height); !fits.ok()) {
+    return MakeError(fits.error().code,
+                     "The turned picture would not fit: " + fits.error().message);
+  }
   const auto canvasWidth = static_cast<int32_t>(size.width);
   const auto canvasHeight = static_cast<int32_t>(size.height);
 

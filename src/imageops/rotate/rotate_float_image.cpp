@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "imageops/float_image/lanczos3.h"
@@ -13,8 +11,8 @@
 namespace pict {
 namespace {
 
-// As cells per row for ForEachRowBlock, this makes every thread worth starting.
-constexpr int64_t kAlwaysSplit = std::numeric_limits<int32_t>::max();
+// Rows handed to a thread at a time.
+constexpr int32_t kChunkRows = 8;
 
 // Everything a destination row needs that does not change from pixel to pixel.
 struct RotationFrame {
@@ -107,8 +105,15 @@ Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                             static_cast<float>(canvasWidth) / 2 - 0.5f,
                             static_cast<float>(canvasHeight) / 2 - 0.5f,
                             fill};
-  ForEachRowBlock(canvasHeight, canvasWidth, workers,
-                  [&](int32_t first, int32_t end) { RotateRows(frame, first, end, destination); });
+  // The turned picture covers the middle rows far more than the top and bottom ones, so the
+  // rows go out in small chunks to whichever thread is free.
+  const auto chunks = static_cast<unsigned>((canvasHeight + kChunkRows - 1) / kChunkRows);
+  const unsigned threads =
+      std::min(std::max(1u, workers), RowBlockCount(canvasHeight, canvasWidth, workers));
+  RunBlocks(chunks, threads, [&](unsigned chunk) {
+    const int32_t first = static_cast<int32_t>(chunk) * kChunkRows;
+    RotateRows(frame, first, std::min(canvasHeight, first + kChunkRows), destination);
+  });
   return Status::Ok();
 }
 

@@ -1,7 +1,9 @@
 #include "imageops/rotation_series/rotation_series.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/image_limits.h"
 #include "imageops/rotate/padded_canvas.h"
@@ -26,7 +28,10 @@ Result<RotationSeries> RotationSeries::Prepare(const Bitmap32& image, unsigned w
     return MakeError(ErrorCode::InvalidArgument, "The picture's pixels do not match its size.");
   }
   const SeriesCanvas layout = RotationSeriesCanvas(image.width, image.height);
-  PICT_TRY(CheckImageSize(layout.side, layout.side));
+  if (Status fits = CheckImageSize(layout.side, layout.side); !fits.ok()) {
+    return MakeError(fits.error().code,
+                     "The frames of the rotation series would not fit: " + fits.error().message);
+  }
   const PixelWord fill = image.at(0, 0);
   try {
     const auto side = static_cast<int32_t>(layout.side);
@@ -40,16 +45,39 @@ Result<RotationSeries> RotationSeries::Prepare(const Bitmap32& image, unsigned w
   }
 }
 
-Result<Bitmap32> RotationSeries::frame(uint32_t degrees) const {
-  const RotationSplit split = SplitRotationAngle(degrees);
+Status RotationSeries::renderFrames(std::span<const uint32_t> angles, const FrameSink& sink) const {
+  // The angles of each residual turn, in the order the residuals first appear.
+  struct Group {
+    long double residualRadians;
+    std::vector<std::pair<uint32_t, int32_t>> anglesAndQuarterTurns;
+  };
+  std::vector<Group> groups;
+  for (uint32_t degrees : angles) {
+    const RotationSplit split = SplitRotationAngle(degrees);
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+      return g.residualRadians == split.residualRadians;
+    });
+    if (group == groups.end()) group = groups.insert(groups.end(), {split.residualRadians, {}});
+    group->anglesAndQuarterTurns.emplace_back(degrees, split.quarterTurns);
+  }
   try {
     Bitmap32 canvas(side(), side());
-    PICT_TRY(
-        RotateFloatImage(source_, width_, height_, split.residualRadians, fill_, canvas, workers_));
-    return TurnByQuarters(std::move(canvas), split.quarterTurns);
+    for (Group& group : groups) {
+      PICT_TRY(RotateFloatImage(source_, width_, height_, group.residualRadians, fill_, canvas,
+                                workers_));
+      std::sort(group.anglesAndQuarterTurns.begin(), group.anglesAndQuarterTurns.end());
+      for (const auto& [degrees, quarterTurns] : group.anglesAndQuarterTurns) {
+        if (quarterTurns == 0) {
+          PICT_TRY(sink(degrees, canvas));
+        } else {
+          PICT_TRY(sink(degrees, TurnByQuarters(Bitmap32(canvas), quarterTurns)));
+        }
+      }
+    }
   } catch (const std::bad_alloc&) {
     return OutOfMemory();
   }
+  return Status::Ok();
 }
 
 }  // namespace pict

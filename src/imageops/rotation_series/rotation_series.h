@@ -4,6 +4,8 @@
 // image is built once and serves every frame.
 
 #include <cstdint>
+#include <functional>
+#include <span>
 
 #include "core/bitmap32.h"
 #include "core/result.h"
@@ -21,8 +23,13 @@ class RotationSeries {
   int32_t side() const { return source_.width(); }
   PixelWord fill() const { return fill_; }
 
-  // The side x side frame for a turn of `degrees` clockwise on screen.
-  Result<Bitmap32> frame(uint32_t degrees) const;
+  using FrameSink = std::function<Status(uint32_t degrees, const Bitmap32& frame)>;
+
+  // Hands `sink` the side x side frame for a turn of each of `angles` clockwise on screen.
+  // Angles that differ by whole quarter turns share one resampling, so the frames come in
+  // groups: the group of each angle not yet seen, in the order given, its angles ascending.
+  // Stops at the first failure of the sink, and fails when memory runs out.
+  Status renderFrames(std::span<const uint32_t> angles, const FrameSink& sink) const;
 
  private:
   RotationSeries(FloatImage source, int32_t width, int32_t height, PixelWord fill, unsigned workers)

@@ -72,7 +72,7 @@ def jpeg_segments(data):
 
 
 def main():
-    palette2 = b"\x00\x00\xff\x00\xff\x00\x00\x00"  # red, green
+    palette2 = b"\x00\x00\xff\x00\x00\xff\x00\x00"  # red, green
     row24 = b"\x10\x20\x30" * 4
     write("bmp_wrong_magic.bmp", b"MB" + bmp(4, 4, 24, row24 * 4)[2:])
     write("bmp_truncated_rows.bmp", bmp(4, 4, 24, row24 * 4)[: 54 + 2 * 12 + 5])
@@ -82,7 +82,7 @@ def main():
     write("bmp_palette_index_out_of_range.bmp",
           bmp(4, 1, 8, bytes([200, 1, 200, 1]), palette2, colors_used=2))
     # RLE8 4x2: a run of 200 on the bottom row, a literal of 6 on the top row, a delta off the
-    # picture and a run there; every pixel written lies inside.
+    # picture and a run there; only the pixels inside are written.
     rle8 = bytes([200, 1, 0, 0, 0, 6, 0, 0, 0, 1, 0, 1, 0, 0, 0, 2, 255, 255, 9, 1, 0, 1])
     write("bmp_rle8_runs_past_row.bmp", bmp(4, 2, 8, rle8, palette2, compression=1, colors_used=2))
     # RLE4 3x1: a run of 255 pixels alternating indices 1 and 0, and no end-of-picture code.
@@ -108,7 +108,10 @@ def main():
     write("jpeg_huge_dimensions.jpg",
           base[: sof + 5] + struct.pack(">HH", 60000, 60000) + base[sof + 9 :])
     write("jpeg_truncated_header.jpg", base[: sof + 6])
-    write("jpeg_truncated_data.jpg", base[: len(base) * 3 // 4])
+    # Cut in the middle of the entropy-coded data.
+    noisy = jpeg(64, 64)
+    scan = noisy.index(b"\xff\xda")
+    write("jpeg_truncated_data.jpg", noisy[: scan + (len(noisy) - scan) // 2])
     # A progressive file whose first scan is repeated 1200 times.
     prog = jpeg(16, 16, "-progressive")
     segs = jpeg_segments(prog)

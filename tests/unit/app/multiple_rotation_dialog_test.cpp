@@ -34,6 +34,16 @@ TEST(MultipleRotationDialogTemplate, MatchesTheResource) {
             std::make_tuple(2, std::string("Cancel"), 98, 30, 40, 14));
 }
 
+TEST(RotationSeriesSaveRequest, OffersBitmapsWithAnEmptyName) {
+  const FileDialogRequest request = RotationSeriesSaveRequest();
+  ASSERT_EQ(request.filters.size(), 1u);
+  EXPECT_EQ(request.filters[0].description, "Bitmap");
+  EXPECT_EQ(request.filters[0].patterns, "*.bmp");
+  EXPECT_EQ(request.defaultExtension, "bmp");
+  EXPECT_EQ(request.fileName, "");
+  EXPECT_EQ(request.filterIndex, 1);
+}
+
 class MultipleRotationDialogTest : public ::testing::Test {
  protected:
   int32_t step = 15;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -47,6 +48,9 @@ void CompareAll(const std::vector<std::string>& files,
       continue;
     }
     EXPECT_LE(MaxChannelDifference(ours->pixels, *reference), tolerance(*ours));
+    EXPECT_TRUE(std::all_of(ours->pixels.pixels.begin(), ours->pixels.pixels.end(), [](uint32_t p) {
+      return p <= kColorMask;
+    })) << "a pixel carries an alpha byte";
   }
 }
 

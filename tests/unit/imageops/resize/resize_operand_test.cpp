@@ -4,6 +4,9 @@
 #include <random>
 
 #include "core/bitmap_header.h"
+#include "imageops/float_image/enlarge_float_image.h"
+#include "imageops/float_image/float_image.h"
+#include "imageops/float_image/write_back.h"
 #include "imageops/resize/resize_operand.h"
 
 namespace pict {
@@ -136,9 +139,41 @@ TEST(ResizeOperandTo, RefusesSizesOutsideTheLimitsAndLeavesThePictureAlone) {
   }
 }
 
+// The resize done stage by stage on whole working images, with no shortcuts.
+Bitmap32 ResizedStageByStage(const Bitmap32& source, int32_t w, int32_t h) {
+  FloatImage image = BuildFloatImage(source, 1).value();
+  if (w > image.width()) {
+    image =
+        EnlargeFloatImage(image, Axis::Horizontal, EnlargementFactor(image.width(), w), 1).value();
+  }
+  if (h > image.height()) {
+    image =
+        EnlargeFloatImage(image, Axis::Vertical, EnlargementFactor(image.height(), h), 1).value();
+  }
+  Bitmap32 out(w, h);
+  EXPECT_TRUE(WriteBackFloatImage(image, out, 1).ok());
+  return out;
+}
+
+TEST(ResizeOperandTo, MatchesTheStageByStageComposition) {
+  // Whole and broken factors on each axis, reductions, and mixtures of both.
+  const Bitmap32 source = RandomBitmap(37, 23, 8);
+  const std::pair<int32_t, int32_t> sizes[] = {{74, 46}, {111, 69}, {60, 46}, {37, 92},
+                                               {74, 23}, {20, 10},  {50, 30}, {36, 100},
+                                               {1, 69},  {148, 1},  {33, 33}};
+  for (auto [w, h] : sizes) {
+    const Bitmap32 expected = ResizedStageByStage(source, w, h);
+    for (unsigned workers : {1u, 8u}) {
+      Picture picture(source);
+      ASSERT_TRUE(ResizeOperandTo(picture.operand, w, h, workers).ok());
+      EXPECT_EQ(picture.pixels, expected) << w << " x " << h << ", " << workers << " workers";
+    }
+  }
+}
+
 TEST(ResizeOperandTo, GivesTheSameResultOnAnyNumberOfThreads) {
   const Bitmap32 source = RandomBitmap(320, 240, 6);
-  for (auto [w, h] : {std::pair{701, 517}, {97, 61}, {640, 100}}) {
+  for (auto [w, h] : {std::pair{701, 517}, {640, 480}, {97, 61}, {640, 100}}) {
     Picture one(source), many(source);
     ASSERT_TRUE(ResizeOperandTo(one.operand, w, h, 1).ok());
     ASSERT_TRUE(ResizeOperandTo(many.operand, w, h, 8).ok());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <vector>
 
 #include "imageops/rotation_series/rotation_series.h"
 #include "imageops/transforms/flips.h"
@@ -16,12 +18,27 @@ Bitmap32 NoisePicture(int32_t width, int32_t height) {
   return picture;
 }
 
+// The frames of `angles` by angle, and the order they came in.
+struct RenderedFrames {
+  std::map<uint32_t, Bitmap32> byAngle;
+  std::vector<uint32_t> order;
+};
+
+RenderedFrames Render(const RotationSeries& series, const std::vector<uint32_t>& angles) {
+  RenderedFrames frames;
+  const Status status = series.renderFrames(angles, [&](uint32_t degrees, const Bitmap32& f) {
+    EXPECT_EQ(f.width, series.side());
+    EXPECT_EQ(f.height, series.side());
+    frames.byAngle[degrees] = f;
+    frames.order.push_back(degrees);
+    return Status::Ok();
+  });
+  EXPECT_TRUE(status.ok()) << status.error().message;
+  return frames;
+}
+
 Bitmap32 Frame(const RotationSeries& series, uint32_t degrees) {
-  Result<Bitmap32> frame = series.frame(degrees);
-  EXPECT_TRUE(frame.ok()) << frame.error().message;
-  EXPECT_EQ(frame->width, series.side());
-  EXPECT_EQ(frame->height, series.side());
-  return std::move(frame).value();
+  return Render(series, {degrees}).byAngle[degrees];
 }
 
 class RotationSeriesTest : public ::testing::Test {
@@ -55,6 +72,29 @@ TEST_F(RotationSeriesTest, QuarterTurnsApartDifferByExactTurns) {
   FlipVertical(halfTurn);
   EXPECT_EQ(Frame(s, 195), halfTurn);
   EXPECT_EQ(Frame(s, 285), QuarterTurnClockwise(halfTurn));
+}
+
+// Angles a quarter turn apart come one after another from one resampling, each the same frame
+// it would be on its own.
+TEST_F(RotationSeriesTest, GroupsAnglesThatShareTheirResampling) {
+  ASSERT_TRUE(series.ok());
+  const RenderedFrames frames = Render(series.value(), {0, 15, 60, 90, 105, 150, 240, 345});
+  EXPECT_EQ(frames.order, (std::vector<uint32_t>{0, 90, 15, 105, 60, 150, 240, 345}));
+  for (uint32_t degrees : {15u, 150u, 345u})
+    EXPECT_EQ(frames.byAngle.at(degrees), Frame(series.value(), degrees)) << degrees;
+}
+
+TEST_F(RotationSeriesTest, StopsAtTheFirstFailureOfTheSink) {
+  ASSERT_TRUE(series.ok());
+  int calls = 0;
+  const std::vector<uint32_t> angles{0, 90, 180};
+  const Status status = series->renderFrames(angles, [&](uint32_t, const Bitmap32&) -> Status {
+    ++calls;
+    return MakeError(ErrorCode::Io, "full");
+  });
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().message, "full");
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(RotationSeries, RefusesACanvasOverTheLimits) {

@@ -1,0 +1,108 @@
+#include "bmp24.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "core/image_limits.h"
+
+namespace pict::bench {
+
+namespace {
+
+constexpr size_t kFileHeaderSize = 14;
+constexpr size_t kInfoHeaderSize = 40;
+
+uint32_t Le32(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+uint16_t Le16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+size_t RowBytes(int32_t width) {
+  return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+}
+
+}  // namespace
+
+Result<Bitmap32> ReadBmp24(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return MakeError(ErrorCode::Io, "Cannot open " + path);
+  std::vector<uint8_t> file(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
+    return MakeError(ErrorCode::Io, "Cannot read " + path);
+  if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M')
+    return MakeError(ErrorCode::Malformed, path + " is not a BMP file");
+  const uint8_t* info = file.data() + kFileHeaderSize;
+  const uint32_t offset = Le32(file.data() + 10);
+  const int32_t width = static_cast<int32_t>(Le32(info + 4));
+  const int32_t height = static_cast<int32_t>(Le32(info + 8));
+  if (Le16(info + 14) != 24 || Le32(info + 16) != 0 || height <= 0)
+    return MakeError(ErrorCode::Unsupported, path + " is not an uncompressed bottom-up 24-bit BMP");
+  PICT_TRY(CheckImageSize(width, height));
+  const size_t stride = RowBytes(width);
+  if (offset > file.size() || (file.size() - offset) / stride < static_cast<size_t>(height))
+    return MakeError(ErrorCode::Truncated, path + " ends before its pixels do");
+  Bitmap32 image(width, height);
+  for (int32_t y = 0; y < height; ++y) {
+    const uint8_t* row = file.data() + offset + static_cast<size_t>(y) * stride;
+    uint32_t* out = image.pixels.data() + static_cast<size_t>(y) * width;
+    for (int32_t x = 0; x < width; ++x)
+      out[x] = MakePixel(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+  }
+  return image;
+}
+
+Status WriteBmp24(const std::string& path, const Bitmap32& image) {
+  const size_t stride = RowBytes(image.width);
+  const size_t pixelBytes = stride * static_cast<size_t>(image.height);
+  std::vector<uint8_t> header;
+  header.push_back('B');
+  header.push_back('M');
+  Put32(header, static_cast<uint32_t>(kFileHeaderSize + kInfoHeaderSize + pixelBytes));
+  Put32(header, 0);
+  Put32(header, kFileHeaderSize + kInfoHeaderSize);
+  Put32(header, kInfoHeaderSize);
+  Put32(header, static_cast<uint32_t>(image.width));
+  Put32(header, static_cast<uint32_t>(image.height));
+  Put16(header, 1);
+  Put16(header, 24);
+  for (int i = 0; i < 6; ++i) Put32(header, 0);  // no compression, size, resolution, colours
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(header.data()),
+             static_cast<std::streamsize>(header.size()));
+  // Rows go out in batches of about a megabyte.
+  const int32_t rowsPerBatch =
+      std::max<int32_t>(1, static_cast<int32_t>((size_t{1} << 20) / stride));
+  std::vector<uint8_t> batch(stride * static_cast<size_t>(rowsPerBatch), 0);
+  for (int32_t y0 = 0; y0 < image.height && file; y0 += rowsPerBatch) {
+    const int32_t rows = std::min(rowsPerBatch, image.height - y0);
+    for (int32_t r = 0; r < rows; ++r) {
+      uint8_t* row = batch.data() + static_cast<size_t>(r) * stride;
+      const uint32_t* in = image.pixels.data() + static_cast<size_t>(y0 + r) * image.width;
+      for (int32_t x = 0; x < image.width; ++x) {
+        row[3 * x] = static_cast<uint8_t>(BlueOf(in[x]));
+        row[3 * x + 1] = static_cast<uint8_t>(GreenOf(in[x]));
+        row[3 * x + 2] = static_cast<uint8_t>(RedOf(in[x]));
+      }
+    }
+    file.write(reinterpret_cast<const char*>(batch.data()),
+               static_cast<std::streamsize>(stride * static_cast<size_t>(rows)));
+  }
+  if (!file) return MakeError(ErrorCode::Io, "Cannot write " + path);
+  return Status::Ok();
+}
+
+}  // namespace pict::bench

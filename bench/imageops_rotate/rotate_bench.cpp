@@ -1,0 +1,48 @@
+// Times the custom rotation of a 24-bit BMP: rotate_bench <file.bmp> <degrees> [repeats]
+// Prints the best wall time in seconds of RotateByAngle (the document's finishing excluded).
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bmp24_reader.h"
+#include "core/bitmap_header.h"
+#include "core/operand.h"
+#include "imageops/rotate/rotate_by_angle.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <file.bmp> <degrees> [repeats]\n", argv[0]);
+    return 2;
+  }
+  const auto picture = pict::bench::ReadBmp24(argv[1]);
+  if (!picture) {
+    std::fprintf(stderr, "%s: not a 24-bit BMP this benchmark reads\n", argv[1]);
+    return 1;
+  }
+  const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  pict::RotationSettings settings;
+  settings.rotationAngleText = argv[2];
+  double best = 1e30;
+  for (int i = 0; i < repeats; ++i) {
+    pict::Bitmap32 pixels = *picture;
+    pict::BitmapInfoHeader info = pict::MakeHeader32(pixels.width, pixels.height);
+    pict::Operand operand;
+    operand.pixels = operand.displayPixels = &pixels;
+    operand.info = &info;
+    operand.width = pixels.width;
+    operand.height = pixels.height;
+    const auto start = std::chrono::steady_clock::now();
+    const pict::Status status = pict::RotateByAngle(operand, settings);
+    const auto stop = std::chrono::steady_clock::now();
+    if (!status.ok()) {
+      std::fprintf(stderr, "%s\n", status.error().message.c_str());
+      return 1;
+    }
+    best = std::min(best, std::chrono::duration<double>(stop - start).count());
+  }
+  std::printf("%.3f\n", best);
+  return 0;
+}
