@@ -30,6 +30,25 @@ TEST(Lanczos3Weights, MatchTheNormalisedKernel) {
   }
 }
 
+// The kernel as written, in extended precision: twelve sines per weight set.
+long double LiteralKernel(long double x) {
+  if (x == 0) return 1;
+  const long double pi = 3.141592653589793238462643383279502884L;
+  return std::sin(pi * x) / (pi * x) * (std::sin(pi * x / 3) / (pi * x / 3));
+}
+
+TEST(Lanczos3Weights, AgreeWithTheLiteralKernelToExtendedPrecision) {
+  for (int i = -2000; i < 10000; ++i) {
+    const long double t = i / 10000.0L + 1e-7L;
+    const long double raw[6] = {LiteralKernel(t + 2), LiteralKernel(t + 1), LiteralKernel(t),
+                                LiteralKernel(1 - t), LiteralKernel(2 - t), LiteralKernel(3 - t)};
+    const long double sum = raw[0] + raw[1] + raw[2] + raw[3] + raw[4] + raw[5];
+    const auto w = Lanczos3Weights(t);
+    for (int k = 0; k < 6; ++k)
+      ASSERT_NEAR(static_cast<double>(w[k] - raw[k] / sum), 0.0, 1e-17) << "t " << static_cast<double>(t);
+  }
+}
+
 TEST(Lanczos3Weights, MirrorAroundTheMiddleOfTheInterval) {
   for (long double t : {0.125L, 0.25L, 0.4L}) {
     const auto a = Lanczos3Weights(t);
