@@ -25,8 +25,7 @@ Boundary BoundaryAt(int64_t k, int32_t source, int32_t target) {
           position - static_cast<long double>(whole)};
 }
 
-}  // namespace
-
+// The footprints of `target` equal parts of `source` pixels (target <= source).
 std::vector<AreaFootprint> AreaFootprints(int32_t source, int32_t target) {
   std::vector<AreaFootprint> spans(static_cast<size_t>(target));
   for (int32_t i = 0; i < target; ++i) {
@@ -44,8 +43,6 @@ std::vector<AreaFootprint> AreaFootprints(int32_t source, int32_t target) {
   }
   return spans;
 }
-
-namespace {
 
 // Single-precision running sums of the three channels.
 struct Sum {

@@ -22,7 +22,8 @@ Status WriteBackFloatImage(const FloatImage& source, Bitmap32& destination,
                            unsigned workers = DefaultWorkerCount());
 
 // The footprint of one target pixel along one axis, in source pixels: an optional partial
-// first pixel, a run of whole pixels, and an optional partial last pixel.
+// first pixel, a run of whole pixels, and an optional partial last pixel. Target pixel i of
+// `target` covers i * source / target to (i + 1) * source / target.
 struct AreaFootprint {
   bool hasFirst = false;
   int32_t first = 0;
@@ -33,9 +34,6 @@ struct AreaFootprint {
   int32_t last = 0;
   long double lastCoverage = 0.0L;
 };
-
-// The footprints of `target` equal parts of `source` pixels (target <= source).
-std::vector<AreaFootprint> AreaFootprints(int32_t source, int32_t target);
 
 // The write-back one target row at a time, for callers that make the source rows only as they
 // go: target row j reads the source rows firstRow(j) .. endRow(j) - 1 and nothing else.
