@@ -52,14 +52,16 @@ Status ResizeStageByStage(const Bitmap32& source, Bitmap32& resized, unsigned wo
 Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, unsigned workers) {
   PICT_TRY(CheckImageSize(newWidth, newHeight));
   if (!operand.pixels) return MakeError(ErrorCode::InvalidArgument, "There is no picture.");
+  if (CanStreamResize(operand.pixels->height, newHeight)) {
+    auto resized = StreamResize(*operand.pixels, newWidth, newHeight, workers);
+    if (!resized) return resized.error();
+    operand.replacePixels(std::move(resized).value());
+    return Status::Ok();
+  }
   auto allocated = NewPixels(newWidth, newHeight);
   if (!allocated) return allocated.error();
   Bitmap32 resized = std::move(allocated).value();
-  if (CanStreamResize(operand.pixels->height, newHeight)) {
-    PICT_TRY(StreamResize(*operand.pixels, resized, workers));
-  } else {
-    PICT_TRY(ResizeStageByStage(*operand.pixels, resized, workers));
-  }
+  PICT_TRY(ResizeStageByStage(*operand.pixels, resized, workers));
   operand.replacePixels(std::move(resized));
   return Status::Ok();
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "imageops/float_image/enlarge_float_image.h"
@@ -142,6 +146,49 @@ class Pipeline {
   std::vector<const YuvCell*> rows_;
 };
 
+// The result buffer. The standard container zero-fills it in one pass that no worker can share,
+// so it is made on a thread of its own while the workers compute their first blocks into
+// buffers of their own; get() waits for it.
+class BackgroundPixels {
+ public:
+  BackgroundPixels(int32_t width, int32_t height) {
+    try {
+      maker_ = std::thread([this, width, height] { make(width, height); });
+    } catch (const std::system_error&) {
+      make(width, height);
+    }
+  }
+  ~BackgroundPixels() { finish(); }
+  BackgroundPixels(const BackgroundPixels&) = delete;
+  BackgroundPixels& operator=(const BackgroundPixels&) = delete;
+
+  // The buffer, or nullptr when the memory could not be had. Safe to call from any worker.
+  Bitmap32* get() {
+    finish();
+    return made_ ? &pixels_ : nullptr;
+  }
+
+ private:
+  void make(int32_t width, int32_t height) {
+    try {
+      pixels_ = Bitmap32(width, height);
+      made_ = true;
+    } catch (const std::bad_alloc&) {
+      made_ = false;
+    }
+  }
+  void finish() {
+    std::call_once(finished_, [this] {
+      if (maker_.joinable()) maker_.join();
+    });
+  }
+
+  Bitmap32 pixels_;
+  bool made_ = false;
+  std::thread maker_;
+  std::once_flag finished_;
+};
+
 }  // namespace
 
 bool CanStreamResize(int32_t sourceHeight, int32_t targetHeight) {
@@ -151,39 +198,49 @@ bool CanStreamResize(int32_t sourceHeight, int32_t targetHeight) {
   return (enlarged + targetHeight - 1) / targetHeight + 1 <= kMaxRowsPerTarget;
 }
 
-Status StreamResize(const Bitmap32& source, Bitmap32& destination, unsigned workers) {
+Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32_t targetHeight,
+                              unsigned workers) {
   const int32_t w = source.width;
   const int32_t h = source.height;
   if (w < 1 || h < 1 || source.pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) ||
-      destination.width < 1 || destination.height < 1 ||
-      destination.pixels.size() !=
-          static_cast<size_t>(destination.width) * static_cast<size_t>(destination.height)) {
+      targetWidth < 1 || targetHeight < 1) {
     return MakeError(ErrorCode::InvalidArgument,
                      "The picture has no pixels or does not match its size.");
   }
-  if (!CanStreamResize(h, destination.height)) {
+  if (!CanStreamResize(h, targetHeight)) {
     return MakeError(ErrorCode::InvalidArgument,
                      "This reduction reads too many rows per target row to be streamed.");
   }
-  const Plan plan(source, destination.width, destination.height);
+  const Plan plan(source, targetWidth, targetHeight);
   const int64_t cellsPerTargetRow = int64_t{plan.widenedWidth} * plan.writeBack.maxRowsPerTarget();
-  const unsigned blocks = RowBlockCount(destination.height, cellsPerTargetRow, workers);
+  const unsigned blocks = RowBlockCount(targetHeight, cellsPerTargetRow, workers);
+  BackgroundPixels result(targetWidth, targetHeight);
   std::atomic<bool> outOfMemory{false};
-  uint32_t* out = destination.pixels.data();
   RunBlocks(blocks, workers, [&](unsigned b) {
     try {
+      const int32_t begin = RowBlockStart(targetHeight, blocks, b);
+      const int32_t end = RowBlockStart(targetHeight, blocks, b + 1);
+      const size_t count = static_cast<size_t>(end - begin) * static_cast<size_t>(targetWidth);
+      const auto staged = std::make_unique_for_overwrite<uint32_t[]>(count);
       Pipeline pipeline(plan);
-      const int32_t end = RowBlockStart(destination.height, blocks, b + 1);
-      for (int32_t j = RowBlockStart(destination.height, blocks, b); j < end; ++j)
-        pipeline.writeTargetRow(j, out + static_cast<size_t>(j) * destination.width);
+      for (int32_t j = begin; j < end; ++j)
+        pipeline.writeTargetRow(j, staged.get() + static_cast<size_t>(j - begin) * targetWidth);
+      Bitmap32* target = result.get();
+      if (!target) {
+        outOfMemory = true;
+        return;
+      }
+      std::copy(staged.get(), staged.get() + count,
+                target->pixels.data() + static_cast<size_t>(begin) * targetWidth);
     } catch (const std::bad_alloc&) {
       outOfMemory = true;
     }
   });
-  if (outOfMemory) {
+  Bitmap32* target = result.get();
+  if (outOfMemory || !target) {
     return MakeError(ErrorCode::TooLarge, "There is not enough memory to resize the picture.");
   }
-  return Status::Ok();
+  return std::move(*target);
 }
 
 }  // namespace pict

@@ -18,12 +18,12 @@ namespace pict {
 // span so many source rows that the rings would hold much of the picture.
 bool CanStreamResize(int32_t sourceHeight, int32_t targetHeight);
 
-// Fills `destination` (the target size, 1 x 1 or more) with `source` resized: each axis that
+// Returns `source` resized to targetWidth x targetHeight (both at least 1): each axis that
 // grows is enlarged by the smallest whole factor that reaches the target, then the area
 // average takes it down to the target. Fails for an empty or inconsistent bitmap, a resize
 // CanStreamResize refuses, or memory that cannot be had. The result does not depend on the
 // number of workers.
-Status StreamResize(const Bitmap32& source, Bitmap32& destination,
-                    unsigned workers = DefaultWorkerCount());
+Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32_t targetHeight,
+                              unsigned workers = DefaultWorkerCount());
 
 }  // namespace pict
