@@ -1,6 +1,7 @@
 #include "bmp24.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -9,6 +10,9 @@
 #include "core/image_limits.h"
 
 namespace pict::bench {
+
+static_assert(std::endian::native == std::endian::little,
+              "the row packers move little-endian words");
 
 namespace {
 
@@ -32,6 +36,29 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
 
 size_t RowBytes(int32_t width) {
   return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+}
+
+// A little-endian pixel word 0x00RRGGBB lies in memory as blue, green, red, 0: the three bytes
+// of a 24-bit BMP pixel and one more. Every pixel but the last moves as one 4-byte word whose
+// spare byte the next pixel overwrites (or that the mask drops); the last goes byte by byte so
+// that nothing is touched past the row.
+void PackRow(const uint32_t* in, int32_t width, uint8_t* row) {
+  for (int32_t x = 0; x + 1 < width; ++x) std::memcpy(row + 3 * x, &in[x], 4);
+  const uint32_t last = in[width - 1];
+  uint8_t* end = row + 3 * (width - 1);
+  end[0] = static_cast<uint8_t>(BlueOf(last));
+  end[1] = static_cast<uint8_t>(GreenOf(last));
+  end[2] = static_cast<uint8_t>(RedOf(last));
+}
+
+void UnpackRow(const uint8_t* row, int32_t width, uint32_t* out) {
+  for (int32_t x = 0; x + 1 < width; ++x) {
+    uint32_t word;
+    std::memcpy(&word, row + 3 * x, 4);
+    out[x] = word & kColorMask;
+  }
+  const uint8_t* last = row + 3 * (width - 1);
+  out[width - 1] = MakePixel(last[2], last[1], last[0]);
 }
 
 }  // namespace
@@ -69,8 +96,7 @@ Result<Bitmap32> ReadBmp24(const std::string& path) {
     for (int32_t r = 0; r < rows; ++r) {
       const uint8_t* row = batch.data() + static_cast<size_t>(r) * stride;
       uint32_t* out = image.pixels.data() + static_cast<size_t>(y0 + r) * width;
-      for (int32_t x = 0; x < width; ++x)
-        out[x] = MakePixel(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+      UnpackRow(row, width, out);
     }
   }
   return image;
@@ -103,11 +129,7 @@ Status WriteBmp24(const std::string& path, const Bitmap32& image) {
     for (int32_t r = 0; r < rows; ++r) {
       uint8_t* row = batch.data() + static_cast<size_t>(r) * stride;
       const uint32_t* in = image.pixels.data() + static_cast<size_t>(y0 + r) * image.width;
-      for (int32_t x = 0; x < image.width; ++x) {
-        row[3 * x] = static_cast<uint8_t>(BlueOf(in[x]));
-        row[3 * x + 1] = static_cast<uint8_t>(GreenOf(in[x]));
-        row[3 * x + 2] = static_cast<uint8_t>(RedOf(in[x]));
-      }
+      PackRow(in, image.width, row);
     }
     file.write(reinterpret_cast<const char*>(batch.data()),
                static_cast<std::streamsize>(stride * static_cast<size_t>(rows)));
