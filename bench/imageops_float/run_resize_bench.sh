@@ -3,11 +3,12 @@
 # is at most 1.0). Each command runs RUNS times and the best wall time counts. The peers read
 # and write PPM, ours reads and writes 24-bit BMP; every file lives in a temporary folder.
 #   run_resize_bench.sh [BENCH_BINARY] [INPUT.bmp] [RUNS]
+# The build copies this script next to the bench program and fills in the default photo.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 bench="${1:-$here/imageops_float_bench}"
-input="${2:-$here/../../../shared/corpus/photos/sunset-4272x2848.bmp}"
+input="${2:-@PICTORINE_BENCH_PHOTO@}"
 runs="${3:-5}"
 
 for tool in gm vips bmptopnm; do

@@ -2,125 +2,33 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <new>
 #include <string>
 
 #include "imageops/float_image/lanczos3.h"
-#include "imageops/float_image/write_back.h"
 
 namespace pict {
 
 namespace {
 
-using Weights = std::array<long double, 6>;
+using Weights = EnlargementKernel::Weights;
 
-// One interpolation offset: the weights for t and, reversed, for 1 - t.
-struct Phase {
-  Weights forward;
-  Weights backward;
-};
-
-std::vector<Phase> Phases(int32_t factor) {
-  std::vector<Phase> phases;
-  for (const Weights& w : EnlargementPhases(factor)) {
-    Weights reversed;
-    std::reverse_copy(w.begin(), w.end(), reversed.begin());
-    phases.push_back({w, reversed});
-  }
-  return phases;
-}
-
-// Six taps starting at `s` (source sample i - 2), `stride` cells apart, summed in extended
-// precision from the first tap to the last. The three channels share each weight as it is
-// loaded, which keeps the sums in the same order as one channel at a time.
-YuvCell Interpolate(const YuvCell* s, ptrdiff_t stride, const Weights& w) {
-  long double y = w[0] * s[0].y;
-  long double u = w[0] * s[0].u;
-  long double v = w[0] * s[0].v;
+// Six taps, tap(0) .. tap(5), weighted and summed in extended precision from the first to the
+// last. The three channels share each weight as it is loaded, which keeps every channel's sum
+// in the same order as one channel at a time.
+template <class Tap>
+YuvCell Interpolate(const Tap& tap, const Weights& w) {
+  const YuvCell& first = tap(0);
+  long double y = w[0] * first.y;
+  long double u = w[0] * first.u;
+  long double v = w[0] * first.v;
   for (int j = 1; j < 6; ++j) {
     const long double weight = w[static_cast<size_t>(j)];
-    const YuvCell& c = s[j * stride];
+    const YuvCell& c = tap(j);
     y += weight * c.y;
     u += weight * c.u;
     v += weight * c.v;
   }
   return {static_cast<float>(y), static_cast<float>(u), static_cast<float>(v)};
-}
-
-// Where output p of an enlarged axis of `length` source samples takes its value from: a copy
-// of one source sample, or the interpolation in the interval after `sample` with `weights`.
-struct OutputSource {
-  int32_t sample;
-  const Weights* weights;  // nullptr: copy `sample`
-};
-
-OutputSource SourceOf(int32_t p, int32_t length, int32_t factor, const std::vector<Phase>& phases) {
-  const int32_t m = factor / 2;
-  if (p < m) return {0, nullptr};
-  if (p >= factor * length - m) return {length - 1, nullptr};
-  const int32_t q = p - m;
-  const int32_t i = q / factor;
-  int32_t r = q % factor;
-  if (factor % 2 == 1) {
-    if (r == 0) return {i, nullptr};
-    --r;  // odd factors: offsets 1 .. m forward, m + 1 .. n - 1 mirrored
-    if (r < m) return {i, &phases[static_cast<size_t>(r)].forward};
-    return {i, &phases[static_cast<size_t>(factor - 2 - r)].backward};
-  }
-  if (r < m) return {i, &phases[static_cast<size_t>(r)].forward};
-  return {i, &phases[static_cast<size_t>(factor - 1 - r)].backward};
-}
-
-void EnlargeRows(const FloatImage& source, int32_t factor, const std::vector<Phase>& phases,
-                 FloatImage& out, unsigned workers) {
-  const int32_t w = source.width();
-  const int32_t m = factor / 2;
-  const int32_t firstForward = factor % 2 == 1 ? m + 1 : m;
-  ForEachRowBlock(source.height(), out.width(), workers, [&](int32_t begin, int32_t end) {
-    for (int32_t y = begin; y < end; ++y) {
-      const YuvCell* src = &source.at(0, y);
-      YuvCell* dst = &out.at(0, y);
-      std::fill(dst, dst + m, src[0]);
-      std::fill(dst + out.width() - m, dst + out.width(), src[w - 1]);
-      if (factor % 2 == 1)
-        for (int32_t i = 0; i < w; ++i) dst[factor * i + m] = src[i];
-      for (int32_t i = 0; i + 1 < w; ++i) {
-        const YuvCell* taps = src + i - 2;
-        YuvCell* interval = dst + factor * i;
-        for (int32_t k = 0; k < m; ++k) {
-          const Phase& phase = phases[static_cast<size_t>(k)];
-          interval[firstForward + k] = Interpolate(taps, 1, phase.forward);
-          interval[m + factor - 1 - k] = Interpolate(taps, 1, phase.backward);
-        }
-      }
-    }
-  });
-}
-
-// Output row q of a vertical enlargement: the source row it copies, or `scratch` (one row of
-// cells) filled with the interpolated row.
-const YuvCell* VerticalRow(const FloatImage& source, int32_t q, int32_t factor,
-                           const std::vector<Phase>& phases, YuvCell* scratch) {
-  const OutputSource from = SourceOf(q, source.height(), factor, phases);
-  const YuvCell* src = &source.at(0, from.sample);
-  if (!from.weights) return src;
-  const ptrdiff_t stride = source.stride();
-  const YuvCell* taps = src - 2 * stride;
-  for (int32_t x = 0; x < source.width(); ++x)
-    scratch[x] = Interpolate(taps + x, stride, *from.weights);
-  return scratch;
-}
-
-void EnlargeColumns(const FloatImage& source, int32_t factor, const std::vector<Phase>& phases,
-                    FloatImage& out, unsigned workers) {
-  const int32_t w = source.width();
-  ForEachRowBlock(out.height(), w, workers, [&](int32_t begin, int32_t end) {
-    for (int32_t q = begin; q < end; ++q) {
-      YuvCell* dst = &out.at(0, q);
-      const YuvCell* row = VerticalRow(source, q, factor, phases, dst);
-      if (row != dst) std::copy(row, row + w, dst);
-    }
-  });
 }
 
 }  // namespace
@@ -134,6 +42,61 @@ std::vector<std::array<long double, 6>> EnlargementPhases(int32_t factor) {
     table.push_back(Lanczos3Weights(t));
   }
   return table;
+}
+
+EnlargementKernel::EnlargementKernel(int32_t factor) : factor_(factor) {
+  for (const Weights& w : EnlargementPhases(factor)) {
+    Weights reversed;
+    std::reverse_copy(w.begin(), w.end(), reversed.begin());
+    phases_.push_back({w, reversed});
+  }
+}
+
+void EnlargementKernel::enlargeRow(const YuvCell* source, int32_t length, YuvCell* out) const {
+  const int32_t n = factor_;
+  const int32_t m = n / 2;
+  const int32_t outLength = n * length;
+  std::fill(out, out + m, source[0]);
+  std::fill(out + outLength - m, out + outLength, source[length - 1]);
+  if (n % 2 == 1)
+    for (int32_t i = 0; i < length; ++i) out[n * i + m] = source[i];
+  // Even factors start the interval's outputs at offset m, odd ones after the copy at m.
+  const int32_t firstForward = n % 2 == 1 ? m + 1 : m;
+  for (int32_t i = 0; i + 1 < length; ++i) {
+    const YuvCell* taps = source + i - 2;
+    auto tap = [taps](int j) -> const YuvCell& { return taps[j]; };
+    YuvCell* interval = out + n * i;
+    for (int32_t k = 0; k < m; ++k) {
+      const Phase& phase = phases_[static_cast<size_t>(k)];
+      interval[firstForward + k] = Interpolate(tap, phase.forward);
+      interval[m + n - 1 - k] = Interpolate(tap, phase.backward);
+    }
+  }
+}
+
+EnlargementKernel::Source EnlargementKernel::sourceOf(int32_t p, int32_t length) const {
+  const int32_t n = factor_;
+  const int32_t m = n / 2;
+  if (p < m) return {0, nullptr};
+  if (p >= n * length - m) return {length - 1, nullptr};
+  const int32_t q = p - m;
+  const int32_t i = q / n;
+  int32_t r = q % n;
+  if (n % 2 == 1) {
+    if (r == 0) return {i, nullptr};
+    --r;  // odd factors: offsets 1 .. m forward, m + 1 .. n - 1 mirrored
+    if (r < m) return {i, &phases_[static_cast<size_t>(r)].forward};
+    return {i, &phases_[static_cast<size_t>(n - 2 - r)].backward};
+  }
+  if (r < m) return {i, &phases_[static_cast<size_t>(r)].forward};
+  return {i, &phases_[static_cast<size_t>(n - 1 - r)].backward};
+}
+
+void EnlargementKernel::interpolateRows(const YuvCell* const taps[6], int32_t width,
+                                        const Weights& weights, YuvCell* out) {
+  for (int32_t x = 0; x < width; ++x) {
+    out[x] = Interpolate([taps, x](int j) -> const YuvCell& { return taps[j][x]; }, weights);
+  }
 }
 
 Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_t factor,
@@ -153,44 +116,31 @@ Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_
   auto allocated = FloatImage::Allocate(w, h);
   if (!allocated) return allocated.error();
   FloatImage out = std::move(allocated).value();
-  const std::vector<Phase> phases = Phases(factor);
+  const EnlargementKernel kernel(factor);
   if (axis == Axis::Horizontal) {
-    EnlargeRows(source, factor, phases, out, workers);
+    ForEachRowBlock(h, w, workers, [&](int32_t begin, int32_t end) {
+      for (int32_t y = begin; y < end; ++y)
+        kernel.enlargeRow(&source.at(0, y), source.width(), &out.at(0, y));
+    });
   } else {
-    EnlargeColumns(source, factor, phases, out, workers);
+    ForEachRowBlock(h, w, workers, [&](int32_t begin, int32_t end) {
+      for (int32_t q = begin; q < end; ++q) {
+        const EnlargementKernel::Source from = kernel.sourceOf(q, source.height());
+        YuvCell* dst = &out.at(0, q);
+        if (!from.weights) {
+          const YuvCell* row = &source.at(0, from.sample);
+          std::copy(row, row + w, dst);
+          continue;
+        }
+        // Taps above and below the picture read the border rows, copies of the edge rows.
+        const YuvCell* taps[6];
+        for (int j = 0; j < 6; ++j) taps[j] = &source.at(0, from.sample - 2 + j);
+        EnlargementKernel::interpolateRows(taps, w, *from.weights, dst);
+      }
+    });
   }
   FillBorder(out);
   return out;
-}
-
-Status EnlargeVerticallyInto(const FloatImage& source, int32_t factor, Bitmap32& destination,
-                             unsigned workers) {
-  const int32_t w = source.width();
-  if (factor < 1 || int64_t{source.height()} * factor != destination.height ||
-      destination.width < 1 || destination.width > w ||
-      destination.pixels.size() !=
-          static_cast<size_t>(destination.width) * static_cast<size_t>(destination.height)) {
-    return MakeError(ErrorCode::InvalidArgument,
-                     "The target must be the enlarged height and at most the image's width.");
-  }
-  const std::vector<Phase> phases = Phases(factor);
-  const RowWriteBack writeBack(w, destination.width);
-  std::vector<std::vector<YuvCell>> scratch(RowBlockCount(destination.height, w, workers));
-  try {
-    for (auto& rowCells : scratch) rowCells.resize(static_cast<size_t>(w));
-  } catch (const std::bad_alloc&) {
-    return MakeError(ErrorCode::TooLarge, "There is not enough memory to enlarge the picture.");
-  }
-  uint32_t* out = destination.pixels.data();
-  RunBlocks(static_cast<unsigned>(scratch.size()), workers, [&](unsigned b) {
-    const auto blocks = static_cast<unsigned>(scratch.size());
-    const int32_t end = RowBlockStart(destination.height, blocks, b + 1);
-    for (int32_t q = RowBlockStart(destination.height, blocks, b); q < end; ++q) {
-      const YuvCell* row = VerticalRow(source, q, factor, phases, scratch[b].data());
-      writeBack.write(row, out + static_cast<size_t>(q) * destination.width);
-    }
-  });
-  return Status::Ok();
 }
 
 }  // namespace pict

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/bitmap32.h"
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/float_image/parallel_rows.h"
@@ -19,20 +18,52 @@ enum class Axis { Horizontal, Vertical };
 // position 1 - t uses the same weights in reverse order.
 std::vector<std::array<long double, 6>> EnlargementPhases(int32_t factor);
 
-// Returns a new image `factor` times as wide (or high). Output p of a row stands for source
-// position (p + 0.5) / factor - 0.5: positions between two source samples are interpolated
-// with six taps reaching into the replicated border, whole positions copy their sample, and
-// the floor(factor / 2) outputs at each end copy the edge sample, with no extrapolation. The
-// result's border is filled. Fails for a factor below 1, a result too large to address, or
-// memory that cannot be had. The result does not depend on the number of workers.
+// The arithmetic of an enlargement by one factor, one row at a time. Output p of an axis
+// stands for source position (p + 0.5) / factor - 0.5: positions between two source samples
+// are interpolated with six taps, i - 2 .. i + 3, whole positions copy their sample, and the
+// floor(factor / 2) outputs at each end copy the edge sample, with no extrapolation. The
+// products and sums run in extended precision from the first tap to the last; results are
+// stored in single precision.
+class EnlargementKernel {
+ public:
+  using Weights = std::array<long double, 6>;
+
+  explicit EnlargementKernel(int32_t factor);  // factor >= 1
+
+  int32_t factor() const { return factor_; }
+
+  // Enlarges one row of `length` cells across into factor * length cells. `source` points at
+  // sample 0 and must be readable from two cells before to two cells after the row, holding
+  // copies of the edge samples there.
+  void enlargeRow(const YuvCell* source, int32_t length, YuvCell* out) const;
+
+  // Where output p of an enlarged axis of `length` samples comes from: a copy of `sample`
+  // (weights null), or the taps sample - 2 .. sample + 3 with `weights`.
+  struct Source {
+    int32_t sample;
+    const Weights* weights;
+  };
+  Source sourceOf(int32_t p, int32_t length) const;
+
+  // One output row from the six tap rows of `source.weights`, each `width` cells long.
+  static void interpolateRows(const YuvCell* const taps[6], int32_t width, const Weights& weights,
+                              YuvCell* out);
+
+ private:
+  struct Phase {
+    Weights forward;   // for offset t
+    Weights backward;  // for 1 - t: the same weights reversed
+  };
+
+  int32_t factor_;
+  std::vector<Phase> phases_;
+};
+
+// Returns a new image `factor` times as wide (or high), computed with EnlargementKernel; the
+// taps past the edges read the replicated border. The result's border is filled. Fails for a
+// factor below 1, a result too large to address, or memory that cannot be had. The result
+// does not depend on the number of workers.
 Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_t factor,
                                      unsigned workers = DefaultWorkerCount());
-
-// A vertical enlargement written straight into pixels: the same pixels as EnlargeFloatImage
-// (vertical, factor) followed by WriteBackFloatImage into `destination`, whose height must be
-// factor times the source's and whose width at most the source's, but each enlarged row is
-// converted as soon as it is made instead of being kept in a second, larger working image.
-Status EnlargeVerticallyInto(const FloatImage& source, int32_t factor, Bitmap32& destination,
-                             unsigned workers = DefaultWorkerCount());
 
 }  // namespace pict

@@ -1,5 +1,6 @@
 #include "imageops/float_image/write_back.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "imageops/float_image/yuv.h"
@@ -24,8 +25,7 @@ Boundary BoundaryAt(int64_t k, int32_t source, int32_t target) {
           position - static_cast<long double>(whole)};
 }
 
-}  // namespace
-
+// The footprints of `target` equal parts of `source` pixels (target <= source).
 std::vector<AreaFootprint> AreaFootprints(int32_t source, int32_t target) {
   std::vector<AreaFootprint> spans(static_cast<size_t>(target));
   for (int32_t i = 0; i < target; ++i) {
@@ -43,8 +43,6 @@ std::vector<AreaFootprint> AreaFootprints(int32_t source, int32_t target) {
   }
   return spans;
 }
-
-namespace {
 
 // Single-precision running sums of the three channels.
 struct Sum {
@@ -64,9 +62,14 @@ struct ColumnSums {
   YuvCell last{0.0f, 0.0f, 0.0f};
 };
 
-// RowAt(r) gives interior column 0 of source row r.
-template <class RowAt>
-ColumnSums SumColumn(const RowAt& rowAt, int32_t column, const AreaFootprint& rows) {
+// rows[k] is interior column 0 of source row k + base.
+struct RowsFrom {
+  const YuvCell* const* rows;
+  int32_t base;
+  const YuvCell* operator()(int32_t r) const { return rows[r - base]; }
+};
+
+ColumnSums SumColumn(const RowsFrom& rowAt, int32_t column, const AreaFootprint& rows) {
   ColumnSums s;
   for (int32_t r = rows.wholeBegin; r < rows.wholeEnd; ++r) s.whole.add(rowAt(r)[column]);
   if (rows.hasFirst) s.first = rowAt(rows.first)[column];
@@ -88,8 +91,7 @@ long double Combine(float whole, float firstRow, float lastRow, const AreaFootpr
          (rightCoverage * a1) * rightLast;
 }
 
-template <class RowAt>
-void AverageRow(const RowAt& rowAt, const AreaFootprint& rows,
+void AverageRow(const RowsFrom& rowAt, const AreaFootprint& rows,
                 const std::vector<AreaFootprint>& columns, long double area, uint32_t* out) {
   // The partial column shared with the pixel on the left, summed once for both.
   ColumnSums carried;
@@ -130,7 +132,45 @@ void ConvertRow(const YuvCell* row, int32_t width, uint32_t* out) {
   for (int32_t x = 0; x < width; ++x) out[x] = YuvToRgb(row[x]);
 }
 
+int32_t FirstRowOf(const AreaFootprint& f) {
+  return f.hasFirst ? f.first : f.wholeBegin;
+}
+int32_t EndRowOf(const AreaFootprint& f) {
+  return f.hasLast ? f.last + 1 : f.wholeEnd;
+}
+
 }  // namespace
+
+AreaWriteBack::AreaWriteBack(int32_t sourceWidth, int32_t sourceHeight, int32_t targetWidth,
+                             int32_t targetHeight)
+    : columns_(AreaFootprints(sourceWidth, targetWidth)),
+      rows_(AreaFootprints(sourceHeight, targetHeight)),
+      area_(static_cast<long double>(int64_t{sourceWidth} * sourceHeight) /
+            static_cast<long double>(int64_t{targetWidth} * targetHeight)),
+      plain_(sourceWidth == targetWidth && sourceHeight == targetHeight) {}
+
+int32_t AreaWriteBack::firstRow(int32_t j) const {
+  return FirstRowOf(rows_[static_cast<size_t>(j)]);
+}
+
+int32_t AreaWriteBack::endRow(int32_t j) const {
+  return EndRowOf(rows_[static_cast<size_t>(j)]);
+}
+
+int32_t AreaWriteBack::maxRowsPerTarget() const {
+  int32_t most = 0;
+  for (const AreaFootprint& f : rows_) most = std::max(most, EndRowOf(f) - FirstRowOf(f));
+  return most;
+}
+
+void AreaWriteBack::writeRow(int32_t j, const YuvCell* const* rows, uint32_t* out) const {
+  if (plain_) {
+    ConvertRow(rows[0], targetWidth(), out);
+    return;
+  }
+  const AreaFootprint& footprint = rows_[static_cast<size_t>(j)];
+  AverageRow(RowsFrom{rows, FirstRowOf(footprint)}, footprint, columns_, area_, out);
+}
 
 Status WriteBackFloatImage(const FloatImage& source, Bitmap32& destination, unsigned workers) {
   const int32_t ws = source.width();
@@ -143,45 +183,20 @@ Status WriteBackFloatImage(const FloatImage& source, Bitmap32& destination, unsi
                      "The target of the write-back must be between 1 x 1 and the working "
                      "image's size.");
   }
+  const AreaWriteBack writeBack(ws, hs, wd, hd);
   uint32_t* out = destination.pixels.data();
-  if (wd == ws && hd == hs) {
-    ForEachRowBlock(hd, wd, workers, [&](int32_t begin, int32_t end) {
-      for (int32_t y = begin; y < end; ++y) {
-        ConvertRow(&source.at(0, y), wd, out + static_cast<size_t>(y) * wd);
-      }
-    });
-    return Status::Ok();
-  }
-  const std::vector<AreaFootprint> columns = AreaFootprints(ws, wd);
-  const std::vector<AreaFootprint> rows = AreaFootprints(hs, hd);
-  auto rowAt = [&source](int32_t r) { return &source.at(0, r); };
-  const long double area =
-      static_cast<long double>(int64_t{ws} * hs) / static_cast<long double>(int64_t{wd} * hd);
   // A target row costs about one pass over its band of source rows.
-  const int64_t cellsPerTargetRow = int64_t{ws} * ((hs + hd - 1) / hd + 1);
+  const int64_t cellsPerTargetRow = int64_t{ws} * writeBack.maxRowsPerTarget();
   ForEachRowBlock(hd, cellsPerTargetRow, workers, [&](int32_t begin, int32_t end) {
+    std::vector<const YuvCell*> rows;
     for (int32_t j = begin; j < end; ++j) {
-      AverageRow(rowAt, rows[static_cast<size_t>(j)], columns, area,
-                 out + static_cast<size_t>(j) * wd);
+      rows.clear();
+      for (int32_t r = writeBack.firstRow(j); r < writeBack.endRow(j); ++r)
+        rows.push_back(&source.at(0, r));
+      writeBack.writeRow(j, rows.data(), out + static_cast<size_t>(j) * wd);
     }
   });
   return Status::Ok();
-}
-
-RowWriteBack::RowWriteBack(int32_t sourceWidth, int32_t targetWidth)
-    : columns_(AreaFootprints(sourceWidth, targetWidth)),
-      area_(static_cast<long double>(sourceWidth) / static_cast<long double>(targetWidth)),
-      plain_(sourceWidth == targetWidth) {}
-
-void RowWriteBack::write(const YuvCell* sourceRow, uint32_t* targetRow) const {
-  if (plain_) {
-    ConvertRow(sourceRow, static_cast<int32_t>(columns_.size()), targetRow);
-    return;
-  }
-  // The row is its own footprint in the other direction: one whole row, no partial ones.
-  AreaFootprint single;
-  single.wholeEnd = 1;
-  AverageRow([sourceRow](int32_t) { return sourceRow; }, single, columns_, area_, targetRow);
 }
 
 }  // namespace pict

@@ -22,7 +22,8 @@ Status WriteBackFloatImage(const FloatImage& source, Bitmap32& destination,
                            unsigned workers = DefaultWorkerCount());
 
 // The footprint of one target pixel along one axis, in source pixels: an optional partial
-// first pixel, a run of whole pixels, and an optional partial last pixel.
+// first pixel, a run of whole pixels, and an optional partial last pixel. Target pixel i of
+// `target` covers i * source / target to (i + 1) * source / target.
 struct AreaFootprint {
   bool hasFirst = false;
   int32_t first = 0;
@@ -34,21 +35,27 @@ struct AreaFootprint {
   long double lastCoverage = 0.0L;
 };
 
-// The footprints of `target` equal parts of `source` pixels (target <= source).
-std::vector<AreaFootprint> AreaFootprints(int32_t source, int32_t target);
-
-// The write-back of an image whose target keeps its height, one row at a time, for callers that
-// produce the image's rows only as they go: writing every row gives the same pixels as
-// WriteBackFloatImage of the whole image.
-class RowWriteBack {
+// The write-back one target row at a time, for callers that make the source rows only as they
+// go: target row j reads the source rows firstRow(j) .. endRow(j) - 1 and nothing else.
+// Writing every row gives the pixels of WriteBackFloatImage; that function uses it too.
+class AreaWriteBack {
  public:
-  // 1 <= targetWidth <= sourceWidth.
-  RowWriteBack(int32_t sourceWidth, int32_t targetWidth);
-  // `sourceRow` points at interior column 0 of a row; `targetRow` takes targetWidth pixels.
-  void write(const YuvCell* sourceRow, uint32_t* targetRow) const;
+  // 1 <= targetWidth <= sourceWidth and 1 <= targetHeight <= sourceHeight.
+  AreaWriteBack(int32_t sourceWidth, int32_t sourceHeight, int32_t targetWidth,
+                int32_t targetHeight);
+
+  int32_t targetWidth() const { return static_cast<int32_t>(columns_.size()); }
+  int32_t firstRow(int32_t j) const;
+  int32_t endRow(int32_t j) const;
+  // The most source rows any target row reads.
+  int32_t maxRowsPerTarget() const;
+
+  // Writes target row j. rows[k] points at interior column 0 of source row firstRow(j) + k.
+  void writeRow(int32_t j, const YuvCell* const* rows, uint32_t* out) const;
 
  private:
   std::vector<AreaFootprint> columns_;
+  std::vector<AreaFootprint> rows_;
   long double area_;
   bool plain_;
 };

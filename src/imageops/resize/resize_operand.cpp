@@ -6,6 +6,7 @@
 #include "imageops/float_image/enlarge_float_image.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/float_image/write_back.h"
+#include "imageops/resize/streamed_resize.h"
 
 namespace pict {
 
@@ -14,40 +15,53 @@ int32_t EnlargementFactor(int32_t length, int32_t target) {
   return target / length + (target % length != 0 ? 1 : 0);
 }
 
-Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, unsigned workers) {
-  PICT_TRY(CheckImageSize(newWidth, newHeight));
-  if (!operand.pixels) return MakeError(ErrorCode::InvalidArgument, "There is no picture.");
-  auto built = BuildFloatImage(*operand.pixels, workers);
+namespace {
+
+Result<Bitmap32> NewPixels(int32_t width, int32_t height) {
+  try {
+    return Bitmap32(width, height);
+  } catch (const std::bad_alloc&) {
+    return MakeError(ErrorCode::TooLarge, "There is not enough memory for the resized picture.");
+  }
+}
+
+// The resize over whole working images, one stage after another. Used for strong reductions,
+// where each target row reads too many source rows for the streamed pipeline; the two give
+// the same pixels wherever both apply.
+Status ResizeStageByStage(const Bitmap32& source, Bitmap32& resized, unsigned workers) {
+  auto built = BuildFloatImage(source, workers);
   if (!built) return built.error();
   FloatImage image = std::move(built).value();
-
-  const int32_t widthFactor = EnlargementFactor(image.width(), newWidth);
+  const int32_t widthFactor = EnlargementFactor(image.width(), resized.width);
   if (widthFactor > 1) {
     auto wider = EnlargeFloatImage(image, Axis::Horizontal, widthFactor, workers);
     if (!wider) return wider.error();
     image = std::move(wider).value();
   }
-  const int32_t heightFactor = EnlargementFactor(image.height(), newHeight);
-  // A whole-factor vertical enlargement is converted row by row as it is made: the same pixels
-  // as enlarging and then writing back, without the largest working image.
-  const bool streamRows = heightFactor > 1 && newHeight == int64_t{image.height()} * heightFactor;
-  if (heightFactor > 1 && !streamRows) {
+  const int32_t heightFactor = EnlargementFactor(image.height(), resized.height);
+  if (heightFactor > 1) {
     auto higher = EnlargeFloatImage(image, Axis::Vertical, heightFactor, workers);
     if (!higher) return higher.error();
     image = std::move(higher).value();
   }
+  return WriteBackFloatImage(image, resized, workers);
+}
 
-  Bitmap32 resized;
-  try {
-    resized = Bitmap32(newWidth, newHeight);
-  } catch (const std::bad_alloc&) {
-    return MakeError(ErrorCode::TooLarge, "There is not enough memory for the resized picture.");
+}  // namespace
+
+Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, unsigned workers) {
+  PICT_TRY(CheckImageSize(newWidth, newHeight));
+  if (!operand.pixels) return MakeError(ErrorCode::InvalidArgument, "There is no picture.");
+  if (CanStreamResize(operand.pixels->height, newHeight)) {
+    auto resized = StreamResize(*operand.pixels, newWidth, newHeight, workers);
+    if (!resized) return resized.error();
+    operand.replacePixels(std::move(resized).value());
+    return Status::Ok();
   }
-  if (streamRows) {
-    PICT_TRY(EnlargeVerticallyInto(image, heightFactor, resized, workers));
-  } else {
-    PICT_TRY(WriteBackFloatImage(image, resized, workers));
-  }
+  auto allocated = NewPixels(newWidth, newHeight);
+  if (!allocated) return allocated.error();
+  Bitmap32 resized = std::move(allocated).value();
+  PICT_TRY(ResizeStageByStage(*operand.pixels, resized, workers));
   operand.replacePixels(std::move(resized));
   return Status::Ok();
 }

@@ -156,17 +156,25 @@ Bitmap32 ResizedStageByStage(const Bitmap32& source, int32_t w, int32_t h) {
 }
 
 TEST(ResizeOperandTo, MatchesTheStageByStageComposition) {
-  // Whole and broken factors on each axis, reductions, and mixtures of both.
-  const Bitmap32 source = RandomBitmap(37, 23, 8);
-  const std::pair<int32_t, int32_t> sizes[] = {{74, 46}, {111, 69}, {60, 46}, {37, 92},
-                                               {74, 23}, {20, 10},  {50, 30}, {36, 100},
-                                               {1, 69},  {148, 1},  {33, 33}};
-  for (auto [w, h] : sizes) {
-    const Bitmap32 expected = ResizedStageByStage(source, w, h);
+  // Whole and broken factors on each axis, reductions, and mixtures of both; the larger
+  // picture splits into many blocks of rows, whose edges must not show.
+  struct Case {
+    int32_t sourceWidth, sourceHeight, width, height;
+  };
+  const Case cases[] = {{37, 23, 74, 46},     {37, 23, 111, 69}, {37, 23, 60, 46},
+                        {37, 23, 37, 92},     {37, 23, 74, 23},  {37, 23, 20, 10},
+                        {37, 23, 50, 30},     {37, 23, 36, 100}, {37, 23, 1, 69},
+                        {37, 23, 148, 1},     {37, 23, 33, 33},  {160, 120, 480, 360},
+                        {160, 120, 333, 250}, {160, 120, 50, 41}};
+  for (const auto& c : cases) {
+    const Bitmap32 source = RandomBitmap(c.sourceWidth, c.sourceHeight, 8);
+    const Bitmap32 expected = ResizedStageByStage(source, c.width, c.height);
     for (unsigned workers : {1u, 8u}) {
       Picture picture(source);
-      ASSERT_TRUE(ResizeOperandTo(picture.operand, w, h, workers).ok());
-      EXPECT_EQ(picture.pixels, expected) << w << " x " << h << ", " << workers << " workers";
+      ASSERT_TRUE(ResizeOperandTo(picture.operand, c.width, c.height, workers).ok());
+      EXPECT_EQ(picture.pixels, expected)
+          << c.sourceWidth << " x " << c.sourceHeight << " -> " << c.width << " x " << c.height
+          << ", " << workers << " workers";
     }
   }
 }

@@ -1,0 +1,246 @@
+#include "imageops/resize/streamed_resize.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "imageops/float_image/enlarge_float_image.h"
+#include "imageops/float_image/write_back.h"
+#include "imageops/float_image/yuv.h"
+#include "imageops/resize/resize_operand.h"
+
+namespace pict {
+
+namespace {
+
+// The most source rows one target row may read for the resize to be streamed.
+constexpr int32_t kMaxRowsPerTarget = 64;
+
+// The height of the image the write-back reads: the source, or its vertical enlargement.
+int32_t EnlargedHeight(int32_t sourceHeight, int32_t targetHeight) {
+  return sourceHeight * EnlargementFactor(sourceHeight, targetHeight);
+}
+
+// What every block of the pipeline shares: sizes, kernels and the write-back plan.
+struct Plan {
+  Plan(const Bitmap32& source, int32_t targetWidth, int32_t targetHeight)
+      : pixels(source),
+        horizontal(EnlargementFactor(source.width, targetWidth)),
+        vertical(EnlargementFactor(source.height, targetHeight)),
+        widenedWidth(source.width * horizontal.factor()),
+        enlargedHeight(source.height * vertical.factor()),
+        writeBack(widenedWidth, enlargedHeight, targetWidth, targetHeight) {}
+
+  const Bitmap32& pixels;
+  EnlargementKernel horizontal;
+  EnlargementKernel vertical;
+  int32_t widenedWidth;
+  int32_t enlargedHeight;
+  AreaWriteBack writeBack;
+};
+
+// The last rows one stage made: slot r mod slots holds row r. Rows asked for together must lie
+// within `slots` consecutive row numbers, so that making one never drops another.
+class RowRing {
+ public:
+  RowRing(int32_t width, int32_t slots)
+      : width_(width),
+        held_(static_cast<size_t>(slots), -1),
+        cells_(static_cast<size_t>(width) * static_cast<size_t>(slots)) {}
+
+  const YuvCell* find(int32_t r) {
+    const size_t slot = slotOf(r);
+    return held_[slot] == r ? cellsOf(slot) : nullptr;
+  }
+  // The slot for row r, now holding it; the caller fills its cells.
+  YuvCell* claim(int32_t r) {
+    const size_t slot = slotOf(r);
+    held_[slot] = r;
+    return cellsOf(slot);
+  }
+
+ private:
+  size_t slotOf(int32_t r) const { return static_cast<size_t>(r) % held_.size(); }
+  YuvCell* cellsOf(size_t slot) { return cells_.data() + slot * static_cast<size_t>(width_); }
+
+  int32_t width_;
+  std::vector<int32_t> held_;
+  std::vector<YuvCell> cells_;
+};
+
+// One block's pipeline: built rows feed the horizontal enlargement, whose rows feed the
+// vertical one, whose rows feed the write-back.
+class Pipeline {
+ public:
+  explicit Pipeline(const Plan& plan)
+      : plan_(plan),
+        built_(static_cast<size_t>(plan.pixels.width) + 2 * FloatImage::kBorder),
+        widened_(plan.widenedWidth,
+                 plan.vertical.factor() > 1 ? 6 : plan.writeBack.maxRowsPerTarget()),
+        enlarged_(plan.vertical.factor() > 1 ? plan.widenedWidth : 0,
+                  plan.vertical.factor() > 1 ? plan.writeBack.maxRowsPerTarget() : 1) {}
+
+  void writeTargetRow(int32_t j, uint32_t* out) {
+    rows_.clear();
+    for (int32_t r = plan_.writeBack.firstRow(j); r < plan_.writeBack.endRow(j); ++r)
+      rows_.push_back(plan_.vertical.factor() > 1 ? enlargedRow(r) : widenedRow(r));
+    plan_.writeBack.writeRow(j, rows_.data(), out);
+  }
+
+ private:
+  // Source row r converted into `row`.
+  void convertRow(int32_t r, YuvCell* row) const {
+    const int32_t w = plan_.pixels.width;
+    const uint32_t* pixels = plan_.pixels.pixels.data() + static_cast<size_t>(r) * w;
+    for (int32_t x = 0; x < w; ++x) row[x] = RgbToYuv(pixels[x]);
+  }
+
+  // Source row r converted, with the two replicated border cells on each side.
+  const YuvCell* builtRow(int32_t r) {
+    const int32_t w = plan_.pixels.width;
+    YuvCell* row = built_.data() + FloatImage::kBorder;
+    convertRow(r, row);
+    row[-2] = row[-1] = row[0];
+    row[w] = row[w + 1] = row[w - 1];
+    return row;
+  }
+
+  // Row r of the horizontal enlargement; rows past the picture repeat its edge rows.
+  const YuvCell* widenedRow(int32_t r) {
+    r = std::clamp(r, 0, plan_.pixels.height - 1);
+    if (const YuvCell* held = widened_.find(r)) return held;
+    YuvCell* row = widened_.claim(r);
+    if (plan_.horizontal.factor() == 1) {
+      convertRow(r, row);
+    } else {
+      plan_.horizontal.enlargeRow(builtRow(r), plan_.pixels.width, row);
+    }
+    return row;
+  }
+
+  // Row q of the vertical enlargement of the widened image.
+  const YuvCell* enlargedRow(int32_t q) {
+    if (const YuvCell* held = enlarged_.find(q)) return held;
+    YuvCell* row = enlarged_.claim(q);
+    const EnlargementKernel::Source from = plan_.vertical.sourceOf(q, plan_.pixels.height);
+    if (!from.weights) {
+      const YuvCell* copied = widenedRow(from.sample);
+      std::copy(copied, copied + plan_.widenedWidth, row);
+      return row;
+    }
+    const YuvCell* taps[6];
+    for (int j = 0; j < 6; ++j) taps[j] = widenedRow(from.sample - 2 + j);
+    EnlargementKernel::interpolateRows(taps, plan_.widenedWidth, *from.weights, row);
+    return row;
+  }
+
+  const Plan& plan_;
+  std::vector<YuvCell> built_;
+  RowRing widened_;
+  RowRing enlarged_;
+  std::vector<const YuvCell*> rows_;
+};
+
+// The result buffer. The standard container zero-fills it in one pass that no worker can share,
+// so it is made on a thread of its own while the workers compute their first blocks into
+// buffers of their own; get() waits for it.
+class BackgroundPixels {
+ public:
+  BackgroundPixels(int32_t width, int32_t height) {
+    try {
+      maker_ = std::thread([this, width, height] { make(width, height); });
+    } catch (const std::system_error&) {
+      make(width, height);
+    }
+  }
+  ~BackgroundPixels() { finish(); }
+  BackgroundPixels(const BackgroundPixels&) = delete;
+  BackgroundPixels& operator=(const BackgroundPixels&) = delete;
+
+  // The buffer, or nullptr when the memory could not be had. Safe to call from any worker.
+  Bitmap32* get() {
+    finish();
+    return made_ ? &pixels_ : nullptr;
+  }
+
+ private:
+  void make(int32_t width, int32_t height) {
+    try {
+      pixels_ = Bitmap32(width, height);
+      made_ = true;
+    } catch (const std::bad_alloc&) {
+      made_ = false;
+    }
+  }
+  void finish() {
+    std::call_once(finished_, [this] {
+      if (maker_.joinable()) maker_.join();
+    });
+  }
+
+  Bitmap32 pixels_;
+  bool made_ = false;
+  std::thread maker_;
+  std::once_flag finished_;
+};
+
+}  // namespace
+
+bool CanStreamResize(int32_t sourceHeight, int32_t targetHeight) {
+  if (sourceHeight < 1 || targetHeight < 1) return false;
+  // A target row reads at most ceil(enlarged / target) + 1 rows.
+  const int64_t enlarged = EnlargedHeight(sourceHeight, targetHeight);
+  return (enlarged + targetHeight - 1) / targetHeight + 1 <= kMaxRowsPerTarget;
+}
+
+Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32_t targetHeight,
+                              unsigned workers) {
+  const int32_t w = source.width;
+  const int32_t h = source.height;
+  if (w < 1 || h < 1 || source.pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) ||
+      targetWidth < 1 || targetHeight < 1) {
+    return MakeError(ErrorCode::InvalidArgument,
+                     "The picture has no pixels or does not match its size.");
+  }
+  if (!CanStreamResize(h, targetHeight)) {
+    return MakeError(ErrorCode::InvalidArgument,
+                     "This reduction reads too many rows per target row to be streamed.");
+  }
+  const Plan plan(source, targetWidth, targetHeight);
+  const int64_t cellsPerTargetRow = int64_t{plan.widenedWidth} * plan.writeBack.maxRowsPerTarget();
+  const unsigned blocks = RowBlockCount(targetHeight, cellsPerTargetRow, workers);
+  BackgroundPixels result(targetWidth, targetHeight);
+  std::atomic<bool> outOfMemory{false};
+  RunBlocks(blocks, workers, [&](unsigned b) {
+    try {
+      const int32_t begin = RowBlockStart(targetHeight, blocks, b);
+      const int32_t end = RowBlockStart(targetHeight, blocks, b + 1);
+      const size_t count = static_cast<size_t>(end - begin) * static_cast<size_t>(targetWidth);
+      const auto staged = std::make_unique_for_overwrite<uint32_t[]>(count);
+      Pipeline pipeline(plan);
+      for (int32_t j = begin; j < end; ++j)
+        pipeline.writeTargetRow(j, staged.get() + static_cast<size_t>(j - begin) * targetWidth);
+      Bitmap32* target = result.get();
+      if (!target) {
+        outOfMemory = true;
+        return;
+      }
+      std::copy(staged.get(), staged.get() + count,
+                target->pixels.data() + static_cast<size_t>(begin) * targetWidth);
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    }
+  });
+  Bitmap32* target = result.get();
+  if (outOfMemory || !target) {
+    return MakeError(ErrorCode::TooLarge, "There is not enough memory to resize the picture.");
+  }
+  return std::move(*target);
+}
+
+}  // namespace pict
