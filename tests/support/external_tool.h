@@ -48,22 +48,6 @@ class TempFile {
   std::filesystem::path path_;
 };
 
-// `command` with every "{}" replaced by the file's path; stdout and stderr kept apart.
-inline ToolRun RunOnFile(std::string command, const TempFile& file) {
-  for (size_t at = command.find("{}"); at != std::string::npos; at = command.find("{}", at))
-    command.replace(at, 2, file.path());
-  const std::string out = file.path() + ".out";
-  const std::string err = file.path() + ".err";
-  ToolRun run;
-  const int status = std::system((command + " > " + out + " 2> " + err).c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadAll(out);
-  run.err = ReadAll(err);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
-}
-
 // Runs a shell command line; stdout is kept unless the command line redirects it.
 inline ToolRun RunCommand(const std::string& commandLine) {
   const auto base = std::filesystem::temp_directory_path() /
@@ -78,6 +62,13 @@ inline ToolRun RunCommand(const std::string& commandLine) {
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
+}
+
+// `command` with every "{}" replaced by the file's path; stdout and stderr kept apart.
+inline ToolRun RunOnFile(std::string command, const TempFile& file) {
+  for (size_t at = command.find("{}"); at != std::string::npos; at = command.find("{}", at))
+    command.replace(at, 2, file.path());
+  return RunCommand(command);
 }
 
 }  // namespace pict::testing
