@@ -1,12 +1,14 @@
 // Pictorine: starts the main window, with the picture named as the first argument if any.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pictorine"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictorine.ico")));
   std::optional<std::string> fileName;
   // The shell has already split the command line: the first argument is the file name.
   if (argc > 1 && argv[1][0] != '\0') fileName = std::string(argv[1]);

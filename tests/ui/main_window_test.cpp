@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -44,6 +45,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(l.paletteBar.height, 50);
     QCOMPARE(l.paletteBar.y + 50, l.statusBar.y);
     QCOMPARE(window.frame().statusBar().text(0), std::string("\t100 x 100 x 24 BPP"));
+  }
+
+  void applicationIconIsCompiledIn() {
+    const QIcon icon(QStringLiteral(":/pictorine.ico"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes().value(0), QSize(32, 32));
   }
 
   void menusShowOnlyWhatIsBuilt() {
