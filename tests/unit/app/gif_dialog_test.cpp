@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scripted_platform.h"
+#include "support/template_expectations.h"
 
 namespace pict {
 namespace {
@@ -17,27 +18,11 @@ TEST(GifDialog, TemplateHasTheBoxesAndButtonWhereTheyBelong) {
   EXPECT_EQ(std::vector<int>({t.x, t.y, t.cx, t.cy, t.fontPointSize}),
             std::vector<int>({82, 33, 120, 70, 8}));
   EXPECT_EQ(t.fontName, "MS Sans Serif");
-  struct Expected {
-    int id;
-    ControlKind kind;
-    const char* text;
-    int x, y, cx, cy;
-  };
-  const Expected expected[] = {
-      {3072, ControlKind::CheckBox, "InterLace", 35, 10, 50, 8},
-      {3073, ControlKind::CheckBox, "Transparent", 35, 28, 50, 8},
-      {1, ControlKind::DefPushButton, "OK", 40, 46, 40, 14},
-  };
-  ASSERT_EQ(t.controls.size(), std::size(expected));
-  for (const auto& e : expected) {
-    SCOPED_TRACE(e.text);
-    const ControlTemplate* c = t.find(e.id);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->kind, e.kind);
-    EXPECT_EQ(c->text, e.text);
-    EXPECT_EQ(std::vector<int>({c->x, c->y, c->cx, c->cy}),
-              std::vector<int>({e.x, e.y, e.cx, e.cy}));
-  }
+  testing::ExpectControls(t, {
+                                 {3072, ControlKind::CheckBox, "InterLace", 35, 10, 50, 8},
+                                 {3073, ControlKind::CheckBox, "Transparent", 35, 28, 50, 8},
+                                 {1, ControlKind::DefPushButton, "OK", 40, 46, 40, 14},
+                             });
 }
 
 TEST(GifDialog, OpensShowingTheOptionsInForce) {

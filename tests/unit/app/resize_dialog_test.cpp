@@ -3,6 +3,7 @@
 #include "app/dialogs/resize_dialog.h"
 #include "support/fake_dialog.h"
 #include "support/scripted_platform.h"
+#include "support/template_expectations.h"
 
 namespace pict {
 namespace {
@@ -17,31 +18,18 @@ TEST(ResizeDialogTemplate, HasTheControlsWhereTheyBelong) {
   EXPECT_EQ(std::tie(t.x, t.y, t.cx, t.cy), std::make_tuple(82, 33, 148, 122));
   EXPECT_EQ(t.fontPointSize, 8);
   EXPECT_EQ(t.fontName, "MS Sans Serif");
-  struct Expected {
-    int id;
-    ControlKind kind;
-    const char* text;
-    int x, y, cx, cy;
-  };
-  const Expected expected[] = {
-      {kIdStatic, ControlKind::GroupBox, "Current Bitmap Size", 10, 10, 128, 30},
-      {3074, ControlKind::Static, "", 26, 24, 96, 8},
-      {kIdStatic, ControlKind::GroupBox, "New Bitmap Size", 10, 48, 128, 42},
-      {3072, ControlKind::Edit, "", 35, 70, 25, 12},
-      {3073, ControlKind::Edit, "", 89, 70, 25, 12},
-      {kIdStatic, ControlKind::Static, "Width", 31, 58, 32, 8},
-      {kIdStatic, ControlKind::Static, "Height", 85, 58, 32, 8},
-      {1, ControlKind::PushButton, "OK", 10, 98, 40, 14},
-      {2, ControlKind::PushButton, "Cancel", 98, 98, 40, 14},
-  };
-  ASSERT_EQ(t.controls.size(), std::size(expected));
-  for (size_t i = 0; i < t.controls.size(); ++i) {
-    const auto& c = t.controls[i];
-    const auto& e = expected[i];
-    EXPECT_EQ(std::tie(c.id, c.kind, c.text, c.x, c.y, c.cx, c.cy),
-              std::make_tuple(e.id, e.kind, std::string(e.text), e.x, e.y, e.cx, e.cy))
-        << "control " << i;
-  }
+  testing::ExpectControls(
+      t, {
+             {kIdStatic, ControlKind::GroupBox, "Current Bitmap Size", 10, 10, 128, 30},
+             {3074, ControlKind::Static, "", 26, 24, 96, 8},
+             {kIdStatic, ControlKind::GroupBox, "New Bitmap Size", 10, 48, 128, 42},
+             {3072, ControlKind::Edit, "", 35, 70, 25, 12},
+             {3073, ControlKind::Edit, "", 89, 70, 25, 12},
+             {kIdStatic, ControlKind::Static, "Width", 31, 58, 32, 8},
+             {kIdStatic, ControlKind::Static, "Height", 85, 58, 32, 8},
+             {1, ControlKind::PushButton, "OK", 10, 98, 40, 14},
+             {2, ControlKind::PushButton, "Cancel", 98, 98, 40, 14},
+         });
 }
 
 TEST(ResizeDialog, OpensWithTheCurrentSize) {

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/rotate_dialog.h"
 #include "support/scripted_platform.h"
+#include "support/template_expectations.h"
 
 namespace pict {
 namespace {
@@ -19,30 +20,17 @@ TEST(RotateDialogTemplate, MatchesTheResource) {
   EXPECT_EQ(std::tie(t.x, t.y, t.cx, t.cy), std::make_tuple(82, 33, 132, 110));
   EXPECT_EQ(t.fontPointSize, 8);
   EXPECT_EQ(t.fontName, "MS Sans Serif");
-  struct Expected {
-    int id;
-    ControlKind kind;
-    const char* text;
-    int x, y, cx, cy;
-  };
-  const Expected expected[] = {
-      {3078, ControlKind::Edit, "", 10, 10, 39, 12},
-      {-1, ControlKind::Static, "Angle (-360.0 - 360.0)", 54, 12, 68, 8},
-      {-1, ControlKind::GroupBox, "Set Background Color", 10, 30, 112, 48},
-      {3072, ControlKind::PushButton, "Select", 58, 44, 40, 12},
-      {3073, ControlKind::ColorSwatch, "", 32, 44, 14, 12},
-      {3074, ControlKind::CheckBox, "Use Top Left Corner Color", 18, 62, 94, 8},
-      {1, ControlKind::PushButton, "OK", 10, 86, 40, 14},
-      {2, ControlKind::PushButton, "Cancel", 82, 86, 40, 14},
-  };
-  ASSERT_EQ(t.controls.size(), std::size(expected));
-  for (size_t i = 0; i < t.controls.size(); ++i) {
-    const auto& c = t.controls[i];
-    const auto& e = expected[i];
-    EXPECT_EQ(std::tie(c.id, c.kind, c.text, c.x, c.y, c.cx, c.cy),
-              std::make_tuple(e.id, e.kind, std::string(e.text), e.x, e.y, e.cx, e.cy))
-        << "control " << i;
-  }
+  testing::ExpectControls(
+      t, {
+             {3078, ControlKind::Edit, "", 10, 10, 39, 12},
+             {-1, ControlKind::Static, "Angle (-360.0 - 360.0)", 54, 12, 68, 8},
+             {-1, ControlKind::GroupBox, "Set Background Color", 10, 30, 112, 48},
+             {3072, ControlKind::PushButton, "Select", 58, 44, 40, 12},
+             {3073, ControlKind::ColorSwatch, "", 32, 44, 14, 12},
+             {3074, ControlKind::CheckBox, "Use Top Left Corner Color", 18, 62, 94, 8},
+             {1, ControlKind::PushButton, "OK", 10, 86, 40, 14},
+             {2, ControlKind::PushButton, "Cancel", 82, 86, 40, 14},
+         });
 }
 
 class RotateDialogTest : public ::testing::Test {
