@@ -114,7 +114,6 @@ Status FileCommands::OpenImageByName(const std::string& name) {
   view_.resetScrollPosition();
   view_.hostVisible = false;
   document_.RefreshDisplay();
-  document_.history.undoGreyed = document_.history.repeatGreyed = kMfGrayed;
   menu_.saveGreyed = kMfEnabled;
   document_.fileName = name;
   documentSaveFormat_ = saveFormat;
