@@ -15,7 +15,7 @@ constexpr std::array<long double, 6> kCentreTapOnly = {0.0L, 0.0L, 1.0L, 0.0L, 0
 
 }  // namespace
 
-// The six arguments differ from t by whole numbers, so one sine and cosine of u = pi t / 3
+// The six arguments differ from t by whole numbers, so the sine and cosine of u = pi t / 3
 // give every sine the kernel needs, through the angle-sum identities:
 //   sin(pi a) is +-sin(3u) for every tap, and sin(pi a / 3) is one of sin u, sin(u +- pi/3)
 //   and sin(u + 2 pi/3) up to sign.
@@ -23,9 +23,13 @@ constexpr std::array<long double, 6> kCentreTapOnly = {0.0L, 0.0L, 1.0L, 0.0L, 0
 // twelve, which matters because rotation needs two weight sets for every pixel.
 std::array<long double, 6> Lanczos3Weights(long double t) {
   if (t == 0.0L) return kCentreTapOnly;
-  const long double u = kPi * t / 3.0L;
-  const long double su = std::sin(u);
-  const long double cu = std::cos(u);
+  // u = v + pi/6 with |v| <= pi/6 for t in [0, 1): below pi/4 the library's sine and cosine
+  // need no costly argument reduction.
+  const long double v = kPi * (t - 0.5L) / 3.0L;
+  const long double sv = std::sin(v);
+  const long double cv = std::cos(v);
+  const long double su = kHalfRootThree * sv + 0.5L * cv;  // sin u
+  const long double cu = kHalfRootThree * cv - 0.5L * sv;  // cos u
   const long double s = su * (3.0L - 4.0L * su * su);  // sin(3u) = sin(pi t)
   const long double half = 0.5L * su;
   const long double rootCos = kHalfRootThree * cu;
