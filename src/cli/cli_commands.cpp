@@ -7,7 +7,8 @@
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
 #include "core/file_io.h"
-#include "core/format_decimal.h"
+#include "core/standalone_operand.h"
+#include "document/scroll_view.h"
 #include "formats/read/load_picture.h"
 
 namespace pict::cli {
@@ -41,32 +42,20 @@ Result<LoadedPicture> Load(const std::string& path, PixelWord background) {
 int Info(const InfoRequest& r, std::ostream& out, std::ostream& err) {
   auto picture = Load(r.file, 0x00FFFFFF);
   if (!picture.ok()) return Fail(err, r.file, picture.error());
-  std::string line;
-  AppendDecimal(line, picture->pixels.width);
-  line += " x ";
-  AppendDecimal(line, picture->pixels.height);
-  line += " x ";
-  AppendDecimal(line, picture->bitDepth);
-  line += " BPP ";
-  out << line << KindName(picture->kind) << "\n";
+  // The status bar's description without its centring tab.
+  const std::string description =
+      ImageDescription(picture->pixels.width, picture->pixels.height, picture->bitDepth);
+  out << description.substr(1) << " " << KindName(picture->kind) << "\n";
   return 0;
 }
 
 int Convert(const ConvertRequest& r, std::ostream& err) {
   auto picture = Load(r.input, r.background);
   if (!picture.ok()) return Fail(err, r.input, picture.error());
-  Bitmap32 pixels = std::move(picture->pixels);
-  Bitmap32 display = pixels;
-  BitmapInfoHeader info = MakeHeader32(pixels.width, pixels.height);
-  Operand operand;
-  operand.pixels = &pixels;
-  operand.displayPixels = &display;
-  operand.info = &info;
-  operand.width = operand.newWidth = pixels.width;
-  operand.height = operand.newHeight = pixels.height;
+  StandaloneOperand image(std::move(picture->pixels));
   OperationContext context{r.fill, r.fillTopLeft};
   for (const std::string& op : r.operations) {
-    const Status applied = ApplyOperation(operand, op, context);
+    const Status applied = ApplyOperation(image.operand, op, context);
     if (!applied.ok()) return Fail(err, r.input, applied.error());
   }
 
@@ -79,7 +68,7 @@ int Convert(const ConvertRequest& r, std::ostream& err) {
   options.background = r.background;
   options.hotspotX = r.hotspotX;
   options.hotspotY = r.hotspotY;
-  auto saved = EncodeForSave(pixels, static_cast<SaveFormat>(r.formatIndex), options);
+  auto saved = EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options);
   if (!saved.ok()) return Fail(err, r.output, saved.error());
   const Status written = WriteFileAtomically(r.output, saved->bytes);
   if (!written.ok()) return Fail(err, r.output, written.error());

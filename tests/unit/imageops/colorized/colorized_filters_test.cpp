@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/standalone_operand.h"
 #include <cmath>
 #include <random>
 
@@ -10,19 +11,7 @@
 namespace pict {
 namespace {
 
-struct Picture {
-  Bitmap32 pixels;
-  BitmapInfoHeader info;
-  Operand operand;
-
-  explicit Picture(Bitmap32 b)
-      : pixels(std::move(b)), info(MakeHeader32(pixels.width, pixels.height)) {
-    operand.pixels = &pixels;
-    operand.info = &info;
-    operand.width = operand.newWidth = pixels.width;
-    operand.height = operand.newHeight = pixels.height;
-  }
-};
+using Picture = StandaloneOperand;
 
 Bitmap32 Filtered(Bitmap32 b, int command) {
   Picture picture(std::move(b));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/standalone_operand.h"
 #include <cstdlib>
 #include <random>
 
@@ -12,22 +13,7 @@
 namespace pict {
 namespace {
 
-// An operand over its own picture, as the document hands it to an operation.
-struct Picture {
-  Bitmap32 pixels;
-  Bitmap32 display;
-  BitmapInfoHeader info;
-  Operand operand;
-
-  explicit Picture(Bitmap32 b)
-      : pixels(std::move(b)), info(MakeHeader32(pixels.width, pixels.height)) {
-    operand.pixels = &pixels;
-    operand.displayPixels = &display;
-    operand.info = &info;
-    operand.width = operand.newWidth = pixels.width;
-    operand.height = operand.newHeight = pixels.height;
-  }
-};
+using Picture = StandaloneOperand;
 
 Bitmap32 RandomBitmap(int32_t w, int32_t h, uint32_t seed) {
   std::mt19937 rng(seed);

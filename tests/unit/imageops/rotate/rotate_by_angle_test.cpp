@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/standalone_operand.h"
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -23,21 +24,7 @@ Bitmap32 NoisePicture(int32_t width, int32_t height, uint32_t seed) {
   return picture;
 }
 
-// An operand over its own picture and header, as the document hands one to a command.
-struct OperandFixture {
-  Bitmap32 pixels;
-  BitmapInfoHeader info;
-  Operand operand;
-
-  explicit OperandFixture(Bitmap32 picture)
-      : pixels(std::move(picture)), info(MakeHeader32(pixels.width, pixels.height)) {
-    operand.pixels = &pixels;
-    operand.displayPixels = &pixels;
-    operand.info = &info;
-    operand.width = pixels.width;
-    operand.height = pixels.height;
-  }
-};
+using OperandFixture = StandaloneOperand;
 
 RotationSettings Angle(const std::string& text, PixelWord background = kFill) {
   RotationSettings s;

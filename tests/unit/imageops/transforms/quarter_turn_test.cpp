@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/standalone_operand.h"
 #include <numeric>
 
 #include "imageops/transforms/flips.h"
@@ -27,23 +28,11 @@ std::vector<uint32_t> Reading(const Bitmap32& b) {
   return v;
 }
 
-struct OperandFixture {
-  Bitmap32 pixels, display;
-  BitmapInfoHeader info;
-  Operand operand;
-
-  explicit OperandFixture(Bitmap32 picture, bool isSelection = false)
-      : pixels(picture), display(picture), info(MakeHeader32(picture.width, picture.height)) {
-    operand.pixels = &pixels;
-    operand.displayPixels = &display;
-    operand.info = &info;
-    operand.width = operand.newWidth = picture.width;
-    operand.height = operand.newHeight = picture.height;
-    operand.isSelection = isSelection;
-  }
+struct OperandFixture : StandaloneOperand {
+  using StandaloneOperand::StandaloneOperand;
   void run(int command, bool transparent = false) {
     ApplyQuarterTurnCommand(operand, command, transparent);
-    display = pixels;  // the caller's finishing step shows the result
+    showResult();
   }
 };
 
