@@ -13,21 +13,27 @@
 namespace pict {
 namespace {
 
-constexpr const char* kCaption = "Pictorine";
-
 // The save format that writes a picture back the way it was opened.
 int SaveFormatFor(const LoadedPicture& picture) {
   switch (picture.kind) {
-    case ImageFileKind::Jpeg: return static_cast<int>(SaveFormat::Jpeg);
-    case ImageFileKind::Gif: return static_cast<int>(SaveFormat::Gif);
-    case ImageFileKind::Bmp: break;
+    case ImageFileKind::Jpeg:
+      return static_cast<int>(SaveFormat::Jpeg);
+    case ImageFileKind::Gif:
+      return static_cast<int>(SaveFormat::Gif);
+    case ImageFileKind::Bmp:
+      break;
   }
   switch (picture.bitDepth) {
-    case 32: return static_cast<int>(SaveFormat::Bitmap32);
-    case 8: return static_cast<int>(SaveFormat::Bitmap8);
-    case 4: return static_cast<int>(SaveFormat::Bitmap4);
-    case 1: return static_cast<int>(SaveFormat::BitmapMonochrome);
-    default: return static_cast<int>(SaveFormat::Bitmap24);
+    case 32:
+      return static_cast<int>(SaveFormat::Bitmap32);
+    case 8:
+      return static_cast<int>(SaveFormat::Bitmap8);
+    case 4:
+      return static_cast<int>(SaveFormat::Bitmap4);
+    case 1:
+      return static_cast<int>(SaveFormat::BitmapMonochrome);
+    default:
+      return static_cast<int>(SaveFormat::Bitmap24);
   }
 }
 
@@ -65,21 +71,21 @@ bool FileCommands::modified() const {
   return document_.history.currentStateId() != savedStateId_;
 }
 
-void FileCommands::markSaved() { savedStateId_ = document_.history.currentStateId(); }
-
-void FileCommands::report(const Error& error) {
-  platform_.messageBox(error.message, kCaption, MessageBoxButtons::Ok, MessageBoxIcon::Error);
+void FileCommands::markSaved() {
+  savedStateId_ = document_.history.currentStateId();
 }
 
 bool FileCommands::ConfirmDiscard() {
   if (!modified()) return true;
-  const MessageBoxAnswer answer = platform_.messageBox(
-      "The image has changed. Save the changes?", kCaption, MessageBoxButtons::YesNoCancel,
-      MessageBoxIcon::Question);
+  const MessageBoxAnswer answer =
+      platform_.messageBox("The image has changed. Save the changes?", kMessageCaption,
+                           MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
   if (answer == MessageBoxAnswer::No) return true;
   if (answer != MessageBoxAnswer::Yes) return false;
-  if (document_.fileName.empty() || menu_.saveGreyed == kMfGrayed) SaveAs();
-  else SaveDocument();
+  if (document_.fileName.empty() || menu_.saveGreyed == kMfGrayed)
+    SaveAs();
+  else
+    SaveDocument();
   return !modified();
 }
 
@@ -93,20 +99,20 @@ void FileCommands::OpenImageDialog() {
   if (!chosen) return;
   state_.fileDialog.filterIndex = chosen->filterIndex;
   state_.dialogFileName = chosen->path;
-  (void)OpenImageByName(chosen->path);
+  OpenImageByName(chosen->path);
 }
 
-Status FileCommands::OpenImageByName(const std::string& name) {
+void FileCommands::OpenImageByName(const std::string& name) {
   // Everything is read and decoded before the old image is let go.
   auto bytes = ReadWholeFile(name);
   Result<LoadedPicture> picture =
-      bytes.ok() ? LoadPicture(bytes.value(),
-                               PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
-                 : Result<LoadedPicture>(bytes.error());
+      bytes.ok()
+          ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
+          : Result<LoadedPicture>(bytes.error());
   if (!picture.ok()) {
-    Error e{picture.error().code, WithReason("Pictorine cannot open", name, picture.error())};
-    report(e);
-    return e;
+    ShowError(platform_,
+              {picture.error().code, WithReason("Pictorine cannot open", name, picture.error())});
+    return;
   }
   const int saveFormat = SaveFormatFor(picture.value());
   document_.fileBitDepth = picture->bitDepth;
@@ -119,7 +125,6 @@ Status FileCommands::OpenImageByName(const std::string& name) {
   documentSaveFormat_ = saveFormat;
   markSaved();
   env_.postViewRefresh();
-  return Status::Ok();
 }
 
 Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
@@ -146,13 +151,14 @@ void FileCommands::SaveAs() {
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return;
   auto format = SaveFormatFromFilterIndex(chosen->filterIndex);
-  if (!format.ok()) return report(format.error());
+  if (!format.ok()) return ShowError(platform_, format.error());
   state_.fileDialog.filterIndex = chosen->filterIndex;
   if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   const Status written = WriteImage(document_.committed, format.value(), chosen->path);
   if (!written.ok()) {
-    report({written.error().code, WithReason("Pictorine cannot save", chosen->path, written.error())});
+    ShowError(platform_, {written.error().code,
+                          WithReason("Pictorine cannot save", chosen->path, written.error())});
     return;
   }
   document_.fileName = chosen->path;
@@ -165,8 +171,8 @@ void FileCommands::SaveDocument() {
   const SaveFormat format = static_cast<SaveFormat>(documentSaveFormat_);
   const Status written = WriteImage(document_.committed, format, document_.fileName);
   if (!written.ok()) {
-    report({written.error().code,
-            WithReason("Pictorine cannot save", document_.fileName, written.error())});
+    ShowError(platform_, {written.error().code, WithReason("Pictorine cannot save",
+                                                           document_.fileName, written.error())});
     return;
   }
   markSaved();
@@ -182,14 +188,14 @@ void FileCommands::MultipleRotation() {
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return;
-  auto report = WriteRotationSeries(document_.committed, step, chosen->path);
-  if (!report.ok()) return this->report(report.error());
+  auto series = WriteRotationSeries(document_.committed, step, chosen->path);
+  if (!series.ok()) return ShowError(platform_, series.error());
   document_.fileBitDepth = 24;
   env_.postViewRefresh();
-  if (!report->failedFiles.empty()) {
+  if (!series->failedFiles.empty()) {
     std::string text = "Some files of the series could not be written:";
-    for (const Error& e : report->failedFiles) text += "\n" + e.message;
-    this->report({ErrorCode::Io, text});
+    for (const Error& e : series->failedFiles) text += "\n" + e.message;
+    ShowError(platform_, {ErrorCode::Io, text});
   }
 }
 

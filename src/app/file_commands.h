@@ -26,7 +26,7 @@ class FileCommands {
   void OpenImageDialog();
   // Opens `name` as the new image; a file that cannot be read or decoded is reported and the
   // document stays as it was.
-  Status OpenImageByName(const std::string& name);
+  void OpenImageByName(const std::string& name);
   // "Save &As…" and "&Save".
   void SaveAs();
   void SaveDocument();
@@ -42,7 +42,6 @@ class FileCommands {
   Status WriteImage(const Bitmap32& source, SaveFormat format, const std::string& path);
 
  private:
-  void report(const Error& error);
   void markSaved();
 
   Platform& platform_;

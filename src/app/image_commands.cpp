@@ -67,14 +67,10 @@ void ImageCommands::adjustColors(Operand& operand) {
 
 void ImageCommands::finishResized(Operand& operand, const Status& status) {
   if (!status.ok()) {
-    report(status.error());
+    ShowError(platform_, status.error());
     return;
   }
   document_.FinishOperandResized(operand);
-}
-
-void ImageCommands::report(const Error& error) {
-  platform_.messageBox(error.message, "Pictorine", MessageBoxButtons::Ok, MessageBoxIcon::Error);
 }
 
 }  // namespace pict

@@ -25,7 +25,6 @@ class ImageCommands {
   void resize(Operand& operand);
   void adjustColors(Operand& operand);
   void finishResized(Operand& operand, const Status& status);
-  void report(const Error& error);
 
   Platform& platform_;
   AppState& state_;

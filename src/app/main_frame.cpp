@@ -85,17 +85,15 @@ void MainFrame::layoutChildren() {
   const ChildRect oldView = layout_.view;
   layout_ = ComputeFrameLayout(clientWidth_, clientHeight_, statusHeight_);
   platform_.invalidate(WindowPart::Frame);
-  if (!(layout_.view == oldView) || (oldView.width == 0 && oldView.height == 0)) {
+  if (layout_.view.width != oldView.width || layout_.view.height != oldView.height) {
     view_.setWindowSize(layout_.view.width - 2 * kViewBorder, layout_.view.height - 2 * kViewBorder,
                         state_.metrics.scrollBarThickness);
-    if (layout_.view.width != oldView.width || layout_.view.height != oldView.height) {
-      view_.onSizeChanged();
-      platform_.invalidate(WindowPart::View);
-    }
+    view_.onSizeChanged();
+    platform_.invalidate(WindowPart::View);
   }
   if (state_.pendingOpen) {
     state_.pendingOpen = false;
-    (void)fileCommands_.OpenImageByName(state_.dialogFileName);
+    fileCommands_.OpenImageByName(state_.dialogFileName);
   }
 }
 
@@ -143,8 +141,8 @@ void MainFrame::dispatchCommand(CommandId id) {
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
-  const bool stepped = id == CommandId::Undo ? document_.history.StepBack()
-                                             : document_.history.StepForward();
+  const bool stepped =
+      id == CommandId::Undo ? document_.history.StepBack() : document_.history.StepForward();
   if (stepped) document_.InstallCurrentState();
 }
 
@@ -183,7 +181,9 @@ void MainFrame::updateMenu(PopupId popup) {
   }
 }
 
-MenuEntry* MainFrame::findItem(CommandId id) { return FindIn(menu_, id); }
+MenuEntry* MainFrame::findItem(CommandId id) {
+  return FindIn(menu_, id);
+}
 
 const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
   return FindIn(const_cast<std::vector<MenuEntry>&>(menu_), id);
@@ -207,9 +207,13 @@ void MainFrame::sendStatusText(int part, std::string_view text) {
   platform_.invalidate(WindowPart::StatusBar);
 }
 
-void MainFrame::postViewRefresh() { post({MessageKind::ViewRefresh, 0, {}}); }
+void MainFrame::postViewRefresh() {
+  post({MessageKind::ViewRefresh, 0, {}});
+}
 
-void MainFrame::postShowZoomedView() { post({MessageKind::ShowZoomedView, 0, {}}); }
+void MainFrame::postShowZoomedView() {
+  post({MessageKind::ShowZoomedView, 0, {}});
+}
 
 void MainFrame::moveCanvas(int32_t zoomedWidth, int32_t zoomedHeight) {
   canvasWidth_ = zoomedWidth;

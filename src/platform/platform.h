@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "core/result.h"
 #include "platform/dialog.h"
 
 namespace pict {
@@ -62,5 +63,13 @@ class Platform {
   // Ends the event loop with this exit code.
   virtual void quit(int exitCode) = 0;
 };
+
+// The caption of the program's message boxes.
+inline constexpr std::string_view kMessageCaption = "Pictorine";
+
+// Tells the user about an error that ends a command.
+inline void ShowError(Platform& platform, const Error& error) {
+  platform.messageBox(error.message, kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Error);
+}
 
 }  // namespace pict
