@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/file_io.h"
-#include "formats/read/gif_decoder.h"
+#include "formats/gif/gif_decoder.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

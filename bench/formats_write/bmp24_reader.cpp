@@ -5,7 +5,7 @@
 #include "core/byte_reader.h"
 #include "core/file_io.h"
 #include "core/image_limits.h"
-#include "formats/write/row_packers.h"
+#include "formats/dib/row_packers.h"
 
 namespace pict {
 

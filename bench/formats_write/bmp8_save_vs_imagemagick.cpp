@@ -14,9 +14,9 @@
 
 #include "bmp24_reader.h"
 #include "core/file_io.h"
-#include "formats/palette.h"
-#include "formats/write/bmp_writer.h"
-#include "formats/write/row_packers.h"
+#include "formats/palette/palette.h"
+#include "formats/bmp/bmp_writer.h"
+#include "formats/dib/row_packers.h"
 
 namespace {
 

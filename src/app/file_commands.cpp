@@ -8,7 +8,7 @@
 #include "app/save_encoder.h"
 #include "core/file_io.h"
 #include "formats/jpeg/jpeg_encoder.h"
-#include "formats/read/load_picture.h"
+#include "formats/load_picture.h"
 
 namespace pict {
 namespace {

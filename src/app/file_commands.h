@@ -10,7 +10,7 @@
 #include "core/result.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
-#include "formats/write/save_format.h"
+#include "formats/save_format.h"
 #include "platform/platform.h"
 
 namespace pict {

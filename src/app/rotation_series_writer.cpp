@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/file_io.h"
-#include "formats/write/bmp_writer.h"
+#include "formats/bmp/bmp_writer.h"
 #include "imageops/rotation_series/rotation_series.h"
 #include "imageops/rotation_series/series_layout.h"
 

@@ -1,6 +1,6 @@
 #include "app/save_encoder.h"
 
-#include "formats/write/bitmap_format_writer.h"
+#include "formats/bitmap_format_writer.h"
 
 namespace pict {
 

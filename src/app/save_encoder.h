@@ -10,7 +10,7 @@
 #include "core/result.h"
 #include "formats/gif/gif_encoder.h"
 #include "formats/jpeg/jpeg_encoder.h"
-#include "formats/write/save_format.h"
+#include "formats/save_format.h"
 
 namespace pict {
 

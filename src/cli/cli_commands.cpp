@@ -9,7 +9,7 @@
 #include "core/file_io.h"
 #include "core/standalone_operand.h"
 #include "document/scroll_view.h"
-#include "formats/read/load_picture.h"
+#include "formats/load_picture.h"
 
 namespace pict::cli {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "cli/cli_commands.h"
 #include "core/file_io.h"
-#include "formats/read/load_picture.h"
-#include "formats/write/bmp_writer.h"
+#include "formats/load_picture.h"
+#include "formats/bmp/bmp_writer.h"
 
 namespace pict::cli {
 namespace {

@@ -11,10 +11,10 @@
 #include "core/bitmap32.h"
 #include "core/image_limits.h"
 #include "core/result.h"
-#include "formats/read/bmp_reader.h"
-#include "formats/read/gif_decoder.h"
-#include "formats/read/jpeg_reader.h"
-#include "formats/read/load_picture.h"
+#include "formats/bmp/bmp_reader.h"
+#include "formats/gif/gif_decoder.h"
+#include "formats/jpeg/jpeg_reader.h"
+#include "formats/load_picture.h"
 
 namespace pict::fuzz {
 

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "core/file_io.h"
-#include "formats/write/bmp_writer.h"
+#include "formats/bmp/bmp_writer.h"
 #include "ui/main_window.h"
 #include "ui/status_bar_widget.h"
 #include "ui/view_widget.h"

@@ -6,7 +6,7 @@
 
 #include "core/byte_writer.h"
 #include "formats/gif/index_image.h"
-#include "formats/palette.h"
+#include "formats/palette/palette.h"
 
 namespace pict {
 

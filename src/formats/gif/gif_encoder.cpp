@@ -3,8 +3,8 @@
 #include "formats/gif/gif_blocks.h"
 #include "formats/gif/index_image.h"
 #include "formats/gif/lzw_encoder.h"
-#include "formats/palette.h"
-#include "formats/write/bitmap_checks.h"
+#include "formats/palette/palette.h"
+#include "formats/dib/bitmap_checks.h"
 
 namespace pict {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "formats/write/parallel_rows.h"
+#include "formats/parallel_rows.h"
 
 namespace pict {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/bitmap32.h"
-#include "formats/palette.h"
+#include "formats/palette/palette.h"
 
 namespace pict {
 

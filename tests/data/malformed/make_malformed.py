@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the small damaged pictures in this folder. Each must be refused cleanly or decoded
-to the sane result the unit tests expect (tests/unit/formats/read/malformed_files_test.cpp).
+to the sane result the unit tests expect (tests/unit/formats/malformed_files_test.cpp).
 Run it again after changing a case; the JPEG cases need cjpeg."""
 
 import os

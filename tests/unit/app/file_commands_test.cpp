@@ -10,8 +10,8 @@
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
-#include "formats/read/load_picture.h"
-#include "formats/write/bmp_writer.h"
+#include "formats/load_picture.h"
+#include "formats/bmp/bmp_writer.h"
 #include "support/scripted_platform.h"
 
 namespace pict {

@@ -1,0 +1,17 @@
+#pragma once
+// Uncompressed BMP files at 32, 24, 8, 4 and 1 bits per pixel: a 14-byte file header, a
+// 40-byte info header, the palette, then the rows bottom-up. At 8 and 4 bits the palette is
+// an adaptive one of up to 256 or 16 colours and the image is dithered to it; at 1 bit it is
+// black and white, also dithered. The source image is never changed.
+
+#include "core/bitmap32.h"
+#include "core/result.h"
+#include "formats/encoded_image.h"
+
+namespace pict {
+
+// Refuses a depth other than 32, 24, 8, 4 or 1, a size outside the program's limits and a pixel
+// buffer that does not match the size.
+Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel);
+
+}  // namespace pict

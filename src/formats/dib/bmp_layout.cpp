@@ -1,0 +1,201 @@
+#include "formats/dib/bmp_layout.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "core/bitmap_header.h"
+#include "core/byte_reader.h"
+#include "core/color.h"
+#include "core/image_limits.h"
+
+namespace pict {
+namespace {
+
+constexpr uint32_t kBiJpeg = 4;  // also OS/2 2.x's RLE24
+constexpr uint32_t kBiPng = 5;
+constexpr uint32_t kBiAlphaBitfields = 6;  // Windows CE: four masks after the 40-byte header
+constexpr uint32_t kCoreHeaderSize = 12;   // OS/2 1.x BITMAPCOREHEADER
+constexpr uint32_t kInfoHeaderSize = 40;   // BITMAPINFOHEADER
+constexpr uint32_t kV2HeaderSize = 52;     // adds the three colour masks
+constexpr uint32_t kV3HeaderSize = 56;     // adds the alpha mask
+constexpr uint32_t kV4HeaderSize = 108;
+constexpr uint32_t kV5HeaderSize = 124;
+constexpr uint32_t kOs2MinHeaderSize = 16;  // OS/2 2.x headers may stop after any field
+constexpr uint32_t kOs2MaxHeaderSize = 64;
+
+Error Truncated() {
+  return MakeError(ErrorCode::Truncated, "The BMP file is truncated.");
+}
+Error Damaged(const std::string& why) {
+  return MakeError(ErrorCode::Malformed, "The BMP file is damaged (" + why + ").");
+}
+Error Unsupported(const std::string& what) {
+  return MakeError(ErrorCode::Unsupported,
+                   "The BMP file uses " + what + ", which Pictorine cannot read.");
+}
+
+bool IsWindowsHeaderSize(uint32_t size) {
+  return size == kInfoHeaderSize || size == kV2HeaderSize || size == kV3HeaderSize ||
+         size == kV4HeaderSize || size == kV5HeaderSize;
+}
+bool IsOs2HeaderSize(uint32_t size) {
+  return size == kCoreHeaderSize ||
+         (size >= kOs2MinHeaderSize && size <= kOs2MaxHeaderSize && !IsWindowsHeaderSize(size));
+}
+
+// A mask must be one run of bits; an empty mask is an absent channel.
+bool MakeChannel(uint32_t mask, BmpChannel& channel) {
+  channel = {};
+  if (mask == 0) return true;
+  const uint32_t shift = static_cast<uint32_t>(std::countr_zero(mask));
+  const uint32_t bits = mask >> shift;
+  if ((bits & (bits + 1)) != 0) return false;
+  channel = {mask, shift, bits};
+  return true;
+}
+
+struct Masks {
+  uint32_t red, green, blue;
+};
+
+// What a 16- or 32-bit file without masks of its own means: 5-5-5, or 8-8-8 with the fourth
+// byte unused.
+constexpr Masks DefaultMasks(uint16_t bits) {
+  return bits == 32 ? Masks{0xFF0000, 0x00FF00, 0x0000FF} : Masks{0x7C00, 0x03E0, 0x001F};
+}
+
+Status SetMasks(BmpLayout& layout, Masks masks) {
+  const auto [red, green, blue] = masks;
+  const uint64_t limit = (uint64_t{1} << layout.bitCount) - 1;
+  const bool valid = MakeChannel(red, layout.channels[0]) &&
+                     MakeChannel(green, layout.channels[1]) &&
+                     MakeChannel(blue, layout.channels[2]);
+  if (!valid || (red | green | blue) == 0 || (red & green) != 0 || (red & blue) != 0 ||
+      (green & blue) != 0 || (red | green | blue) > limit) {
+    return Damaged("its colour masks are not valid");
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
+    return MakeError(ErrorCode::Malformed, "The file is not a BMP picture.");
+  }
+  ByteReader r(bytes);
+  r.skip(10);  // signature, file size and reserved words: none of them is needed
+  const uint32_t offBits = r.u32();
+  const uint32_t headerSize = r.u32();
+  if (r.failed()) return Truncated();
+  if (!IsWindowsHeaderSize(headerSize) && !IsOs2HeaderSize(headerSize)) {
+    return Damaged("its header size " + std::to_string(headerSize) + " is unknown");
+  }
+
+  // The header in full, with the fields a short header leaves out read as 0.
+  std::array<uint8_t, kV5HeaderSize> header{};
+  const auto stored = r.bytes(headerSize - 4);
+  if (r.failed()) return Truncated();
+  std::copy(stored.begin(), stored.end(), header.begin() + 4);
+  ByteReader h(header);
+  h.skip(4);
+
+  const bool core = headerSize == kCoreHeaderSize;
+  const bool os2 = IsOs2HeaderSize(headerSize);
+  BmpLayout layout;
+  int64_t height;
+  uint32_t compression = kBiRgb;
+  uint32_t colorsUsed = 0;
+  if (core) {
+    layout.width = h.u16();
+    height = h.u16();
+    h.skip(2);  // planes
+    layout.bitCount = h.u16();
+  } else {
+    layout.width = h.s32();
+    height = h.s32();
+    h.skip(2);  // planes: some writers put other values there, and nothing depends on it
+    layout.bitCount = h.u16();
+    compression = h.u32();
+    h.skip(12);  // image size and resolution
+    colorsUsed = h.u32();
+  }
+  layout.topDown = height < 0;
+  if (layout.topDown) height = -height;  // 64-bit, so even -2^31 negates safely
+  PICT_TRY(CheckImageSize(layout.width, height));
+  layout.height = static_cast<int32_t>(height);
+
+  if (os2 && compression == kBiBitfields) return Unsupported("OS/2 Huffman compression");
+  if (os2 && compression == kBiJpeg) return Unsupported("OS/2 RLE24 compression");
+  if (compression == kBiJpeg || compression == kBiPng) return Unsupported("embedded JPEG or PNG");
+
+  const uint16_t bits = layout.bitCount;
+  size_t tableStart = kBitmapFileHeaderSize + headerSize;
+  if (compression == kBiRgb) {
+    switch (bits) {
+      case 1:
+      case 2:
+      case 4:
+      case 8:
+        layout.coding = BmpCoding::Indexed;
+        break;
+      case 24:
+        layout.coding = BmpCoding::Rgb24;
+        break;
+      case 16:
+      case 32:
+        layout.coding = BmpCoding::Masked;
+        PICT_TRY(SetMasks(layout, DefaultMasks(bits)));
+        break;
+      default:
+        return Unsupported(std::to_string(bits) + " bits per pixel");
+    }
+  } else if (compression == kBiRle8 || compression == kBiRle4) {
+    const bool rle8 = compression == kBiRle8;
+    if (bits != (rle8 ? 8 : 4)) return Damaged("its compression does not suit its pixel size");
+    if (layout.topDown) return Damaged("a compressed picture cannot be stored top-down");
+    layout.coding = rle8 ? BmpCoding::Rle8 : BmpCoding::Rle4;
+  } else if (compression == kBiBitfields || compression == kBiAlphaBitfields) {
+    if (bits != 16 && bits != 32) return Damaged("its compression does not suit its pixel size");
+    layout.coding = BmpCoding::Masked;
+    Masks masks;
+    if (headerSize >= kV2HeaderSize) {
+      h.seek(40);  // the masks follow the fields of the 40-byte header
+      masks = {h.u32(), h.u32(), h.u32()};
+    } else if (offBits >= tableStart + (compression == kBiAlphaBitfields ? 16 : 12)) {
+      masks = {r.u32(), r.u32(), r.u32()};
+      if (compression == kBiAlphaBitfields) r.u32();  // alpha: the picture has no alpha
+      if (r.failed()) return Truncated();
+      tableStart = r.position();
+    } else {
+      // Some writers announce masks but start the pixels right after the header: they mean
+      // the masks every reader assumes for the size.
+      masks = DefaultMasks(bits);
+    }
+    PICT_TRY(SetMasks(layout, masks));
+  } else {
+    return Unsupported("compression method " + std::to_string(compression));
+  }
+
+  if (offBits < tableStart) return Damaged("its pixel data offset is not valid");
+  if (offBits > bytes.size()) return Truncated();
+  layout.pixelOffset = offBits;
+
+  if (bits <= 8) {
+    // The table ends where the pixels begin, so a short table is read as short; a count
+    // above 2^bits is an error of the writer that changes nothing.
+    const size_t entrySize = core ? 3 : 4;
+    const size_t maxEntries = size_t{1} << bits;
+    size_t entries =
+        (core || colorsUsed == 0) ? maxEntries : std::min<size_t>(colorsUsed, maxEntries);
+    entries = std::min(entries, (offBits - tableStart) / entrySize);
+    for (size_t i = 0; i < entries; ++i) {
+      const uint8_t* e = bytes.data() + tableStart + i * entrySize;
+      layout.palette[i] = MakePixel(e[2], e[1], e[0]);  // stored blue, green, red
+    }
+  }
+  return layout;
+}
+
+}  // namespace pict

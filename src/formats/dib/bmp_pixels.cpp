@@ -1,0 +1,75 @@
+#include "formats/dib/bmp_pixels.h"
+
+#include "core/color.h"
+
+namespace pict {
+namespace {
+
+uint32_t Scale(uint32_t value, const BmpChannel& c) {
+  if (c.maximum == 0) return 0;
+  const uint64_t v = (value & c.mask) >> c.shift;
+  return static_cast<uint32_t>((v * 255 + c.maximum / 2) / c.maximum);
+}
+
+void UnpackIndexed(const uint8_t* src, const BmpLayout& layout, std::span<uint32_t> out) {
+  const uint32_t bits = layout.bitCount;
+  const uint32_t perByte = 8 / bits;
+  const uint32_t mask = (1u << bits) - 1;
+  for (size_t x = 0; x < out.size(); ++x) {
+    const uint32_t shift = 8 - bits * (1 + static_cast<uint32_t>(x % perByte));
+    out[x] = layout.palette[(src[x / perByte] >> shift) & mask];
+  }
+}
+
+void UnpackRgb24(const uint8_t* src, std::span<uint32_t> out) {
+  for (uint32_t& pixel : out) {
+    pixel = MakePixel(src[2], src[1], src[0]);
+    src += 3;
+  }
+}
+
+void UnpackMasked(const uint8_t* src, const BmpLayout& layout, std::span<uint32_t> out) {
+  const bool wide = layout.bitCount == 32;
+  const auto& [red, green, blue] = layout.channels;
+  for (uint32_t& pixel : out) {
+    uint32_t v = src[0] | (src[1] << 8);
+    if (wide) v |= (static_cast<uint32_t>(src[2]) << 16) | (static_cast<uint32_t>(src[3]) << 24);
+    src += wide ? 4 : 2;
+    pixel = MakePixel(Scale(v, red), Scale(v, green), Scale(v, blue));
+  }
+}
+
+}  // namespace
+
+Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout) {
+  const uint64_t rowBits = uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitCount;
+  const uint64_t stride = (rowBits + 31) / 32 * 4;
+  const uint64_t needed = stride * (static_cast<uint64_t>(layout.height) - 1) + (rowBits + 7) / 8;
+  if (needed > bytes.size() - layout.pixelOffset) {
+    return MakeError(ErrorCode::Truncated, "The BMP file is truncated.");
+  }
+
+  Bitmap32 picture(layout.width, layout.height);
+  for (int32_t i = 0; i < layout.height; ++i) {
+    const uint8_t* src = bytes.data() + layout.pixelOffset + stride * static_cast<uint64_t>(i);
+    const int32_t y = layout.topDown ? i : layout.height - 1 - i;
+    const std::span<uint32_t> out = picture.row(y);
+    switch (layout.coding) {
+      case BmpCoding::Indexed:
+        UnpackIndexed(src, layout, out);
+        break;
+      case BmpCoding::Rgb24:
+        UnpackRgb24(src, out);
+        break;
+      case BmpCoding::Masked:
+        UnpackMasked(src, layout, out);
+        break;
+      case BmpCoding::Rle8:
+      case BmpCoding::Rle4:
+        break;  // handled by DecodeBmpRle
+    }
+  }
+  return picture;
+}
+
+}  // namespace pict

@@ -1,0 +1,17 @@
+#pragma once
+// Expands the run-length coded pixels of a BMP file (RLE8 and RLE4) into 32-bit pixels.
+
+#include <cstdint>
+#include <span>
+
+#include "core/bitmap32.h"
+#include "formats/dib/bmp_layout.h"
+
+namespace pict {
+
+// Pixels the stream skips (by a delta, an early end of line or of the picture) stay black.
+// Runs that reach past the end of a row are cut there and never wrap into the next row; the
+// stream may end without its end-of-picture code.
+Bitmap32 DecodeBmpRle(std::span<const uint8_t> bytes, const BmpLayout& layout);
+
+}  // namespace pict

@@ -1,0 +1,148 @@
+#include "formats/ico/icon_writer.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "core/byte_writer.h"
+#include "formats/palette/palette.h"
+#include "formats/dib/bitmap_checks.h"
+#include "formats/dib/dib_blocks.h"
+#include "formats/dib/row_packers.h"
+
+namespace pict {
+namespace {
+
+constexpr uint32_t kDirectorySize = 6;
+constexpr uint32_t kEntrySize = 16;
+constexpr uint32_t kImageOffset = kDirectorySize + kEntrySize;  // 22: the one image follows
+constexpr PixelWord kBlack = 0x000000u;
+constexpr PixelWord kWhite = 0xFFFFFFu;
+
+bool IsIconDepth(int bitsPerPixel) {
+  return bitsPerPixel == 24 || bitsPerPixel == 8 || bitsPerPixel == 4 || bitsPerPixel == 1;
+}
+
+int PaletteEntriesFor(int bitsPerPixel) {
+  return bitsPerPixel == 24 ? 0 : 1 << bitsPerPixel;
+}
+
+// The adaptive palette of an icon always has all its entries, and the entry nearest to black
+// becomes exactly black, the colour of the transparent pixels.
+void ChooseIconPalette(const std::vector<uint32_t>& colour, int entries, PaletteTable& table) {
+  if (entries == 2) {
+    table[0] = kBlack;
+    table[1] = kWhite;
+    return;
+  }
+  BuildPalette(entries, colour, table);
+  const LookupPalette lookup(table, entries);
+  table[lookup.NearestIndex(kBlack)] = kBlack;
+}
+
+void PackColourImage(int32_t width, int32_t height, const std::vector<uint32_t>& colour,
+                     int bitsPerPixel, const PaletteTable& table, std::span<uint8_t> rows) {
+  if (bitsPerPixel == 24) {
+    PackRows24(width, height, colour, rows);
+    return;
+  }
+  const LookupPalette lookup(table, PaletteEntriesFor(bitsPerPixel));
+  if (bitsPerPixel == 8) PackRows8(width, height, colour, lookup, rows);
+  if (bitsPerPixel == 4) PackRows4(width, height, colour, lookup, rows);
+  if (bitsPerPixel == 1) PackRows1(width, height, colour, lookup, rows);
+}
+
+void WriteDirectory(ByteWriter& out, IconFileType type) {
+  out.u16(0);  // reserved
+  out.u16(static_cast<uint16_t>(type));
+  out.u16(1);  // one image
+}
+
+void WriteEntry(ByteWriter& out, const Bitmap32& image, int bitsPerPixel,
+                const IconFileOptions& options, uint32_t bytesInImage) {
+  const bool cursor = options.type == IconFileType::Cursor;
+  out.u8(static_cast<uint32_t>(image.width) % 256);
+  out.u8(static_cast<uint32_t>(image.height) % 256);
+  out.u8(!cursor && bitsPerPixel == 4 ? 16 : 0);  // colour count: set only for 16-colour icons
+  out.u8(0);                                      // reserved
+  out.u16(cursor ? static_cast<uint32_t>(options.hotspotX) : 1);  // icon: planes
+  out.u16(cursor ? static_cast<uint32_t>(options.hotspotY) : static_cast<uint32_t>(bitsPerPixel));
+  out.u32(bytesInImage);
+  out.u32(kImageOffset);
+}
+
+}  // namespace
+
+IconImage BuildIconMask(const Bitmap32& image, PixelWord transparentColour) {
+  IconImage result;
+  if (image.width <= 0 || image.height <= 0) return result;
+  const size_t w = static_cast<size_t>(image.width);
+  const size_t h = std::min(static_cast<size_t>(image.height), image.pixels.size() / w);
+  const size_t maskRowBytes = PackedRowBytes(image.width, 1);
+  const PixelWord key = transparentColour & kColorMask;
+  result.colour.resize(w * h);
+  result.mask.assign(maskRowBytes * h, 0);
+  for (size_t row = 0; row < h; ++row) {
+    for (size_t x = 0; x < w; ++x) {
+      const PixelWord p = image.pixels[row * w + x] & kColorMask;
+      const bool transparent = p == key;
+      result.colour[row * w + x] = transparent ? kBlack : p;
+      if (transparent)
+        result.mask[row * maskRowBytes + x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
+    }
+  }
+  return result;
+}
+
+Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
+                                    const IconFileOptions& options) {
+  if (!IsIconDepth(bitsPerPixel)) {
+    return MakeError(ErrorCode::InvalidArgument, "An icon or cursor cannot be saved with " +
+                                                     std::to_string(bitsPerPixel) +
+                                                     " bits per pixel.");
+  }
+  PICT_TRY(CheckWritableImage(image));
+  if (options.hotspotX < 0 || options.hotspotX > 0xFFFF || options.hotspotY < 0 ||
+      options.hotspotY > 0xFFFF) {
+    return MakeError(ErrorCode::InvalidArgument,
+                     "The cursor's hot spot (" + std::to_string(options.hotspotX) + ", " +
+                         std::to_string(options.hotspotY) + ") cannot be stored in a cursor file.");
+  }
+
+  const IconImage icon = BuildIconMask(image, options.transparentColour);
+  PaletteTable table{};
+  const int entries = PaletteEntriesFor(bitsPerPixel);
+  if (entries > 0) ChooseIconPalette(icon.colour, entries, table);
+
+  const uint32_t paletteBytes = kRgbQuadSize * static_cast<uint32_t>(entries);
+  const uint32_t colourSize =
+      static_cast<uint32_t>(PackedRowBytes(image.width, bitsPerPixel) * image.height);
+  const uint32_t maskSize = static_cast<uint32_t>(icon.mask.size());
+  const uint32_t bytesInImage = kInfoHeaderSize + paletteBytes + colourSize + maskSize;
+
+  BitmapInfoHeader info;
+  info.biWidth = image.width;
+  info.biHeight = image.height * 2;  // the colour image and the mask
+  info.biBitCount = static_cast<uint16_t>(bitsPerPixel);
+  info.biSizeImage = colourSize;
+  info.biXPelsPerMeter = 0;
+  info.biYPelsPerMeter = 0;
+
+  EncodedImage encoded;
+  encoded.fileBitDepth = bitsPerPixel;
+  std::vector<uint8_t>& bytes = encoded.bytes;
+  bytes.reserve(size_t{kImageOffset} + bytesInImage);
+  ByteWriter out(bytes);
+  WriteDirectory(out, options.type);
+  WriteEntry(out, image, bitsPerPixel, options, bytesInImage);
+  WriteInfoHeader(out, info);
+  WritePalette(out, table, entries);
+  const size_t colourStart = bytes.size();
+  bytes.resize(colourStart + colourSize);
+  PackColourImage(image.width, image.height, icon.colour, bitsPerPixel, table,
+                  std::span(bytes).subspan(colourStart, colourSize));
+  out.bytes(icon.mask);
+  return encoded;
+}
+
+}  // namespace pict

@@ -1,0 +1,43 @@
+#pragma once
+// Single-image icon (ICO) and cursor (CUR) files: a 6-byte directory, one 16-byte entry, then
+// the image as a device-independent bitmap of twice the height (the colour image, then the
+// 1-bit transparency mask) with a palette at 8, 4 and 1 bits per pixel. Pixels of the
+// transparent colour are black in the colour image and set in the mask. Indexed images are
+// mapped to the nearest palette entry without dithering.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/bitmap32.h"
+#include "core/result.h"
+#include "formats/encoded_image.h"
+
+namespace pict {
+
+enum class IconFileType : uint16_t { Icon = 1, Cursor = 2 };
+
+struct IconFileOptions {
+  IconFileType type = IconFileType::Icon;
+  PixelWord transparentColour = 0;  // the background colour, as a pixel word
+  int32_t hotspotX = 0;             // cursors only; 0 to 65535
+  int32_t hotspotY = 0;
+};
+
+struct IconImage {
+  std::vector<uint32_t> colour;  // width x height words, bottom-up, top bytes 0
+  std::vector<uint8_t> mask;     // rows of PackedRowBytes(width, 1) bytes, bottom-up
+};
+
+// Splits the image into the colour image and the mask: a pixel whose low 24 bits equal the
+// transparent colour's gets mask bit 1 and turns black; every other pixel keeps its colour with
+// mask bit 0. Only the rows the pixel buffer holds are split.
+IconImage BuildIconMask(const Bitmap32& image, PixelWord transparentColour);
+
+// Writes an icon or cursor at 24, 8, 4 or 1 bits per pixel. Refuses other depths, a size
+// outside the program's limits, a pixel buffer that does not match the size and a hot spot
+// outside 0 to 65535. The directory entry holds width and height modulo 256, so 256 is written
+// as 0; larger sizes are written the same way and only the info header holds the true size.
+Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
+                                    const IconFileOptions& options);
+
+}  // namespace pict

@@ -1,0 +1,53 @@
+#include "formats/load_picture.h"
+
+#include <algorithm>
+
+#include "formats/bmp/bmp_reader.h"
+#include "formats/gif/gif_decoder.h"
+#include "formats/jpeg/jpeg_reader.h"
+
+namespace pict {
+namespace {
+
+constexpr uint16_t kGifBitDepth = 8;
+constexpr uint16_t kJpegBitDepth = 24;
+
+bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> magic) {
+  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+}  // namespace
+
+std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
+  if (StartsWith(bytes, {'B', 'M'})) return ImageFileKind::Bmp;
+  if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return ImageFileKind::Gif;
+  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return ImageFileKind::Jpeg;
+  return std::nullopt;
+}
+
+Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifBackground) {
+  const auto kind = DetectImageFormat(bytes);
+  if (!kind) {
+    return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF or JPEG picture.");
+  }
+  switch (*kind) {
+    case ImageFileKind::Bmp: {
+      auto bmp = DecodeBmp(bytes);
+      PICT_TRY(bmp);
+      return LoadedPicture{std::move(bmp->pixels), bmp->bitCount, ImageFileKind::Bmp};
+    }
+    case ImageFileKind::Gif: {
+      auto gif = DecodeGif(bytes, gifBackground);
+      PICT_TRY(gif);
+      return LoadedPicture{std::move(gif).value(), kGifBitDepth, ImageFileKind::Gif};
+    }
+    case ImageFileKind::Jpeg: {
+      auto jpeg = DecodeJpeg(bytes);
+      PICT_TRY(jpeg);
+      return LoadedPicture{std::move(jpeg).value(), kJpegBitDepth, ImageFileKind::Jpeg};
+    }
+  }
+  return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF or JPEG picture.");
+}
+
+}  // namespace pict

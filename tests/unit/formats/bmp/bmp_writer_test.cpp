@@ -1,0 +1,192 @@
+#include "formats/bmp/bmp_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/byte_reader.h"
+
+namespace pict {
+namespace {
+
+std::vector<uint8_t> Encode(const Bitmap32& image, int bitsPerPixel) {
+  auto result = EncodeBmp(image, bitsPerPixel);
+  EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
+  if (!result.ok()) return {};
+  EXPECT_EQ(result->fileBitDepth, bitsPerPixel);
+  return std::move(result).value().bytes;
+}
+
+// The 54 bytes of file header and info header for an image without compression.
+std::vector<uint8_t> Headers(uint32_t fileSize, uint32_t offBits, int32_t width, int32_t height,
+                             uint16_t bits, uint32_t imageSize, uint32_t colours) {
+  std::vector<uint8_t> h = {'B', 'M'};
+  const auto u16 = [&](uint32_t v) {
+    h.push_back(static_cast<uint8_t>(v));
+    h.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  const auto u32 = [&](uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+  };
+  u32(fileSize);
+  u32(0);  // reserved, reserved
+  u32(offBits);
+  u32(40);
+  u32(static_cast<uint32_t>(width));
+  u32(static_cast<uint32_t>(height));
+  u16(1);
+  u16(bits);
+  u32(0);  // no compression
+  u32(imageSize);
+  u32(3780);
+  u32(3780);
+  u32(colours);
+  u32(colours);
+  return h;
+}
+
+TEST(EncodeBmp, OneWhitePixelInMonochrome) {
+  const std::vector<uint8_t> expected = {
+      'B',  'M',            // file type
+      66,   0,    0,    0,  // file size: 62 + 4
+      0,    0,    0,    0,  // reserved
+      62,   0,    0,    0,  // pixel offset: 54 + 2 palette entries
+      40,   0,    0,    0,  // info header size
+      1,    0,    0,    0,  // width
+      1,    0,    0,    0,  // height
+      1,    0,              // planes
+      1,    0,              // bits per pixel
+      0,    0,    0,    0,  // no compression
+      4,    0,    0,    0,  // image size: one row of 4 bytes
+      0xC4, 0x0E, 0,    0,  // 3780 pixels per metre
+      0xC4, 0x0E, 0,    0,  //
+      2,    0,    0,    0,  // colours used
+      2,    0,    0,    0,  // important colours
+      0,    0,    0,    0,  // entry 0: black
+      0xFF, 0xFF, 0xFF, 0,  // entry 1: white
+      0x80, 0,    0,    0,  // the white pixel is index 1, in the top bit
+  };
+  EXPECT_EQ(Encode(Bitmap32(1, 1, 0xFFFFFF), 1), expected);
+}
+
+// Top row red, green, blue; bottom row white, black, (0x12, 0x34, 0x56).
+Bitmap32 ThreeByTwo() {
+  Bitmap32 image(3, 2);
+  image.at(0, 0) = MakePixel(255, 0, 0);
+  image.at(1, 0) = MakePixel(0, 255, 0);
+  image.at(2, 0) = MakePixel(0, 0, 255);
+  image.at(0, 1) = MakePixel(255, 255, 255);
+  image.at(1, 1) = MakePixel(0, 0, 0);
+  image.at(2, 1) = MakePixel(0x12, 0x34, 0x56);
+  return image;
+}
+
+TEST(EncodeBmp, TwentyFourBitRowsArePaddedToTwelveBytes) {
+  auto expected = Headers(78, 54, 3, 2, 24, 24, 0);
+  const std::vector<uint8_t> rows = {
+      0xFF, 0xFF, 0xFF, 0, 0,    0, 0x56, 0x34, 0x12, 0, 0, 0,  // bottom row first, 3 pad bytes
+      0,    0,    0xFF, 0, 0xFF, 0, 0xFF, 0,    0,    0, 0, 0,  // blue, green, red per pixel
+  };
+  expected.insert(expected.end(), rows.begin(), rows.end());
+  EXPECT_EQ(Encode(ThreeByTwo(), 24), expected);
+}
+
+TEST(EncodeBmp, ThirtyTwoBitCopiesTheWordsUnchanged) {
+  Bitmap32 image(2, 1);
+  image.pixels = {0xAB123456u, 0x00FF0001u};
+  auto expected = Headers(62, 54, 2, 1, 32, 8, 0);
+  const std::vector<uint8_t> rows = {0x56, 0x34, 0x12, 0xAB, 0x01, 0x00, 0xFF, 0x00};
+  expected.insert(expected.end(), rows.begin(), rows.end());
+  EXPECT_EQ(Encode(image, 32), expected);
+}
+
+TEST(EncodeBmp, FourBitOddWidthLeavesTheLastLowNibbleZero) {
+  // Black and white have equal spreads on every channel, so the cut is on green and black
+  // takes entry 0.
+  Bitmap32 image(3, 2, 0xFFFFFF);
+  image.at(1, 1) = 0;  // bottom row: white, black, white
+  image.at(0, 0) = 0;  // top row: black, white, white
+  auto expected = Headers(54 + 8 + 8, 62, 3, 2, 4, 8, 2);
+  const std::vector<uint8_t> tail = {
+      0,    0,    0,    0,  // entry 0: black
+      0xFF, 0xFF, 0xFF, 0,  // entry 1: white
+      0x10, 0x10, 0,    0,  // bottom row: 1 0 | 1 -, padded to 4 bytes
+      0x01, 0x10, 0,    0,  // top row: 0 1 | 1 -
+  };
+  expected.insert(expected.end(), tail.begin(), tail.end());
+  EXPECT_EQ(Encode(image, 4), expected);
+}
+
+TEST(EncodeBmp, ThirtyThreePixelMonochromeRowsAreEightBytes) {
+  Bitmap32 image(33, 2, 0);
+  image.at(32, 1) = 0xFFFFFF;                              // bottom row: only the last pixel
+  for (int x = 0; x < 33; ++x) image.at(x, 0) = 0xFFFFFF;  // top row: all white
+  const auto bytes = Encode(image, 1);
+  ASSERT_EQ(bytes.size(), 62u + 16u);
+  EXPECT_EQ(
+      std::vector<uint8_t>(bytes.begin() + 62, bytes.end()),
+      (std::vector<uint8_t>{0, 0, 0, 0, 0x80, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 54),
+            Headers(78, 62, 33, 2, 1, 16, 2));
+}
+
+TEST(EncodeBmp, EightBitKeepsFewColoursExactly) {
+  const uint32_t colours[5] = {MakePixel(10, 20, 30), MakePixel(200, 0, 0), MakePixel(0, 0, 0),
+                               MakePixel(255, 255, 255), MakePixel(90, 180, 45)};
+  Bitmap32 image(7, 3);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = colours[(i * 3) % 5];
+  const auto bytes = Encode(image, 8);
+  ASSERT_EQ(bytes.size(), 74u + 8u * 3u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 54),
+            Headers(74 + 24, 74, 7, 3, 8, 24, 5));
+  for (int32_t row = 0; row < 3; ++row) {
+    for (int32_t x = 0; x < 7; ++x) {
+      const uint8_t index = bytes[74 + row * 8 + x];
+      ASSERT_LT(index, 5);
+      const uint8_t* e = &bytes[54 + 4 * index];
+      EXPECT_EQ(MakePixel(e[2], e[1], e[0]), image.pixels[row * 7 + x]) << x << ", " << row;
+    }
+    EXPECT_EQ(bytes[74 + row * 8 + 7], 0) << "padding";
+  }
+}
+
+TEST(EncodeBmp, MonochromeDithersMidGrey) {
+  // Without error diffusion every pixel would map to one of the two colours.
+  const auto bytes = Encode(Bitmap32(32, 32, MakePixel(128, 128, 128)), 1);
+  ASSERT_EQ(bytes.size(), 62u + 4u * 32u);
+  int white = 0;
+  for (size_t i = 62; i < bytes.size(); ++i) white += __builtin_popcount(bytes[i]);
+  EXPECT_GT(white, 32 * 32 * 2 / 5);
+  EXPECT_LT(white, 32 * 32 * 3 / 5);
+}
+
+TEST(EncodeBmp, RefusesWhatItCannotWrite) {
+  Bitmap32 shortBuffer(2, 2);
+  shortBuffer.pixels.pop_back();
+  Bitmap32 tooWide;
+  tooWide.width = 40000;
+  tooWide.height = 1;
+  tooWide.pixels.resize(40000);
+  const struct {
+    const char* name;
+    Bitmap32 image;
+    int bits;
+    ErrorCode code;
+  } cases[] = {
+      {"16 bits", Bitmap32(1, 1), 16, ErrorCode::InvalidArgument},
+      {"no pixels", Bitmap32(), 24, ErrorCode::InvalidArgument},
+      {"buffer shorter than the size", shortBuffer, 8, ErrorCode::InvalidArgument},
+      {"wider than the limit", tooWide, 32, ErrorCode::TooLarge},
+  };
+  for (const auto& c : cases) {
+    const auto result = EncodeBmp(c.image, c.bits);
+    ASSERT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.error().code, c.code) << c.name;
+    EXPECT_FALSE(result.error().message.empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace pict

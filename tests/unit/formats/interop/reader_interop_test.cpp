@@ -1,0 +1,111 @@
+// Our readers against independent decoders on the valid files of the foreign corpus.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "core/file_io.h"
+#include "formats/load_picture.h"
+#include "unit/formats/interop/reference_decoder.h"
+
+namespace pict {
+namespace {
+
+using testing::CorpusFiles;
+using testing::DecodeWithCommand;
+using testing::HaveTool;
+using testing::MaxChannelDifference;
+using testing::ShellQuote;
+
+constexpr PixelWord kBackground = 0x00FF00FFu;  // a colour no corpus file is made of
+
+// Decodes every file with our reader and the reference command, and expects the same size and
+// pixels within `tolerance` per channel. Valid files larger than the program's size limit are
+// refused by design and left out.
+void CompareAll(const std::vector<std::string>& files,
+                const std::function<int(const LoadedPicture&)>& tolerance,
+                const std::function<std::string(const std::string&)>& command) {
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    auto bytes = ReadWholeFile(file);
+    auto ours =
+        bytes.ok() ? LoadPicture(*bytes, kBackground) : Result<LoadedPicture>(bytes.error());
+    if (!ours.ok() && ours.error().code == ErrorCode::TooLarge) continue;
+    if (!ours.ok()) {
+      ADD_FAILURE() << ours.error().message;
+      continue;
+    }
+    auto reference = DecodeWithCommand(command(file));
+    if (!reference) {
+      ADD_FAILURE() << "the reference failed: " << command(file);
+      continue;
+    }
+    if (ours->pixels.width != reference->width || ours->pixels.height != reference->height) {
+      ADD_FAILURE() << "size " << ours->pixels.width << "x" << ours->pixels.height << ", expected "
+                    << reference->width << "x" << reference->height;
+      continue;
+    }
+    EXPECT_LE(MaxChannelDifference(ours->pixels, *reference), tolerance(*ours));
+    EXPECT_TRUE(std::all_of(ours->pixels.pixels.begin(), ours->pixels.pixels.end(), [](uint32_t p) {
+      return p <= kColorMask;
+    })) << "a pixel carries an alpha byte";
+  }
+}
+
+// A 40-byte info header with BI_BITFIELDS and room for the masks after it.
+bool UsesMasksAfterShortHeader(const std::string& file) {
+  auto bytes = ReadWholeFile(file);
+  if (!bytes.ok() || bytes->size() < 34) return false;
+  const auto& b = *bytes;
+  const uint32_t headerSize = b[14] | (b[15] << 8);
+  const uint32_t compression = b[30] | (b[31] << 8);
+  const uint32_t pixelOffset = b[10] | (b[11] << 8);
+  return headerSize == 40 && (compression == 3 || compression == 6) && pixelOffset >= 14 + 40 + 12;
+}
+
+TEST(ReadersMatchIndependentDecoders, Bmp) {
+  if (!HaveTool("bmptopnm") || !HaveTool("ppmtoppm")) GTEST_SKIP() << "netpbm is missing";
+  const auto files = CorpusFiles("bmp/", "valid");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  // Colour masks narrower than 8 bits are widened by rounding to the nearest level; netpbm
+  // truncates and ImageMagick repeats the top bits, so 16-bit files may differ by one. This
+  // netpbm ignores the masks that follow a 40-byte header, so ImageMagick reads those files.
+  CompareAll(
+      files, [](const LoadedPicture& p) { return p.bitDepth == 16 ? 1 : 0; },
+      [](const std::string& f) {
+        return UsesMasksAfterShortHeader(f) ? "convert " + ShellQuote(f) + " ppm:-"
+                                            : "bmptopnm " + ShellQuote(f) + " | ppmtoppm";
+      });
+}
+
+TEST(ReadersMatchIndependentDecoders, Gif) {
+  if (!HaveTool("convert")) GTEST_SKIP() << "ImageMagick is missing";
+  const auto files = CorpusFiles("gif/", "valid");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  // ImageMagick lays the first frame on its logical screen over the same background colour.
+  CompareAll(
+      files, [](const LoadedPicture&) { return 0; },
+      [](const std::string& f) {
+        return "convert " + ShellQuote(f + "[0]") + " -background '#FF00FF' -flatten ppm:-";
+      });
+}
+
+TEST(ReadersMatchIndependentDecoders, Jpeg) {
+  if (!HaveTool("djpeg") || !HaveTool("convert")) GTEST_SKIP() << "djpeg or ImageMagick is missing";
+  const auto files = CorpusFiles("jpeg/", "valid");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  // djpeg runs libjpeg with the same settings, so the pixels agree exactly. It cannot turn
+  // CMYK into RGB; ImageMagick decodes those.
+  CompareAll(
+      files, [](const LoadedPicture&) { return 0; },
+      [](const std::string& f) {
+        const bool cmyk = f.find("cmyk") != std::string::npos;
+        return cmyk ? "convert " + ShellQuote(f) + " ppm:-"
+                    : "djpeg -pnm " + ShellQuote(f) + " | ppmtoppm";
+      });
+}
+
+}  // namespace
+}  // namespace pict

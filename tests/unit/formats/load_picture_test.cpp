@@ -1,0 +1,98 @@
+#include "formats/load_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/bitmap_header.h"
+#include "core/file_io.h"
+#include "unit/formats/bmp/bmp_builder.h"
+#include "unit/formats/gif/gif_builder.h"
+
+namespace pict {
+namespace {
+
+using testing::BmpSpec;
+using testing::MakeBmp;
+
+TEST(DetectImageFormat, ReadsTheFirstBytesOnly) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::optional<ImageFileKind> kind;
+  };
+  const std::vector<Case> cases = {
+      {{'B', 'M'}, ImageFileKind::Bmp},
+      {{'G', 'I', 'F', '8', '7', 'a'}, ImageFileKind::Gif},
+      {{'G', 'I', 'F', '8'}, ImageFileKind::Gif},
+      {{0xFF, 0xD8, 0xFF}, ImageFileKind::Jpeg},
+      {{0xFF, 0xD8}, std::nullopt},
+      {{'G', 'I', 'F', '7'}, std::nullopt},
+      {{'B'}, std::nullopt},
+      {{0x89, 'P', 'N', 'G'}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DetectImageFormat(c.bytes), c.kind) << c.bytes.size();
+}
+
+TEST(LoadPicture, BitDepthIsEightForGifAndTheFilesOwnForBmp) {
+  BmpSpec four{.width = 2, .height = 1, .bitCount = 4};
+  four.palette = {0x00FF0000u, 0x0000FF00u};
+  four.pixels = {0x10, 0, 0, 0};
+  BmpSpec core{.width = 1, .height = 1, .bitCount = 24, .headerSize = 12};
+  core.pixels = {1, 2, 3, 0};
+  BmpSpec masked{.width = 1, .height = 1, .bitCount = 16, .compression = kBiBitfields};
+  masked.masks = {0xF800, 0x07E0, 0x001F};
+  masked.pixels = {0, 0, 0, 0};
+  const auto gif = testing::GifBuilder(1, 1, {0x00123456u})
+                       .image(0, 0, 1, 1, 2, {{4, 3}, {0, 3}, {5, 3}})
+                       .finish();
+  struct Case {
+    std::vector<uint8_t> file;
+    ImageFileKind kind;
+    uint16_t bitDepth;
+    PixelWord firstPixel;
+  };
+  const std::vector<Case> cases = {
+      {MakeBmp(four), ImageFileKind::Bmp, 4, 0x0000FF00u},
+      {MakeBmp(core), ImageFileKind::Bmp, 24, 0x00030201u},
+      {MakeBmp(masked), ImageFileKind::Bmp, 16, 0},
+      {gif, ImageFileKind::Gif, 8, 0x00123456u},
+  };
+  for (const Case& c : cases) {
+    auto loaded = LoadPicture(c.file, 0);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    EXPECT_EQ(loaded->kind, c.kind);
+    EXPECT_EQ(loaded->bitDepth, c.bitDepth);
+    EXPECT_EQ(loaded->pixels.at(0, 0), c.firstPixel);
+  }
+}
+
+TEST(LoadPicture, JpegShowsTwentyFourBits) {
+  const std::string file = std::string(PICTORINE_CORPUS) + "/foreign/jpeg/gen/cjpeg_1x1.jpg";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "the foreign corpus is missing";
+  auto bytes = ReadWholeFile(file);
+  ASSERT_TRUE(bytes.ok());
+  auto loaded = LoadPicture(*bytes, 0);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded->kind, ImageFileKind::Jpeg);
+  EXPECT_EQ(loaded->bitDepth, 24);
+  EXPECT_EQ(loaded->pixels.width, 1);
+}
+
+TEST(LoadPicture, ContentDecidesAndOtherFilesAreRefused) {
+  // A PNG signature, text, and nothing at all.
+  for (const std::vector<uint8_t>& bytes :
+       {std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n'}, std::vector<uint8_t>{'h', 'i'},
+        std::vector<uint8_t>{}}) {
+    auto loaded = LoadPicture(bytes, 0);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF or JPEG picture.");
+  }
+  // The reader's own error comes through unchanged.
+  auto cut = LoadPicture(std::vector<uint8_t>{'B', 'M', 0, 0, 0}, 0);
+  ASSERT_FALSE(cut.ok());
+  EXPECT_EQ(cut.error().message, "The BMP file is truncated.");
+}
+
+}  // namespace
+}  // namespace pict
