@@ -1,19 +1,22 @@
 #include "formats/bmp/bmp_reader.h"
 
-#include "formats/dib/bmp_layout.h"
-#include "formats/dib/bmp_pixels.h"
-#include "formats/dib/bmp_rle.h"
+#include "core/bitmap_header.h"
+#include "core/byte_reader.h"
 
 namespace pict {
 
 Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes) {
-  auto layout = ReadBmpLayout(bytes);
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
+    return MakeError(ErrorCode::Malformed, "The file is not a BMP picture.");
+  }
+  ByteReader r(bytes);
+  r.skip(10);  // signature, file size and reserved words: none of them is needed
+  const uint32_t offBits = r.u32();
+  if (r.failed()) return DibTruncated();
+  const std::span<const uint8_t> dib = bytes.subspan(kBitmapFileHeaderSize);
+  auto layout = ReadDibLayout(dib, int64_t{offBits} - kBitmapFileHeaderSize);
   PICT_TRY(layout);
-  const bool rle = layout->coding == BmpCoding::Rle8 || layout->coding == BmpCoding::Rle4;
-  if (rle) return BmpPicture{DecodeBmpRle(bytes, *layout), layout->bitCount};
-  auto rows = DecodeBmpRows(bytes, *layout);
-  PICT_TRY(rows);
-  return BmpPicture{std::move(rows).value(), layout->bitCount};
+  return DecodeDibPixels(dib, *layout);
 }
 
 }  // namespace pict

@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <span>
 
-#include "core/bitmap32.h"
 #include "core/result.h"
+#include "formats/dib/dib_reader.h"
 
 namespace pict {
 
-struct BmpPicture {
-  Bitmap32 pixels;
-  uint16_t bitCount = 0;  // the file's own bits per pixel, as the status bar shows it
-};
+using BmpPicture = DibPicture;
 
 // Decodes a whole BMP file. Palette indices beyond the file's colour table show black; the
 // alpha byte of every output pixel is 0 whatever the file stores there.

@@ -24,9 +24,6 @@ constexpr uint32_t kV5HeaderSize = 124;
 constexpr uint32_t kOs2MinHeaderSize = 16;  // OS/2 2.x headers may stop after any field
 constexpr uint32_t kOs2MaxHeaderSize = 64;
 
-Error Truncated() {
-  return MakeError(ErrorCode::Truncated, "The BMP file is truncated.");
-}
 Error Damaged(const std::string& why) {
   return MakeError(ErrorCode::Malformed, "The BMP file is damaged (" + why + ").");
 }
@@ -78,17 +75,24 @@ Status SetMasks(BmpLayout& layout, Masks masks) {
   return Status::Ok();
 }
 
+// A packed DIB has no offset of its own: its pixels follow the colour table, which holds the
+// stated number of entries (for more than 8 bits per pixel, an optional table for palette
+// displays). 64-bit, so that an absurd count cannot wrap.
+int64_t PackedPixelOffset(size_t tableStart, size_t entrySize, uint32_t entries) {
+  return static_cast<int64_t>(tableStart) + static_cast<int64_t>(entrySize) * entries;
+}
+
 }  // namespace
 
-Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
-    return MakeError(ErrorCode::Malformed, "The file is not a BMP picture.");
-  }
-  ByteReader r(bytes);
-  r.skip(10);  // signature, file size and reserved words: none of them is needed
-  const uint32_t offBits = r.u32();
+Error DibTruncated() {
+  return MakeError(ErrorCode::Truncated, "The BMP file is truncated.");
+}
+
+Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
+                                std::optional<int64_t> statedPixelOffset) {
+  ByteReader r(dib);
   const uint32_t headerSize = r.u32();
-  if (r.failed()) return Truncated();
+  if (r.failed()) return DibTruncated();
   if (!IsWindowsHeaderSize(headerSize) && !IsOs2HeaderSize(headerSize)) {
     return Damaged("its header size " + std::to_string(headerSize) + " is unknown");
   }
@@ -96,7 +100,7 @@ Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
   // The header in full, with the fields a short header leaves out read as 0.
   std::array<uint8_t, kV5HeaderSize> header{};
   const auto stored = r.bytes(headerSize - 4);
-  if (r.failed()) return Truncated();
+  if (r.failed()) return DibTruncated();
   std::copy(stored.begin(), stored.end(), header.begin() + 4);
   ByteReader h(header);
   h.skip(4);
@@ -121,6 +125,7 @@ Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
     h.skip(12);  // image size and resolution
     colorsUsed = h.u32();
   }
+  if (layout.width < 0) return Damaged("its width is negative");
   layout.topDown = height < 0;
   if (layout.topDown) height = -height;  // 64-bit, so even -2^31 negates safely
   PICT_TRY(CheckImageSize(layout.width, height));
@@ -131,7 +136,7 @@ Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
   if (compression == kBiJpeg || compression == kBiPng) return Unsupported("embedded JPEG or PNG");
 
   const uint16_t bits = layout.bitCount;
-  size_t tableStart = kBitmapFileHeaderSize + headerSize;
+  size_t tableStart = headerSize;
   if (compression == kBiRgb) {
     switch (bits) {
       case 1:
@@ -163,10 +168,13 @@ Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
     if (headerSize >= kV2HeaderSize) {
       h.seek(40);  // the masks follow the fields of the 40-byte header
       masks = {h.u32(), h.u32(), h.u32()};
-    } else if (offBits >= tableStart + (compression == kBiAlphaBitfields ? 16 : 12)) {
+    } else if (!statedPixelOffset ||
+               *statedPixelOffset >=
+                   static_cast<int64_t>(tableStart +
+                                        (compression == kBiAlphaBitfields ? 16 : 12))) {
       masks = {r.u32(), r.u32(), r.u32()};
       if (compression == kBiAlphaBitfields) r.u32();  // alpha: the picture has no alpha
-      if (r.failed()) return Truncated();
+      if (r.failed()) return DibTruncated();
       tableStart = r.position();
     } else {
       // Some writers announce masks but start the pixels right after the header: they mean
@@ -178,9 +186,13 @@ Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
     return Unsupported("compression method " + std::to_string(compression));
   }
 
-  if (offBits < tableStart) return Damaged("its pixel data offset is not valid");
-  if (offBits > bytes.size()) return Truncated();
-  layout.pixelOffset = offBits;
+  const int64_t offBits = statedPixelOffset.value_or(PackedPixelOffset(
+      tableStart, core ? 3 : 4, bits <= 8 && (core || colorsUsed == 0) ? 1u << bits : colorsUsed));
+  if (offBits < static_cast<int64_t>(tableStart)) {
+    return Damaged("its pixel data offset is not valid");
+  }
+  if (offBits > static_cast<int64_t>(dib.size())) return DibTruncated();
+  layout.pixelOffset = static_cast<size_t>(offBits);
 
   if (bits <= 8) {
     // The table ends where the pixels begin, so a short table is read as short; a count
@@ -189,9 +201,9 @@ Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes) {
     const size_t maxEntries = size_t{1} << bits;
     size_t entries =
         (core || colorsUsed == 0) ? maxEntries : std::min<size_t>(colorsUsed, maxEntries);
-    entries = std::min(entries, (offBits - tableStart) / entrySize);
+    entries = std::min(entries, (layout.pixelOffset - tableStart) / entrySize);
     for (size_t i = 0; i < entries; ++i) {
-      const uint8_t* e = bytes.data() + tableStart + i * entrySize;
+      const uint8_t* e = dib.data() + tableStart + i * entrySize;
       layout.palette[i] = MakePixel(e[2], e[1], e[0]);  // stored blue, green, red
     }
   }

@@ -1,11 +1,13 @@
 #pragma once
-// The headers of a BMP file reduced to what decoding needs: the size, the row order, how the
+// The headers of a DIB (a BMP file's picture after its 14-byte file header, or a packed DIB as
+// the clipboard and icons hold it) reduced to what decoding needs: the size, the row order, how the
 // pixels are coded, the colour masks or palette, and where the pixel data start. Every field
 // has been checked against the file, so the decoders that follow only stay inside it.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/result.h"
@@ -30,12 +32,18 @@ struct BmpLayout {
   std::array<BmpChannel, 3> channels{};  // red, green, blue for BmpCoding::Masked
   // Entries the file does not supply stay black, so out-of-range indices show black.
   std::array<uint32_t, 256> palette{};
-  size_t pixelOffset = 0;
+  size_t pixelOffset = 0;  // counted from the start of the DIB
 };
 
-// Reads and checks the file header, the info header (OS/2 core and 2.x headers, the 40-byte
-// header, V2 to V5), the colour masks and the palette. Checks the picture size against the
-// program's limits.
-Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes);
+// The reader's one message for bytes that end too soon, whether a file or a packed DIB.
+Error DibTruncated();
+
+// Reads and checks the info header at the start of `dib` (OS/2 core and 2.x headers, the 40-byte
+// header, V2 to V5), the colour masks and the palette, and checks the picture size against the
+// program's limits. `statedPixelOffset` is where a BMP file's header says the pixels start,
+// counted from the start of the DIB (so negative when it points into the file header); without
+// it, as in a packed DIB, the pixels follow the colour table.
+Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
+                                std::optional<int64_t> statedPixelOffset);
 
 }  // namespace pict

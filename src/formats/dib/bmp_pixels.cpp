@@ -46,7 +46,7 @@ Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& 
   const uint64_t stride = (rowBits + 31) / 32 * 4;
   const uint64_t needed = stride * (static_cast<uint64_t>(layout.height) - 1) + (rowBits + 7) / 8;
   if (needed > bytes.size() - layout.pixelOffset) {
-    return MakeError(ErrorCode::Truncated, "The BMP file is truncated.");
+    return DibTruncated();
   }
 
   Bitmap32 picture(layout.width, layout.height);

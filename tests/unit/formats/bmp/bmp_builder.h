@@ -28,7 +28,8 @@ inline void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
-inline std::vector<uint8_t> MakeBmp(const BmpSpec& s) {
+// The packed DIB: info header, masks, palette and pixels, with no file header.
+inline std::vector<uint8_t> MakeDib(const BmpSpec& s) {
   std::vector<uint8_t> info;
   Put32(info, s.headerSize);
   if (s.headerSize == 12) {
@@ -60,13 +61,18 @@ inline std::vector<uint8_t> MakeBmp(const BmpSpec& s) {
                              static_cast<uint8_t>(c >> 16)});
     if (s.headerSize != 12) info.push_back(0);
   }
+  info.insert(info.end(), s.pixels.begin(), s.pixels.end());
+  return info;
+}
+
+inline std::vector<uint8_t> MakeBmp(const BmpSpec& s) {
+  const std::vector<uint8_t> dib = MakeDib(s);
   std::vector<uint8_t> file = {'B', 'M'};
-  const uint32_t offset = 14 + static_cast<uint32_t>(info.size());
-  Put32(file, offset + static_cast<uint32_t>(s.pixels.size()));
+  const uint32_t offset = 14 + static_cast<uint32_t>(dib.size() - s.pixels.size());
+  Put32(file, 14 + static_cast<uint32_t>(dib.size()));
   Put32(file, 0);
   Put32(file, offset);
-  file.insert(file.end(), info.begin(), info.end());
-  file.insert(file.end(), s.pixels.begin(), s.pixels.end());
+  file.insert(file.end(), dib.begin(), dib.end());
   return file;
 }
 

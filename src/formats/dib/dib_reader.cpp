@@ -1,0 +1,22 @@
+#include "formats/dib/dib_reader.h"
+
+#include "formats/dib/bmp_pixels.h"
+#include "formats/dib/bmp_rle.h"
+
+namespace pict {
+
+Result<DibPicture> DecodeDib(std::span<const uint8_t> dib) {
+  auto layout = ReadDibLayout(dib, std::nullopt);
+  PICT_TRY(layout);
+  return DecodeDibPixels(dib, *layout);
+}
+
+Result<DibPicture> DecodeDibPixels(std::span<const uint8_t> dib, const BmpLayout& layout) {
+  const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;
+  if (rle) return DibPicture{DecodeBmpRle(dib, layout), layout.bitCount};
+  auto rows = DecodeBmpRows(dib, layout);
+  PICT_TRY(rows);
+  return DibPicture{std::move(rows).value(), layout.bitCount};
+}
+
+}  // namespace pict
