@@ -5,17 +5,14 @@
 #include <string>
 
 #include "core/byte_writer.h"
-#include "formats/palette/palette.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/dib/dib_blocks.h"
 #include "formats/dib/row_packers.h"
+#include "formats/palette/palette.h"
 
 namespace pict {
 namespace {
 
-constexpr uint32_t kDirectorySize = 6;
-constexpr uint32_t kEntrySize = 16;
-constexpr uint32_t kImageOffset = kDirectorySize + kEntrySize;  // 22: the one image follows
 constexpr PixelWord kBlack = 0x000000u;
 constexpr PixelWord kWhite = 0xFFFFFFu;
 
@@ -52,23 +49,16 @@ void PackColourImage(int32_t width, int32_t height, const std::vector<uint32_t>&
   if (bitsPerPixel == 1) PackRows1(width, height, colour, lookup, rows);
 }
 
-void WriteDirectory(ByteWriter& out, IconFileType type) {
-  out.u16(0);  // reserved
-  out.u16(static_cast<uint16_t>(type));
-  out.u16(1);  // one image
-}
-
-void WriteEntry(ByteWriter& out, const Bitmap32& image, int bitsPerPixel,
-                const IconFileOptions& options, uint32_t bytesInImage) {
+IconDirectoryEntry MakeEntry(const Bitmap32& image, int bitsPerPixel,
+                             const IconFileOptions& options) {
   const bool cursor = options.type == IconFileType::Cursor;
-  out.u8(static_cast<uint32_t>(image.width) % 256);
-  out.u8(static_cast<uint32_t>(image.height) % 256);
-  out.u8(!cursor && bitsPerPixel == 4 ? 16 : 0);  // colour count: set only for 16-colour icons
-  out.u8(0);                                      // reserved
-  out.u16(cursor ? static_cast<uint32_t>(options.hotspotX) : 1);  // icon: planes
-  out.u16(cursor ? static_cast<uint32_t>(options.hotspotY) : static_cast<uint32_t>(bitsPerPixel));
-  out.u32(bytesInImage);
-  out.u32(kImageOffset);
+  IconDirectoryEntry entry;
+  entry.width = static_cast<uint8_t>(static_cast<uint32_t>(image.width) % 256);
+  entry.height = static_cast<uint8_t>(static_cast<uint32_t>(image.height) % 256);
+  entry.colourCount = !cursor && bitsPerPixel == 4 ? 16 : 0;  // set only for 16-colour icons
+  entry.planes = cursor ? static_cast<uint16_t>(options.hotspotX) : 1;
+  entry.bitCount = static_cast<uint16_t>(cursor ? options.hotspotY : bitsPerPixel);
+  return entry;
 }
 
 }  // namespace
@@ -94,8 +84,8 @@ IconImage BuildIconMask(const Bitmap32& image, PixelWord transparentColour) {
   return result;
 }
 
-Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
-                                    const IconFileOptions& options) {
+Result<EncodedIconImage> EncodeIconImage(const Bitmap32& image, int bitsPerPixel,
+                                         const IconFileOptions& options) {
   if (!IsIconDepth(bitsPerPixel)) {
     return MakeError(ErrorCode::InvalidArgument, "An icon or cursor cannot be saved with " +
                                                      std::to_string(bitsPerPixel) +
@@ -128,13 +118,13 @@ Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
   info.biXPelsPerMeter = 0;
   info.biYPelsPerMeter = 0;
 
-  EncodedImage encoded;
+  EncodedIconImage encoded;
+  encoded.entry = MakeEntry(image, bitsPerPixel, options);
+  encoded.entry.bytesInImage = bytesInImage;
   encoded.fileBitDepth = bitsPerPixel;
   std::vector<uint8_t>& bytes = encoded.bytes;
-  bytes.reserve(size_t{kImageOffset} + bytesInImage);
+  bytes.reserve(bytesInImage);
   ByteWriter out(bytes);
-  WriteDirectory(out, options.type);
-  WriteEntry(out, image, bitsPerPixel, options, bytesInImage);
   WriteInfoHeader(out, info);
   WritePalette(out, table, entries);
   const size_t colourStart = bytes.size();
@@ -143,6 +133,18 @@ Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
                   std::span(bytes).subspan(colourStart, colourSize));
   out.bytes(icon.mask);
   return encoded;
+}
+
+Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
+                                    const IconFileOptions& options) {
+  auto icon = EncodeIconImage(image, bitsPerPixel, options);
+  PICT_TRY(icon);
+  IconDirectoryWriter file;
+  PICT_TRY(file.begin(options.type, 1));
+  PICT_TRY(file.add(icon->entry, icon->bytes));
+  auto bytes = file.finish();
+  PICT_TRY(bytes);
+  return EncodedImage{std::move(bytes).value(), icon->fileBitDepth};
 }
 
 }  // namespace pict

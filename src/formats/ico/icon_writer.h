@@ -1,6 +1,6 @@
 #pragma once
-// Single-image icon (ICO) and cursor (CUR) files: a 6-byte directory, one 16-byte entry, then
-// the image as a device-independent bitmap of twice the height (the colour image, then the
+// Icon (ICO) and cursor (CUR) images and single-image files. An image is a device-independent
+// bitmap of twice the height (the colour image, then the
 // 1-bit transparency mask) with a palette at 8, 4 and 1 bits per pixel. Pixels of the
 // transparent colour are black in the colour image and set in the mask. Indexed images are
 // mapped to the nearest palette entry without dithering.
@@ -11,10 +11,9 @@
 #include "core/bitmap32.h"
 #include "core/result.h"
 #include "formats/encoded_image.h"
+#include "formats/ico/icon_directory.h"
 
 namespace pict {
-
-enum class IconFileType : uint16_t { Icon = 1, Cursor = 2 };
 
 struct IconFileOptions {
   IconFileType type = IconFileType::Icon;
@@ -33,10 +32,22 @@ struct IconImage {
 // mask bit 0. Only the rows the pixel buffer holds are split.
 IconImage BuildIconMask(const Bitmap32& image, PixelWord transparentColour);
 
-// Writes an icon or cursor at 24, 8, 4 or 1 bits per pixel. Refuses other depths, a size
-// outside the program's limits, a pixel buffer that does not match the size and a hot spot
-// outside 0 to 65535. The directory entry holds width and height modulo 256, so 256 is written
-// as 0; larger sizes are written the same way and only the info header holds the true size.
+// One image of an icon or cursor file, ready for IconDirectoryWriter::add.
+struct EncodedIconImage {
+  IconDirectoryEntry entry;    // its size and offset are set when the image is placed
+  std::vector<uint8_t> bytes;  // info header, palette, colour image and mask
+  int fileBitDepth = 0;
+};
+
+// Encodes an icon or cursor image at 24, 8, 4 or 1 bits per pixel, with its directory entry.
+// Refuses other depths, a size outside the program's limits, a pixel buffer that does not match
+// the size and a hot spot outside 0 to 65535. The entry holds width and height modulo 256, so
+// 256 is written as 0; larger sizes are written the same way and only the info header holds
+// the true size.
+Result<EncodedIconImage> EncodeIconImage(const Bitmap32& image, int bitsPerPixel,
+                                         const IconFileOptions& options);
+
+// The file of one image: its directory, its entry and the image of EncodeIconImage.
 Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
                                     const IconFileOptions& options);
 

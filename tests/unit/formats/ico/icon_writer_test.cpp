@@ -106,6 +106,15 @@ TEST(EncodeIconFile, MonochromeIconByteForByte) {
   const auto result = EncodeIconFile(image, 1, {.transparentColour = kBackground});
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result->bytes, expected);
+
+  // The image alone is the file after its directory, and its entry the one the file holds.
+  const auto alone = EncodeIconImage(image, 1, {.transparentColour = kBackground});
+  ASSERT_TRUE(alone.ok());
+  EXPECT_EQ(alone->bytes, std::vector<uint8_t>(expected.begin() + 22, expected.end()));
+  const IconDirectoryEntry& e = alone->entry;
+  EXPECT_EQ(std::vector<uint32_t>({e.width, e.height, e.colourCount, e.reserved, e.planes,
+                                   e.bitCount, e.bytesInImage}),
+            std::vector<uint32_t>({3, 2, 0, 0, 1, 1, 64}));
 }
 
 TEST(BuildIconMask, BackgroundBecomesBlackAndMaskedOnly) {
