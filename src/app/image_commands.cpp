@@ -1,5 +1,7 @@
 #include "app/image_commands.h"
 
+#include <array>
+
 #include "app/dialogs/color_adjustment_dialog.h"
 #include "app/dialogs/resize_dialog.h"
 #include "app/dialogs/rotate_dialog.h"
@@ -10,6 +12,30 @@
 #include "imageops/transforms/quarter_turn.h"
 
 namespace pict {
+namespace {
+
+struct EffectCommand {
+  CommandId id;
+  Effect effect;
+};
+
+// The effects, flips and colour switches, which keep the size.
+constexpr std::array<EffectCommand, 12> kEffectCommands = {{
+    {CommandId::EdgeDetection, Effect::EdgeDetection},
+    {CommandId::Emboss, Effect::Emboss},
+    {CommandId::GreyScaleAverage, Effect::GreyscaleAverage},
+    {CommandId::GreyScaleYuv, Effect::GreyscaleLuma},
+    {CommandId::Negative, Effect::Negative},
+    {CommandId::FlipHorizontal, Effect::FlipHorizontal},
+    {CommandId::FlipVertical, Effect::FlipVertical},
+    {CommandId::SwitchRbg, Effect::SwitchToRbg},
+    {CommandId::SwitchGrb, Effect::SwitchToGrb},
+    {CommandId::SwitchGbr, Effect::SwitchToGbr},
+    {CommandId::SwitchBgr, Effect::SwitchToBgr},
+    {CommandId::SwitchBrg, Effect::SwitchToBrg},
+}};
+
+}  // namespace
 
 bool ImageCommands::Handles(CommandId id) {
   const int n = static_cast<int>(id);
@@ -18,32 +44,45 @@ bool ImageCommands::Handles(CommandId id) {
 }
 
 void ImageCommands::run(CommandId id, Operand& operand) {
-  const int n = static_cast<int>(id);
   switch (id) {
     case CommandId::Rotate90:
+      turn(operand, QuarterTurn::Rotate90);
+      return;
     case CommandId::Rotate180:
+      turn(operand, QuarterTurn::Rotate180);
+      return;
     case CommandId::Rotate270:
-      ApplyQuarterTurnCommand(operand, n, false);
-      document_.FinishOperandResized(operand);
-      break;
+      turn(operand, QuarterTurn::Rotate270);
+      return;
     case CommandId::RotateCustom:
       rotateCustom(operand);
-      break;
+      return;
     case CommandId::Resize:
       resize(operand);
-      break;
+      return;
     case CommandId::EdgeDetectionColorized:
+      finishResized(operand, ApplyColorizedFilter(operand, ColorizedFilter::EdgeDetection));
+      return;
     case CommandId::EmbossColorized:
-      finishResized(operand, ApplyColorizedFilter(operand, n));
-      break;
+      finishResized(operand, ApplyColorizedFilter(operand, ColorizedFilter::Emboss));
+      return;
     case CommandId::ColorAdjustment:
       adjustColors(operand);
-      break;
-    default:  // the effects, flips and colour switches keep the size
-      ApplyEffect(operand, n);
-      document_.FinishOperandInPlace(operand);
+      return;
+    default:
       break;
   }
+  for (const EffectCommand& command : kEffectCommands) {
+    if (command.id != id) continue;
+    ApplyEffect(operand, command.effect);
+    document_.FinishOperandInPlace(operand);
+    return;
+  }
+}
+
+void ImageCommands::turn(Operand& operand, QuarterTurn quarterTurn) {
+  ApplyQuarterTurn(operand, quarterTurn, false);
+  document_.FinishOperandResized(operand);
 }
 
 void ImageCommands::rotateCustom(Operand& operand) {

@@ -7,6 +7,7 @@
 #include "app/command_ids.h"
 #include "core/operand.h"
 #include "document/image_document.h"
+#include "imageops/transforms/quarter_turn.h"
 #include "platform/platform.h"
 
 namespace pict {
@@ -21,6 +22,7 @@ class ImageCommands {
   void run(CommandId id, Operand& operand);
 
  private:
+  void turn(Operand& operand, QuarterTurn quarterTurn);
   void rotateCustom(Operand& operand);
   void resize(Operand& operand);
   void adjustColors(Operand& operand);

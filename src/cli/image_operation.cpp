@@ -9,24 +9,48 @@
 #include "imageops/resize/resize_operand.h"
 #include "imageops/rotate/rotate_by_angle.h"
 #include "imageops/transforms/effect_command.h"
-#include "imageops/transforms/image_commands.h"
 #include "imageops/transforms/quarter_turn.h"
 
 namespace pict::cli {
 namespace {
 
-Error Refused(const std::string& text) { return MakeError(ErrorCode::InvalidArgument, text); }
+Error Refused(const std::string& text) {
+  return MakeError(ErrorCode::InvalidArgument, text);
+}
 
-const std::map<std::string, int>& EffectCommands() {
-  static const std::map<std::string, int> commands = {
-      {"flip-horizontal", kFlipHorizontalCommand}, {"flip-vertical", kFlipVerticalCommand},
-      {"edge", kEdgeDetectionCommand},             {"emboss", kEmbossCommand},
-      {"grey-average", kGreyscaleAverageCommand},  {"grey-yuv", kGreyscaleLumaCommand},
-      {"negative", kNegativeCommand},              {"rgb-rbg", kSwitchToRbgCommand},
-      {"rgb-grb", kSwitchToGrbCommand},            {"rgb-gbr", kSwitchToGbrCommand},
-      {"rgb-bgr", kSwitchToBgrCommand},            {"rgb-brg", kSwitchToBrgCommand},
+const std::map<std::string, Effect>& EffectWords() {
+  static const std::map<std::string, Effect> words = {
+      {"flip-horizontal", Effect::FlipHorizontal},
+      {"flip-vertical", Effect::FlipVertical},
+      {"edge", Effect::EdgeDetection},
+      {"emboss", Effect::Emboss},
+      {"grey-average", Effect::GreyscaleAverage},
+      {"grey-yuv", Effect::GreyscaleLuma},
+      {"negative", Effect::Negative},
+      {"rgb-rbg", Effect::SwitchToRbg},
+      {"rgb-grb", Effect::SwitchToGrb},
+      {"rgb-gbr", Effect::SwitchToGbr},
+      {"rgb-bgr", Effect::SwitchToBgr},
+      {"rgb-brg", Effect::SwitchToBrg},
   };
-  return commands;
+  return words;
+}
+
+const std::map<std::string, QuarterTurn>& TurnWords() {
+  static const std::map<std::string, QuarterTurn> words = {
+      {"rotate-90", QuarterTurn::Rotate90},
+      {"rotate-180", QuarterTurn::Rotate180},
+      {"rotate-270", QuarterTurn::Rotate270},
+  };
+  return words;
+}
+
+const std::map<std::string, ColorizedFilter>& ColorizedWords() {
+  static const std::map<std::string, ColorizedFilter> words = {
+      {"edge-colorized", ColorizedFilter::EdgeDetection},
+      {"emboss-colorized", ColorizedFilter::Emboss},
+  };
+  return words;
 }
 
 std::optional<int32_t> ParseSize(std::string_view text) {
@@ -45,10 +69,14 @@ Status Resize(Operand& operand, const std::string& size) {
 }
 
 Status Adjust(Operand& operand, const std::string& list) {
-  static const std::map<std::string, int> slots = {
-      {"brightness", kBrightnessSlot}, {"red", kRedSlot},           {"green", kGreenSlot},
-      {"blue", kBlueSlot},             {"contrast", kContrastSlot}, {"saturation", kSaturationSlot},
-      {"hue", kHueSlot},               {"gamma", kGammaSlot}};
+  static const std::map<std::string, int> slots = {{"brightness", kBrightnessSlot},
+                                                   {"red", kRedSlot},
+                                                   {"green", kGreenSlot},
+                                                   {"blue", kBlueSlot},
+                                                   {"contrast", kContrastSlot},
+                                                   {"saturation", kSaturationSlot},
+                                                   {"hue", kHueSlot},
+                                                   {"gamma", kGammaSlot}};
   AdjustmentTexts texts = NeutralAdjustmentTexts();
   size_t start = 0;
   while (start <= list.size()) {
@@ -57,8 +85,10 @@ Status Adjust(Operand& operand, const std::string& list) {
     const size_t colon = item.find(':');
     auto slot = colon == std::string::npos ? slots.end() : slots.find(item.substr(0, colon));
     if (slot == slots.end())
-      return Refused("adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, "
-                     "saturation, hue, gamma), not \"" + item + "\"");
+      return Refused(
+          "adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, "
+          "saturation, hue, gamma), not \"" +
+          item + "\"");
     texts[static_cast<size_t>(slot->second)] = item.substr(colon + 1);
     start = end + 1;
   }
@@ -70,18 +100,15 @@ Status Adjust(Operand& operand, const std::string& list) {
 }  // namespace
 
 Status ApplyOperation(Operand& operand, const std::string& op, const OperationContext& context) {
-  if (auto it = EffectCommands().find(op); it != EffectCommands().end()) {
+  if (auto it = EffectWords().find(op); it != EffectWords().end()) {
     ApplyEffect(operand, it->second);
     *operand.displayPixels = *operand.pixels;
     return Status::Ok();
   }
-  if (op == "rotate-90" || op == "rotate-180" || op == "rotate-270") {
-    const int command = op == "rotate-90" ? kRotate90Command
-                        : op == "rotate-180" ? kRotate180Command : kRotate270Command;
-    ApplyQuarterTurnCommand(operand, command, false);
-  } else if (op == "edge-colorized" || op == "emboss-colorized") {
-    PICT_TRY(ApplyColorizedFilter(
-        operand, op == "edge-colorized" ? kEdgeDetectionColorizedCommand : kEmbossColorizedCommand));
+  if (auto it = TurnWords().find(op); it != TurnWords().end()) {
+    ApplyQuarterTurn(operand, it->second, false);
+  } else if (auto filter = ColorizedWords().find(op); filter != ColorizedWords().end()) {
+    PICT_TRY(ApplyColorizedFilter(operand, filter->second));
   } else if (op.rfind("rotate=", 0) == 0) {
     RotationSettings settings;
     settings.rotationAngleText = op.substr(7);

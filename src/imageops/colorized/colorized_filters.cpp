@@ -1,7 +1,6 @@
 #include "imageops/colorized/colorized_filters.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "imageops/float_image/write_back.h"
@@ -59,16 +58,12 @@ void EmbossColorized(FloatImage& image, unsigned workers) {
   });
 }
 
-Status ApplyColorizedFilter(Operand& operand, int commandId, unsigned workers) {
-  if (commandId != kEdgeDetectionColorizedCommand && commandId != kEmbossColorizedCommand) {
-    return MakeError(ErrorCode::InvalidArgument,
-                     "Command " + std::to_string(commandId) + " is not a colorized filter.");
-  }
+Status ApplyColorizedFilter(Operand& operand, ColorizedFilter filter, unsigned workers) {
   if (!operand.pixels) return MakeError(ErrorCode::InvalidArgument, "There is no picture.");
   auto built = BuildFloatImage(*operand.pixels, workers);
   if (!built) return built.error();
   FloatImage image = std::move(built).value();
-  if (commandId == kEdgeDetectionColorizedCommand) {
+  if (filter == ColorizedFilter::EdgeDetection) {
     EdgeColorized(image, workers);
   } else {
     EmbossColorized(image, workers);

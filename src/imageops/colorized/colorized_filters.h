@@ -9,8 +9,7 @@
 
 namespace pict {
 
-constexpr int kEdgeDetectionColorizedCommand = 4114;
-constexpr int kEmbossColorizedCommand = 4115;
+enum class ColorizedFilter { EdgeDetection, Emboss };
 
 // Both filters rewrite the Y of every interior cell from the cell itself, its right neighbour,
 // the cell above (the next storage row) and the one above-right, always as built: at the right
@@ -24,10 +23,9 @@ void EdgeColorized(FloatImage& image, unsigned workers = DefaultWorkerCount());
 // Y = Y(x + 1, y + 1) - Y(x, y) + 128, clamped to 0 .. 255.
 void EmbossColorized(FloatImage& image, unsigned workers = DefaultWorkerCount());
 
-// Runs command 4114 (Edge Detection Colorized) or 4115 (Emboss Colorized) on the operand's
-// pixels in place; the size stays. Fails for any other command and for an operand without
+// Runs `filter` on the operand's pixels in place; the size stays. Fails for an operand without
 // usable pixels, leaving it untouched.
-Status ApplyColorizedFilter(Operand& operand, int commandId,
+Status ApplyColorizedFilter(Operand& operand, ColorizedFilter filter,
                             unsigned workers = DefaultWorkerCount());
 
 }  // namespace pict

@@ -1,52 +1,49 @@
 #include "imageops/transforms/effect_command.h"
 
 #include "imageops/transforms/flips.h"
-#include "imageops/transforms/image_commands.h"
 #include "imageops/transforms/neighbour_filters.h"
 #include "imageops/transforms/pixel_effects.h"
 
 namespace pict {
 
-void ApplyEffect(Operand& operand, int commandId) {
+void ApplyEffect(Operand& operand, Effect effect) {
   Bitmap32& image = *operand.pixels;
-  switch (commandId) {
-    case kEdgeDetectionCommand:
+  switch (effect) {
+    case Effect::EdgeDetection:
       DetectEdges(image);
       break;
-    case kEmbossCommand:
+    case Effect::Emboss:
       Emboss(image);
       break;
-    case kGreyscaleAverageCommand:
+    case Effect::GreyscaleAverage:
       GreyscaleAverage(image);
       break;
-    case kGreyscaleLumaCommand:
+    case Effect::GreyscaleLuma:
       GreyscaleLuma(image);
       break;
-    case kNegativeCommand:
+    case Effect::Negative:
       Negative(image);
       break;
-    case kFlipHorizontalCommand:
+    case Effect::FlipHorizontal:
       FlipHorizontal(image);
       break;
-    case kFlipVerticalCommand:
+    case Effect::FlipVertical:
       FlipVertical(image);
       break;
-    case kSwitchToRbgCommand:
+    case Effect::SwitchToRbg:
       SwitchChannels(image, ChannelOrder::Rbg);
       break;
-    case kSwitchToGrbCommand:
+    case Effect::SwitchToGrb:
       SwitchChannels(image, ChannelOrder::Grb);
       break;
-    case kSwitchToGbrCommand:
+    case Effect::SwitchToGbr:
       SwitchChannels(image, ChannelOrder::Gbr);
       break;
-    case kSwitchToBgrCommand:
+    case Effect::SwitchToBgr:
       SwitchChannels(image, ChannelOrder::Bgr);
       break;
-    case kSwitchToBrgCommand:
+    case Effect::SwitchToBrg:
       SwitchChannels(image, ChannelOrder::Brg);
-      break;
-    default:
       break;
   }
 }

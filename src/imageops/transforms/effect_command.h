@@ -1,12 +1,28 @@
 #pragma once
-// The Special Effects, Flip and Color Switch commands (4116 to 4127) on an operand.
+// The special effects, flips and colour switches on an operand: every operation that keeps the
+// size and reads nothing but the pixels.
 
 #include "core/operand.h"
 
 namespace pict {
 
-// Applies the effect of `commandId` to the operand's `pixels` in place; other ids leave them
-// alone. The caller finishes the operand in place afterwards.
-void ApplyEffect(Operand& operand, int commandId);
+enum class Effect {
+  EdgeDetection,
+  Emboss,
+  GreyscaleAverage,
+  GreyscaleLuma,
+  Negative,
+  FlipHorizontal,
+  FlipVertical,
+  SwitchToRbg,
+  SwitchToGrb,
+  SwitchToGbr,
+  SwitchToBgr,
+  SwitchToBrg,
+};
+
+// Applies `effect` to the operand's `pixels` in place. The caller finishes the operand in place
+// afterwards.
+void ApplyEffect(Operand& operand, Effect effect);
 
 }  // namespace pict

@@ -1,7 +1,6 @@
 #include "imageops/transforms/quarter_turn.h"
 
 #include "imageops/transforms/flips.h"
-#include "imageops/transforms/image_commands.h"
 
 namespace pict {
 
@@ -16,18 +15,17 @@ Bitmap32 QuarterTurnClockwise(const Bitmap32& source) {
   return turned;
 }
 
-void ApplyQuarterTurnCommand(Operand& operand, int commandId, bool transparentPaste) {
-  if (commandId == kRotate180Command) {
+void ApplyQuarterTurn(Operand& operand, QuarterTurn turn, bool transparentPaste) {
+  if (turn == QuarterTurn::Rotate180) {
     FlipHorizontal(*operand.pixels);
     FlipVertical(*operand.pixels);
     operand.newWidth = operand.width;
     operand.newHeight = operand.height;
     return;
   }
-  if (commandId != kRotate90Command && commandId != kRotate270Command) return;
   if (operand.isSelection && transparentPaste) *operand.displayPixels = *operand.pixels;
   operand.replacePixels(QuarterTurnClockwise(*operand.displayPixels));
-  if (commandId == kRotate270Command) {
+  if (turn == QuarterTurn::Rotate270) {
     FlipHorizontal(*operand.pixels);
     FlipVertical(*operand.pixels);
   }

@@ -7,6 +7,10 @@
 #include "app/dialogs/resize_dialog.h"
 #include "app/dialogs/rotate_dialog.h"
 #include "app/main_frame.h"
+#include "core/standalone_operand.h"
+#include "imageops/colorized/colorized_filters.h"
+#include "imageops/transforms/effect_command.h"
+#include "imageops/transforms/quarter_turn.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -112,6 +116,51 @@ TEST_F(ImageCommandsTest, EffectsAreOneStepEach) {
   EXPECT_EQ(doc().committed.at(1, 1), MakePixel(255 - 179, 255, 255));
   EXPECT_EQ(doc().history.undoCount, 2);
   ExpectSettled();
+}
+
+TEST_F(ImageCommandsTest, EachMenuCommandRunsItsOwnOperation) {
+  // Every channel and every neighbour differs, so any two of these operations give different
+  // pictures.
+  Bitmap32 p(3, 2);
+  p.pixels = {MakePixel(250, 10, 90),  MakePixel(30, 200, 60), MakePixel(5, 80, 240),
+              MakePixel(120, 140, 20), MakePixel(70, 15, 180), MakePixel(220, 230, 100)};
+  using Direct = void (*)(Operand&);
+  const std::pair<CommandId, Direct> cases[] = {
+      {CommandId::Rotate90, [](Operand& o) { ApplyQuarterTurn(o, QuarterTurn::Rotate90, false); }},
+      {CommandId::Rotate180,
+       [](Operand& o) { ApplyQuarterTurn(o, QuarterTurn::Rotate180, false); }},
+      {CommandId::Rotate270,
+       [](Operand& o) { ApplyQuarterTurn(o, QuarterTurn::Rotate270, false); }},
+      {CommandId::EdgeDetectionColorized,
+       [](Operand& o) {
+         EXPECT_TRUE(ApplyColorizedFilter(o, ColorizedFilter::EdgeDetection).ok());
+       }},
+      {CommandId::EmbossColorized,
+       [](Operand& o) { EXPECT_TRUE(ApplyColorizedFilter(o, ColorizedFilter::Emboss).ok()); }},
+      {CommandId::EdgeDetection, [](Operand& o) { ApplyEffect(o, Effect::EdgeDetection); }},
+      {CommandId::Emboss, [](Operand& o) { ApplyEffect(o, Effect::Emboss); }},
+      {CommandId::GreyScaleAverage, [](Operand& o) { ApplyEffect(o, Effect::GreyscaleAverage); }},
+      {CommandId::GreyScaleYuv, [](Operand& o) { ApplyEffect(o, Effect::GreyscaleLuma); }},
+      {CommandId::Negative, [](Operand& o) { ApplyEffect(o, Effect::Negative); }},
+      {CommandId::FlipHorizontal, [](Operand& o) { ApplyEffect(o, Effect::FlipHorizontal); }},
+      {CommandId::FlipVertical, [](Operand& o) { ApplyEffect(o, Effect::FlipVertical); }},
+      {CommandId::SwitchRbg, [](Operand& o) { ApplyEffect(o, Effect::SwitchToRbg); }},
+      {CommandId::SwitchGrb, [](Operand& o) { ApplyEffect(o, Effect::SwitchToGrb); }},
+      {CommandId::SwitchGbr, [](Operand& o) { ApplyEffect(o, Effect::SwitchToGbr); }},
+      {CommandId::SwitchBgr, [](Operand& o) { ApplyEffect(o, Effect::SwitchToBgr); }},
+      {CommandId::SwitchBrg, [](Operand& o) { ApplyEffect(o, Effect::SwitchToBrg); }},
+  };
+  std::vector<Bitmap32> results;
+  for (const auto& [id, direct] : cases) {
+    SCOPED_TRACE(static_cast<int>(id));
+    StandaloneOperand expected{Bitmap32(p)};
+    direct(expected.operand);
+    Open(p);
+    Run(id);
+    EXPECT_EQ(doc().committed, expected.pixels);
+    for (const Bitmap32& other : results) EXPECT_NE(other, expected.pixels);
+    results.push_back(expected.pixels);
+  }
 }
 
 TEST_F(ImageCommandsTest, ColorAdjustmentPreviewsAndCommitsOnlyOnOk) {

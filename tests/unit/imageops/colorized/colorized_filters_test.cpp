@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/standalone_operand.h"
 #include <cmath>
 #include <random>
+#include "core/standalone_operand.h"
 
 #include "core/bitmap_header.h"
 #include "imageops/colorized/colorized_filters.h"
@@ -13,9 +13,9 @@ namespace {
 
 using Picture = StandaloneOperand;
 
-Bitmap32 Filtered(Bitmap32 b, int command) {
+Bitmap32 Filtered(Bitmap32 b, ColorizedFilter filter) {
   Picture picture(std::move(b));
-  EXPECT_TRUE(ApplyColorizedFilter(picture.operand, command).ok());
+  EXPECT_TRUE(ApplyColorizedFilter(picture.operand, filter).ok());
   return picture.pixels;
 }
 
@@ -65,23 +65,23 @@ TEST(EmbossColorized, ComparesWithTheCellAboveRightAndClamps) {
 }
 
 struct UniformCase {
-  int command;
+  ColorizedFilter filter;
   PixelWord colour;
   PixelWord expected;
 };
 
 TEST(ApplyColorizedFilter, UniformPicturesGiveTheKnownColours) {
   const UniformCase cases[] = {
-      {kEdgeDetectionColorizedCommand, MakePixel(128, 128, 128), MakePixel(0, 0, 0)},
-      {kEmbossColorizedCommand, MakePixel(128, 128, 128), MakePixel(128, 128, 128)},
-      {kEdgeDetectionColorizedCommand, MakePixel(255, 0, 0), MakePixel(179, 0, 0)},
-      {kEmbossColorizedCommand, MakePixel(255, 0, 0), MakePixel(255, 52, 52)},
+      {ColorizedFilter::EdgeDetection, MakePixel(128, 128, 128), MakePixel(0, 0, 0)},
+      {ColorizedFilter::Emboss, MakePixel(128, 128, 128), MakePixel(128, 128, 128)},
+      {ColorizedFilter::EdgeDetection, MakePixel(255, 0, 0), MakePixel(179, 0, 0)},
+      {ColorizedFilter::Emboss, MakePixel(255, 0, 0), MakePixel(255, 52, 52)},
   };
   for (const auto& c : cases) {
     for (auto [w, h] : {std::pair{1, 1}, {5, 3}}) {
-      const Bitmap32 out = Filtered(Bitmap32(w, h, c.colour), c.command);
+      const Bitmap32 out = Filtered(Bitmap32(w, h, c.colour), c.filter);
       for (PixelWord p : out.pixels)
-        ASSERT_EQ(p, c.expected) << c.command << " on " << std::hex << c.colour;
+        ASSERT_EQ(p, c.expected) << static_cast<int>(c.filter) << " on " << std::hex << c.colour;
     }
   }
 }
@@ -92,8 +92,8 @@ TEST(ApplyColorizedFilter, TopRightPixelKeepsOnlyItsChrominance) {
   for (auto& p : source.pixels) p = rng() & kColorMask;
   const PixelWord corner = source.at(8, 0);
   const YuvCell c = RgbToYuv(corner);
-  EXPECT_EQ(Filtered(source, kEdgeDetectionColorizedCommand).at(8, 0), YuvToRgb(0, c.u, c.v));
-  EXPECT_EQ(Filtered(source, kEmbossColorizedCommand).at(8, 0), YuvToRgb(128, c.u, c.v));
+  EXPECT_EQ(Filtered(source, ColorizedFilter::EdgeDetection).at(8, 0), YuvToRgb(0, c.u, c.v));
+  EXPECT_EQ(Filtered(source, ColorizedFilter::Emboss).at(8, 0), YuvToRgb(128, c.u, c.v));
 }
 
 TEST(ApplyColorizedFilter, GivesTheSameResultOnAnyNumberOfThreads) {
@@ -102,19 +102,12 @@ TEST(ApplyColorizedFilter, GivesTheSameResultOnAnyNumberOfThreads) {
   std::mt19937 rng(4);
   Bitmap32 source(500, 301);
   for (auto& p : source.pixels) p = rng() & kColorMask;
-  for (int command : {kEdgeDetectionColorizedCommand, kEmbossColorizedCommand}) {
+  for (ColorizedFilter filter : {ColorizedFilter::EdgeDetection, ColorizedFilter::Emboss}) {
     Picture one(source), many(source);
-    ASSERT_TRUE(ApplyColorizedFilter(one.operand, command, 1).ok());
-    ASSERT_TRUE(ApplyColorizedFilter(many.operand, command, 7).ok());
-    EXPECT_EQ(one.pixels, many.pixels) << command;
+    ASSERT_TRUE(ApplyColorizedFilter(one.operand, filter, 1).ok());
+    ASSERT_TRUE(ApplyColorizedFilter(many.operand, filter, 7).ok());
+    EXPECT_EQ(one.pixels, many.pixels) << static_cast<int>(filter);
   }
-}
-
-TEST(ApplyColorizedFilter, RefusesOtherCommandsAndLeavesThePictureAlone) {
-  Picture picture(Bitmap32(3, 3, MakePixel(1, 2, 3)));
-  const Status status = ApplyColorizedFilter(picture.operand, 4113);
-  EXPECT_FALSE(status.ok());
-  EXPECT_EQ(picture.pixels, Bitmap32(3, 3, MakePixel(1, 2, 3)));
 }
 
 }  // namespace

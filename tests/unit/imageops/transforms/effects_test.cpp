@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "imageops/transforms/image_commands.h"
-
 namespace pict {
 namespace {
 
@@ -16,12 +14,12 @@ Bitmap32 FromMemory(int32_t w, int32_t h, std::vector<uint32_t> words) {
   return b;
 }
 
-Bitmap32 RunEffect(int command, Bitmap32 picture) {
+Bitmap32 RunEffect(Effect effect, Bitmap32 picture) {
   Bitmap32 display = picture;
   BitmapInfoHeader info = MakeHeader32(picture.width, picture.height);
   Operand operand{&picture,       &display,      &info,          picture.width,
                   picture.height, picture.width, picture.height, false};
-  ApplyEffect(operand, command);
+  ApplyEffect(operand, effect);
   EXPECT_EQ(info, MakeHeader32(picture.width, picture.height));
   return picture;
 }
@@ -35,28 +33,28 @@ const Bitmap32 kNeighbours = FromMemory(3, 2,
 TEST(NeighbourFilters, EdgeDetectionReadsTheOriginalNeighbours) {
   // e.g. bottom-middle blue: sqrt((40 - 100)^2 + (40 - 10)^2) = 67.08; red at the left reaches
   // 255 * sqrt(2) and is capped; the last pixel of the last row compares with itself only.
-  EXPECT_EQ(RunEffect(kEdgeDetectionCommand, kNeighbours),
+  EXPECT_EQ(RunEffect(Effect::EdgeDetection, kNeighbours),
             FromMemory(3, 2,
                        {0x00FFFF1E, 0x0700FF43, 0x0A000055,  //
                         0x00FFFF00, 0x0A00FF7F, 0x00000000}));
 }
 
 TEST(NeighbourFilters, EmbossShiftsByHalfAndSetsTheTopByte) {
-  EXPECT_EQ(RunEffect(kEmbossCommand, kNeighbours),
+  EXPECT_EQ(RunEffect(Effect::Emboss, kNeighbours),
             FromMemory(3, 2,
                        {0x8000FF80, 0x878080BC, 0x878080BC,  //
                         0x8000FF80, 0x878000DA, 0x80808080}));
 }
 
 TEST(NeighbourFilters, UniformAndSinglePixelPictures) {
-  EXPECT_EQ(RunEffect(kEdgeDetectionCommand, Bitmap32(1, 1, 0x123456)), Bitmap32(1, 1, 0));
-  EXPECT_EQ(RunEffect(kEmbossCommand, Bitmap32(1, 1, 0x123456)), Bitmap32(1, 1, 0x80808080));
-  EXPECT_EQ(RunEffect(kEmbossCommand, Bitmap32(4, 3, 0x00A0B0C0)), Bitmap32(4, 3, 0x80808080));
-  EXPECT_EQ(RunEffect(kEdgeDetectionCommand, Bitmap32(4, 3, 0x00A0B0C0)), Bitmap32(4, 3, 0));
+  EXPECT_EQ(RunEffect(Effect::EdgeDetection, Bitmap32(1, 1, 0x123456)), Bitmap32(1, 1, 0));
+  EXPECT_EQ(RunEffect(Effect::Emboss, Bitmap32(1, 1, 0x123456)), Bitmap32(1, 1, 0x80808080));
+  EXPECT_EQ(RunEffect(Effect::Emboss, Bitmap32(4, 3, 0x00A0B0C0)), Bitmap32(4, 3, 0x80808080));
+  EXPECT_EQ(RunEffect(Effect::EdgeDetection, Bitmap32(4, 3, 0x00A0B0C0)), Bitmap32(4, 3, 0));
 }
 
 struct PixelCase {
-  int command;
+  Effect effect;
   uint32_t in, out;
 };
 
@@ -64,44 +62,44 @@ class PixelEffects : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(PixelEffects, MapEachPixel) {
   const auto& c = GetParam();
-  EXPECT_EQ(RunEffect(c.command, Bitmap32(2, 1, c.in)).pixels[0], c.out)
-      << c.command << " " << std::hex << c.in;
+  EXPECT_EQ(RunEffect(c.effect, Bitmap32(2, 1, c.in)).pixels[0], c.out)
+      << static_cast<int>(c.effect) << " " << std::hex << c.in;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PixelEffects,
     ::testing::Values(
         // Greyscale average: s mod 3 = 2 rounds up, 1 rounds down; the top byte is cleared.
-        PixelCase{kGreyscaleAverageCommand, 0x80010102, 0x00010101},
-        PixelCase{kGreyscaleAverageCommand, 0x00010202, 0x00020202},
-        PixelCase{kGreyscaleAverageCommand, 0x00FFFFFF, 0x00FFFFFF},
+        PixelCase{Effect::GreyscaleAverage, 0x80010102, 0x00010101},
+        PixelCase{Effect::GreyscaleAverage, 0x00010202, 0x00020202},
+        PixelCase{Effect::GreyscaleAverage, 0x00FFFFFF, 0x00FFFFFF},
         // Luma: white stays white, pure green is 150, pure red 76.24 and blue 29.07.
-        PixelCase{kGreyscaleLumaCommand, 0x80FFFFFF, 0x00FFFFFF},
-        PixelCase{kGreyscaleLumaCommand, 0x0000FF00, 0x00969696},
-        PixelCase{kGreyscaleLumaCommand, 0x00FF0000, 0x004C4C4C},
-        PixelCase{kGreyscaleLumaCommand, 0x000000FF, 0x001D1D1D},
+        PixelCase{Effect::GreyscaleLuma, 0x80FFFFFF, 0x00FFFFFF},
+        PixelCase{Effect::GreyscaleLuma, 0x0000FF00, 0x00969696},
+        PixelCase{Effect::GreyscaleLuma, 0x00FF0000, 0x004C4C4C},
+        PixelCase{Effect::GreyscaleLuma, 0x000000FF, 0x001D1D1D},
         // Negative and the channel switches keep the top byte.
-        PixelCase{kNegativeCommand, 0x80123456, 0x80EDCBA9},
-        PixelCase{kSwitchToRbgCommand, 0x80112233, 0x80113322},
-        PixelCase{kSwitchToGrbCommand, 0x80112233, 0x80221133},
-        PixelCase{kSwitchToGbrCommand, 0x80112233, 0x80223311},
-        PixelCase{kSwitchToBgrCommand, 0x80112233, 0x80332211},
-        PixelCase{kSwitchToBrgCommand, 0x80112233, 0x80331122}));
+        PixelCase{Effect::Negative, 0x80123456, 0x80EDCBA9},
+        PixelCase{Effect::SwitchToRbg, 0x80112233, 0x80113322},
+        PixelCase{Effect::SwitchToGrb, 0x80112233, 0x80221133},
+        PixelCase{Effect::SwitchToGbr, 0x80112233, 0x80223311},
+        PixelCase{Effect::SwitchToBgr, 0x80112233, 0x80332211},
+        PixelCase{Effect::SwitchToBrg, 0x80112233, 0x80331122}));
 
 TEST(PixelEffects, InvolutionsAndCyclesRestoreThePicture) {
   const Bitmap32 start = kNeighbours;
-  EXPECT_EQ(RunEffect(kNegativeCommand, RunEffect(kNegativeCommand, start)), start);
-  for (int cycle : {kSwitchToGbrCommand, kSwitchToBrgCommand})
-    EXPECT_EQ(RunEffect(cycle, RunEffect(cycle, RunEffect(cycle, start))), start) << cycle;
-  for (int swap : {kSwitchToRbgCommand, kSwitchToGrbCommand, kSwitchToBgrCommand})
-    EXPECT_EQ(RunEffect(swap, RunEffect(swap, start)), start) << swap;
+  EXPECT_EQ(RunEffect(Effect::Negative, RunEffect(Effect::Negative, start)), start);
+  for (Effect cycle : {Effect::SwitchToGbr, Effect::SwitchToBrg})
+    EXPECT_EQ(RunEffect(cycle, RunEffect(cycle, RunEffect(cycle, start))), start)
+        << static_cast<int>(cycle);
+  for (Effect swap : {Effect::SwitchToRbg, Effect::SwitchToGrb, Effect::SwitchToBgr})
+    EXPECT_EQ(RunEffect(swap, RunEffect(swap, start)), start) << static_cast<int>(swap);
 }
 
 TEST(EffectCommand, FlipsMirrorTheOperand) {
   const Bitmap32 start = FromMemory(2, 2, {1, 2, 3, 4});
-  EXPECT_EQ(RunEffect(kFlipHorizontalCommand, start), FromMemory(2, 2, {2, 1, 4, 3}));
-  EXPECT_EQ(RunEffect(kFlipVerticalCommand, start), FromMemory(2, 2, {3, 4, 1, 2}));
-  EXPECT_EQ(RunEffect(kRotate90Command, start), start);  // not an effect
+  EXPECT_EQ(RunEffect(Effect::FlipHorizontal, start), FromMemory(2, 2, {2, 1, 4, 3}));
+  EXPECT_EQ(RunEffect(Effect::FlipVertical, start), FromMemory(2, 2, {3, 4, 1, 2}));
 }
 
 }  // namespace

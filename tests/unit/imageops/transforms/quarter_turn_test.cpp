@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/standalone_operand.h"
 #include <numeric>
+#include "core/standalone_operand.h"
 
 #include "imageops/transforms/flips.h"
-#include "imageops/transforms/image_commands.h"
 
 namespace pict {
 namespace {
@@ -30,8 +29,8 @@ std::vector<uint32_t> Reading(const Bitmap32& b) {
 
 struct OperandFixture : StandaloneOperand {
   using StandaloneOperand::StandaloneOperand;
-  void run(int command, bool transparent = false) {
-    ApplyQuarterTurnCommand(operand, command, transparent);
+  void run(QuarterTurn turn, bool transparent = false) {
+    ApplyQuarterTurn(operand, turn, transparent);
     showResult();
   }
 };
@@ -54,7 +53,7 @@ TEST(QuarterTurn, TurnsThreeByTwoClockwise) {
   // 4 5 6  ->  5 2
   //            6 3
   OperandFixture f(Numbered(3, 2));
-  f.run(kRotate90Command);
+  f.run(QuarterTurn::Rotate90);
   EXPECT_EQ(f.pixels.width, 2);
   EXPECT_EQ(f.pixels.height, 3);
   EXPECT_EQ(Reading(f.pixels), (std::vector<uint32_t>{4, 1, 5, 2, 6, 3}));
@@ -71,19 +70,19 @@ TEST(QuarterTurn, CommandsComposeLikeTheirAngles) {
     const Bitmap32 start = Numbered(w, h);
 
     OperandFixture fourTimes(start);
-    for (int i = 0; i < 4; ++i) fourTimes.run(kRotate90Command);
+    for (int i = 0; i < 4; ++i) fourTimes.run(QuarterTurn::Rotate90);
     EXPECT_EQ(fourTimes.pixels, start);
 
     OperandFixture threeTimes(start), once270(start);
-    for (int i = 0; i < 3; ++i) threeTimes.run(kRotate90Command);
-    once270.run(kRotate270Command);
+    for (int i = 0; i < 3; ++i) threeTimes.run(QuarterTurn::Rotate90);
+    once270.run(QuarterTurn::Rotate270);
     EXPECT_EQ(once270.pixels, threeTimes.pixels);
     EXPECT_EQ(once270.info, threeTimes.info);
 
     OperandFixture twice(start), once180(start);
-    twice.run(kRotate90Command);
-    twice.run(kRotate90Command);
-    once180.run(kRotate180Command);
+    twice.run(QuarterTurn::Rotate90);
+    twice.run(QuarterTurn::Rotate90);
+    once180.run(QuarterTurn::Rotate180);
     EXPECT_EQ(once180.pixels, twice.pixels);
     EXPECT_EQ(once180.info, MakeHeader32(w, h));
     EXPECT_EQ(once180.operand.newWidth, w);
@@ -103,18 +102,11 @@ TEST(QuarterTurn, ReadsTheDisplayUnlessATransparentSelectionShowsAComposite) {
   for (const Case& c : {Case{true, true, 1}, Case{true, false, 99}, Case{false, true, 99}}) {
     OperandFixture f(raw, c.isSelection);
     f.display = composite;
-    ApplyQuarterTurnCommand(f.operand, kRotate90Command, c.transparent);
+    ApplyQuarterTurn(f.operand, QuarterTurn::Rotate90, c.transparent);
     EXPECT_EQ(f.pixels.at(0, 0), c.expectedTop) << c.isSelection << c.transparent;
     EXPECT_EQ(f.pixels.at(0, 1), 2u);
     EXPECT_EQ(f.display.at(0, 0), c.expectedTop);  // what was turned
   }
-}
-
-TEST(QuarterTurn, IgnoresOtherCommands) {
-  OperandFixture f(Numbered(3, 2));
-  f.run(kFlipHorizontalCommand);
-  EXPECT_EQ(f.pixels, Numbered(3, 2));
-  EXPECT_EQ(f.info, MakeHeader32(3, 2));
 }
 
 }  // namespace
