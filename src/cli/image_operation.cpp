@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <string_view>
 
 #include "imageops/color_adjust/adjustment_slots.h"
 #include "imageops/color_adjust/color_adjustment.h"

@@ -1,6 +1,8 @@
 // pictorine-cli: converts, describes and rotates pictures with the program's own core.
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/cli_commands.h"
 

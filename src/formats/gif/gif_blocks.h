@@ -3,6 +3,7 @@
 // multi-byte field is little-endian.
 
 #include <cstdint>
+#include <span>
 
 #include "core/byte_writer.h"
 #include "formats/gif/index_image.h"

@@ -1,6 +1,7 @@
 #include "formats/gif/lzw_encoder.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <system_error>
 #include <thread>
