@@ -12,7 +12,9 @@
 #include "core/image_limits.h"
 #include "core/result.h"
 #include "formats/bmp/bmp_reader.h"
+#include "formats/dib/dib_reader.h"
 #include "formats/gif/gif_decoder.h"
+#include "formats/ico/icon_directory.h"
 #include "formats/jpeg/jpeg_reader.h"
 #include "formats/load_picture.h"
 
@@ -38,6 +40,25 @@ inline void RunBmp(std::span<const uint8_t> bytes) {
   const auto result = DecodeBmp(bytes);
   CheckResult(result);
   if (result.ok()) CheckPicture(result->pixels);
+}
+
+// The bytes as a packed DIB, and each image of an icon directory as one.
+inline void RunDib(std::span<const uint8_t> bytes) {
+  const auto result = DecodeDib(bytes);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result->pixels);
+}
+
+inline void RunIconDirectory(std::span<const uint8_t> bytes) {
+  const auto directory = ParseIconDirectory(bytes);
+  CheckResult(directory);
+  if (!directory.ok()) return;
+  for (const IconDirectoryEntry& entry : directory->entries) {
+    const auto image = IconImageBytes(bytes, entry);
+    // The parse promised that every image lies inside the file.
+    if (image.size() != entry.bytesInImage) std::abort();
+    RunDib(image);
+  }
 }
 
 inline void RunGif(std::span<const uint8_t> bytes) {

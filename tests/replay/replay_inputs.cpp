@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     pict::fuzz::RunBmp(*bytes);
+    pict::fuzz::RunDib(*bytes);
+    pict::fuzz::RunIconDirectory(*bytes);
     pict::fuzz::RunGif(*bytes);
     pict::fuzz::RunJpeg(*bytes);
     pict::fuzz::RunLoadPicture(*bytes);
