@@ -51,8 +51,8 @@ void RunBlocks(size_t blocks, unsigned workers, const void* body,
                void (*call)(const void*, size_t));
 }  // namespace detail
 
-// Runs body(block) for every block in [0, blocks) on up to `workers` threads, the calling thread
-// among them, and returns when all are done.
+// Runs body(block) for every block in [0, blocks) on up to `workers` threads (0 counts as 1), the
+// calling thread among them, and returns when all are done.
 template <class Body>
 void ForEachBlock(size_t blocks, unsigned workers, const Body& body) {
   detail::RunBlocks(blocks, workers, &body,

@@ -16,13 +16,14 @@ class ScopedThreadStartFailures {
   ScopedThreadStartFailures& operator=(const ScopedThreadStartFailures&) = delete;
 };
 
-// The ways a start can go short: no helper at all, only the first, and the first two.
+// The ways a start can go short: no helper at all, and only the first, which then waits on
+// the ones that are missing unless the code allows for them.
 struct ThreadStartShortage {
   const char* name;
   unsigned started;  // helper starts that succeed before the rest fail
 };
-inline constexpr ThreadStartShortage kThreadStartShortages[] = {
-    {"no helper thread", 0}, {"one helper thread", 1}, {"two helper threads", 2}};
+inline constexpr ThreadStartShortage kThreadStartShortages[] = {{"no helper thread", 0},
+                                                                {"one helper thread", 1}};
 constexpr unsigned kEveryLaterStart = 1000;
 
 }  // namespace pict

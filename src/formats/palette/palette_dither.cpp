@@ -163,7 +163,9 @@ bool DitherInWavefront(size_t w, size_t rows, size_t threadCount, uint32_t* pixe
     }
     allStarted = true;
   } catch (const std::system_error&) {
+    // No thread to be had (allStarted stays false).
   } catch (const std::bad_alloc&) {
+    // No memory for one.
   }
   gate.count_down();
   if (allStarted) runRows(0);

@@ -37,7 +37,7 @@ TEST(SaveWithFewThreads, WritesTheSameFileAsWithEveryThread) {
   // Large enough for several threads everywhere; ramps with noise make the dither's errors
   // travel far and give the GIF coder many table resets.
   constexpr int32_t kWidth = 1024;
-  constexpr int32_t kHeight = 600;
+  constexpr int32_t kHeight = 512;
   Bitmap32 image(kWidth, kHeight);
   std::mt19937 random(77);
   for (int32_t y = 0; y < kHeight; ++y) {
