@@ -7,6 +7,8 @@
 #include "core/standalone_operand.h"
 #include "imageops/color_adjust/color_adjustment.h"
 #include "imageops/colorized/colorized_filters.h"
+#include "imageops/float_image/float_image.h"
+#include "imageops/float_image/write_back.h"
 #include "imageops/resize/resize_operand.h"
 #include "imageops/rotate/rotate_by_angle.h"
 #include "support/thread_start_failures.h"
@@ -40,7 +42,10 @@ TEST(OperationWithFewThreads, GivesTheSamePictureAsWithEveryThread) {
       {"enlarge", [](Operand& o) { return ResizeOperandTo(o, 1000, 700, kWorkers); }},
       {"edge colorized",
        [](Operand& o) {
-         return ApplyColorizedFilter(o, kEdgeDetectionColorizedCommand, kWorkers);
+         auto image = BuildFloatImage(*o.pixels, kWorkers);
+         if (!image) return Status(image.error());
+         EdgeColorized(image.value(), kWorkers);
+         return WriteBackFloatImage(image.value(), *o.pixels, kWorkers);
        }},
       {"colour adjustment",
        [](Operand& o) {
