@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   }
   const double percent = std::atof(argv[3]);
   const unsigned workers =
-      argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : pict::DefaultWorkerCount();
+      argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : pict::WorkerCount();
 
   auto start = std::chrono::steady_clock::now();
   auto read = pict::bench::ReadBmp24(argv[1]);

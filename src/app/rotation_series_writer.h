@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/bitmap32.h"
+#include "core/parallel.h"
 #include "core/result.h"
-#include "imageops/float_image/parallel_rows.h"
 
 namespace pict {
 
@@ -26,6 +26,6 @@ struct RotationSeriesReport {
 // the size limits; running out of memory stops the series with an error.
 Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t step,
                                                  const std::string& chosenPath,
-                                                 unsigned workers = DefaultWorkerCount());
+                                                 unsigned workers = WorkerCount());
 
 }  // namespace pict

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formats/parallel_rows.h"
+#include "core/parallel.h"
 
 namespace pict {
 namespace {
@@ -17,7 +17,10 @@ void ForEachRow(int32_t width, int32_t height, std::span<const uint32_t> source,
   const size_t rowBytes = PackedRowBytes(width, bitsPerPixel);
   const size_t rows =
       std::min({static_cast<size_t>(height), source.size() / w, destination.size() / rowBytes});
-  ParallelForRows(static_cast<int32_t>(rows), width, [&](int32_t first, int32_t end) {
+  // Packing a pixel costs about an eighth of a cost unit; past eight threads the memory, not
+  // the arithmetic, sets the pace.
+  const unsigned workers = std::min(WorkerCount(), 8u);
+  ForEachRowBlock(static_cast<int32_t>(rows), width / 8, workers, [&](int32_t first, int32_t end) {
     for (size_t row = static_cast<size_t>(first); row < static_cast<size_t>(end); ++row) {
       uint8_t* out = destination.data() + row * rowBytes;
       std::fill(out, out + rowBytes, uint8_t{0});

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "formats/parallel_rows.h"
+#include "core/parallel.h"
 
 namespace pict {
 namespace {
@@ -18,8 +18,10 @@ IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup) {
   IndexImage out{
       image.width, image.height,
       std::vector<uint8_t>(static_cast<size_t>(image.width) * static_cast<size_t>(image.height))};
-  // Each row is mapped on its own, so the bands may run side by side.
-  ParallelForRows(image.height, image.width, [&](int32_t firstRow, int32_t endRow) {
+  // Each row is mapped on its own, so the blocks may run side by side. A pixel's lookup costs
+  // about an eighth of a cost unit; past eight threads the memory sets the pace.
+  const unsigned workers = std::min(WorkerCount(), 8u);
+  ForEachRowBlock(image.height, image.width / 8, workers, [&](int32_t firstRow, int32_t endRow) {
     for (int32_t y = firstRow; y < endRow; ++y) {
       const auto source = image.row(y);
       uint8_t* target = out.indices.data() + static_cast<size_t>(y) * out.width;

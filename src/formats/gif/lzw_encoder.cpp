@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <system_error>
-#include <thread>
+
+#include "core/parallel.h"
 
 namespace pict {
 namespace {
@@ -362,19 +362,13 @@ Search SearchShortest(std::span<const uint8_t> indices, const CodeSpace& codes) 
     FrozenAttemptRunner(indices, codes, search.recording, nextAttempt, best, lengths).run();
   };
 
+  // One runner per worker. The attempts go to whichever runner is free, so a runner the calling
+  // thread takes over from a thread that could not start finds them all handed out already.
   const unsigned lanes = static_cast<unsigned>(kLanesPerThread);
-  const unsigned wanted = std::min(std::max(std::thread::hardware_concurrency(), 1u),
-                                   (static_cast<unsigned>(made) + lanes - 1) / lanes);
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < wanted; ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer threads only make it slower
-    }
-  }
-  work();
-  for (auto& helper : helpers) helper.join();
+  const unsigned workers = WorkerCount(0, (static_cast<size_t>(made) + lanes - 1) / lanes);
+  ForEachBlock(workers, workers, [&](size_t) {
+    if (nextAttempt.load() >= 0) work();
+  });
 
   // The shortest; scanning down lets the attempt with fewer resets win a tie.
   size_t shortest = lengths.back();

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/image_limits.h"
+#include "core/parallel.h"
 #include "formats/jpeg/bit_stream.h"
 #include "formats/jpeg/entropy_coder.h"
 #include "formats/jpeg/forward_dct.h"
 #include "formats/jpeg/frame_layout.h"
 #include "formats/jpeg/jpeg_markers.h"
-#include "formats/jpeg/parallel_ranges.h"
 
 namespace pict {
 namespace {
@@ -82,7 +82,7 @@ struct QuantTables {
 // Transforms and quantises the MCU rows of `rows` and counts their symbols, except the DC
 // symbol of the first block of each component in a row, whose predictor lies in the row before.
 void TransformRows(const Bitmap32& image, const FrameLayout& layout, const QuantTables& tables,
-                   ItemRange rows, CoefficientStore& store, Statistics& stats) {
+                   BlockRange rows, CoefficientStore& store, Statistics& stats) {
   std::vector<int32_t> samples(static_cast<size_t>(layout.mcuColumns) * layout.blocksPerMcu *
                                kBlockSize);
   std::array<float, kBlockSize> coefficients;
@@ -134,7 +134,7 @@ struct CodeTables {
 };
 
 void EncodeMcus(const FrameLayout& layout, const CoefficientStore& store, const CodeTables& codes,
-                ItemRange mcus, BitStream& out) {
+                BlockRange mcus, BitStream& out) {
   std::array<int, kComponents> predictor = store.predictorsBefore(mcus.first);
   for (size_t mcu = mcus.first; mcu < mcus.last; ++mcu) {
     for (int b = 0; b < layout.blocksPerMcu; ++b) {
@@ -174,8 +174,10 @@ Result<std::vector<uint8_t>> EncodeJpeg(const Bitmap32& image, const JpegOptions
   CoefficientStore store(layout);
   const unsigned rowWorkers = WorkerCount(threads, static_cast<size_t>(layout.mcuRows));
   std::vector<Statistics> partial(rowWorkers);
-  ForEachRange(static_cast<size_t>(layout.mcuRows), rowWorkers, [&](ItemRange rows, unsigned w) {
-    TransformRows(image, layout, tables, rows, store, partial[w]);
+  ForEachBlock(rowWorkers, rowWorkers, [&](size_t w) {
+    TransformRows(image, layout, tables,
+                  RangeOfBlock(static_cast<size_t>(layout.mcuRows), rowWorkers, w), store,
+                  partial[w]);
   });
   Statistics stats;
   for (const Statistics& p : partial) stats.add(p);
@@ -189,8 +191,8 @@ Result<std::vector<uint8_t>> EncodeJpeg(const Bitmap32& image, const JpegOptions
   // Code runs of MCUs apart, then join them in order.
   const unsigned codeWorkers = WorkerCount(threads, layout.mcuCount());
   std::vector<BitStream> streams(codeWorkers);
-  ForEachRange(layout.mcuCount(), codeWorkers, [&](ItemRange mcus, unsigned w) {
-    EncodeMcus(layout, store, codes, mcus, streams[w]);
+  ForEachBlock(codeWorkers, codeWorkers, [&](size_t w) {
+    EncodeMcus(layout, store, codes, RangeOfBlock(layout.mcuCount(), codeWorkers, w), streams[w]);
   });
 
   size_t codedBytes = 0;

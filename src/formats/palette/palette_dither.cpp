@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <latch>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "core/parallel.h"
 #include "formats/palette/palette.h"
 
 namespace pict {
@@ -108,7 +112,11 @@ void DitherSerially(size_t w, size_t rows, uint32_t* pixels, const PaletteTable&
 // on disjoint pixels of the row between them. Rows live unpacked in a ring of n + 2 slots: the
 // thread of row r unpacks row r + 1 into the slot last used by row r - n - 1, which that same
 // thread finished before it started row r - 1.
-void DitherInWavefront(size_t w, size_t rows, size_t threadCount, uint32_t* pixels,
+//
+// Every thread must run, or the rows after a missing one wait forever. So the helpers wait at a
+// gate until all of them have started; when one cannot be, those already running leave without
+// touching a pixel and this returns false, for the caller to scan serially.
+bool DitherInWavefront(size_t w, size_t rows, size_t threadCount, uint32_t* pixels,
                        const PaletteTable& table, const LookupPalette& lookup) {
   const size_t slots = threadCount + 2;
   std::vector<Rgb> ring(slots * w);
@@ -142,18 +150,34 @@ void DitherInWavefront(size_t w, size_t rows, size_t threadCount, uint32_t* pixe
       }
     }
   };
+  std::latch gate(1);
+  bool allStarted = false;  // written before the gate opens, read after
   std::vector<std::jthread> helpers;
-  for (size_t t = 1; t < threadCount; ++t) helpers.emplace_back(runRows, t);
-  runRows(0);
+  try {
+    helpers.reserve(threadCount - 1);
+    for (size_t t = 1; t < threadCount; ++t) {
+      helpers.push_back(StartThread([&, t] {
+        gate.wait();
+        if (allStarted) runRows(t);
+      }));
+    }
+    allStarted = true;
+  } catch (const std::system_error&) {
+    // No thread to be had (allStarted stays false).
+  } catch (const std::bad_alloc&) {
+    // No memory for one.
+  }
+  gate.count_down();
+  if (allStarted) runRows(0);
+  return allStarted;
 }
 
 }  // namespace
 
 void DitherToPalette(int32_t width, int32_t height, std::span<uint32_t> pixels,
                      const PaletteTable& table, const LookupPalette& lookup) {
-  const unsigned hardware = std::thread::hardware_concurrency();
   DitherToPaletteWithThreads(width, height, pixels, table, lookup,
-                             static_cast<int>(std::min(hardware == 0 ? 1u : hardware, 8u)));
+                             static_cast<int>(std::min(WorkerCount(), 8u)));
 }
 
 void DitherToPaletteWithThreads(int32_t width, int32_t height, std::span<uint32_t> pixels,
@@ -165,11 +189,10 @@ void DitherToPaletteWithThreads(int32_t width, int32_t height, std::span<uint32_
   if (rows == 0) return;
   // Small images are not worth the threads; very narrow ones would make them wait all the time.
   const size_t threadCount = std::min<size_t>(static_cast<size_t>(std::max(threads, 1)), rows);
-  if (threadCount == 1 || w * rows < kMinWavefrontPixels || w < 4 * kWavefrontChunk) {
+  const bool wavefront =
+      threadCount > 1 && w * rows >= kMinWavefrontPixels && w >= 4 * kWavefrontChunk;
+  if (!wavefront || !DitherInWavefront(w, rows, threadCount, pixels.data(), table, lookup))
     DitherSerially(w, rows, pixels.data(), table, lookup);
-  } else {
-    DitherInWavefront(w, rows, threadCount, pixels.data(), table, lookup);
-  }
 }
 
 }  // namespace pict

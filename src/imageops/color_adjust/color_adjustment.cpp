@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
+#include "core/parallel.h"
 #include "imageops/color_adjust/channel_rules.h"
 #include "imageops/color_adjust/hsl_pass.h"
-#include "imageops/color_adjust/row_bands.h"
 #include "imageops/decimal_text.h"
 
 namespace pict {
@@ -88,7 +87,7 @@ uint32_t AdjustPixel(uint32_t p, const AdjustmentPlan& plan) {
 
 size_t BandCount(size_t pixelCount, unsigned threadCount) {
   if (threadCount != 0) return threadCount;
-  const unsigned available = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+  const unsigned available = std::min(WorkerCount(), kMaxThreads);
   return std::clamp<size_t>(pixelCount / kMinPixelsPerThread, 1, available);
 }
 
@@ -99,11 +98,13 @@ void ApplyColorAdjustments(Bitmap32& image, const AdjustmentTexts& texts, unsign
   if (plan.changesNothing() || image.empty()) return;
   const size_t rowLength = static_cast<size_t>(image.width);
   uint32_t* pixels = image.pixels.data();
-  ForEachRowBand(static_cast<size_t>(image.height), BandCount(image.pixelCount(), threadCount),
-                 [&](size_t first, size_t end) {
-                   for (size_t i = first * rowLength; i < end * rowLength; ++i)
-                     pixels[i] = AdjustPixel(pixels[i], plan);
-                 });
+  const size_t rows = static_cast<size_t>(image.height);
+  const size_t bands = std::min(BandCount(image.pixelCount(), threadCount), rows);
+  ForEachBlock(bands, static_cast<unsigned>(bands), [&](size_t band) {
+    const BlockRange range = RangeOfBlock(rows, bands, band);
+    for (size_t i = range.first * rowLength; i < range.last * rowLength; ++i)
+      pixels[i] = AdjustPixel(pixels[i], plan);
+  });
 }
 
 void PreviewColorAdjustment(Operand& operand, const AdjustmentTexts& texts) {

@@ -20,7 +20,8 @@ void FilterLuminance(FloatImage& image, unsigned workers, Filter filter) {
   const unsigned blocks = RowBlockCount(h, w, workers);
   std::vector<std::vector<YuvCell>> rowsAbove(blocks);
   for (unsigned b = 0; b + 1 < blocks; ++b) {
-    const YuvCell* next = image.cellRow(RowBlockStart(h, blocks, b + 1) + FloatImage::kBorder);
+    const auto nextStart = static_cast<int32_t>(RangeOfBlock(h, blocks, b).last);
+    const YuvCell* next = image.cellRow(nextStart + FloatImage::kBorder);
     rowsAbove[b].assign(next, next + image.stride());
   }
   auto filterRow = [&](int32_t y, const YuvCell* above) {
@@ -28,15 +29,16 @@ void FilterLuminance(FloatImage& image, unsigned workers, Filter filter) {
     for (int32_t c = FloatImage::kBorder; c < w + FloatImage::kBorder; ++c)
       row[c].y = filter(row[c].y, row[c + 1].y, above[c].y, above[c + 1].y);
   };
-  auto runBlock = [&](unsigned b) {
-    const int32_t begin = RowBlockStart(h, blocks, b);
-    const int32_t end = RowBlockStart(h, blocks, b + 1);
+  auto runBlock = [&](size_t b) {
+    const BlockRange range = RangeOfBlock(h, blocks, b);
+    const auto begin = static_cast<int32_t>(range.first);
+    const auto end = static_cast<int32_t>(range.last);
     for (int32_t y = begin; y < end; ++y) {
       const bool lastOfBlock = y + 1 == end && b + 1 < blocks;
       filterRow(y, lastOfBlock ? rowsAbove[b].data() : image.cellRow(y + 1 + FloatImage::kBorder));
     }
   };
-  RunBlocks(blocks, workers, runBlock);
+  ForEachBlock(blocks, workers, runBlock);
 }
 
 }  // namespace

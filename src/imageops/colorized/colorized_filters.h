@@ -3,9 +3,9 @@
 // and relief appear in the picture's own colours.
 
 #include "core/operand.h"
+#include "core/parallel.h"
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
-#include "imageops/float_image/parallel_rows.h"
 
 namespace pict {
 
@@ -18,14 +18,14 @@ enum class ColorizedFilter { EdgeDetection, Emboss };
 
 // Roberts cross: Y = sqrt(a^2 + b^2) with a = Y(x, y) - Y(x + 1, y + 1) and
 // b = Y(x + 1, y) - Y(x, y + 1), unclamped.
-void EdgeColorized(FloatImage& image, unsigned workers = DefaultWorkerCount());
+void EdgeColorized(FloatImage& image, unsigned workers = WorkerCount());
 
 // Y = Y(x + 1, y + 1) - Y(x, y) + 128, clamped to 0 .. 255.
-void EmbossColorized(FloatImage& image, unsigned workers = DefaultWorkerCount());
+void EmbossColorized(FloatImage& image, unsigned workers = WorkerCount());
 
 // Runs `filter` on the operand's pixels in place; the size stays. Fails for an operand without
 // usable pixels, leaving it untouched.
 Status ApplyColorizedFilter(Operand& operand, ColorizedFilter filter,
-                            unsigned workers = DefaultWorkerCount());
+                            unsigned workers = WorkerCount());
 
 }  // namespace pict

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/parallel.h"
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
-#include "imageops/float_image/parallel_rows.h"
 
 namespace pict {
 
@@ -64,6 +64,6 @@ class EnlargementKernel {
 // factor below 1, a result too large to address, or memory that cannot be had. The result
 // does not depend on the number of workers.
 Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_t factor,
-                                     unsigned workers = DefaultWorkerCount());
+                                     unsigned workers = WorkerCount());
 
 }  // namespace pict

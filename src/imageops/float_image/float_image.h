@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/bitmap32.h"
+#include "core/parallel.h"
 #include "core/result.h"
-#include "imageops/float_image/parallel_rows.h"
 
 namespace pict {
 
@@ -78,6 +78,6 @@ void FillBorder(FloatImage& image);
 // Converts every pixel with RgbToYuv and fills the border. Fails on a bitmap whose pixel count
 // does not match its size, on an empty one, and when the memory cannot be had. The work is
 // split over up to `workers` threads; the result does not depend on their number.
-Result<FloatImage> BuildFloatImage(const Bitmap32& pixels, unsigned workers = DefaultWorkerCount());
+Result<FloatImage> BuildFloatImage(const Bitmap32& pixels, unsigned workers = WorkerCount());
 
 }  // namespace pict

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/bitmap32.h"
+#include "core/parallel.h"
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
-#include "imageops/float_image/parallel_rows.h"
 
 namespace pict {
 
@@ -19,7 +19,7 @@ namespace pict {
 // sizes this is a plain conversion of each cell. Fails, writing nothing, when the sizes break
 // that rule. The result does not depend on the number of workers.
 Status WriteBackFloatImage(const FloatImage& source, Bitmap32& destination,
-                           unsigned workers = DefaultWorkerCount());
+                           unsigned workers = WorkerCount());
 
 // The footprint of one target pixel along one axis, in source pixels: an optional partial
 // first pixel, a run of whole pixels, and an optional partial last pixel. Target pixel i of

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "core/operand.h"
+#include "core/parallel.h"
 #include "core/result.h"
-#include "imageops/float_image/parallel_rows.h"
 
 namespace pict {
 
@@ -21,6 +21,6 @@ int32_t EnlargementFactor(int32_t length, int32_t target);
 // is a working image that cannot be allocated; the operand is then untouched. The result does
 // not depend on the number of workers.
 Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight,
-                       unsigned workers = DefaultWorkerCount());
+                       unsigned workers = WorkerCount());
 
 }  // namespace pict

@@ -6,9 +6,9 @@
 #include <mutex>
 #include <new>
 #include <system_error>
-#include <thread>
 #include <vector>
 
+#include "core/parallel.h"
 #include "imageops/float_image/enlarge_float_image.h"
 #include "imageops/float_image/write_back.h"
 #include "imageops/float_image/yuv.h"
@@ -153,8 +153,10 @@ class BackgroundPixels {
  public:
   BackgroundPixels(int32_t width, int32_t height) {
     try {
-      maker_ = std::thread([this, width, height] { make(width, height); });
+      maker_ = StartThread([this, width, height] { make(width, height); });
     } catch (const std::system_error&) {
+      make(width, height);
+    } catch (const std::bad_alloc&) {
       make(width, height);
     }
   }
@@ -185,7 +187,7 @@ class BackgroundPixels {
 
   Bitmap32 pixels_;
   bool made_ = false;
-  std::thread maker_;
+  std::jthread maker_;
   std::once_flag finished_;
 };
 
@@ -216,10 +218,11 @@ Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32
   const unsigned blocks = RowBlockCount(targetHeight, cellsPerTargetRow, workers);
   BackgroundPixels result(targetWidth, targetHeight);
   std::atomic<bool> outOfMemory{false};
-  RunBlocks(blocks, workers, [&](unsigned b) {
+  ForEachBlock(blocks, workers, [&](size_t b) {
     try {
-      const int32_t begin = RowBlockStart(targetHeight, blocks, b);
-      const int32_t end = RowBlockStart(targetHeight, blocks, b + 1);
+      const BlockRange rows = RangeOfBlock(static_cast<size_t>(targetHeight), blocks, b);
+      const auto begin = static_cast<int32_t>(rows.first);
+      const auto end = static_cast<int32_t>(rows.last);
       const size_t count = static_cast<size_t>(end - begin) * static_cast<size_t>(targetWidth);
       const auto staged = std::make_unique_for_overwrite<uint32_t[]>(count);
       Pipeline pipeline(plan);

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "core/bitmap32.h"
+#include "core/parallel.h"
 #include "core/result.h"
-#include "imageops/float_image/parallel_rows.h"
 
 namespace pict {
 
@@ -24,6 +24,6 @@ bool CanStreamResize(int32_t sourceHeight, int32_t targetHeight);
 // CanStreamResize refuses, or memory that cannot be had. The result does not depend on the
 // number of workers.
 Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32_t targetHeight,
-                              unsigned workers = DefaultWorkerCount());
+                              unsigned workers = WorkerCount());
 
 }  // namespace pict

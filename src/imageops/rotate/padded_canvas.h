@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/bitmap32.h"
-#include "imageops/float_image/parallel_rows.h"
+#include "core/parallel.h"
 
 namespace pict {
 
@@ -13,6 +13,6 @@ namespace pict {
 // has checked the size and that the picture fits.
 Bitmap32 PlaceOnCanvas(const Bitmap32& picture, int32_t canvasWidth, int32_t canvasHeight,
                        int32_t left, int32_t bottom, PixelWord fill,
-                       unsigned workers = DefaultWorkerCount());
+                       unsigned workers = WorkerCount());
 
 }  // namespace pict

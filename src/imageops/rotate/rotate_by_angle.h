@@ -3,8 +3,8 @@
 // uncovered corners filled with the background colour or the picture's top-left pixel.
 
 #include "core/operand.h"
+#include "core/parallel.h"
 #include "core/result.h"
-#include "imageops/float_image/parallel_rows.h"
 #include "imageops/rotate/rotation_settings.h"
 
 namespace pict {
@@ -14,6 +14,6 @@ namespace pict {
 // operand untouched, when the angle text is not a number, when the grown canvas would exceed
 // the size limits, or when memory runs out.
 Status RotateByAngle(Operand& operand, const RotationSettings& settings,
-                     unsigned workers = DefaultWorkerCount());
+                     unsigned workers = WorkerCount());
 
 }  // namespace pict

@@ -110,7 +110,7 @@ Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
   const auto chunks = static_cast<unsigned>((canvasHeight + kChunkRows - 1) / kChunkRows);
   const unsigned threads =
       std::min(std::max(1u, workers), RowBlockCount(canvasHeight, canvasWidth, workers));
-  RunBlocks(chunks, threads, [&](unsigned chunk) {
+  ForEachBlock(chunks, threads, [&](size_t chunk) {
     const int32_t first = static_cast<int32_t>(chunk) * kChunkRows;
     RotateRows(frame, first, std::min(canvasHeight, first + kChunkRows), destination);
   });

@@ -20,6 +20,6 @@ namespace pict {
 // their number. Fails, writing nothing, when the sizes do not fit together.
 Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                         long double radians, PixelWord fill, Bitmap32& destination,
-                        unsigned workers = DefaultWorkerCount());
+                        unsigned workers = WorkerCount());
 
 }  // namespace pict

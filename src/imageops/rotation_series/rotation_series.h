@@ -17,8 +17,7 @@ class RotationSeries {
  public:
   // Places `image` on the series canvas and builds the working image. Fails when the canvas
   // would exceed the size limits or memory runs out.
-  static Result<RotationSeries> Prepare(const Bitmap32& image,
-                                        unsigned workers = DefaultWorkerCount());
+  static Result<RotationSeries> Prepare(const Bitmap32& image, unsigned workers = WorkerCount());
 
   int32_t side() const { return source_.width(); }
   PixelWord fill() const { return fill_; }

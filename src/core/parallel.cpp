@@ -1,0 +1,106 @@
+#include "core/parallel.h"
+
+#include <atomic>
+#include <cerrno>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <vector>
+
+namespace pict {
+
+namespace {
+
+// Below this many cost units a block does not pay for the start of a thread.
+constexpr int64_t kMinCostPerBlock = int64_t{1} << 15;
+// Blocks per worker in large loops.
+constexpr int64_t kBlocksPerWorker = 4;
+
+struct ThreadStartFailures {
+  std::mutex lock;
+  unsigned allowed = 0;
+  unsigned failing = 0;
+};
+
+ThreadStartFailures& InjectedFailures() {
+  static ThreadStartFailures failures;
+  return failures;
+}
+
+}  // namespace
+
+unsigned WorkerCount(unsigned requested, size_t items) {
+  const unsigned wanted =
+      requested > 0 ? requested : std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<unsigned>(std::max<size_t>(1, std::min<size_t>(wanted, items)));
+}
+
+void CheckThreadStart() {
+  ThreadStartFailures& failures = InjectedFailures();
+  const std::lock_guard guard(failures.lock);
+  if (failures.failing == 0) return;
+  if (failures.allowed > 0) {
+    --failures.allowed;
+    return;
+  }
+  --failures.failing;
+  throw std::system_error(EAGAIN, std::generic_category(), "thread start refused by test hook");
+}
+
+void FailThreadStarts(unsigned count, unsigned after) {
+  ThreadStartFailures& failures = InjectedFailures();
+  const std::lock_guard guard(failures.lock);
+  failures.allowed = count > 0 ? after : 0;
+  failures.failing = count;
+}
+
+unsigned RowBlockCount(int64_t rows, int64_t costPerRow, unsigned workers) {
+  if (rows <= 0 || workers <= 1) return 1;
+  const int64_t byWork =
+      std::max<int64_t>(1, rows * std::max<int64_t>(1, costPerRow) / kMinCostPerBlock);
+  return static_cast<unsigned>(
+      std::min<int64_t>({byWork, rows, kBlocksPerWorker * static_cast<int64_t>(workers)}));
+}
+
+namespace detail {
+
+void RunBlocks(size_t blocks, unsigned workers, const void* body,
+               void (*call)(const void*, size_t)) {
+  if (blocks == 0) return;
+  std::atomic<size_t> next{0};
+  std::atomic<bool> stopped{false};
+  std::mutex errorLock;
+  std::exception_ptr firstError;
+  const auto work = [&]() noexcept {
+    try {
+      while (!stopped.load(std::memory_order_relaxed)) {
+        const size_t block = next.fetch_add(1, std::memory_order_relaxed);
+        if (block >= blocks) return;
+        call(body, block);
+      }
+    } catch (...) {
+      stopped.store(true, std::memory_order_relaxed);
+      const std::lock_guard guard(errorLock);
+      if (!firstError) firstError = std::current_exception();
+    }
+  };
+
+  const size_t helpers = std::min<size_t>(blocks, std::max(1u, workers)) - 1;
+  std::vector<std::jthread> threads;
+  try {
+    threads.reserve(helpers);
+    for (size_t t = 0; t < helpers; ++t) threads.push_back(StartThread(work));
+  } catch (const std::system_error&) {
+    // No more threads to be had: the calling thread takes the blocks they would have taken.
+  } catch (const std::bad_alloc&) {
+    // The same when there is no memory for a thread; the blocks need none from the loop.
+  }
+  work();
+  for (std::jthread& thread : threads) thread.join();
+  if (firstError) std::rethrow_exception(firstError);
+}
+
+}  // namespace detail
+
+}  // namespace pict
