@@ -1,3 +1,8 @@
+# The warnings of Pictorine's own code. Every target of ours links this rather than the flags
+# going into the global options, so that a project that builds ours inside it keeps its own.
+add_library(pictorine_warnings INTERFACE)
+target_compile_options(pictorine_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
 # One static library per layer. Sources are picked up from the layer's folder, so adding a file
 # needs no edit here; the allowed dependencies of each layer are spelled out in src/CMakeLists.txt.
 function(pictorine_layer name folder)
@@ -5,7 +10,7 @@ function(pictorine_layer name folder)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE pictorine_warnings)
   else()
     # A layer that holds only headers so far.
     add_library(${name} INTERFACE)

@@ -4,11 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
 #include "document/image_document.h"
 #include "document/zoomed_view.h"
+#include "support/memcpy_baseline.h"
 
 namespace pict {
 namespace {
@@ -39,17 +37,10 @@ BigDocument& Shared() {
   return big;
 }
 
-void SetBytes(benchmark::State& state, size_t bytes) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
+using bench::SetBytesPerIteration;
 
 void BM_MemcpyImage(benchmark::State& state) {
-  std::vector<uint32_t> a(size_t(kWidth) * kHeight, 1), b(a.size());
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), a.size() * 4);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, a.size() * 4);
+  bench::MemcpyBaseline(state, size_t(kWidth) * kHeight * 4);
 }
 BENCHMARK(BM_MemcpyImage);
 
@@ -59,7 +50,7 @@ void BM_RestoreSurface(benchmark::State& state) {
     doc.RestoreSurface();
     benchmark::ClobberMemory();
   }
-  SetBytes(state, doc.committed.byteSize());
+  SetBytesPerIteration(state, doc.committed.byteSize());
 }
 BENCHMARK(BM_RestoreSurface);
 
@@ -69,17 +60,12 @@ void BM_CommitSurface(benchmark::State& state) {
     doc.CommitSurface();
     benchmark::ClobberMemory();
   }
-  SetBytes(state, doc.committed.byteSize());
+  SetBytesPerIteration(state, doc.committed.byteSize());
 }
 BENCHMARK(BM_CommitSurface);
 
 void BM_MemcpyViewport(benchmark::State& state) {
-  std::vector<uint32_t> a(size_t(kViewport.width) * kViewport.height, 1), b(a.size());
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), a.size() * 4);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, a.size() * 4);
+  bench::MemcpyBaseline(state, size_t(kViewport.width) * kViewport.height * 4);
 }
 BENCHMARK(BM_MemcpyViewport);
 
@@ -92,7 +78,7 @@ void BM_RefreshViewport(benchmark::State& state) {
     view.render(*doc.surface, shift);
     benchmark::ClobberMemory();
   }
-  SetBytes(state, size_t(kViewport.width) * kViewport.height * 4);
+  SetBytesPerIteration(state, size_t(kViewport.width) * kViewport.height * 4);
   state.SetLabel("zoom " + std::to_string(1 << shift));
 }
 BENCHMARK(BM_RefreshViewport)->Arg(0)->Arg(3);

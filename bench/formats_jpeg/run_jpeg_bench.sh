@@ -3,8 +3,9 @@
 # and prints the time ratio, the file sizes and the PSNR of each decoded file against the source.
 #   run_jpeg_bench.sh [photo.bmp] [runs]
 set -eu
-photo=${1:-@PICTORINE_CORPUS@/photos/sunset-4272x2848.bmp}
+photo=${1:-@PICTORINE_BENCH_PHOTO@}
 runs=${2:-7}
+[ -n "$photo" ] || { echo "usage: $0 photo.bmp [runs] (the build has no picture corpus)"; exit 2; }
 encoder=@ENCODER@
 for tool in cjpeg djpeg bmptopnm compare; do
   command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }

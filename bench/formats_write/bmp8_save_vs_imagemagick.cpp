@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <string>
 
-#include "bmp24_reader.h"
 #include "core/file_io.h"
-#include "formats/palette/palette.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/dib/row_packers.h"
+#include "formats/palette/palette.h"
+#include "support/bench_picture.h"
 
 namespace {
 
@@ -68,12 +68,15 @@ void PrintSteps(const pict::Bitmap32& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string input =
-      argc > 1 ? argv[1] : std::string(PICTORINE_CORPUS) + "/photos/sunset-4272x2848.bmp";
+  const std::string input = argc > 1 ? argv[1] : pict::bench::DefaultPhoto();
+  if (input.empty()) {
+    std::fprintf(stderr, "usage: %s photo.bmp [runs] (the build has no picture corpus)\n", argv[0]);
+    return 2;
+  }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  auto image = pict::ReadBmp24(input);
+  auto image = pict::bench::ReadPicture(input);
   if (!image.ok()) {
-    std::fprintf(stderr, "%s\n", image.error().message.c_str());
+    std::fprintf(stderr, "%s: %s\n", input.c_str(), image.error().message.c_str());
     return 1;
   }
   const auto dir = std::filesystem::temp_directory_path() /

@@ -1,5 +1,5 @@
-// Reads a 24-bit BMP, resizes it with ResizeOperandTo and writes a 24-bit BMP, reporting the
-// time of each step on stderr:
+// Reads a picture (a BMP, GIF or JPEG file), resizes it with ResizeOperandTo and writes a 24-bit
+// BMP, reporting the time of each step on stderr:
 //   imageops_float_bench IN.bmp OUT.bmp PERCENT [WORKERS]
 // PERCENT scales both axes (25 -> a quarter of each side, 200 -> twice), rounded to the nearest
 // pixel and at least 1.
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "bmp24.h"
 #include "core/bitmap_header.h"
 #include "imageops/resize/resize_operand.h"
+#include "support/bench_picture.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
       argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : pict::WorkerCount();
 
   auto start = std::chrono::steady_clock::now();
-  auto read = pict::bench::ReadBmp24(argv[1]);
+  auto read = pict::bench::ReadPicture(argv[1]);
   if (!read) {
-    std::fprintf(stderr, "%s\n", read.error().message.c_str());
+    std::fprintf(stderr, "%s: %s\n", argv[1], read.error().message.c_str());
     return 1;
   }
   pict::Bitmap32 pixels = std::move(read).value();
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   start = std::chrono::steady_clock::now();
   const pict::Status written = pict::bench::WriteBmp24(argv[2], pixels);
   if (!written) {
-    std::fprintf(stderr, "%s\n", written.error().message.c_str());
+    std::fprintf(stderr, "%s: %s\n", argv[2], written.error().message.c_str());
     return 1;
   }
   std::fprintf(stderr, "%d x %d: read %.3f s, resize %.3f s, write %.3f s (%u workers)\n", w, h,

@@ -10,6 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 bench="${1:-$here/imageops_float_bench}"
 input="${2:-@PICTORINE_BENCH_PHOTO@}"
 runs="${3:-5}"
+[[ -n "$input" ]] || { echo "usage: $0 [BENCH_BINARY] INPUT.bmp [RUNS] (the build has no picture corpus)" >&2; exit 2; }
 
 for tool in gm vips bmptopnm; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }

@@ -1,4 +1,4 @@
-// Times the custom rotation of a 24-bit BMP: rotate_bench <file.bmp> <degrees> [repeats]
+// Times the custom rotation of a picture: rotate_bench <file.bmp> <degrees> [repeats]
 // Prints the best wall time in seconds of RotateByAngle (the document's finishing excluded).
 
 #include <algorithm>
@@ -7,19 +7,19 @@
 #include <cstdlib>
 #include <string>
 
-#include "bmp24_reader.h"
 #include "core/bitmap_header.h"
 #include "core/operand.h"
 #include "imageops/rotate/rotate_by_angle.h"
+#include "support/bench_picture.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s <file.bmp> <degrees> [repeats]\n", argv[0]);
     return 2;
   }
-  const auto picture = pict::bench::ReadBmp24(argv[1]);
-  if (!picture) {
-    std::fprintf(stderr, "%s: not a 24-bit BMP this benchmark reads\n", argv[1]);
+  const auto picture = pict::bench::ReadPicture(argv[1]);
+  if (!picture.ok()) {
+    std::fprintf(stderr, "%s: %s\n", argv[1], picture.error().message.c_str());
     return 1;
   }
   const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   settings.rotationAngleText = argv[2];
   double best = 1e30;
   for (int i = 0; i < repeats; ++i) {
-    pict::Bitmap32 pixels = *picture;
+    pict::Bitmap32 pixels = picture.value();
     pict::BitmapInfoHeader info = pict::MakeHeader32(pixels.width, pixels.height);
     pict::Operand operand;
     operand.pixels = operand.displayPixels = &pixels;

@@ -8,21 +8,21 @@
 #include <string>
 
 #include "app/rotation_series_writer.h"
-#include "bmp24_reader.h"
+#include "support/bench_picture.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr, "usage: %s <file.bmp> <step> <folder>\n", argv[0]);
     return 2;
   }
-  const auto picture = pict::bench::ReadBmp24(argv[1]);
-  if (!picture) {
-    std::fprintf(stderr, "%s: not a 24-bit BMP this benchmark reads\n", argv[1]);
+  const auto picture = pict::bench::ReadPicture(argv[1]);
+  if (!picture.ok()) {
+    std::fprintf(stderr, "%s: %s\n", argv[1], picture.error().message.c_str());
     return 1;
   }
   const auto start = std::chrono::steady_clock::now();
-  const auto report =
-      pict::WriteRotationSeries(*picture, std::atoi(argv[2]), std::string(argv[3]) + "/frame.bmp");
+  const auto report = pict::WriteRotationSeries(picture.value(), std::atoi(argv[2]),
+                                                std::string(argv[3]) + "/frame.bmp");
   const auto stop = std::chrono::steady_clock::now();
   if (!report.ok()) {
     std::fprintf(stderr, "%s\n", report.error().message.c_str());

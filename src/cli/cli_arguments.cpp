@@ -87,12 +87,13 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
         r.background = *c;
       } else if (a == "--hotspot") {
         const size_t comma = v->find(',');
-        auto x = comma == std::string::npos ? std::nullopt : ParseInt(v->substr(0, comma));
-        auto y = comma == std::string::npos ? std::nullopt : ParseInt(v->substr(comma + 1));
-        if (!x || !y || *x < 0 || *x > 255 || *y < 0 || *y > 255)
+        // A missing or unreadable number becomes -1, which the range refuses.
+        const int x = comma == std::string::npos ? -1 : ParseInt(v->substr(0, comma)).value_or(-1);
+        const int y = comma == std::string::npos ? -1 : ParseInt(v->substr(comma + 1)).value_or(-1);
+        if (x < 0 || x > 255 || y < 0 || y > 255)
           return Usage("--hotspot takes X,Y with each from 0 to 255");
-        r.hotspotX = *x;
-        r.hotspotY = *y;
+        r.hotspotX = x;
+        r.hotspotY = y;
       } else if (a == "--op") {
         r.operations.push_back(*v);
       } else {  // --fill

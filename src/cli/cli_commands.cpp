@@ -8,6 +8,7 @@
 #include "cli/image_operation.h"
 #include "core/file_io.h"
 #include "core/standalone_operand.h"
+#include "core/version.h"
 #include "document/scroll_view.h"
 #include "formats/load_picture.h"
 
@@ -15,7 +16,6 @@ namespace pict::cli {
 namespace {
 
 constexpr const char* kProgram = "pictorine-cli";
-constexpr const char* kVersion = "pictorine-cli 0.1.0";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
@@ -96,7 +96,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   switch (command->kind) {
     case CliCommand::Kind::Help: out << kUsage; return 0;
-    case CliCommand::Kind::Version: out << kVersion << "\n"; return 0;
+    case CliCommand::Kind::Version: out << kProgram << " " << kPictorineVersion << "\n"; return 0;
     case CliCommand::Kind::Info: return Info(command->info, out, err);
     case CliCommand::Kind::Convert: return Convert(command->convert, err);
     case CliCommand::Kind::RotationSeries: return Series(command->series, out, err);

@@ -52,6 +52,8 @@ TEST(CliArguments, UsageErrorsNameTheProblem) {
       {{"convert", "a.bmp", "b.bmp", "--quality"}, "needs a value"},
       {{"convert", "a.bmp", "b.bmp", "--sampling", "4:2:0"}, "4:1:1 or 4:4:4"},
       {{"convert", "a.bmp", "b.bmp", "--hotspot", "300,1"}, "0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5"}, "0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5,y"}, "0 to 255"},
       {{"convert", "a.bmp", "b.bmp", "--background", "red"}, "RRGGBB"},
       {{"convert", "a.bmp", "b.bmp", "--format", "png"}, "unknown format"},
       {{"convert", "a.bmp", "b.bmp", "--bogus"}, "unknown option"},

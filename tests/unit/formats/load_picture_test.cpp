@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/bitmap_header.h"
 #include "core/file_io.h"
+#include "support/corpus.h"
 #include "unit/formats/bmp/bmp_builder.h"
 #include "unit/formats/gif/gif_builder.h"
 
@@ -68,8 +67,7 @@ TEST(LoadPicture, BitDepthIsEightForGifAndTheFilesOwnForBmp) {
 }
 
 TEST(LoadPicture, JpegShowsTwentyFourBits) {
-  const std::string file = std::string(PICTORINE_CORPUS) + "/foreign/jpeg/gen/cjpeg_1x1.jpg";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "the foreign corpus is missing";
+  CORPUS_FILE_OR_SKIP(file, "foreign/jpeg/gen/cjpeg_1x1.jpg");
   auto bytes = ReadWholeFile(file);
   ASSERT_TRUE(bytes.ok());
   auto loaded = LoadPicture(*bytes, 0);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/color.h"
+#include "support/corpus.h"
 
 namespace pict::testing {
 namespace {
@@ -74,8 +75,9 @@ std::optional<Bitmap32> DecodeWithCommand(const std::string& command) {
 }
 
 std::vector<std::string> CorpusFiles(const std::string& folder, const std::string& fileClass) {
-  const std::string root = std::string(PICTORINE_CORPUS) + "/foreign/";
-  std::ifstream manifest(root + "MANIFEST.tsv");
+  const std::string root = CorpusFile("foreign");
+  if (root.empty()) return {};
+  std::ifstream manifest(root + "/MANIFEST.tsv");
   std::vector<std::string> files;
   for (std::string line; std::getline(manifest, line);) {
     std::istringstream fields(line);
@@ -84,7 +86,7 @@ std::vector<std::string> CorpusFiles(const std::string& folder, const std::strin
     std::getline(fields, bytes, '\t');
     std::getline(fields, hash, '\t');
     std::getline(fields, cls, '\t');
-    if (cls == fileClass && path.rfind(folder, 0) == 0) files.push_back(root + path);
+    if (cls == fileClass && path.rfind(folder, 0) == 0) files.push_back(root + "/" + path);
   }
   return files;
 }

@@ -50,10 +50,8 @@ const Bytes kDqtLuma = Concat({{0xFF, 0xDB, 0x00, 0x43, 0x00}, kLuma90});
 const Bytes kDqtChroma = Concat({{0xFF, 0xDB, 0x00, 0x43, 0x01}, kChroma90});
 // A table holding one 1-bit code for symbol 0: BITS 1, 0, ..., HUFFVAL 0.
 Bytes OneCodeTable(uint8_t classAndId) {
-  Bytes t = {0xFF, 0xC4, 0x00, 0x14, classAndId, 0x01};  // length 19 + 1 symbol
-  t.insert(t.end(), 15, 0x00);
-  t.push_back(0x00);
-  return t;
+  // Length 19 + 1 symbol, then fifteen empty BITS counts and the one HUFFVAL.
+  return Concat({{0xFF, 0xC4, 0x00, 0x14, classAndId, 0x01}, Bytes(16, 0x00)});
 }
 const Bytes kEoi = {0xFF, 0xD9};
 

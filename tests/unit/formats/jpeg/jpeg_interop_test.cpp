@@ -5,6 +5,7 @@
 
 #include "formats/jpeg/jpeg_encoder.h"
 #include "jpeg_test_support.h"
+#include "support/corpus.h"
 #include "support/external_tool.h"
 
 namespace pict {
@@ -97,7 +98,7 @@ TEST_P(AgainstCjpeg, PsnrWithinOneDecibel) {
   REQUIRE_TOOLS("cjpeg", "djpeg", "bmptopnm");
   const PeerCase& c = GetParam();
   testing::TempFolder folder;
-  const std::string photo = std::string(PICTORINE_CORPUS) + "/photos/astronaut-512x512.bmp";
+  CORPUS_FILE_OR_SKIP(photo, "photos/astronaut-512x512.bmp");
   const std::string source = folder.file("source.ppm");
   ASSERT_EQ(testing::RunCommand("bmptopnm '" + photo + "' > '" + source + "'").exitCode, 0);
   const Bitmap32 image = testing::ReadPnm(source);

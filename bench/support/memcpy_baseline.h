@@ -1,0 +1,17 @@
+#pragma once
+// The floor of every copy benchmark: a plain memcpy of the same number of bytes, so that a
+// copy of ours reads as a ratio rather than a bare time.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+namespace pict::bench {
+
+// Copies `bytes` from one buffer to another on every iteration and reports the bytes per second.
+void MemcpyBaseline(benchmark::State& state, size_t bytes);
+
+// Reports `bytes` per iteration as the bytes per second of a benchmark.
+void SetBytesPerIteration(benchmark::State& state, size_t bytes);
+
+}  // namespace pict::bench

@@ -1,0 +1,29 @@
+# Fails unless `cmake --install` with DESTDIR puts every program into the bin folder, runnable,
+# and the installed batch tool reports the project's version.
+# Called with -DBUILD_DIR= -DDESTDIR= -DBINDIR=<full bin path> -DPROGRAMS=<a,b> -DVERSION=.
+string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
+file(REMOVE_RECURSE "${DESTDIR}")
+set(ENV{DESTDIR} "${DESTDIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" RESULT_VARIABLE rc
+                OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${log}")
+endif()
+
+foreach(program IN LISTS PROGRAMS)
+  set(installed "${DESTDIR}${BINDIR}/${program}")
+  execute_process(COMMAND test -f "${installed}" -a -x "${installed}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${program} is not installed as a program at ${installed}:\n${log}")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${DESTDIR}${BINDIR}/pictorine-cli" --version RESULT_VARIABLE rc
+                OUTPUT_VARIABLE said OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT rc EQUAL 0 OR NOT said STREQUAL "pictorine-cli ${VERSION}")
+  message(FATAL_ERROR "the installed pictorine-cli --version said \"${said}\" (exit ${rc}), "
+                      "not \"pictorine-cli ${VERSION}\"")
+endif()
+file(REMOVE_RECURSE "${DESTDIR}")
+list(JOIN PROGRAMS ", " names)
+message(STATUS "installed ${names} into ${BINDIR} under DESTDIR")
