@@ -28,7 +28,8 @@ int32_t BezierChordCount(const BezierPoints& p) {
   return static_cast<int32_t>(std::clamp(std::ceil(std::sqrt(3.0 * m)), 1.0, double(kMaxChords)));
 }
 
-PixelRect DrawBezier(Bitmap32& surface, const BezierPoints& p, PixelWord colour, int32_t width) {
+PixelRect DrawBezier(Bitmap32& surface, const BezierPoints& p, PixelWord colour, int32_t width,
+                     TouchedSpans* spans) {
   const int32_t n = BezierChordCount(p);
   PixelRect touched;
   PixelPoint previous = p[0];
@@ -41,7 +42,7 @@ PixelRect DrawBezier(Bitmap32& surface, const BezierPoints& p, PixelWord colour,
               RoundToPixel(b0 * p[0].y + b1 * p[1].y + b2 * p[2].y + b3 * p[3].y)};
     }
     if (next == previous && i > 1) continue;
-    touched = touched.united(DrawThickLine(surface, previous, next, colour, width));
+    touched = touched.united(DrawThickLine(surface, previous, next, colour, width, spans));
     previous = next;
   }
   return touched;

@@ -14,6 +14,7 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 
 namespace pict {
 
@@ -22,6 +23,7 @@ using BezierPoints = std::array<PixelPoint, 4>;
 // The number of chords the curve is flattened into.
 int32_t BezierChordCount(const BezierPoints& p);
 
-PixelRect DrawBezier(Bitmap32& surface, const BezierPoints& p, PixelWord colour, int32_t width);
+PixelRect DrawBezier(Bitmap32& surface, const BezierPoints& p, PixelWord colour, int32_t width,
+                     TouchedSpans* spans = nullptr);
 
 }  // namespace pict

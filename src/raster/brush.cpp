@@ -2,44 +2,45 @@
 
 #include <algorithm>
 
-#include "raster/canvas_line.h"
-#include "raster/offset_point.h"
+#include "raster/footprint_stamp.h"
 
 namespace pict {
 
 namespace {
 
 constexpr int32_t kMaxBrushSize = 9;
+static_assert(kMaxBrushSize <= kMaxFootprintRuns);
+
+Footprint BrushFootprint(Brush brush) {
+  const int32_t s = std::clamp(brush.size, 1, kMaxBrushSize);
+  const int32_t h = s / 2;
+  Footprint f;
+  for (int32_t k = 0; k < s; ++k) {
+    switch (brush.shape) {
+      case BrushShape::Square:
+        f.runs[f.count++] = {k - h, -h, s};
+        break;
+      case BrushShape::Backslash:
+        f.runs[f.count++] = {k - h, k - h, 1};
+        break;
+      case BrushShape::Slash:
+        f.runs[f.count++] = {s - 1 - k - h, k - h, 1};
+        break;
+    }
+  }
+  return f;
+}
 
 }  // namespace
 
 PixelRect DrawBrushSegment(Bitmap32& surface, PixelPoint a, PixelPoint b, Brush brush,
-                           PixelWord colour) {
-  const int32_t s = std::clamp(brush.size, 1, kMaxBrushSize);
-  const int32_t h = s / 2;
-  PixelRect touched;
-  auto line = [&](int32_t dx, int32_t dy) {
-    touched = touched.united(CanvasLine(surface, OffsetPoint(a, dx - h, dy - h),
-                                        OffsetPoint(b, dx - h, dy - h), colour));
-  };
-  switch (brush.shape) {
-    case BrushShape::Square:
-      for (int32_t i = 0; i < s; ++i) {
-        for (int32_t j = 0; j < s; ++j) line(j, i);
-      }
-      break;
-    case BrushShape::Backslash:
-      for (int32_t k = 0; k < s; ++k) line(k, k);
-      break;
-    case BrushShape::Slash:
-      for (int32_t k = 0; k < s; ++k) line(k, s - 1 - k);
-      break;
-  }
-  return touched;
+                           PixelWord colour, TouchedSpans* spans) {
+  return StampAlongLine(surface, a, b, BrushFootprint(brush), colour, spans);
 }
 
-PixelRect DrawBrushFootprint(Bitmap32& surface, PixelPoint p, Brush brush, PixelWord colour) {
-  return DrawBrushSegment(surface, p, p, brush, colour);
+PixelRect DrawBrushFootprint(Bitmap32& surface, PixelPoint p, Brush brush, PixelWord colour,
+                             TouchedSpans* spans) {
+  return DrawBrushSegment(surface, p, p, brush, colour, spans);
 }
 
 }  // namespace pict

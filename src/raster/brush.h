@@ -8,6 +8,7 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 
 namespace pict {
 
@@ -21,9 +22,10 @@ struct Brush {
 // Sweeps the footprint from a to b: one pixel line per footprint pixel, from a + offset to
 // b + offset. A segment from a point to itself is the footprint alone.
 PixelRect DrawBrushSegment(Bitmap32& surface, PixelPoint a, PixelPoint b, Brush brush,
-                           PixelWord colour);
+                           PixelWord colour, TouchedSpans* spans = nullptr);
 
 // The footprint at p (the hover marker and the stroke's tip).
-PixelRect DrawBrushFootprint(Bitmap32& surface, PixelPoint p, Brush brush, PixelWord colour);
+PixelRect DrawBrushFootprint(Bitmap32& surface, PixelPoint p, Brush brush, PixelWord colour,
+                             TouchedSpans* spans = nullptr);
 
 }  // namespace pict

@@ -103,9 +103,12 @@ CanvasLineWalk ClipCanvasLine(int32_t width, int32_t height, PixelPoint a, Pixel
   return walk;
 }
 
-PixelRect CanvasLine(Bitmap32& surface, PixelPoint a, PixelPoint b, PixelWord colour) {
-  return TraceCanvasLine(surface.width, surface.height, a, b,
-                         [&](int32_t x, int32_t y) { surface.at(x, y) = colour; });
+PixelRect CanvasLine(Bitmap32& surface, PixelPoint a, PixelPoint b, PixelWord colour,
+                     TouchedSpans* spans) {
+  return TraceCanvasLine(surface.width, surface.height, a, b, [&](int32_t x, int32_t y) {
+    surface.at(x, y) = colour;
+    if (spans) spans->add(y, x, x + 1);
+  });
 }
 
 }  // namespace pict

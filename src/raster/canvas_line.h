@@ -13,6 +13,7 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 
 namespace pict {
 
@@ -52,7 +53,9 @@ PixelRect TraceCanvasLine(int32_t width, int32_t height, PixelPoint a, PixelPoin
   return w.touched;
 }
 
-// Sets the line's pixels to `colour`; returns the rectangle it touched.
-PixelRect CanvasLine(Bitmap32& surface, PixelPoint a, PixelPoint b, PixelWord colour);
+// Sets the line's pixels to `colour`; returns the rectangle it touched, and appends the pixels
+// to `spans` when given.
+PixelRect CanvasLine(Bitmap32& surface, PixelPoint a, PixelPoint b, PixelWord colour,
+                     TouchedSpans* spans = nullptr);
 
 }  // namespace pict

@@ -30,9 +30,9 @@ Box64 ClampedBox(const PixelRect& box) {
 
 // The pen of width w stamped on the outline pixels [x0, x1] of row y.
 PixelRect StampPen(Bitmap32& surface, int64_t x0, int64_t x1, int64_t y, int32_t w,
-                   PixelWord colour) {
+                   PixelWord colour, TouchedSpans* spans) {
   const int32_t o = PenOffset(w);
-  return FillRectClipped(surface, x0 - o, y - o, x1 - o + w, y - o + w, colour);
+  return FillRectClipped(surface, x0 - o, y - o, x1 - o + w, y - o + w, colour, spans);
 }
 
 // The largest s >= 0 with s * s * den <= num (num >= 0, den > 0).
@@ -90,7 +90,8 @@ PixelRect BoxFromCorners(PixelPoint a, PixelPoint b) {
           SaturatingAdd(std::max(a.y, b.y), 1)};
 }
 
-PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style) {
+PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
+                        TouchedSpans* spans) {
   if (box.empty()) return {};
   const Box64 b = ClampedBox(box);
   const int32_t w = ClampPenWidth(style.penWidth);
@@ -98,23 +99,24 @@ PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyl
   PixelRect touched;
   if (style.brushColour) {
     touched = FillRectClipped(surface, b.left + 1, b.top + 1, b.right - 1, b.bottom - 1,
-                              *style.brushColour);
+                              *style.brushColour, spans);
   }
   const int64_t outerLeft = b.left - o, outerRight = b.right - 1 - o + w;
   const int64_t outerTop = b.top - o, outerBottom = b.bottom - 1 - o + w;
   const PixelWord pen = style.penColour;
-  touched =
-      touched.united(FillRectClipped(surface, outerLeft, outerTop, outerRight, outerTop + w, pen));
   touched = touched.united(
-      FillRectClipped(surface, outerLeft, outerBottom - w, outerRight, outerBottom, pen));
+      FillRectClipped(surface, outerLeft, outerTop, outerRight, outerTop + w, pen, spans));
   touched = touched.united(
-      FillRectClipped(surface, outerLeft, outerTop, outerLeft + w, outerBottom, pen));
+      FillRectClipped(surface, outerLeft, outerBottom - w, outerRight, outerBottom, pen, spans));
   touched = touched.united(
-      FillRectClipped(surface, outerRight - w, outerTop, outerRight, outerBottom, pen));
+      FillRectClipped(surface, outerLeft, outerTop, outerLeft + w, outerBottom, pen, spans));
+  touched = touched.united(
+      FillRectClipped(surface, outerRight - w, outerTop, outerRight, outerBottom, pen, spans));
   return touched;
 }
 
-PixelRect DrawEllipse(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style) {
+PixelRect DrawEllipse(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
+                      TouchedSpans* spans) {
   if (box.empty()) return {};
   const Box64 b = ClampedBox(box);
   const int32_t w = ClampPenWidth(style.penWidth);
@@ -124,35 +126,42 @@ PixelRect DrawEllipse(Bitmap32& surface, const PixelRect& box, const ShapeStyle&
   const int64_t lastRow = std::min<int64_t>(b.bottom - 1, int64_t{surface.height} + w);
 
   // A row's outline is its span less the columns whose four neighbours are all in the region;
-  // those inner columns form one centred run, which the brush fills.
-  auto innerOf = [&](int64_t y, const Span& row) {
-    const Span up = rows.at(y - 1), down = rows.at(y + 1);
-    if (up.empty() || down.empty()) return Span{};
-    return Span{std::max({row.first + 1, up.first, down.first}),
-                std::min({row.last - 1, up.last, down.last})};
+  // those inner columns form one centred run, which the brush fills. Each pass slides a window
+  // of three rows down the figure, so every row is worked out once per pass.
+  auto forEachRow = [&](auto&& visit) {
+    Span up = rows.at(firstRow - 1), row = rows.at(firstRow);
+    for (int64_t y = firstRow; y <= lastRow; ++y) {
+      const Span down = rows.at(y + 1);
+      Span inner;
+      if (!up.empty() && !down.empty()) {
+        inner = {std::max({row.first + 1, up.first, down.first}),
+                 std::min({row.last - 1, up.last, down.last})};
+      }
+      visit(y, row, inner);
+      up = row;
+      row = down;
+    }
   };
 
   PixelRect touched;
   if (style.brushColour) {
-    for (int64_t y = firstRow; y <= lastRow; ++y) {
-      const Span inner = innerOf(y, rows.at(y));
-      if (!inner.empty()) {
-        touched = touched.united(
-            FillRectClipped(surface, inner.first, y, inner.last + 1, y + 1, *style.brushColour));
-      }
-    }
+    forEachRow([&](int64_t y, const Span&, const Span& inner) {
+      if (inner.empty()) return;
+      touched = touched.united(FillRectClipped(surface, inner.first, y, inner.last + 1, y + 1,
+                                               *style.brushColour, spans));
+    });
   }
-  for (int64_t y = firstRow; y <= lastRow; ++y) {
-    const Span row = rows.at(y);
-    const Span inner = innerOf(y, row);
+  forEachRow([&](int64_t y, const Span& row, const Span& inner) {
+    auto pen = [&](int64_t first, int64_t last) {
+      touched = touched.united(StampPen(surface, first, last, y, w, style.penColour, spans));
+    };
     if (inner.empty()) {
-      touched = touched.united(StampPen(surface, row.first, row.last, y, w, style.penColour));
+      pen(row.first, row.last);
     } else {
-      touched =
-          touched.united(StampPen(surface, row.first, inner.first - 1, y, w, style.penColour));
-      touched = touched.united(StampPen(surface, inner.last + 1, row.last, y, w, style.penColour));
+      pen(row.first, inner.first - 1);
+      pen(inner.last + 1, row.last);
     }
-  }
+  });
   return touched;
 }
 

@@ -27,6 +27,7 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 
 namespace pict {
 
@@ -41,7 +42,9 @@ struct ShapeStyle {
 PixelRect BoxFromCorners(PixelPoint a, PixelPoint b);
 
 // Both return the rectangle they touched. An empty box draws nothing.
-PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style);
-PixelRect DrawEllipse(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style);
+PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
+                        TouchedSpans* spans = nullptr);
+PixelRect DrawEllipse(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
+                      TouchedSpans* spans = nullptr);
 
 }  // namespace pict

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "raster/canvas_line.h"
-#include "raster/offset_point.h"
+#include "raster/footprint_stamp.h"
 
 namespace pict {
 
@@ -12,17 +11,12 @@ int32_t ClampPenWidth(int32_t width) {
 }
 
 PixelRect DrawThickLine(Bitmap32& surface, PixelPoint a, PixelPoint b, PixelWord colour,
-                        int32_t width) {
+                        int32_t width, TouchedSpans* spans) {
   const int32_t w = ClampPenWidth(width);
   const int32_t o = PenOffset(w);
-  PixelRect touched;
-  for (int32_t i = 0; i < w; ++i) {
-    for (int32_t j = 0; j < w; ++j) {
-      touched = touched.united(
-          CanvasLine(surface, OffsetPoint(a, j - o, i - o), OffsetPoint(b, j - o, i - o), colour));
-    }
-  }
-  return touched;
+  Footprint square;
+  for (int32_t i = 0; i < w; ++i) square.runs[square.count++] = {i - o, -o, w};
+  return StampAlongLine(surface, a, b, square, colour, spans);
 }
 
 }  // namespace pict

@@ -8,6 +8,7 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 
 namespace pict {
 
@@ -21,8 +22,9 @@ constexpr int32_t PenOffset(int32_t width) {
   return (width - 1) / 2;
 }
 
-// A click (a == b) leaves a w x w square whose top-left corner is a - (o, o).
+// A click (a == b) leaves a w x w square whose top-left corner is a - (o, o). Every primitive
+// that takes `spans` also appends the runs it wrote there, when it is given.
 PixelRect DrawThickLine(Bitmap32& surface, PixelPoint a, PixelPoint b, PixelWord colour,
-                        int32_t width);
+                        int32_t width, TouchedSpans* spans = nullptr);
 
 }  // namespace pict

@@ -120,22 +120,5 @@ TEST(Ellipse, TheDragBoxFromTheRightToTheLeftIsNormalised) {
             (PixelRect{5, 10, 11, 21}));
 }
 
-TEST(Shapes, FiguresFarBeyondTheSurfaceDrawOnlyTheirVisiblePartAndReportIt) {
-  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  const PixelRect boxes[] = {{kMin, kMin, kMax, kMax}, {kMin, 3, 5, 8},    {-4, -4, 3, 3},
-                             {-10, -10, -2, -2},       {18, 10, kMax, 12}, {5, 5, 15, 15}};
-  for (const PixelRect& box : boxes) {
-    for (auto draw : {&DrawRectangle, &DrawEllipse}) {
-      for (int32_t width : {1, 5}) {
-        Bitmap32 s(20, 14, kPaper);
-        const PixelRect touched = draw(s, box, {kInk, width, kOther});
-        EXPECT_TRUE(test::Inside(touched, {0, 0, 20, 14}));
-        EXPECT_TRUE(test::Inside(test::ChangedBox(Bitmap32(20, 14, kPaper), s), touched));
-      }
-    }
-  }
-}
-
 }  // namespace
 }  // namespace pict

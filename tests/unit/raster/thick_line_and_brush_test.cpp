@@ -64,6 +64,31 @@ TEST(Brush, FootprintsOfEachShape) {
   }
 }
 
+// The sweep walks the line once per footprint row; the definition is one pixel line per
+// footprint pixel. Both must agree for every shape and size, near and across the edges.
+TEST(Brush, SweepIsTheUnionOfOnePixelLinePerFootprintPixel) {
+  const std::pair<PixelPoint, PixelPoint> ends[] = {
+      {{10, 10}, {20, 10}}, {{3, 25}, {27, 1}}, {{-4, 2}, {12, 31}}, {{29, 29}, {29, 29}}};
+  for (BrushShape shape : {BrushShape::Square, BrushShape::Backslash, BrushShape::Slash}) {
+    for (int32_t size : {1, 3, 5, 7, 9}) {
+      for (const auto& [a, b] : ends) {
+        Bitmap32 swept(30, 30, kPaper), lines(30, 30, kPaper);
+        DrawBrushSegment(swept, a, b, {shape, size}, kInk);
+        const int32_t h = size / 2;
+        for (int32_t i = 0; i < size; ++i) {
+          for (int32_t j = 0; j < size; ++j) {
+            const bool in = shape == BrushShape::Square ||
+                            (shape == BrushShape::Backslash && i == j) ||
+                            (shape == BrushShape::Slash && i == size - 1 - j);
+            if (in) CanvasLine(lines, {a.x + j - h, a.y + i - h}, {b.x + j - h, b.y + i - h}, kInk);
+          }
+        }
+        ASSERT_EQ(swept, lines) << int(shape) << " " << size << " from " << a.x << "," << a.y;
+      }
+    }
+  }
+}
+
 TEST(Brush, BackslashOfSizeThreeSweepsThreeParallelLines) {
   Bitmap32 brush(30, 20, kPaper), lines(30, 20, kPaper);
   const PixelRect touched =

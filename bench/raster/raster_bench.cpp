@@ -1,6 +1,6 @@
-// The flood fill on the 4272 x 2848 sunset photo: once over a picture of its size that is one
-// colour throughout, the fill's worst case in area, and once over the photo reduced to two
-// colours (green above or below half), whose regions have ragged edges and holes.
+// The raster primitives on the 4272 x 2848 sunset photo. The flood fill: once over a picture of its
+// size that is one colour throughout, the fill's worst case in area, and once over the photo
+// reduced to two colours (green above or below half), whose regions have ragged edges and holes.
 // Each fill alternates between two colours, so every run fills the same region again. The
 // counter x_memcpy is the time of one fill divided by one memcpy of the image.
 
@@ -15,7 +15,10 @@
 
 #include "core/file_io.h"
 #include "formats/load_picture.h"
+#include "raster/brush.h"
 #include "raster/flood_fill.h"
+#include "raster/shapes.h"
+#include "raster/thick_line.h"
 
 namespace pict {
 namespace {
@@ -98,6 +101,50 @@ void BM_FloodFillTwoColourPhoto(benchmark::State& state) {
                  std::to_string(filled.height()));
 }
 BENCHMARK(BM_FloodFillTwoColourPhoto)->Unit(benchmark::kMillisecond);
+
+// The strokes a preview draws on each move of a drag across most of the picture: the goal of a
+// whole move (restore, draw, refresh) is 0.2 memcpy, so the drawing itself must stay well below.
+template <class Draw>
+void RunStroke(benchmark::State& state, Draw draw) {
+  const Bitmap32* photo = Photo();
+  if (!photo) return state.SkipWithError("the sunset photo is missing");
+  Bitmap32 picture = *photo;
+  const double memcpySeconds = MemcpySeconds(picture);
+  const PixelRect most{picture.width / 20, picture.height / 20, picture.width * 19 / 20,
+                       picture.height * 19 / 20};
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(draw(picture, most));
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    benchmark::ClobberMemory();
+  }
+  state.counters["x_memcpy"] = seconds / double(state.iterations()) / memcpySeconds;
+}
+
+void BM_ThickLineWidth5(benchmark::State& state) {
+  RunStroke(state, [](Bitmap32& s, PixelRect r) {
+    return DrawThickLine(s, {r.left, r.top}, {r.right, r.bottom}, 0, 5);
+  });
+}
+BENCHMARK(BM_ThickLineWidth5)->Unit(benchmark::kMicrosecond);
+
+void BM_BrushSquare9(benchmark::State& state) {
+  RunStroke(state, [](Bitmap32& s, PixelRect r) {
+    return DrawBrushSegment(s, {r.left, r.top}, {r.right, r.bottom}, {BrushShape::Square, 9}, 0);
+  });
+}
+BENCHMARK(BM_BrushSquare9)->Unit(benchmark::kMicrosecond);
+
+void BM_UnfilledRectangleWidth5(benchmark::State& state) {
+  RunStroke(state, [](Bitmap32& s, PixelRect r) { return DrawRectangle(s, r, {0, 5, {}}); });
+}
+BENCHMARK(BM_UnfilledRectangleWidth5)->Unit(benchmark::kMicrosecond);
+
+void BM_UnfilledEllipseWidth5(benchmark::State& state) {
+  RunStroke(state, [](Bitmap32& s, PixelRect r) { return DrawEllipse(s, r, {0, 5, {}}); });
+}
+BENCHMARK(BM_UnfilledEllipseWidth5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pict
