@@ -27,6 +27,14 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 using Draw = std::function<PixelRect(Bitmap32&, PixelPoint, PixelPoint, TouchedSpans*)>;
 
+// A rectangle or ellipse in the box of the two points.
+Draw Shape(PixelRect (*draw)(Bitmap32&, const PixelRect&, const ShapeStyle&, TouchedSpans*),
+           ShapeStyle style) {
+  return [=](Bitmap32& s, PixelPoint a, PixelPoint b, TouchedSpans* t) {
+    return draw(s, BoxFromCorners(a, b), style, t);
+  };
+}
+
 struct Primitive {
   const char* name;
   Draw draw;
@@ -45,22 +53,10 @@ const Primitive kPrimitives[] = {
      [](Bitmap32& s, PixelPoint a, PixelPoint b, TouchedSpans* t) {
        return DrawBrushSegment(s, a, b, {BrushShape::Slash, 7}, kInk, t);
      }},
-    {"rectangle 5 filled",
-     [](Bitmap32& s, PixelPoint a, PixelPoint b, TouchedSpans* t) {
-       return DrawRectangle(s, BoxFromCorners(a, b), {kInk, 5, kInk}, t);
-     }},
-    {"rectangle 2",
-     [](Bitmap32& s, PixelPoint a, PixelPoint b, TouchedSpans* t) {
-       return DrawRectangle(s, BoxFromCorners(a, b), {kInk, 2, std::nullopt}, t);
-     }},
-    {"ellipse 3 filled",
-     [](Bitmap32& s, PixelPoint a, PixelPoint b, TouchedSpans* t) {
-       return DrawEllipse(s, BoxFromCorners(a, b), {kInk, 3, kInk}, t);
-     }},
-    {"ellipse 5",
-     [](Bitmap32& s, PixelPoint a, PixelPoint b, TouchedSpans* t) {
-       return DrawEllipse(s, BoxFromCorners(a, b), {kInk, 5, std::nullopt}, t);
-     }},
+    {"rectangle 5 filled", Shape(&DrawRectangle, {kInk, 5, kInk})},
+    {"rectangle 2", Shape(&DrawRectangle, {kInk, 2, std::nullopt})},
+    {"ellipse 3 filled", Shape(&DrawEllipse, {kInk, 3, kInk})},
+    {"ellipse 5", Shape(&DrawEllipse, {kInk, 5, std::nullopt})},
     {"bezier 5",
      [](Bitmap32& s, PixelPoint a, PixelPoint b, TouchedSpans* t) {
        return DrawBezier(s, {{a, {b.x, a.y}, {a.x, b.y}, b}}, kInk, 5, t);
