@@ -27,7 +27,7 @@ int64_t MinorAt(const Axes& l, int64_t k) {
   return static_cast<int64_t>((Int128{2} * l.minor * k + l.major) / (Int128{2} * l.major));
 }
 
-// The steps k (inclusive) whose coordinate start + sign * offset lies in [0, limit).
+// The offsets, from lo to hi inclusive, that put start + sign * offset in [0, limit).
 void StepsInside(int64_t start, int32_t sign, int64_t limit, int64_t& lo, int64_t& hi) {
   if (sign > 0) {
     lo = -start;
