@@ -32,7 +32,9 @@ struct Bitmap32 {
   }
   uint32_t& at(int32_t x, int32_t y) { return pixels[IndexOf(width, height, x, y)]; }
   uint32_t at(int32_t x, int32_t y) const { return pixels[IndexOf(width, height, x, y)]; }
-  bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  bool contains(int32_t x, int32_t y) const {
+    return x >= 0 && y >= 0 && x < width && y < height;
+  }
 
   // Row y in image coordinates (0 = top).
   std::span<uint32_t> row(int32_t y) {

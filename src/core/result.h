@@ -24,9 +24,7 @@ struct Error {
   std::string message;
 };
 
-inline Error MakeError(ErrorCode code, std::string message) {
-  return {code, std::move(message)};
-}
+inline Error MakeError(ErrorCode code, std::string message) { return {code, std::move(message)}; }
 
 template <class T>
 class [[nodiscard]] Result {
@@ -69,8 +67,8 @@ class [[nodiscard]] Status {
 }  // namespace pict
 
 // Returns the error of a failed Status or Result from the enclosing function.
-#define PICT_TRY(expr)                                           \
-  do {                                                           \
-    auto&& pict_try_result_ = (expr);                            \
+#define PICT_TRY(expr)                                  \
+  do {                                                  \
+    auto&& pict_try_result_ = (expr);                   \
     if (!pict_try_result_.ok()) return pict_try_result_.error(); \
   } while (false)
