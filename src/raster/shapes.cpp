@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdlib>
 
 #include "raster/fill_rect.h"
 #include "raster/offset_point.h"
