@@ -21,6 +21,7 @@ int SaveFormatFor(const LoadedPicture& picture) {
     case ImageFileKind::Gif:
       return static_cast<int>(SaveFormat::Gif);
     case ImageFileKind::Bmp:
+    case ImageFileKind::Png:
       break;
   }
   switch (picture.bitDepth) {

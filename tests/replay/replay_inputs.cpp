@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     pict::fuzz::RunBmp(*bytes);
     pict::fuzz::RunGif(*bytes);
     pict::fuzz::RunJpeg(*bytes);
+    pict::fuzz::RunPng(*bytes);
     pict::fuzz::RunLoadPicture(*bytes);
   }
   std::printf("%zu files replayed\n", files.size());

@@ -107,5 +107,51 @@ TEST(ReadersMatchIndependentDecoders, Jpeg) {
       });
 }
 
+// A truecolour PNG with a tRNS colour key: netpbm's mixing leaves such pixels unmixed.
+bool TruecolourWithKey(const std::string& file) {
+  auto bytes = ReadWholeFile(file);
+  if (!bytes.ok() || bytes->size() < 26 || (*bytes)[25] != 2) return false;
+  const std::string text(bytes->begin(), bytes->end());
+  return text.find("tRNS") != std::string::npos;
+}
+
+TEST(ReadersMatchIndependentDecoders, Png) {
+  if (!HaveTool("pngtopnm") || !HaveTool("convert"))
+    GTEST_SKIP() << "netpbm or ImageMagick is missing";
+  const auto files = CorpusFiles("png/", "valid");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  // netpbm reads PNG through libpng, ignores gamma as we do, and mixes alpha over the
+  // background given, so every pixel agrees exactly. ImageMagick reads the colour-keyed
+  // truecolour files; told that the samples are sRGB, it writes them as they are stored
+  // instead of converting them by the file's gamma.
+  CompareAll(
+      files, [](const LoadedPicture&) { return 0; },
+      [](const std::string& f) {
+        return TruecolourWithKey(f)
+                   ? "convert " + ShellQuote(f) +
+                         " -set colorspace sRGB -background '#FF00FF' -flatten ppm:-"
+                   : "pngtopnm -mix -background=rgb:ff/00/ff " + ShellQuote(f) + " | ppmtoppm";
+      });
+}
+
+// The malformed files of the PNG suite (bad signatures, checksums, chunk types and lengths,
+// missing data) are refused with one of the reader's messages.
+TEST(ReadersMatchIndependentDecoders, PngRefusesMalformedFiles) {
+  const auto files = CorpusFiles("png/", "malformed");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    auto bytes = ReadWholeFile(file);
+    ASSERT_TRUE(bytes.ok());
+    const auto loaded = LoadPicture(*bytes, kBackground);
+    ASSERT_FALSE(loaded.ok());
+    const std::string& message = loaded.error().message;
+    const bool ours = message == "The PNG file is truncated or damaged." ||
+                      message == "The file is not a BMP, GIF, JPEG or PNG picture." ||
+                      message.starts_with("The PNG file is damaged or not supported (");
+    EXPECT_TRUE(ours) << message;
+  }
+}
+
 }  // namespace
 }  // namespace pict
