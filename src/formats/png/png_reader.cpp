@@ -104,15 +104,25 @@ void SwizzleRow(uint32_t* row, size_t width) {
   }
 }
 
+// How libspng hands the rows over, and how they become pixel words.
+struct RowFormat {
+  bool sixteen = false;      // 16-bit samples, else 8-bit
+  bool translucent = false;  // an alpha channel or a tRNS chunk
+  PixelWord background = 0;
+
+  int spngFormat() const { return sixteen ? SPNG_FMT_RGBA16 : SPNG_FMT_RGBA8; }
+};
+
 // `picture` holds the image as 8-bit samples in file order (top row first); this turns it
 // into pixel words in place, bottom row first.
-void FinishEightBitRows(Bitmap32& picture, bool translucent, PixelWord background) {
+void FinishEightBitRows(Bitmap32& picture, const RowFormat& format) {
   const size_t width = static_cast<size_t>(picture.width);
   std::vector<uint32_t> spare(width);
   auto convert = [&](uint32_t* row) {
-    if (!translucent) return SwizzleRow(row, width);
+    if (!format.translucent) return SwizzleRow(row, width);
     std::memcpy(spare.data(), row, width * 4);
-    ConvertRow(reinterpret_cast<const uint8_t*>(spare.data()), width, true, background, 255, row);
+    ConvertRow(reinterpret_cast<const uint8_t*>(spare.data()), width, true, format.background, 255,
+               row);
   };
   for (int32_t top = 0, bottom = picture.height - 1; top <= bottom; ++top, --bottom) {
     uint32_t* upper = picture.pixels.data() + static_cast<size_t>(top) * width;
@@ -123,6 +133,64 @@ void FinishEightBitRows(Bitmap32& picture, bool translucent, PixelWord backgroun
   }
 }
 
+// Rows of a file without interlacing arrive top row first, and each is converted while it is
+// still in the cache; 8-bit opaque rows are decoded straight into the picture.
+Status DecodeRowByRow(spng_ctx* ctx, const RowFormat& format, Bitmap32& picture) {
+  if (const int code = spng_decode_image(ctx, nullptr, 0, format.spngFormat(),
+                                         SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+      code != SPNG_OK) {
+    return Refused(code);
+  }
+  const size_t width = static_cast<size_t>(picture.width);
+  const bool direct = !format.sixteen && !format.translucent;
+  std::vector<uint16_t> samples(direct ? 0 : width * 4);  // 8-bit rows use its first half
+  for (int32_t y = 0; y < picture.height; ++y) {
+    uint32_t* row = picture.row(y).data();
+    void* target = direct ? static_cast<void*>(row) : static_cast<void*>(samples.data());
+    const int code = spng_decode_row(ctx, target, width * (format.sixteen ? 8 : 4));
+    // The last row reports the end of the image.
+    if (code != SPNG_OK && !(code == SPNG_EOI && y == picture.height - 1)) return Refused(code);
+    if (direct) {
+      SwizzleRow(row, width);
+    } else if (format.sixteen) {
+      ConvertRow(samples.data(), width, format.translucent, format.background, 65535, row);
+    } else {
+      ConvertRow(reinterpret_cast<const uint8_t*>(samples.data()), width, true, format.background,
+                 255, row);
+    }
+  }
+  return Status::Ok();
+}
+
+// Interlaced rows arrive pass by pass, so libspng assembles the whole image first.
+Status DecodeWhole(spng_ctx* ctx, const RowFormat& format, Bitmap32& picture) {
+  size_t length = 0;
+  if (const int code = spng_decoded_image_size(ctx, format.spngFormat(), &length); code != SPNG_OK)
+    return Refused(code);
+  if (!format.sixteen) {
+    if (length != picture.byteSize()) return Refused(SPNG_EINTERNAL);
+    if (const int code =
+            spng_decode_image(ctx, picture.pixels.data(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+        code != SPNG_OK) {
+      return Refused(code);
+    }
+    FinishEightBitRows(picture, format);
+    return Status::Ok();
+  }
+  std::vector<uint16_t> samples(length / 2);
+  if (const int code =
+          spng_decode_image(ctx, samples.data(), length, SPNG_FMT_RGBA16, SPNG_DECODE_TRNS);
+      code != SPNG_OK) {
+    return Refused(code);
+  }
+  const size_t width = static_cast<size_t>(picture.width);
+  for (int32_t y = 0; y < picture.height; ++y) {
+    ConvertRow(samples.data() + static_cast<size_t>(y) * width * 4, width, format.translucent,
+               format.background, 65535, picture.row(y).data());
+  }
+  return Status::Ok();
+}
+
 }  // namespace
 
 Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord background) {
@@ -130,7 +198,9 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
       !std::equal(kSignature, kSignature + sizeof kSignature, bytes.begin())) {
     return MakeError(ErrorCode::Malformed, "The file is not a PNG picture.");
   }
-  SpngContext session(0);
+  // Every chunk's checksum is checked, the image data's among them; the zlib stream's own
+  // checksum would only check again what those have, at 6 % of the decoding time.
+  SpngContext session(SPNG_CTX_IGNORE_ADLER32);
   if (!session) return MakeError(ErrorCode::Io, "There is not enough memory to read the PNG file.");
   spng_ctx* ctx = session.get();
   spng_set_image_limits(ctx, static_cast<uint32_t>(kMaxImageAxis),
@@ -148,45 +218,19 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
   spng_trns trns{};
   const int trnsCode = spng_get_trns(ctx, &trns);
   if (trnsCode != SPNG_OK && trnsCode != SPNG_ECHUNKAVAIL) return Refused(trnsCode);
-  const bool hasTrns = trnsCode == SPNG_OK;
-  const bool translucent = hasTrns || ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
-                           ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  background &= kColorMask;
+  RowFormat format;
+  format.sixteen = ihdr.bit_depth == 16;
+  format.translucent = trnsCode == SPNG_OK || ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+                       ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  format.background = background & kColorMask;
 
   DecodedPng decoded;
   decoded.bitsPerPixel = static_cast<uint16_t>(ihdr.bit_depth * ChannelsOf(ihdr.color_type));
-  const int32_t width = static_cast<int32_t>(ihdr.width);
-  const int32_t height = static_cast<int32_t>(ihdr.height);
-  if (ihdr.bit_depth == 16) {
-    size_t length = 0;
-    if (const int code = spng_decoded_image_size(ctx, SPNG_FMT_RGBA16, &length); code != SPNG_OK)
-      return Refused(code);
-    std::vector<uint16_t> samples(length / 2);
-    if (const int code =
-            spng_decode_image(ctx, samples.data(), length, SPNG_FMT_RGBA16, SPNG_DECODE_TRNS);
-        code != SPNG_OK) {
-      return Refused(code);
-    }
-    PICT_TRY(ReadTrailingChunks(ctx));
-    decoded.pixels = Bitmap32(width, height);
-    for (int32_t y = 0; y < height; ++y) {
-      ConvertRow(samples.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width),
-                 translucent, background, 65535, decoded.pixels.row(y).data());
-    }
-    return decoded;
-  }
-  size_t length = 0;
-  if (const int code = spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &length); code != SPNG_OK)
-    return Refused(code);
-  decoded.pixels = Bitmap32(width, height);
-  if (length != decoded.pixels.byteSize()) return Refused(SPNG_EINTERNAL);
-  if (const int code = spng_decode_image(ctx, decoded.pixels.pixels.data(), length, SPNG_FMT_RGBA8,
-                                         SPNG_DECODE_TRNS);
-      code != SPNG_OK) {
-    return Refused(code);
-  }
+  decoded.pixels = Bitmap32(static_cast<int32_t>(ihdr.width), static_cast<int32_t>(ihdr.height));
+  PICT_TRY(ihdr.interlace_method == SPNG_INTERLACE_NONE
+               ? DecodeRowByRow(ctx, format, decoded.pixels)
+               : DecodeWhole(ctx, format, decoded.pixels));
   PICT_TRY(ReadTrailingChunks(ctx));
-  FinishEightBitRows(decoded.pixels, translucent, background);
   return decoded;
 }
 

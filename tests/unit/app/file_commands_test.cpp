@@ -10,8 +10,8 @@
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
-#include "formats/load_picture.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/load_picture.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -23,7 +23,8 @@ class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pict-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pict-files-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     frame.start();
@@ -119,6 +120,20 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   EXPECT_EQ(written[0], 0xFF);
   EXPECT_EQ(written[1], 0xD8);
   EXPECT_EQ(frame.document().fileBitDepth, 24);
+
+  // And a PNG a PNG, its depth following its colours.
+  const std::string png = (dir / "picture.png").string();
+  platform.saveAnswers.push_back(FileDialogResult{png, static_cast<int>(SaveFormat::Png)});
+  Run(CommandId::SaveAs);
+  Open(png);
+  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Png));
+  Edit();
+  Run(CommandId::Save);
+  const auto pngBytes = Bytes(png);
+  ASSERT_GE(pngBytes.size(), 8u);
+  EXPECT_EQ(pngBytes[1], 'P');
+  EXPECT_EQ(frame.document().fileBitDepth, 8);
+  EXPECT_FALSE(frame.files().modified());
 }
 
 TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
@@ -149,8 +164,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
 }
 
 TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
-  platform.saveAnswers.push_back(
-      FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
   Run(CommandId::SaveAs);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("x.bmp"), std::string::npos);
