@@ -17,6 +17,9 @@ constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr size_t kMaxChunkBytes = size_t{16} << 20;
 constexpr size_t kMaxChunkCacheBytes = size_t{64} << 20;
 constexpr size_t kIhdrWidthOffset = 16;  // signature, chunk length and type
+// Deflate codes at most 258 bytes in a 2-bit code (about 1032 to 1); a file smaller than its
+// image data at this ratio cannot hold them, and is refused before the pixels are allocated.
+constexpr uint64_t kMaxDeflateRatio = 1100;
 
 uint32_t BigEndian32(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -214,6 +217,9 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
     return Refused(code);
   }
   PICT_TRY(CheckImageSize(ihdr.width, ihdr.height));
+  const uint64_t rowBytes =
+      (uint64_t{ihdr.width} * ChannelsOf(ihdr.color_type) * ihdr.bit_depth + 7) / 8;
+  if (bytes.size() * kMaxDeflateRatio < (rowBytes + 1) * ihdr.height) return Refused(SPNG_EOF);
 
   spng_trns trns{};
   const int trnsCode = spng_get_trns(ctx, &trns);

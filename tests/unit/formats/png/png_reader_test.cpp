@@ -178,6 +178,18 @@ TEST(DecodePng, RefusesSizesOverTheLimitsBeforeAllocating) {
   }
 }
 
+// A file far too small to hold the image its header announces is cut short: it is refused
+// before 8,000 x 8,000 pixels (256 MB) are allocated for it.
+TEST(DecodePng, FileTooSmallForItsImageIsTruncated) {
+  std::vector<uint8_t> file = PngHeader(8000, 8000, 8, 2, false);
+  PutChunk(file, "IDAT", testing::StoredZlib({0, 1, 2, 3}));
+  PutChunk(file, "IEND", {});
+  const auto decoded = DecodePng(file, kBackground);
+  ASSERT_FALSE(decoded.ok());
+  EXPECT_EQ(decoded.error().code, ErrorCode::Truncated);
+  EXPECT_EQ(decoded.error().message, "The PNG file is truncated or damaged.");
+}
+
 TEST(DecodePng, DamagedFilesAreRefusedWithAReason) {
   PngSpec spec = SpecOf(40, 30, 8, 2);
   for (size_t i = 0; i < 40 * 30 * 3; ++i) spec.samples.push_back(static_cast<uint16_t>(i % 251));
