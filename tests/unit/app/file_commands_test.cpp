@@ -13,6 +13,7 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
 #include "support/scripted_platform.h"
+#include "unit/formats/gif/gif_builder.h"
 
 namespace pict {
 namespace {
@@ -81,6 +82,27 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
   EXPECT_EQ(frame.document().history.undoGreyed, kMfGrayed);
   EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
+}
+
+// The longest side the program holds opens at 800 %: 524,280 zoomed pixels, all reachable
+// with the scroll bar.
+TEST_F(FileCommandsTest, LongestSideOpensAndScrollsAt800Percent) {
+  const std::string path = (dir / "max-width.gif").string();
+  const auto gif = testing::GifBuilder(65535, 1, {0x00FF0000u, 0x000000FFu})
+                       .image(65534, 0, 1, 1, 2, {{4, 3}, {1, 3}, {5, 3}})
+                       .finish();
+  ASSERT_TRUE(WriteFileAtomically(path, gif).ok());
+  frame.dispatchCommand(CommandId::Zoom800);
+  Open(path);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(frame.document().width(), 65535);
+  EXPECT_EQ(frame.document().committed.at(65534, 0), 0x000000FFu);
+  EXPECT_EQ(frame.statusBar().text(0), "\t65535 x 1 x 8 BPP");
+  EXPECT_EQ(frame.view().horizontal.maximum, 65535 * 8 + 1);
+  frame.view().onScrollRequest(ScrollBarKind::Horizontal, ScrollCode::Bottom, 0);
+  frame.pumpMessages();
+  const ZoomRect visible = frame.view().visibleZoomedArea();
+  EXPECT_EQ(visible.x + visible.width, 65535 * 8);
 }
 
 TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAsItWas) {
