@@ -130,6 +130,28 @@ struct Reader {
   const char* command;  // %s is the file
 };
 
+// The reader's tool and the netpbm converter its command line may pipe into.
+bool Available(const Reader& reader) {
+  const bool piped = std::string(reader.command).find("ppmtoppm") != std::string::npos;
+  return HasTool(reader.tool) && (!piped || HasTool("ppmtoppm"));
+}
+
+// Writes `bytes` as `name` in `dir` and expects the reader to decode them to `expected`.
+void ExpectReaderDecodes(const Reader& reader, const TempDir& dir, const std::string& name,
+                         const std::vector<uint8_t>& bytes, const Bitmap32& expected) {
+  const fs::path file = dir / name;
+  const fs::path decoded = dir / "decoded.ppm";
+  WriteBytes(file, bytes);
+  std::string command = reader.command;
+  command.replace(command.find("%s"), 2, file.string());
+  ASSERT_TRUE(RunToFile(command, decoded));
+  Ppm ppm;
+  ASSERT_TRUE(ParsePpm(ReadBytes(decoded), ppm));
+  ASSERT_EQ(ppm.width, expected.width);
+  ASSERT_EQ(ppm.height, expected.height);
+  EXPECT_EQ(ppm.topDown, TopDown(expected));
+}
+
 TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
   const Reader readers[] = {
       {"bmptopnm", "bmptopnm '%s' 2>/dev/null | ppmtoppm"},
@@ -140,25 +162,14 @@ TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
   ASSERT_FALSE(dir.path().empty());
   int readersRun = 0;
   for (const Reader& reader : readers) {
-    if (!HasTool(reader.tool) || (std::string(reader.tool) == "bmptopnm" && !HasTool("ppmtoppm"))) {
-      continue;
-    }
+    if (!Available(reader)) continue;
     ++readersRun;
     for (int bits : {32, 24, 8, 4, 1}) {
       SCOPED_TRACE(std::string(reader.tool) + ", " + std::to_string(bits) + " bits");
       const auto encoded = EncodeBmp(image, bits);
       ASSERT_TRUE(encoded.ok());
-      const fs::path file = dir / ("image" + std::to_string(bits) + ".bmp");
-      const fs::path decoded = dir / "decoded.ppm";
-      WriteBytes(file, encoded->bytes);
-      std::string command = reader.command;
-      command.replace(command.find("%s"), 2, file.string());
-      ASSERT_TRUE(RunToFile(command, decoded));
-      Ppm ppm;
-      ASSERT_TRUE(ParsePpm(ReadBytes(decoded), ppm));
-      ASSERT_EQ(ppm.width, image.width);
-      ASSERT_EQ(ppm.height, image.height);
-      EXPECT_EQ(ppm.topDown, TopDown(ExpectedBmpPixels(image, bits)));
+      ExpectReaderDecodes(reader, dir, "image" + std::to_string(bits) + ".bmp", encoded->bytes,
+                          ExpectedBmpPixels(image, bits));
     }
   }
   if (readersRun == 0) GTEST_SKIP() << "neither bmptopnm nor convert is installed";
@@ -196,9 +207,7 @@ TEST(Interop, PngDecodesToThePixelsWritten) {
   ASSERT_FALSE(dir.path().empty());
   int readersRun = 0;
   for (const Reader& reader : readers) {
-    if (!HasTool(reader.tool) || (std::string(reader.tool) == "pngtopnm" && !HasTool("ppmtoppm"))) {
-      continue;
-    }
+    if (!Available(reader)) continue;
     ++readersRun;
     for (const Bitmap32* image : {&photo, &few}) {
       const auto encoded = EncodePng(*image);
@@ -206,17 +215,7 @@ TEST(Interop, PngDecodesToThePixelsWritten) {
       SCOPED_TRACE(std::string(reader.tool) + ", " + std::to_string(encoded->fileBitDepth) +
                    " bits");
       EXPECT_EQ(encoded->fileBitDepth, image == &photo ? 24 : 8);
-      const fs::path file = dir / "image.png";
-      const fs::path decoded = dir / "decoded.ppm";
-      WriteBytes(file, encoded->bytes);
-      std::string command = reader.command;
-      command.replace(command.find("%s"), 2, file.string());
-      ASSERT_TRUE(RunToFile(command, decoded));
-      Ppm ppm;
-      ASSERT_TRUE(ParsePpm(ReadBytes(decoded), ppm));
-      ASSERT_EQ(ppm.width, image->width);
-      ASSERT_EQ(ppm.height, image->height);
-      EXPECT_EQ(ppm.topDown, TopDown(*image));
+      ExpectReaderDecodes(reader, dir, "image.png", encoded->bytes, *image);
     }
   }
   if (readersRun == 0) GTEST_SKIP() << "neither pngtopnm nor convert is installed";

@@ -138,7 +138,7 @@ TEST(DecodePng, EveryColourTypeAndDepthInterlacedOrNot) {
   }
 }
 
-// Half-covered pixels mix the colour with the background by their alpha, rounded once to
+// Half-covered pixels mix the colour with the background by their alpha, rounded to
 // the nearest level, whatever the depth or the source of the alpha.
 TEST(DecodePng, PartialAlphaMixesWithTheBackground) {
   const PixelWord background = 0x000000FFu;
