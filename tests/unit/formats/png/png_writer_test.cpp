@@ -1,6 +1,10 @@
 #include "formats/png/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <spng.h>
+
+#include <random>
+#include <vector>
 
 #include "formats/png/png_reader.h"
 
@@ -57,6 +61,56 @@ TEST(EncodePng, SinglePixelAndSingleRowPictures) {
     const auto decoded = DecodePng(encoded->bytes, 0);
     ASSERT_TRUE(decoded.ok()) << decoded.error().message;
     EXPECT_EQ(decoded->pixels, copy);
+  }
+}
+
+// The filter type of every row of a PNG file without interlacing.
+std::vector<int> RowFilters(const std::vector<uint8_t>& png) {
+  spng_ctx* ctx = spng_ctx_new(0);
+  spng_set_png_buffer(ctx, png.data(), png.size());
+  spng_ihdr ihdr{};
+  std::vector<int> filters;
+  if (spng_get_ihdr(ctx, &ihdr) == SPNG_OK &&
+      spng_decode_image(ctx, nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE) == SPNG_OK) {
+    std::vector<uint8_t> row(size_t{ihdr.width} * 4);
+    spng_row_info info{};
+    while (spng_get_row_info(ctx, &info) == SPNG_OK) {
+      filters.push_back(info.filter);
+      if (spng_decode_row(ctx, row.data(), row.size()) != SPNG_OK) break;
+    }
+  }
+  spng_ctx_free(ctx);
+  return filters;
+}
+
+// Photos are written with every row predicted (Paeth, filter 4); pictures that repeat runs of
+// pixels, as screenshots and drawings do, with unfiltered rows (filter 0). Both read back exactly.
+TEST(EncodePng, PredictsPhotosAndLeavesRepeatingPicturesUnfiltered) {
+  std::mt19937 random(7);
+  Bitmap32 photo(300, 200);
+  for (int32_t y = 0; y < photo.height; ++y)
+    for (int32_t x = 0; x < photo.width; ++x)
+      photo.at(x, y) = MakePixel(x * 250 / 300 + random() % 5, y + random() % 5, 90);
+  // Rows of 300 random colours over and over, each row shifted against the one above.
+  std::vector<uint32_t> colours(300);
+  for (uint32_t& c : colours) c = random() & kColorMask;
+  Bitmap32 drawing(900, 200);
+  for (int32_t y = 0; y < drawing.height; ++y)
+    for (int32_t x = 0; x < drawing.width; ++x)
+      drawing.at(x, y) = colours[static_cast<size_t>(x + y * 37) % colours.size()];
+
+  struct Case {
+    const Bitmap32* image;
+    int filter;
+  };
+  for (const Case c : {Case{&photo, 4}, Case{&drawing, 0}}) {
+    SCOPED_TRACE(c.filter);
+    const auto encoded = EncodePng(*c.image);
+    ASSERT_TRUE(encoded.ok());
+    EXPECT_EQ(RowFilters(encoded->bytes), std::vector<int>(200, c.filter));
+    const auto decoded = DecodePng(encoded->bytes, 0);
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded->pixels, *c.image);
   }
 }
 
