@@ -20,6 +20,8 @@ int SaveFormatFor(const LoadedPicture& picture) {
       return static_cast<int>(SaveFormat::Jpeg);
     case ImageFileKind::Gif:
       return static_cast<int>(SaveFormat::Gif);
+    case ImageFileKind::Png:
+      return static_cast<int>(SaveFormat::Png);
     case ImageFileKind::Bmp:
       break;
   }
@@ -44,10 +46,11 @@ std::string WithReason(const std::string& what, const std::string& path, const E
 }  // namespace
 
 std::vector<FileFilter> OpenFilters() {
-  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg"},
+  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png"},
           {"Bitmap", "*.bmp"},
           {"GIF", "*.gif"},
-          {"JPEG", "*.jpg;*.jpeg"}};
+          {"JPEG", "*.jpg;*.jpeg"},
+          {"PNG", "*.png"}};
 }
 
 std::vector<FileFilter> SaveFilters() {

@@ -1,6 +1,6 @@
 #pragma once
 // Opening and saving: the open and save dialogs, the readers chosen by the file's content, the
-// writers of the fifteen save formats, the rotation series, and the question whether to save a
+// writers of the save formats, the rotation series, and the question whether to save a
 // changed image before it is closed or replaced. Every failure ends in a message box and
 // leaves the document and the files on disk as they were.
 

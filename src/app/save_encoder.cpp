@@ -1,6 +1,7 @@
 #include "app/save_encoder.h"
 
 #include "formats/bitmap_format_writer.h"
+#include "formats/png/png_writer.h"
 
 namespace pict {
 
@@ -19,6 +20,13 @@ Result<SavedBytes> EncodeForSave(const Bitmap32& source, SaveFormat format,
       auto encoded = EncodeGif(source, options.gif);
       if (!encoded.ok()) return encoded.error();
       saved.bytes = std::move(encoded.value());
+      return saved;
+    }
+    case SaveKind::Png: {
+      auto encoded = EncodePng(source);
+      if (!encoded.ok()) return encoded.error();
+      saved.bytes = std::move(encoded->bytes);
+      saved.fileBitDepth = encoded->fileBitDepth;
       return saved;
     }
     case SaveKind::Bitmap:

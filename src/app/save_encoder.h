@@ -24,7 +24,7 @@ struct SaveOptions {
 
 struct SavedBytes {
   std::vector<uint8_t> bytes;
-  int fileBitDepth = 0;  // the depth a BMP, icon or cursor was written at; 0 for GIF and JPEG
+  int fileBitDepth = 0;  // the depth a BMP, icon, cursor or PNG was written at; 0 for GIF and JPEG
 };
 
 Result<SavedBytes> EncodeForSave(const Bitmap32& source, SaveFormat format,

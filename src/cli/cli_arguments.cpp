@@ -6,9 +6,9 @@
 
 namespace pict::cli {
 
-const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4", "bmp1",
-                                               "cur24", "cur8",  "cur4", "cur1", "gif",
-                                               "ico24", "ico8",  "ico4", "ico1", "jpeg"};
+const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4", "bmp1",  "cur24",
+                                               "cur8",  "cur4",  "cur1", "gif",  "ico24", "ico8",
+                                               "ico4",  "ico1",  "jpeg", "png"};
 
 const char* const kUsage =
     "usage: pictorine-cli info FILE\n"
@@ -18,7 +18,8 @@ const char* const kUsage =
     "\n"
     "convert options:\n"
     "  --format NAME        bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif\n"
-    "                       ico24 ico8 ico4 ico1 jpeg (default: from OUTPUT's extension)\n"
+    "                       ico24 ico8 ico4 ico1 jpeg png (default: from OUTPUT's\n"
+    "                       extension)\n"
     "  --quality N          JPEG quality, 0 to 100 (default 90)\n"
     "  --sampling S         JPEG sampling, 4:1:1 (default) or 4:4:4\n"
     "  --grey               JPEG in greyscale\n"
@@ -32,7 +33,9 @@ const char* const kUsage =
 
 namespace {
 
-Error Usage(const std::string& message) { return MakeError(ErrorCode::InvalidArgument, message); }
+Error Usage(const std::string& message) {
+  return MakeError(ErrorCode::InvalidArgument, message);
+}
 
 std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
@@ -62,9 +65,12 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return std::nullopt;
       return args[++i];
     };
-    if (a == "--grey") r.grey = true;
-    else if (a == "--interlace") r.interlace = true;
-    else if (a == "--transparent") r.transparent = true;
+    if (a == "--grey")
+      r.grey = true;
+    else if (a == "--interlace")
+      r.interlace = true;
+    else if (a == "--transparent")
+      r.transparent = true;
     else if (a == "--format" || a == "--quality" || a == "--sampling" || a == "--background" ||
              a == "--hotspot" || a == "--op" || a == "--fill") {
       auto v = value();
@@ -78,9 +84,12 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
         if (!q || *q < 0 || *q > 100) return Usage("--quality takes a number from 0 to 100");
         r.quality = *q;
       } else if (a == "--sampling") {
-        if (*v == "4:1:1") r.sampling444 = false;
-        else if (*v == "4:4:4") r.sampling444 = true;
-        else return Usage("--sampling takes 4:1:1 or 4:4:4");
+        if (*v == "4:1:1")
+          r.sampling444 = false;
+        else if (*v == "4:4:4")
+          r.sampling444 = true;
+        else
+          return Usage("--sampling takes 4:1:1 or 4:4:4");
       } else if (a == "--background") {
         auto c = ParseColour(*v);
         if (!c) return Usage("--background takes a colour RRGGBB");
@@ -155,6 +164,7 @@ int FormatIndexForName(const std::string& path) {
   if (ext == ".jpg" || ext == ".jpeg") return 15;
   if (ext == ".ico") return 11;
   if (ext == ".cur") return 6;
+  if (ext == ".png") return 16;
   return 0;
 }
 

@@ -18,7 +18,7 @@ extern const std::vector<std::string> kFormatNames;
 struct ConvertRequest {
   std::string input;
   std::string output;
-  int formatIndex = 0;  // 1 to 15; 0 until chosen from --format or the output's extension
+  int formatIndex = 0;  // 1 to 16; 0 until chosen from --format or the output's extension
   int quality = 90;
   bool sampling444 = false;
   bool grey = false;

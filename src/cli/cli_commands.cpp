@@ -22,6 +22,7 @@ const char* KindName(ImageFileKind kind) {
     case ImageFileKind::Bmp: return "BMP";
     case ImageFileKind::Gif: return "GIF";
     case ImageFileKind::Jpeg: return "JPEG";
+    case ImageFileKind::Png: return "PNG";
   }
   return "";
 }

@@ -21,6 +21,7 @@ Result<EncodedImage> EncodeBitmapFormat(const Bitmap32& image, SaveFormat format
       return EncodeIconFile(image, info.bitsPerPixel, options);
     case SaveKind::Gif:
     case SaveKind::Jpeg:
+    case SaveKind::Png:
       break;
   }
   return MakeError(ErrorCode::InvalidArgument,

@@ -5,6 +5,7 @@
 #include "formats/bmp/bmp_reader.h"
 #include "formats/gif/gif_decoder.h"
 #include "formats/jpeg/jpeg_reader.h"
+#include "formats/png/png_reader.h"
 
 namespace pict {
 namespace {
@@ -22,13 +23,14 @@ std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, {'B', 'M'})) return ImageFileKind::Bmp;
   if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return ImageFileKind::Gif;
   if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return ImageFileKind::Jpeg;
+  if (StartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return ImageFileKind::Png;
   return std::nullopt;
 }
 
-Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifBackground) {
+Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background) {
   const auto kind = DetectImageFormat(bytes);
   if (!kind) {
-    return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF or JPEG picture.");
+    return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF, JPEG or PNG picture.");
   }
   switch (*kind) {
     case ImageFileKind::Bmp: {
@@ -37,7 +39,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifB
       return LoadedPicture{std::move(bmp->pixels), bmp->bitCount, ImageFileKind::Bmp};
     }
     case ImageFileKind::Gif: {
-      auto gif = DecodeGif(bytes, gifBackground);
+      auto gif = DecodeGif(bytes, background);
       PICT_TRY(gif);
       return LoadedPicture{std::move(gif).value(), kGifBitDepth, ImageFileKind::Gif};
     }
@@ -46,8 +48,13 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifB
       PICT_TRY(jpeg);
       return LoadedPicture{std::move(jpeg).value(), kJpegBitDepth, ImageFileKind::Jpeg};
     }
+    case ImageFileKind::Png: {
+      auto png = DecodePng(bytes, background);
+      PICT_TRY(png);
+      return LoadedPicture{std::move(png->pixels), png->bitsPerPixel, ImageFileKind::Png};
+    }
   }
-  return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF or JPEG picture.");
+  return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF, JPEG or PNG picture.");
 }
 
 }  // namespace pict

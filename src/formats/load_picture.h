@@ -12,19 +12,21 @@
 
 namespace pict {
 
-enum class ImageFileKind { Bmp, Gif, Jpeg };
+enum class ImageFileKind { Bmp, Gif, Jpeg, Png };
 
-// Recognises a file by its first bytes: "BM", "GIF8", or FF D8 FF.
+// Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, or the PNG signature.
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
 
 struct LoadedPicture {
   Bitmap32 pixels;
-  uint16_t bitDepth = 0;  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP
+  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP and PNG
+  uint16_t bitDepth = 0;
   ImageFileKind kind = ImageFileKind::Bmp;
 };
 
-// Decodes a BMP, GIF or JPEG file. `gifBackground` is the colour a GIF's logical screen is
-// painted with before its first image is drawn. Every failure is an error a user can read.
-Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifBackground);
+// Decodes a BMP, GIF, JPEG or PNG file. `background` is the colour a GIF's logical screen is
+// painted with before its first image is drawn, and the one transparent PNG pixels are
+// composed over. Every failure is an error a user can read.
+Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
 
 }  // namespace pict

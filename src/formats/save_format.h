@@ -1,6 +1,6 @@
 #pragma once
-// The fifteen output formats of the save dialog, in the order of its filter list. A format's
-// value is its filter index.
+// The output formats of the save dialog, in the order of its filter list. A format's value is
+// its filter index.
 
 #include <array>
 #include <string_view>
@@ -25,9 +25,10 @@ enum class SaveFormat {
   Icon16 = 13,
   IconMonochrome = 14,
   Jpeg = 15,
+  Png = 16,
 };
 
-enum class SaveKind { Bitmap, Cursor, Icon, Gif, Jpeg };
+enum class SaveKind { Bitmap, Cursor, Icon, Gif, Jpeg, Png };
 
 struct SaveFormatInfo {
   SaveFormat format;
@@ -35,11 +36,12 @@ struct SaveFormatInfo {
   std::string_view pattern;
   SaveKind kind;
   // The depth a BMP, icon or cursor save writes, and leaves as the document's file bit depth;
-  // 0 for GIF and JPEG, whose saves leave that depth alone.
+  // 0 for GIF and JPEG, whose saves leave that depth alone, and for PNG, whose depth follows
+  // the picture's colours.
   int bitsPerPixel;
 };
 
-inline constexpr std::array<SaveFormatInfo, 15> kSaveFormats = {{
+inline constexpr std::array<SaveFormatInfo, 16> kSaveFormats = {{
     {SaveFormat::Bitmap32, "Bitmap 32bpp", "*.bmp", SaveKind::Bitmap, 32},
     {SaveFormat::Bitmap24, "Bitmap 24bpp", "*.bmp", SaveKind::Bitmap, 24},
     {SaveFormat::Bitmap8, "Bitmap 8bpp", "*.bmp", SaveKind::Bitmap, 8},
@@ -55,6 +57,7 @@ inline constexpr std::array<SaveFormatInfo, 15> kSaveFormats = {{
     {SaveFormat::Icon16, "Icon 16 Color", "*.ico", SaveKind::Icon, 4},
     {SaveFormat::IconMonochrome, "Icon MonoChrome", "*.ico", SaveKind::Icon, 1},
     {SaveFormat::Jpeg, "JPEG", "*.jpg", SaveKind::Jpeg, 0},
+    {SaveFormat::Png, "PNG", "*.png", SaveKind::Png, 0},
 }};
 
 // A value outside the enumerators, which only a cast can make (such as 0 for "no Save As yet"),
@@ -65,7 +68,7 @@ inline constexpr const SaveFormatInfo& InfoOf(SaveFormat format) {
 }
 
 // The format of a save-dialog filter index. Index 0 (no Save As yet) saves like index 1; an
-// index outside 0 to 15 is refused.
+// index past the last format is refused.
 Result<SaveFormat> SaveFormatFromFilterIndex(int index);
 
 }  // namespace pict

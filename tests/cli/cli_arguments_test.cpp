@@ -5,27 +5,30 @@
 namespace pict::cli {
 namespace {
 
-Result<CliCommand> Parse(std::vector<std::string> args) { return ParseArguments(args); }
+Result<CliCommand> Parse(std::vector<std::string> args) {
+  return ParseArguments(args);
+}
 
 TEST(CliArguments, ConvertTakesItsFormatFromTheOutputName) {
   struct Case {
     const char* output;
     int format;
   };
-  for (const Case& c : {Case{"a.bmp", 2}, Case{"a.GIF", 10}, Case{"a.jpg", 15},
-                        Case{"a.jpeg", 15}, Case{"a.ico", 11}, Case{"a.cur", 6}}) {
+  for (const Case& c : {Case{"a.bmp", 2}, Case{"a.GIF", 10}, Case{"a.jpg", 15}, Case{"a.jpeg", 15},
+                        Case{"a.ico", 11}, Case{"a.cur", 6}, Case{"a.PNG", 16}}) {
     auto r = Parse({"convert", "in.bmp", c.output});
     ASSERT_TRUE(r.ok()) << c.output;
     EXPECT_EQ(r->convert.formatIndex, c.format) << c.output;
   }
-  EXPECT_FALSE(Parse({"convert", "in.bmp", "out.png"}).ok());
-  EXPECT_EQ(Parse({"convert", "in.bmp", "out.png", "--format", "ico4"})->convert.formatIndex, 13);
+  EXPECT_FALSE(Parse({"convert", "in.bmp", "out.tif"}).ok());
+  EXPECT_EQ(Parse({"convert", "in.bmp", "out.tif", "--format", "ico4"})->convert.formatIndex, 13);
+  EXPECT_EQ(Parse({"convert", "in.bmp", "out", "--format", "png"})->convert.formatIndex, 16);
 }
 
 TEST(CliArguments, ConvertOptions) {
   auto r = Parse({"convert", "in.gif", "out.jpg", "--quality", "75", "--sampling", "4:4:4",
-                  "--grey", "--background", "00FF80", "--hotspot", "5,7", "--op",
-                  "rotate-90", "--op", "negative", "--fill", "top-left"});
+                  "--grey", "--background", "00FF80", "--hotspot", "5,7", "--op", "rotate-90",
+                  "--op", "negative", "--fill", "top-left"});
   ASSERT_TRUE(r.ok()) << r.error().message;
   const ConvertRequest& c = r->convert;
   EXPECT_EQ(c.quality, 75);
@@ -55,7 +58,7 @@ TEST(CliArguments, UsageErrorsNameTheProblem) {
       {{"convert", "a.bmp", "b.bmp", "--hotspot", "5"}, "0 to 255"},
       {{"convert", "a.bmp", "b.bmp", "--hotspot", "5,y"}, "0 to 255"},
       {{"convert", "a.bmp", "b.bmp", "--background", "red"}, "RRGGBB"},
-      {{"convert", "a.bmp", "b.bmp", "--format", "png"}, "unknown format"},
+      {{"convert", "a.bmp", "b.bmp", "--format", "tiff"}, "unknown format"},
       {{"convert", "a.bmp", "b.bmp", "--bogus"}, "unknown option"},
       {{"rotation-series", "a.bmp", "s.bmp"}, "--step"},
       {{"rotation-series", "a.bmp", "s.bmp", "--step", "0"}, "not 0"},

@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "cli/cli_commands.h"
 #include "core/file_io.h"
-#include "formats/load_picture.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/load_picture.h"
 
 namespace pict::cli {
 namespace {
@@ -23,7 +23,8 @@ class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pict-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pict-cli-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     Bitmap32 picture(7, 5);
@@ -64,10 +65,12 @@ TEST_F(CliTest, ConvertWritesEveryKindOfFile) {
     ImageFileKind kind;
     uint16_t depth;
   };
-  const Case cases[] = {{"a.gif", {}, ImageFileKind::Gif, 8},
-                        {"a.jpg", {"--quality", "95", "--sampling", "4:4:4"}, ImageFileKind::Jpeg, 24},
-                        {"a.bmp", {"--format", "bmp8"}, ImageFileKind::Bmp, 8},
-                        {"a.bmp", {}, ImageFileKind::Bmp, 24}};
+  const Case cases[] = {
+      {"a.gif", {}, ImageFileKind::Gif, 8},
+      {"a.jpg", {"--quality", "95", "--sampling", "4:4:4"}, ImageFileKind::Jpeg, 24},
+      {"a.bmp", {"--format", "bmp8"}, ImageFileKind::Bmp, 8},
+      {"a.bmp", {}, ImageFileKind::Bmp, 24},
+      {"a.png", {}, ImageFileKind::Png, 8}};
   for (const Case& c : cases) {
     std::vector<std::string> args = {"convert", input, Path(c.name)};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
@@ -79,6 +82,30 @@ TEST_F(CliTest, ConvertWritesEveryKindOfFile) {
   }
   // A GIF keeps every one of these few colours exactly.
   EXPECT_EQ(Read(Path("a.gif")).pixels.at(0, 0), 0x00FF0000u);
+}
+
+// A PNG keeps every pixel: as a palette while there are at most 256 colours, else as RGB.
+TEST_F(CliTest, PngRoundTripsAreExact) {
+  Bitmap32 many(40, 30);
+  for (size_t i = 0; i < many.pixels.size(); ++i) many.pixels[i] = static_cast<uint32_t>(i * 7919);
+  const std::string manyBmp = Path("many.bmp");
+  ASSERT_TRUE(WriteFileAtomically(manyBmp, EncodeBmp(many, 32)->bytes).ok());
+  struct Case {
+    std::string input;
+    uint16_t depth;
+  };
+  for (const Case& c : {Case{input, 8}, Case{manyBmp, 24}}) {
+    SCOPED_TRACE(c.input);
+    ASSERT_EQ(Run({"convert", c.input, Path("out"), "--format", "png"}), 0) << err.str();
+    const LoadedPicture back = Read(Path("out"));
+    EXPECT_EQ(back.kind, ImageFileKind::Png);
+    EXPECT_EQ(back.bitDepth, c.depth);
+    EXPECT_EQ(back.pixels, Read(c.input).pixels);
+    ASSERT_EQ(Run({"convert", Path("out"), Path("again.bmp"), "--format", "bmp32"}), 0);
+    EXPECT_EQ(Read(Path("again.bmp")).pixels, back.pixels);
+  }
+  EXPECT_EQ(Run({"info", Path("out")}), 0);
+  EXPECT_EQ(out.str(), "40 x 30 x 24 BPP PNG\n");
 }
 
 TEST_F(CliTest, IconsAndCursorsCarryTheirContainerFields) {
@@ -99,8 +126,8 @@ TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
   EXPECT_EQ(turned.pixels.height, 7);
   EXPECT_EQ(turned.pixels.at(4, 6), 0x00FF0000u);  // top-right, then flipped to the bottom
 
-  ASSERT_EQ(Run({"convert", input, Path("r.bmp"), "--op", "resize=14x10", "--op",
-                 "rotate=30", "--fill", "00FF00", "--op", "adjust=gamma:1.5,hue:30"}),
+  ASSERT_EQ(Run({"convert", input, Path("r.bmp"), "--op", "resize=14x10", "--op", "rotate=30",
+                 "--fill", "00FF00", "--op", "adjust=gamma:1.5,hue:30"}),
             0)
       << err.str();
   EXPECT_GT(Read(Path("r.bmp")).pixels.width, 14);
@@ -130,7 +157,8 @@ TEST_F(CliTest, RotationSeriesWritesBesideTheOutput) {
 
 TEST(CliBinary, ExitStatusesReachTheShell) {
   auto status = [](const std::string& args) {
-    const int raw = std::system((std::string(PICTORINE_CLI) + " " + args + " >/dev/null 2>&1").c_str());
+    const int raw =
+        std::system((std::string(PICTORINE_CLI) + " " + args + " >/dev/null 2>&1").c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   };
   EXPECT_EQ(status("--version"), 0);

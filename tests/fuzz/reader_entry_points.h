@@ -17,6 +17,7 @@
 #include "formats/ico/icon_directory.h"
 #include "formats/jpeg/jpeg_reader.h"
 #include "formats/load_picture.h"
+#include "formats/png/png_reader.h"
 
 namespace pict::fuzz {
 
@@ -71,6 +72,12 @@ inline void RunJpeg(std::span<const uint8_t> bytes) {
   const auto result = DecodeJpeg(bytes);
   CheckResult(result);
   if (result.ok()) CheckPicture(result.value());
+}
+
+inline void RunPng(std::span<const uint8_t> bytes) {
+  const auto result = DecodePng(bytes, 0x00FFFFFFu);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result->pixels);
 }
 
 inline void RunLoadPicture(std::span<const uint8_t> bytes) {

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     pict::fuzz::RunIconDirectory(*bytes);
     pict::fuzz::RunGif(*bytes);
     pict::fuzz::RunJpeg(*bytes);
+    pict::fuzz::RunPng(*bytes);
     pict::fuzz::RunLoadPicture(*bytes);
   }
   std::printf("%zu files replayed\n", files.size());

@@ -92,7 +92,7 @@ struct FirstImage {
 };
 
 // Reads an image's descriptor, local colour table and data; `image` receives them only for
-// the first image of the file.
+// the first image of the file. A first image without pixels ends the read at its descriptor.
 void ReadImage(ByteReader& r, FirstImage* image) {
   ImageDescriptor d;
   d.left = r.u16();
@@ -101,6 +101,10 @@ void ReadImage(ByteReader& r, FirstImage* image) {
   d.height = r.u16();
   const uint8_t packed = r.u8();
   d.interlaced = (packed & kInterlaceFlag) != 0;
+  if (image != nullptr && (d.width == 0 || d.height == 0)) {
+    image->descriptor = d;
+    return;
+  }
   if (image == nullptr) {
     if (packed & kColorTableFlag) r.skip(3 * ColorTableEntries(packed));
     r.u8();  // minimum code size
@@ -115,6 +119,9 @@ void ReadImage(ByteReader& r, FirstImage* image) {
 
 // Walks every block up to the trailer, keeping what the first image needs. A file may end
 // without its trailer once the first image is complete; a file cut before that is refused.
+// Writers disagree on what follows a first image of no pixels (some write its colour table and
+// an empty data stream, some nothing at all), so the walk ends at its descriptor: the picture
+// is the logical screen in the background colour.
 Result<FirstImage> WalkBlocks(ByteReader& r, const ColorTable& globalColors) {
   FirstImage first;
   first.colors = globalColors;
@@ -141,6 +148,9 @@ Result<FirstImage> WalkBlocks(ByteReader& r, const ColorTable& globalColors) {
         return Truncated();
       }
       if (!haveImage) first.control = control;
+      if (!haveImage && (first.descriptor.width == 0 || first.descriptor.height == 0)) {
+        return first;
+      }
       haveImage = true;
     } else {
       char text[64];
@@ -185,6 +195,7 @@ class RowOrder {
 // screen are decoded (the stream is sequential) but not drawn.
 Status DrawImage(const FirstImage& image, PixelWord background, Bitmap32& screen) {
   const ImageDescriptor& d = image.descriptor;
+  if (d.width == 0 || d.height == 0) return Status::Ok();  // no pixels and no data read
   if (image.minCodeSize < GifLzwDecoder::kMinCodeSize ||
       image.minCodeSize > GifLzwDecoder::kMaxCodeSize) {
     return MakeError(ErrorCode::Malformed, "The GIF image data are damaged.");
@@ -230,15 +241,17 @@ Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background)
   const uint16_t screenHeight = r.u16();
   const uint8_t packed = r.u8();
   r.skip(2);  // background colour index and aspect ratio: not used for the first image
-  PICT_TRY(CheckImageSize(screenWidth, screenHeight));
 
   ColorTable globalColors{};
   if (packed & kColorTableFlag) {
     ReadColorTable(r, ColorTableEntries(packed), globalColors);
     if (r.failed()) return Truncated();
   }
+  // The walk reads no more than the file holds, so a file cut before its first image is
+  // reported as cut whatever size its header claims.
   auto first = WalkBlocks(r, globalColors);
   PICT_TRY(first);
+  PICT_TRY(CheckImageSize(screenWidth, screenHeight));
 
   background &= kColorMask;
   Bitmap32 screen(screenWidth, screenHeight, background);

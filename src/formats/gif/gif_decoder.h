@@ -15,7 +15,10 @@ namespace pict {
 
 // Decodes the first image of a GIF file held in `bytes`. Pixels of the image rectangle that
 // fall outside the logical screen are dropped; pixels the data stream does not reach keep the
-// background colour. Indices beyond the colour tables show black.
+// background colour, and a first image 0 pixels wide or high leaves the whole screen in it.
+// Indices beyond the colour tables show black. The screen's size is checked against the
+// limits once the blocks have been walked, so a file cut before its first image is reported
+// as truncated whatever size it claims.
 Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background);
 
 }  // namespace pict

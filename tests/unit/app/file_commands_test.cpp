@@ -10,9 +10,10 @@
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
-#include "formats/load_picture.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/load_picture.h"
 #include "support/scripted_platform.h"
+#include "unit/formats/gif/gif_builder.h"
 
 namespace pict {
 namespace {
@@ -23,7 +24,8 @@ class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pict-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pict-files-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     frame.start();
@@ -82,6 +84,27 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
 }
 
+// The longest side the program holds opens at 800 %: 524,280 zoomed pixels, all reachable
+// with the scroll bar.
+TEST_F(FileCommandsTest, LongestSideOpensAndScrollsAt800Percent) {
+  const std::string path = (dir / "max-width.gif").string();
+  const auto gif = testing::GifBuilder(65535, 1, {0x00FF0000u, 0x000000FFu})
+                       .image(65534, 0, 1, 1, 2, {{4, 3}, {1, 3}, {5, 3}})
+                       .finish();
+  ASSERT_TRUE(WriteFileAtomically(path, gif).ok());
+  frame.dispatchCommand(CommandId::Zoom800);
+  Open(path);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(frame.document().width(), 65535);
+  EXPECT_EQ(frame.document().committed.at(65534, 0), 0x000000FFu);
+  EXPECT_EQ(frame.statusBar().text(0), "\t65535 x 1 x 8 BPP");
+  EXPECT_EQ(frame.view().horizontal.maximum, 65535 * 8 + 1);
+  frame.view().onScrollRequest(ScrollBarKind::Horizontal, ScrollCode::Bottom, 0);
+  frame.pumpMessages();
+  const ZoomRect visible = frame.view().visibleZoomedArea();
+  EXPECT_EQ(visible.x + visible.width, 65535 * 8);
+}
+
 TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAsItWas) {
   Edit();
   const Bitmap32 before = frame.document().committed;
@@ -119,6 +142,20 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   EXPECT_EQ(written[0], 0xFF);
   EXPECT_EQ(written[1], 0xD8);
   EXPECT_EQ(frame.document().fileBitDepth, 24);
+
+  // And a PNG a PNG, its depth following its colours.
+  const std::string png = (dir / "picture.png").string();
+  platform.saveAnswers.push_back(FileDialogResult{png, static_cast<int>(SaveFormat::Png)});
+  Run(CommandId::SaveAs);
+  Open(png);
+  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Png));
+  Edit();
+  Run(CommandId::Save);
+  const auto pngBytes = Bytes(png);
+  ASSERT_GE(pngBytes.size(), 8u);
+  EXPECT_EQ(pngBytes[1], 'P');
+  EXPECT_EQ(frame.document().fileBitDepth, 8);
+  EXPECT_FALSE(frame.files().modified());
 }
 
 TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
@@ -149,8 +186,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
 }
 
 TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
-  platform.saveAnswers.push_back(
-      FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
   Run(CommandId::SaveAs);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("x.bmp"), std::string::npos);

@@ -51,10 +51,10 @@ struct ConfirmCase {
 
 TEST(ResizeDialog, OkAcceptsOnlyPositiveSizesWithinTheLimits) {
   const ConfirmCase cases[] = {
-      {"200", "50", true, false},   {" 32768 ", "2048", true, false}, {"0", "50", false, false},
+      {"200", "50", true, false},   {" 65535 ", "1024", true, false}, {"0", "50", false, false},
       {"200", "0", false, false},   {"wide", "50", false, false},     {"", "50", false, false},
       {"200", "1.5", false, false}, {"-10", "50", false, true},       {"200", "-1", false, true},
-      {"32769", "1", false, true},  {"10000", "10000", false, true},  {"-10", "0", false, false},
+      {"65536", "1", false, true},  {"10000", "10000", false, true},  {"-10", "0", false, false},
   };
   for (const auto& c : cases) {
     ScriptedPlatform platform;

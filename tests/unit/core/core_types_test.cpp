@@ -15,8 +15,8 @@ namespace {
 
 TEST(Bitmap32, RowsAreStoredBottomUp) {
   Bitmap32 b(3, 2, 0);
-  b.at(0, 0) = 1;  // top-left
-  b.at(2, 1) = 2;  // bottom-right
+  b.at(0, 0) = 1;              // top-left
+  b.at(2, 1) = 2;              // bottom-right
   EXPECT_EQ(b.pixels[3], 1u);  // first word of the second (top) row in memory
   EXPECT_EQ(b.pixels[2], 2u);  // last word of the first (bottom) row in memory
   EXPECT_EQ(b.row(0)[0], 1u);
@@ -48,8 +48,13 @@ TEST(ByteWriter, WritesLittleEndianAndPatches) {
 
 TEST(ImageLimits, RefusesAbsurdSizes) {
   EXPECT_TRUE(CheckImageSize(1, 1).ok());
-  EXPECT_TRUE(CheckImageSize(32768, 2048).ok());
-  EXPECT_EQ(CheckImageSize(32769, 1).error().code, ErrorCode::TooLarge);
+  EXPECT_TRUE(CheckImageSize(65535, 1).ok());
+  EXPECT_TRUE(CheckImageSize(1, 65535).ok());
+  EXPECT_TRUE(CheckImageSize(65535, 1024).ok());  // 67,107,840 pixels
+  EXPECT_TRUE(CheckImageSize(32768, 2048).ok());  // 2^26 exactly
+  EXPECT_EQ(CheckImageSize(65536, 1).error().code, ErrorCode::TooLarge);
+  EXPECT_EQ(CheckImageSize(1, 65536).error().code, ErrorCode::TooLarge);
+  EXPECT_EQ(CheckImageSize(65535, 1025).error().code, ErrorCode::TooLarge);
   EXPECT_EQ(CheckImageSize(32768, 2049).error().code, ErrorCode::TooLarge);
   EXPECT_EQ(CheckImageSize(0, 5).error().code, ErrorCode::InvalidArgument);
   EXPECT_EQ(CheckImageSize(-1, 5).error().code, ErrorCode::InvalidArgument);

@@ -54,6 +54,22 @@ TEST(ZoomedView, LargestPictureZoomsTo800PercentWithScreenSizedMemory) {
   EXPECT_EQ(v.pixelAt(screen.x, screen.y), 0u);
 }
 
+// The longest side the program holds: 65,535 pixels are 524,280 zoomed at 800 %.
+TEST(ZoomedView, LongestSideZoomsTo800Percent) {
+  for (const bool wide : {true, false}) {
+    Bitmap32 s(wide ? 65535 : 1, wide ? 1 : 65535, 0x00FFFFFFu);
+    ASSERT_TRUE(CheckImageSize(s.width, s.height).ok());
+    s.at(s.width - 1, s.height - 1) = 0x123456;
+    ZoomedView v;
+    const ZoomRect screen = wide ? ZoomRect{(65535 << 3) - 1920, 0, 1920, 8}
+                                 : ZoomRect{0, (65535 << 3) - 1080, 8, 1080};
+    v.setViewport(screen);
+    v.render(s, 3);
+    EXPECT_EQ(v.pixelAt(screen.x + screen.width - 1, screen.y + screen.height - 1), 0x123456u);
+    EXPECT_EQ(v.pixelAt(screen.x, screen.y), 0x00FFFFFFu);
+  }
+}
+
 TEST(ZoomedView, ClampKeepsTheViewportInsideASmallerImage) {
   ZoomedView v;
   v.setViewport({100, 100, 400, 300});

@@ -7,6 +7,7 @@
 #include "support/corpus.h"
 #include "unit/formats/bmp/bmp_builder.h"
 #include "unit/formats/gif/gif_builder.h"
+#include "unit/formats/png/png_builder.h"
 
 namespace pict {
 namespace {
@@ -28,12 +29,13 @@ TEST(DetectImageFormat, ReadsTheFirstBytesOnly) {
       {{'G', 'I', 'F', '7'}, std::nullopt},
       {{'B'}, std::nullopt},
       {{0x89, 'P', 'N', 'G'}, std::nullopt},
+      {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, ImageFileKind::Png},
       {{}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(DetectImageFormat(c.bytes), c.kind) << c.bytes.size();
 }
 
-TEST(LoadPicture, BitDepthIsEightForGifAndTheFilesOwnForBmp) {
+TEST(LoadPicture, BitDepthIsEightForGifAndTheFilesOwnForBmpAndPng) {
   BmpSpec four{.width = 2, .height = 1, .bitCount = 4};
   four.palette = {0x00FF0000u, 0x0000FF00u};
   four.pixels = {0x10, 0, 0, 0};
@@ -45,6 +47,9 @@ TEST(LoadPicture, BitDepthIsEightForGifAndTheFilesOwnForBmp) {
   const auto gif = testing::GifBuilder(1, 1, {0x00123456u})
                        .image(0, 0, 1, 1, 2, {{4, 3}, {0, 3}, {5, 3}})
                        .finish();
+  testing::PngSpec png = testing::SpecOf(2, 1, 4, 3);
+  png.palette = {{1, 2, 3}, {4, 5, 6}};
+  png.samples = {1, 0};
   struct Case {
     std::vector<uint8_t> file;
     ImageFileKind kind;
@@ -56,6 +61,7 @@ TEST(LoadPicture, BitDepthIsEightForGifAndTheFilesOwnForBmp) {
       {MakeBmp(core), ImageFileKind::Bmp, 24, 0x00030201u},
       {MakeBmp(masked), ImageFileKind::Bmp, 16, 0},
       {gif, ImageFileKind::Gif, 8, 0x00123456u},
+      {testing::MakePng(png), ImageFileKind::Png, 4, 0x00040506u},
   };
   for (const Case& c : cases) {
     auto loaded = LoadPicture(c.file, 0);
@@ -78,13 +84,13 @@ TEST(LoadPicture, JpegShowsTwentyFourBits) {
 }
 
 TEST(LoadPicture, ContentDecidesAndOtherFilesAreRefused) {
-  // A PNG signature, text, and nothing at all.
+  // A cut PNG signature, text, and nothing at all.
   for (const std::vector<uint8_t>& bytes :
        {std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n'}, std::vector<uint8_t>{'h', 'i'},
         std::vector<uint8_t>{}}) {
     auto loaded = LoadPicture(bytes, 0);
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF or JPEG picture.");
+    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF, JPEG or PNG picture.");
   }
   // The reader's own error comes through unchanged.
   auto cut = LoadPicture(std::vector<uint8_t>{'B', 'M', 0, 0, 0}, 0);

@@ -14,7 +14,8 @@ TEST(SaveFormat, FilterIndexZeroSavesLikeTheFirst) {
   EXPECT_EQ(zero.value(), SaveFormat::Bitmap32);
   ASSERT_TRUE(SaveFormatFromFilterIndex(15).ok());
   EXPECT_EQ(SaveFormatFromFilterIndex(15).value(), SaveFormat::Jpeg);
-  for (int bad : {-1, 16}) {
+  EXPECT_EQ(SaveFormatFromFilterIndex(16).value(), SaveFormat::Png);
+  for (int bad : {-1, 17}) {
     const auto result = SaveFormatFromFilterIndex(bad);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, ErrorCode::InvalidArgument);
@@ -28,7 +29,7 @@ TEST(EncodeBitmapFormat, WritesEachFormatAsItsFilterSays) {
   for (const SaveFormatInfo& info : kSaveFormats) {
     SCOPED_TRACE(info.filterText);
     const auto result = EncodeBitmapFormat(image, info.format, {.hotspotX = 2, .hotspotY = 1});
-    if (info.kind == SaveKind::Gif || info.kind == SaveKind::Jpeg) {
+    if (info.kind == SaveKind::Gif || info.kind == SaveKind::Jpeg || info.kind == SaveKind::Png) {
       ASSERT_FALSE(result.ok());
       EXPECT_EQ(result.error().code, ErrorCode::InvalidArgument);
       continue;

@@ -166,9 +166,9 @@ TEST(EncodeBmp, RefusesWhatItCannotWrite) {
   Bitmap32 shortBuffer(2, 2);
   shortBuffer.pixels.pop_back();
   Bitmap32 tooWide;
-  tooWide.width = 40000;
+  tooWide.width = 70000;
   tooWide.height = 1;
-  tooWide.pixels.resize(40000);
+  tooWide.pixels.resize(70000);
   const struct {
     const char* name;
     Bitmap32 image;

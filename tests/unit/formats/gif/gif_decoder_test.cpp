@@ -228,9 +228,34 @@ TEST(GifDecoder, RecoversWhereTheDataFallShort) {
   }
 }
 
+// Peers write a first image of no pixels in several ways; each opens as the logical screen in
+// the background colour, whatever follows the image's descriptor.
+TEST(GifDecoder, FirstImageOfNoPixelsShowsTheBackground) {
+  constexpr PixelWord kBackground = 0x00123456u;
+  const std::vector<std::vector<uint8_t>> files = {
+      // Width 0 with a colour table and a data stream of its own.
+      GifBuilder(3, 2, {kRed, kBlue})
+          .image(0, 0, 0, 2, 2, ThreeBitCodes({}), {kRed, kBlue})
+          .finish(),
+      // Height 0, its descriptor announcing a local table that is not there.
+      GifBuilder(3, 2, {kRed, kBlue}).raw({0x2C, 0, 0, 0, 0, 1, 0, 0, 0, 0x80}).finish(),
+      // Both 0, and the file ends right after the descriptor.
+      GifBuilder(3, 2, {kRed, kBlue}).raw({0x2C, 0, 0, 0, 0, 0, 0, 0, 0, 0}).finish(),
+  };
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<uint8_t> file = files[i];
+    if (i == 2) file.pop_back();  // no trailer either
+    auto picture = DecodeGif(file, kBackground);
+    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    EXPECT_EQ(picture.value(), Bitmap32(3, 2, kBackground));
+  }
+}
+
 TEST(GifDecoder, RefusesBrokenFiles) {
   const auto good =
       GifBuilder(3, 1, {kRed, kBlue}).image(0, 0, 3, 1, 2, ThreeBitCodes({0, 0, 0})).finish();
+  const auto huge = GifBuilder(26400, 29281, {kRed, kBlue}).finish();
   struct Case {
     const char* what;
     std::vector<uint8_t> file;
@@ -276,6 +301,14 @@ TEST(GifDecoder, RefusesBrokenFiles) {
       {"minimum code size 12",
        GifBuilder(3, 1, {kRed, kBlue}).image(0, 0, 3, 1, 12, ThreeBitCodes({0})).finish(),
        ErrorCode::Malformed, "The GIF image data are damaged."},
+      // A file that ends before its first image is cut, whatever size its header claims.
+      {"a huge screen cut in its colour table",
+       {huge.begin(), huge.begin() + 14},
+       ErrorCode::Truncated,
+       "The GIF file is truncated."},
+      {"a huge screen cut at its first image",
+       GifBuilder(65535, 65535, {}).raw({0x2C, 0, 0}).finish(), ErrorCode::Truncated,
+       "The GIF file is truncated."},
       {"a screen over the size limit",
        GifBuilder(40000, 40000, {kRed, kBlue}).image(0, 0, 1, 1, 2, ThreeBitCodes({0})).finish(),
        ErrorCode::TooLarge, nullptr},

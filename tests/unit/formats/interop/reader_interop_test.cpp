@@ -80,9 +80,16 @@ TEST(ReadersMatchIndependentDecoders, Bmp) {
       });
 }
 
+// The GIF suite's pictures of the longest sides the format allows, 65,535 x 1 and 1 x 65,535.
+bool LongestSide(const std::string& file) {
+  return file.ends_with("/max-width.gif") || file.ends_with("/max-height.gif");
+}
+
 TEST(ReadersMatchIndependentDecoders, Gif) {
   if (!HaveTool("convert")) GTEST_SKIP() << "ImageMagick is missing";
-  const auto files = CorpusFiles("gif/", "valid");
+  auto files = CorpusFiles("gif/", "valid");
+  // ImageMagick's resource policy refuses sides this long; the next test reads them.
+  std::erase_if(files, LongestSide);
   if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
   // ImageMagick lays the first frame on its logical screen over the same background colour.
   CompareAll(
@@ -90,6 +97,33 @@ TEST(ReadersMatchIndependentDecoders, Gif) {
       [](const std::string& f) {
         return "convert " + ShellQuote(f + "[0]") + " -background '#FF00FF' -flatten ppm:-";
       });
+}
+
+// The suite gives their frames as RGBA bytes; the frames are opaque.
+TEST(ReadersMatchIndependentDecoders, GifOfTheLongestSidesMatchesTheSuitesPixels) {
+  auto files = CorpusFiles("gif/", "valid");
+  std::erase_if(files, [](const std::string& f) { return !LongestSide(f); });
+  if (files.size() != 2) GTEST_SKIP() << "the foreign corpus is missing";
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    auto bytes = ReadWholeFile(file);
+    auto rgba = ReadWholeFile(file.substr(0, file.size() - 4) + ".rgba");
+    ASSERT_TRUE(bytes.ok() && rgba.ok());
+    auto ours = LoadPicture(*bytes, kBackground);
+    ASSERT_TRUE(ours.ok()) << ours.error().message;
+    const Bitmap32& pixels = ours->pixels;
+    ASSERT_EQ(pixels.pixelCount(), 65535u);
+    ASSERT_EQ(rgba->size(), 4 * pixels.pixelCount());
+    const bool wide = pixels.width == 65535;
+    size_t differing = 0;
+    for (size_t i = 0; i < pixels.pixelCount(); ++i) {
+      const uint8_t* p = rgba->data() + 4 * i;
+      const int32_t x = wide ? static_cast<int32_t>(i) : 0;
+      const int32_t y = wide ? 0 : static_cast<int32_t>(i);
+      differing += pixels.at(x, y) != MakePixel(p[0], p[1], p[2]);
+    }
+    EXPECT_EQ(differing, 0u);
+  }
 }
 
 TEST(ReadersMatchIndependentDecoders, Jpeg) {
@@ -105,6 +139,52 @@ TEST(ReadersMatchIndependentDecoders, Jpeg) {
         return cmyk ? "convert " + ShellQuote(f) + " ppm:-"
                     : "djpeg -pnm " + ShellQuote(f) + " | ppmtoppm";
       });
+}
+
+// A truecolour PNG with a tRNS colour key: netpbm's mixing leaves such pixels unmixed.
+bool TruecolourWithKey(const std::string& file) {
+  auto bytes = ReadWholeFile(file);
+  if (!bytes.ok() || bytes->size() < 26 || (*bytes)[25] != 2) return false;
+  const std::string text(bytes->begin(), bytes->end());
+  return text.find("tRNS") != std::string::npos;
+}
+
+TEST(ReadersMatchIndependentDecoders, Png) {
+  if (!HaveTool("pngtopnm") || !HaveTool("convert"))
+    GTEST_SKIP() << "netpbm or ImageMagick is missing";
+  const auto files = CorpusFiles("png/", "valid");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  // netpbm reads PNG through libpng, ignores gamma as we do, and mixes alpha over the
+  // background given, so every pixel agrees exactly. ImageMagick reads the colour-keyed
+  // truecolour files; told that the samples are sRGB, it writes them as they are stored
+  // instead of converting them by the file's gamma.
+  CompareAll(
+      files, [](const LoadedPicture&) { return 0; },
+      [](const std::string& f) {
+        return TruecolourWithKey(f)
+                   ? "convert " + ShellQuote(f) +
+                         " -set colorspace sRGB -background '#FF00FF' -flatten ppm:-"
+                   : "pngtopnm -mix -background=rgb:ff/00/ff " + ShellQuote(f) + " | ppmtoppm";
+      });
+}
+
+// The malformed files of the PNG suite (bad signatures, checksums, chunk types and lengths,
+// missing data) are refused with one of the reader's messages.
+TEST(ReadersMatchIndependentDecoders, PngRefusesMalformedFiles) {
+  const auto files = CorpusFiles("png/", "malformed");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    auto bytes = ReadWholeFile(file);
+    ASSERT_TRUE(bytes.ok());
+    const auto loaded = LoadPicture(*bytes, kBackground);
+    ASSERT_FALSE(loaded.ok());
+    const std::string& message = loaded.error().message;
+    const bool ours = message == "The PNG file is truncated or damaged." ||
+                      message == "The file is not a BMP, GIF, JPEG or PNG picture." ||
+                      message.starts_with("The PNG file is damaged or not supported (");
+    EXPECT_TRUE(ours) << message;
+  }
 }
 
 }  // namespace

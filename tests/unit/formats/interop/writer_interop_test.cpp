@@ -1,5 +1,6 @@
 // Independent readers decode what we write: netpbm's bmptopnm and ImageMagick for BMP at every
-// depth, icoutils' icotool for icons and cursors. Each test skips when its tool is missing.
+// depth, icoutils' icotool for icons and cursors, netpbm's pngtopnm and ImageMagick for PNG. Each
+// test skips when its tool is missing.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "formats/palette/palette.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
+#include "formats/palette/palette.h"
+#include "formats/png/png_writer.h"
 
 namespace pict {
 namespace {
@@ -128,6 +130,28 @@ struct Reader {
   const char* command;  // %s is the file
 };
 
+// The reader's tool and the netpbm converter its command line may pipe into.
+bool Available(const Reader& reader) {
+  const bool piped = std::string(reader.command).find("ppmtoppm") != std::string::npos;
+  return HasTool(reader.tool) && (!piped || HasTool("ppmtoppm"));
+}
+
+// Writes `bytes` as `name` in `dir` and expects the reader to decode them to `expected`.
+void ExpectReaderDecodes(const Reader& reader, const TempDir& dir, const std::string& name,
+                         const std::vector<uint8_t>& bytes, const Bitmap32& expected) {
+  const fs::path file = dir / name;
+  const fs::path decoded = dir / "decoded.ppm";
+  WriteBytes(file, bytes);
+  std::string command = reader.command;
+  command.replace(command.find("%s"), 2, file.string());
+  ASSERT_TRUE(RunToFile(command, decoded));
+  Ppm ppm;
+  ASSERT_TRUE(ParsePpm(ReadBytes(decoded), ppm));
+  ASSERT_EQ(ppm.width, expected.width);
+  ASSERT_EQ(ppm.height, expected.height);
+  EXPECT_EQ(ppm.topDown, TopDown(expected));
+}
+
 TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
   const Reader readers[] = {
       {"bmptopnm", "bmptopnm '%s' 2>/dev/null | ppmtoppm"},
@@ -138,25 +162,14 @@ TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
   ASSERT_FALSE(dir.path().empty());
   int readersRun = 0;
   for (const Reader& reader : readers) {
-    if (!HasTool(reader.tool) || (std::string(reader.tool) == "bmptopnm" && !HasTool("ppmtoppm"))) {
-      continue;
-    }
+    if (!Available(reader)) continue;
     ++readersRun;
     for (int bits : {32, 24, 8, 4, 1}) {
       SCOPED_TRACE(std::string(reader.tool) + ", " + std::to_string(bits) + " bits");
       const auto encoded = EncodeBmp(image, bits);
       ASSERT_TRUE(encoded.ok());
-      const fs::path file = dir / ("image" + std::to_string(bits) + ".bmp");
-      const fs::path decoded = dir / "decoded.ppm";
-      WriteBytes(file, encoded->bytes);
-      std::string command = reader.command;
-      command.replace(command.find("%s"), 2, file.string());
-      ASSERT_TRUE(RunToFile(command, decoded));
-      Ppm ppm;
-      ASSERT_TRUE(ParsePpm(ReadBytes(decoded), ppm));
-      ASSERT_EQ(ppm.width, image.width);
-      ASSERT_EQ(ppm.height, image.height);
-      EXPECT_EQ(ppm.topDown, TopDown(ExpectedBmpPixels(image, bits)));
+      ExpectReaderDecodes(reader, dir, "image" + std::to_string(bits) + ".bmp", encoded->bytes,
+                          ExpectedBmpPixels(image, bits));
     }
   }
   if (readersRun == 0) GTEST_SKIP() << "neither bmptopnm nor convert is installed";
@@ -178,6 +191,34 @@ std::vector<uint8_t> ExtractIconRgba(const TempDir& dir, const fs::path& file) {
     return ReadBytes(rgba);
   }
   return {};
+}
+
+// Both PNG layouts are lossless: the photo takes RGB, a few of its colours a palette.
+TEST(Interop, PngDecodesToThePixelsWritten) {
+  const Reader readers[] = {
+      {"pngtopnm", "pngtopnm '%s' | ppmtoppm"},
+      {"convert", "convert '%s' -depth 8 ppm:-"},
+  };
+  const Bitmap32 photo = TestPhoto();
+  Bitmap32 reduced = photo;
+  for (uint32_t& p : reduced.pixels) p &= 0x00C0C0C0u;  // 64 colours
+  const Bitmap32& few = reduced;
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  int readersRun = 0;
+  for (const Reader& reader : readers) {
+    if (!Available(reader)) continue;
+    ++readersRun;
+    for (const Bitmap32* image : {&photo, &few}) {
+      const auto encoded = EncodePng(*image);
+      ASSERT_TRUE(encoded.ok());
+      SCOPED_TRACE(std::string(reader.tool) + ", " + std::to_string(encoded->fileBitDepth) +
+                   " bits");
+      EXPECT_EQ(encoded->fileBitDepth, image == &photo ? 24 : 8);
+      ExpectReaderDecodes(reader, dir, "image.png", encoded->bytes, *image);
+    }
+  }
+  if (readersRun == 0) GTEST_SKIP() << "neither pngtopnm nor convert is installed";
 }
 
 TEST(Interop, IconToolDecodesIconsAndCursors) {

@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{" 30", 4, 4, ErrorCode::InvalidArgument},
                       RefusalCase{"+30", 4, 4, ErrorCode::InvalidArgument},
                       RefusalCase{"1.2.3", 4, 4, ErrorCode::InvalidArgument},
-                      // The frame alone makes the canvas 32770 wide, over the axis limit.
-                      RefusalCase{"0", 32768, 1, ErrorCode::TooLarge},
+                      // The frame alone makes the canvas 65537 wide, over the axis limit.
+                      RefusalCase{"0", 65535, 1, ErrorCode::TooLarge},
                       // 2^26 pixels turned by 45 degrees need about twice as many.
                       RefusalCase{"45", 8192, 8192, ErrorCode::TooLarge}));
 

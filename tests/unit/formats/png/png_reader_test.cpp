@@ -1,0 +1,224 @@
+#include "formats/png/png_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/image_limits.h"
+#include "unit/formats/png/png_builder.h"
+
+namespace pict {
+namespace {
+
+using testing::MakePng;
+using testing::PngHeader;
+using testing::PngSpec;
+using testing::PutChunk;
+using testing::SpecOf;
+
+constexpr PixelWord kBackground = 0x00FF00FFu;
+constexpr uint32_t kWidth = 11;  // every Adam7 pass holds pixels, and rows end mid-byte
+constexpr uint32_t kHeight = 9;
+
+uint32_t Scrambled(size_t i, int c) {
+  return static_cast<uint32_t>((i * 2654435761u + static_cast<size_t>(c) * 40503u) >> 7);
+}
+
+uint32_t Scale(uint32_t v, int depth) {
+  const uint32_t maximum = (1u << depth) - 1;
+  return (v * 255 + maximum / 2) / maximum;
+}
+
+struct ColourCase {
+  const char* name;
+  uint8_t colorType;
+  uint8_t bitDepth;
+  bool trns = false;
+};
+
+// A picture of scrambled samples in the given layout, and the pixels it must decode to: every
+// sample scaled to 8 bits, and the background wherever the file makes a pixel transparent.
+// Transparency is all or nothing here; partial alpha has a test of its own.
+void MakeCase(const ColourCase& c, bool interlaced, PngSpec& spec, Bitmap32& expected) {
+  spec = SpecOf(kWidth, kHeight, c.bitDepth, c.colorType);
+  spec.interlaced = interlaced;
+  expected = Bitmap32(kWidth, kHeight);
+  const uint32_t maximum = (1u << c.bitDepth) - 1;
+  const uint32_t entries = 1u << std::min<int>(c.bitDepth, 8);
+  if (c.colorType == 3) {
+    for (uint32_t k = 0; k < entries; ++k)
+      spec.palette.push_back({static_cast<uint8_t>(k * 3), static_cast<uint8_t>(k * 7 + 1),
+                              static_cast<uint8_t>(255 - k)});
+    // Entry 0 is clear, entry 1 opaque, and entries past the chunk's end opaque too.
+    if (c.trns) spec.trns = {0, 255};
+  }
+  const uint16_t greyKey = static_cast<uint16_t>(Scrambled(3, 0) % (maximum + 1));
+  if (c.trns && c.colorType == 0)
+    spec.trns = {static_cast<uint8_t>(greyKey >> 8), static_cast<uint8_t>(greyKey)};
+  std::array<uint16_t, 3> rgbKey{};
+  if (c.trns && c.colorType == 2) {
+    for (int k = 0; k < 3; ++k) {
+      rgbKey[k] = static_cast<uint16_t>(Scrambled(5, k) % (maximum + 1));
+      spec.trns.push_back(static_cast<uint8_t>(rgbKey[k] >> 8));
+      spec.trns.push_back(static_cast<uint8_t>(rgbKey[k]));
+    }
+  }
+  const int channels = testing::PngChannels(c.colorType);
+  for (uint32_t y = 0; y < kHeight; ++y) {
+    for (uint32_t x = 0; x < kWidth; ++x) {
+      const size_t i = y * kWidth + x;
+      uint16_t s[4];
+      for (int k = 0; k < channels; ++k)
+        s[k] = static_cast<uint16_t>(Scrambled(i, k) % (c.colorType == 3 ? entries : maximum + 1));
+      if (c.colorType == 4 || c.colorType == 6) s[channels - 1] = i % 3 == 0 ? 0 : maximum;
+      spec.samples.insert(spec.samples.end(), s, s + channels);
+      PixelWord pixel = 0;
+      bool clear = false;
+      switch (c.colorType) {
+        case 0:
+        case 4: {
+          const uint32_t grey = Scale(s[0], c.bitDepth);
+          pixel = MakePixel(grey, grey, grey);
+          clear = (c.colorType == 4 && s[1] == 0) || (c.trns && s[0] == greyKey);
+          break;
+        }
+        case 2:
+        case 6:
+          pixel =
+              MakePixel(Scale(s[0], c.bitDepth), Scale(s[1], c.bitDepth), Scale(s[2], c.bitDepth));
+          clear = (c.colorType == 6 && s[3] == 0) ||
+                  (c.trns && s[0] == rgbKey[0] && s[1] == rgbKey[1] && s[2] == rgbKey[2]);
+          break;
+        case 3: {
+          const auto& e = spec.palette[s[0]];
+          pixel = MakePixel(e[0], e[1], e[2]);
+          clear = c.trns && s[0] == 0;
+          break;
+        }
+      }
+      expected.at(static_cast<int32_t>(x), static_cast<int32_t>(y)) = clear ? kBackground : pixel;
+    }
+  }
+}
+
+TEST(DecodePng, EveryColourTypeAndDepthInterlacedOrNot) {
+  const ColourCase cases[] = {
+      {"grey 1", 0, 1},
+      {"grey 2", 0, 2},
+      {"grey 4", 0, 4},
+      {"grey 8", 0, 8},
+      {"grey 16", 0, 16},
+      {"grey 8 keyed", 0, 8, true},
+      {"grey 16 keyed", 0, 16, true},
+      {"rgb 8", 2, 8},
+      {"rgb 16", 2, 16},
+      {"rgb 8 keyed", 2, 8, true},
+      {"palette 1", 3, 1},
+      {"palette 2", 3, 2},
+      {"palette 4", 3, 4},
+      {"palette 8", 3, 8},
+      {"palette 1 tRNS", 3, 1, true},
+      {"palette 2 tRNS", 3, 2, true},
+      {"palette 4 tRNS", 3, 4, true},
+      {"palette 8 tRNS", 3, 8, true},
+      {"grey alpha 8", 4, 8},
+      {"grey alpha 16", 4, 16},
+      {"rgba 8", 6, 8},
+      {"rgba 16", 6, 16},
+  };
+  for (const ColourCase& c : cases) {
+    for (bool interlaced : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (interlaced ? " interlaced" : ""));
+      PngSpec spec;
+      Bitmap32 expected;
+      MakeCase(c, interlaced, spec, expected);
+      const auto decoded = DecodePng(MakePng(spec), kBackground);
+      ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+      EXPECT_EQ(decoded->pixels, expected);
+      EXPECT_EQ(decoded->bitsPerPixel, c.bitDepth * testing::PngChannels(c.colorType));
+    }
+  }
+}
+
+// Half-covered pixels mix the colour with the background by their alpha, rounded to
+// the nearest level, whatever the depth or the source of the alpha.
+TEST(DecodePng, PartialAlphaMixesWithTheBackground) {
+  const PixelWord background = 0x000000FFu;
+  const PixelWord mixed = MakePixel(100, 50, 127);  // (200, 100, 0) at 128 / 255 over blue
+  PngSpec rgba8 = SpecOf(1, 1, 8, 6);
+  rgba8.samples = {200, 100, 0, 128};
+  PngSpec rgba16 = SpecOf(1, 1, 16, 6);
+  rgba16.samples = {200 * 257, 100 * 257, 0, 128 * 257};
+  PngSpec palette = SpecOf(1, 1, 8, 3);
+  palette.samples = {0};
+  palette.palette = {{200, 100, 0}};
+  palette.trns = {128};
+  for (const PngSpec& spec : {rgba8, rgba16, palette}) {
+    SCOPED_TRACE(static_cast<int>(spec.colorType) * 100 + spec.bitDepth);
+    const auto decoded = DecodePng(MakePng(spec), background);
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    EXPECT_EQ(decoded->pixels.at(0, 0), mixed);
+  }
+}
+
+// A header that claims more pixels than the program holds is refused with the limit's own
+// message before the pixels are allocated (60,000 x 60,000 words would be 14 GB).
+TEST(DecodePng, RefusesSizesOverTheLimitsBeforeAllocating) {
+  struct Case {
+    uint32_t width;
+    uint32_t height;
+  };
+  for (const Case c : {Case{60000, 60000}, Case{70000, 1}, Case{1, 70000}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    std::vector<uint8_t> file = PngHeader(c.width, c.height, 8, 2, false);
+    PutChunk(file, "IDAT", testing::StoredZlib({0, 1, 2, 3}));
+    PutChunk(file, "IEND", {});
+    const auto decoded = DecodePng(file, kBackground);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error().code, ErrorCode::TooLarge);
+    EXPECT_EQ(decoded.error().message, CheckImageSize(c.width, c.height).error().message);
+  }
+}
+
+// A file far too small to hold the image its header announces is cut short: it is refused
+// before 8,000 x 8,000 pixels (256 MB) are allocated for it.
+TEST(DecodePng, FileTooSmallForItsImageIsTruncated) {
+  std::vector<uint8_t> file = PngHeader(8000, 8000, 8, 2, false);
+  PutChunk(file, "IDAT", testing::StoredZlib({0, 1, 2, 3}));
+  PutChunk(file, "IEND", {});
+  const auto decoded = DecodePng(file, kBackground);
+  ASSERT_FALSE(decoded.ok());
+  EXPECT_EQ(decoded.error().code, ErrorCode::Truncated);
+  EXPECT_EQ(decoded.error().message, "The PNG file is truncated or damaged.");
+}
+
+TEST(DecodePng, DamagedFilesAreRefusedWithAReason) {
+  PngSpec spec = SpecOf(40, 30, 8, 2);
+  for (size_t i = 0; i < 40 * 30 * 3; ++i) spec.samples.push_back(static_cast<uint16_t>(i % 251));
+  const std::vector<uint8_t> whole = MakePng(spec);
+  ASSERT_TRUE(DecodePng(whole, kBackground).ok());
+
+  const std::string truncated = "The PNG file is truncated or damaged.";
+  // Cut after the signature, inside the header chunk, and inside the image data.
+  for (size_t keep : {size_t{8}, size_t{20}, size_t{33 + 200}, whole.size() - 40}) {
+    SCOPED_TRACE(keep);
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(keep));
+    const auto decoded = DecodePng(cut, kBackground);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error().code, ErrorCode::Truncated);
+    EXPECT_EQ(decoded.error().message, truncated);
+  }
+
+  std::vector<uint8_t> badCrc = whole;
+  badCrc[29] ^= 1;  // the header chunk's checksum
+  const auto crc = DecodePng(badCrc, kBackground);
+  ASSERT_FALSE(crc.ok());
+  EXPECT_EQ(crc.error().code, ErrorCode::Malformed);
+  EXPECT_EQ(crc.error().message,
+            "The PNG file is damaged or not supported (invalid chunk checksum).");
+
+  const auto other = DecodePng(std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0}, kBackground);
+  ASSERT_FALSE(other.ok());
+  EXPECT_EQ(other.error().message, "The file is not a PNG picture.");
+}
+
+}  // namespace
+}  // namespace pict
