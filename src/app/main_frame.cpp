@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace pict {
@@ -23,7 +25,8 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       view_(document_, *this),
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
-      menu_(BuiltMenuLayout()) {}
+      menu_(BuiltMenuLayout()),
+      toolEnv_(document_, state_.tools, state_.paletteColors, *this, platform) {}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);
@@ -38,15 +41,33 @@ void MainFrame::start() {
 }
 
 void MainFrame::post(PostedMessage message) {
-  queue_.push_back(std::move(message));
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(std::move(message));
+  }
   platform_.wakeEventLoop();
 }
 
 void MainFrame::pumpMessages() {
-  while (!queue_.empty() && !destroyed_) {
+  while (!destroyed_) {
+    std::unique_lock lock(queueMutex_);
+    if (queue_.empty()) return;
     PostedMessage m = std::move(queue_.front());
     queue_.pop_front();
+    lock.unlock();  // a handler may post
     deliver(m);
+  }
+}
+
+template <typename Routine>
+void MainFrame::guarded(Routine&& routine) {
+  try {
+    routine();
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory(platform_);
+  } catch (const std::system_error&) {
+    // A thread that could not be started: the machine has run out of the same resources.
+    ShowOutOfMemory(platform_);
   }
 }
 
@@ -102,7 +123,66 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
   platform_.invalidate(WindowPart::View);
 }
 
+void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
+  if (!tool_) return;
+  // The canvas lies at (1, 1) in the host, which the view's client area shows from minus the
+  // scroll position.
+  const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
+  const int32_t canvasY = e.y - kViewBorder - view_.host.y - 1;
+  const BitmapInfoHeader zoomed = document_.zoomedInfo;
+  const bool overCanvas = canvasX >= 0 && canvasY >= 0 && canvasX < zoomed.biWidth &&
+                          canvasY < zoomed.biHeight && e.x - kViewBorder < view_.clientWidth() &&
+                          e.y - kViewBorder < view_.clientHeight();
+  if (!overCanvas && !toolEnv_.captured()) {
+    // Over the host around the image: no pointer position to report.
+    if (e.action == MouseAction::Move) sendStatusText(1, "");
+    return;
+  }
+  PointerEvent p;
+  // An arithmetic shift divides rounding towards minus infinity.
+  p.x = canvasX >> document_.zoomShift;
+  p.y = canvasY >> document_.zoomShift;
+  p.canvasX = canvasX;
+  p.canvasY = canvasY;
+  p.button = e.button;
+  p.buttonsHeld = e.buttonsHeld;
+  p.modifiers = e.modifiers;
+  guarded([&] {
+    try {
+      switch (e.action) {
+        case MouseAction::Press:
+        case MouseAction::DoubleClick:
+          tool_->press(toolEnv_, p);
+          break;
+        case MouseAction::Move:
+          tool_->move(toolEnv_, p);
+          break;
+        case MouseAction::Release:
+          tool_->release(toolEnv_, p);
+          break;
+      }
+    } catch (...) {
+      // The edit cannot go on; the document is as it was before it began.
+      tool_->cancel(toolEnv_);
+      throw;
+    }
+  });
+}
+
+void MainFrame::cancelCanvasEdit() {
+  if (tool_) tool_->cancel(toolEnv_);
+}
+
+void MainFrame::setTool(std::unique_ptr<Tool> tool) {
+  cancelCanvasEdit();
+  tool_ = std::move(tool);
+}
+
 void MainFrame::dispatchCommand(CommandId id) {
+  guarded([&] { runCommand(id); });
+}
+
+void MainFrame::runCommand(CommandId id) {
   Operand operand = document_.SelectOperand();
   copyToSelection_ = false;
   if (ImageCommands::Handles(id)) {
@@ -196,7 +276,10 @@ void MainFrame::close() {
 void MainFrame::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  queue_.clear();
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.clear();
+  }
   document_.history.ClearHistory();
   document_.surface = nullptr;
   platform_.quit(0);

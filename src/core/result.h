@@ -4,6 +4,7 @@
 // or a line on stderr, never in an exception or an assert.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -19,12 +20,18 @@ enum class ErrorCode {
   Cancelled,        // the user chose not to go on
 };
 
+// The one text for a command that ran out of memory, or of threads to run on.
+inline constexpr std::string_view kOutOfMemoryText =
+    "There is not enough memory to finish this command.";
+
 struct Error {
   ErrorCode code;
   std::string message;
 };
 
-inline Error MakeError(ErrorCode code, std::string message) { return {code, std::move(message)}; }
+inline Error MakeError(ErrorCode code, std::string message) {
+  return {code, std::move(message)};
+}
 
 template <class T>
 class [[nodiscard]] Result {
@@ -67,8 +74,8 @@ class [[nodiscard]] Status {
 }  // namespace pict
 
 // Returns the error of a failed Status or Result from the enclosing function.
-#define PICT_TRY(expr)                                  \
-  do {                                                  \
-    auto&& pict_try_result_ = (expr);                   \
+#define PICT_TRY(expr)                                           \
+  do {                                                           \
+    auto&& pict_try_result_ = (expr);                            \
     if (!pict_try_result_.ok()) return pict_try_result_.error(); \
   } while (false)

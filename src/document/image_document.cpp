@@ -17,8 +17,24 @@ constexpr PixelWord kWhite = 0x00FFFFFF;
 BitmapInfoHeader MakeZoomedHeader(int32_t width, int32_t height, uint32_t shift) {
   BitmapInfoHeader h = MakeHeader32(width << shift, height << shift);
   const uint64_t bytes = static_cast<uint64_t>(h.biWidth) * 4u * static_cast<uint64_t>(h.biHeight);
-  h.biSizeImage = static_cast<uint32_t>(std::min<uint64_t>(bytes, std::numeric_limits<uint32_t>::max()));
+  h.biSizeImage =
+      static_cast<uint32_t>(std::min<uint64_t>(bytes, std::numeric_limits<uint32_t>::max()));
   return h;
+}
+
+// Copies the part of `from` inside `region` to the same place in `to` (both of one size).
+void CopyRegion(const Bitmap32& from, Bitmap32& to, const PixelRect& region) {
+  const PixelRect r = ClipToImage(region, from.width, from.height);
+  if (r.empty()) return;
+  if (r.width == from.width) {
+    // Whole rows lie next to each other in memory (bottom-up): one copy.
+    const auto top = from.row(r.y + r.height - 1);
+    std::memcpy(to.row(r.y + r.height - 1).data(), top.data(),
+                static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4);
+    return;
+  }
+  for (int32_t y = r.y; y < r.y + r.height; ++y)
+    std::memcpy(to.row(y).data() + r.x, from.row(y).data() + r.x, static_cast<size_t>(r.width) * 4);
 }
 
 }  // namespace
@@ -32,22 +48,26 @@ ImageDocument::ImageDocument(WindowEnvironment& env)
   surface = &history.currentSurface();
 }
 
-void ImageDocument::RestoreSurface() {
-  std::memcpy(surface->pixels.data(), committed.pixels.data(), committed.byteSize());
+void ImageDocument::RestoreSurface(const PixelRect& region) {
+  CopyRegion(committed, *surface, region);
 }
 
-void ImageDocument::CommitSurface() {
-  std::memcpy(committed.pixels.data(), surface->pixels.data(), committed.byteSize());
+void ImageDocument::CommitSurface(const PixelRect& region) {
+  CopyRegion(*surface, committed, region);
 }
 
-void ImageDocument::RefreshZoomedView() {
-  zoomedView.render(*surface, zoomShift);
+void ImageDocument::RefreshZoomedView(const PixelRect& region) {
+  zoomedView.render(*surface, zoomShift, ClipToImage(region, surface->width, surface->height));
   env_.postShowZoomedView();
 }
 
-void ImageDocument::RefreshDisplay() { RefreshZoomedView(); }
+void ImageDocument::RefreshDisplay() {
+  RefreshZoomedView();
+}
 
-void ImageDocument::CommitEdit() { surface = &history.PushSnapshot(committed, info); }
+void ImageDocument::CommitEdit() {
+  surface = &history.PushSnapshot(committed, info);
+}
 
 void ImageDocument::RebuildZoomedInfo() {
   zoomedInfo = MakeZoomedHeader(info.biWidth, info.biHeight, zoomShift);
@@ -77,7 +97,9 @@ void ImageDocument::FinishOperandInPlace(const Operand&) {
   RefreshDisplay();
 }
 
-void ImageDocument::FinishOperandResized(const Operand&) { RebuildForNewSize(); }
+void ImageDocument::FinishOperandResized(const Operand&) {
+  RebuildForNewSize();
+}
 
 void ImageDocument::ReplaceImage(Bitmap32&& picture) {
   info = MakeHeader32(picture.width, picture.height);

@@ -9,6 +9,7 @@
 #include "core/bitmap32.h"
 #include "core/bitmap_header.h"
 #include "core/operand.h"
+#include "core/pixel_rect.h"
 #include "document/undo_history.h"
 #include "document/window_environment.h"
 #include "document/zoomed_view.h"
@@ -34,12 +35,15 @@ class ImageDocument {
   int32_t width() const { return info.biWidth; }
   int32_t height() const { return info.biHeight; }
 
+  // `region` (image pixels, clipped to the image) names what an edit changed; the copies and the
+  // re-render touch only those rows and spans, so a small edit costs what it touches.
   // Discards a preview: the surface becomes the committed pixels again.
-  void RestoreSurface();
+  void RestoreSurface(const PixelRect& region = kWholeImage);
   // Ends an edit drawn on the surface: the committed pixels take the surface.
-  void CommitSurface();
-  // Re-renders the visible part of the zoomed view from the surface and asks for it to be shown.
-  void RefreshZoomedView();
+  void CommitSurface(const PixelRect& region = kWholeImage);
+  // Re-renders the part of the visible zoomed view that shows `region` from the surface and
+  // asks for the view to be shown.
+  void RefreshZoomedView(const PixelRect& region = kWholeImage);
   void RefreshDisplay();
   // The commit point of every edit: a new history state filled from the committed pixels.
   void CommitEdit();

@@ -26,6 +26,7 @@ class ScriptedPlatform : public Platform {
 
   // Records.
   int beeps = 0;
+  CanvasCursor canvasCursor = CanvasCursor::Crosshair;
   int wakes = 0;
   std::map<WindowPart, int> invalidations;
   std::optional<int> quitCode;
@@ -37,6 +38,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> dialogsRun;
 
   void beep() override { ++beeps; }
+  void setCanvasCursor(CanvasCursor cursor) override { canvasCursor = cursor; }
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
                               MessageBoxButtons buttons, MessageBoxIcon) override {
     messages.push_back({std::string(text), std::string(caption)});

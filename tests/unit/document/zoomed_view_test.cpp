@@ -65,3 +65,41 @@ TEST(ZoomedView, ClampKeepsTheViewportInsideASmallerImage) {
 
 }  // namespace
 }  // namespace pict
+
+namespace pict {
+namespace {
+
+// A change drawn on the surface and shown through the changed region alone must give the very
+// pixels a full re-render gives, at every zoom, wherever the change lies against the viewport
+// (inside, across an edge, outside, past the image).
+TEST(ZoomedView, RegionRenderEqualsFullRender) {
+  std::mt19937 rng(11);
+  Bitmap32 s(41, 29);
+  for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
+  for (int trial = 0; trial < 300; ++trial) {
+    const uint32_t shift = rng() % 4;
+    const int32_t zw = s.width << shift, zh = s.height << shift;
+    const int32_t x = rng() % zw, y = rng() % zh;
+    const ZoomRect viewport{x, y, 1 + int32_t(rng() % (zw - x)), 1 + int32_t(rng() % (zh - y))};
+    ZoomedView byRegion;
+    byRegion.setViewport(viewport);
+    byRegion.render(s, shift);
+    PixelRect changed{int32_t(rng() % 50) - 5, int32_t(rng() % 40) - 5, 1 + int32_t(rng() % 12),
+                      1 + int32_t(rng() % 12)};
+    changed = ClipToImage(changed, s.width, s.height);
+    for (int32_t yy = changed.y; yy < changed.y + changed.height; ++yy)
+      for (int32_t xx = changed.x; xx < changed.x + changed.width; ++xx)
+        s.at(xx, yy) = rng() & 0xFFFFFF;
+    byRegion.render(s, shift, changed);
+    ZoomedView full;
+    full.setViewport(viewport);
+    full.render(s, shift);
+    for (int32_t yy = viewport.y; yy < viewport.y + viewport.height; ++yy)
+      for (int32_t xx = viewport.x; xx < viewport.x + viewport.width; ++xx)
+        ASSERT_EQ(byRegion.pixelAt(xx, yy), full.pixelAt(xx, yy))
+            << "trial " << trial << " shift " << shift << " at " << xx << "," << yy;
+  }
+}
+
+}  // namespace
+}  // namespace pict
