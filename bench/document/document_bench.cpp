@@ -61,7 +61,7 @@ void BM_RestoreSurface(benchmark::State& state) {
     doc.RestoreSurface();
     benchmark::ClobberMemory();
   }
-  SetBytes(state, doc.committed.byteSize());
+  SetBytes(state, doc.committed().byteSize());
 }
 BENCHMARK(BM_RestoreSurface);
 
@@ -71,7 +71,7 @@ void BM_CommitSurface(benchmark::State& state) {
     doc.CommitSurface();
     benchmark::ClobberMemory();
   }
-  SetBytes(state, doc.committed.byteSize());
+  SetBytes(state, doc.committed().byteSize());
 }
 BENCHMARK(BM_CommitSurface);
 
@@ -91,7 +91,7 @@ void BM_RefreshViewport(benchmark::State& state) {
   ZoomedView view;
   view.setViewport(kViewport);
   for (auto _ : state) {
-    view.render(*doc.surface, shift);
+    view.render(doc.surface(), shift);
     benchmark::ClobberMemory();
   }
   SetBytes(state, size_t(kViewport.width) * kViewport.height * 4);
@@ -106,7 +106,7 @@ struct LargestDocument {
   ImageDocument doc{env};
   LargestDocument() {
     doc.ReplaceImage(Bitmap32(kLargestSide, kLargestSide, 0x00FFFFFF));
-    doc.zoomedView.setViewport(kViewport);
+    doc.setViewport(kViewport);
   }
 };
 
@@ -134,7 +134,7 @@ void BM_OnePixelMoveLargestImage(benchmark::State& state) {
     doc.RestoreSurface(last);
     x = x + 1 < kViewport.x + kViewport.width ? x + 1 : kViewport.x;
     const PixelRect dot{x, kViewport.y + 7, 1, 1};
-    doc.surface->at(dot.x, dot.y) = 0;
+    doc.surface().at(dot.x, dot.y) = 0;
     doc.RefreshZoomedView(UnionOf(last, dot));
     last = dot;
     benchmark::ClobberMemory();

@@ -53,7 +53,7 @@ void ImageCommands::rotateCustom(Operand& operand) {
 }
 
 void ImageCommands::resize(Operand& operand) {
-  const auto request = RunResizeDialog(platform_, operand.width, operand.height);
+  const auto request = RunResizeDialog(platform_, operand.width(), operand.height());
   if (!request) return;
   finishResized(operand, ResizeOperandTo(operand, request->width, request->height));
 }

@@ -1,11 +1,27 @@
 #include "app/main_frame.h"
 
+#include <iterator>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 namespace pict {
 namespace {
+
+// The zoom menu's items, in the order of their shifts.
+constexpr CommandId kZoomCommands[] = {CommandId::Zoom100, CommandId::Zoom200, CommandId::Zoom400,
+                                       CommandId::Zoom800};
+
+CommandId ZoomCommandOf(uint32_t shift) {
+  return kZoomCommands[shift];
+}
+
+std::optional<uint32_t> ZoomShiftOf(CommandId id) {
+  for (uint32_t shift = 0; shift < std::size(kZoomCommands); ++shift)
+    if (kZoomCommands[shift] == id) return shift;
+  return std::nullopt;
+}
 
 MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
   for (MenuEntry& e : entries) {
@@ -55,7 +71,7 @@ void MainFrame::pumpMessages() {
     PostedMessage m = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();  // a handler may post
-    deliver(m);
+    guarded([&] { deliver(m); });
   }
 }
 
@@ -129,7 +145,7 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   // scroll position.
   const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
   const int32_t canvasY = e.y - kViewBorder - view_.host.y - 1;
-  const BitmapInfoHeader zoomed = document_.zoomedInfo;
+  const BitmapInfoHeader zoomed = document_.zoomedInfo();
   const bool overCanvas = canvasX >= 0 && canvasY >= 0 && canvasX < zoomed.biWidth &&
                           canvasY < zoomed.biHeight && e.x - kViewBorder < view_.clientWidth() &&
                           e.y - kViewBorder < view_.clientHeight();
@@ -140,8 +156,8 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   }
   PointerEvent p;
   // An arithmetic shift divides rounding towards minus infinity.
-  p.x = canvasX >> document_.zoomShift;
-  p.y = canvasY >> document_.zoomShift;
+  p.x = canvasX >> document_.zoomShift();
+  p.y = canvasY >> document_.zoomShift();
   p.canvasX = canvasX;
   p.canvasY = canvasY;
   p.button = e.button;
@@ -186,7 +202,14 @@ void MainFrame::runCommand(CommandId id) {
   Operand operand = document_.SelectOperand();
   copyToSelection_ = false;
   if (ImageCommands::Handles(id)) {
-    imageCommands_.run(id, operand);
+    const uint64_t before = document_.history().currentStateId();
+    try {
+      imageCommands_.run(id, operand);
+    } catch (...) {
+      // Only an operation that did not reach its history step has anything to put back.
+      if (document_.history().currentStateId() == before) document_.AbandonOperand(operand);
+      throw;
+    }
     return;
   }
   switch (id) {
@@ -213,7 +236,7 @@ void MainFrame::runCommand(CommandId id) {
     case CommandId::Zoom200:
     case CommandId::Zoom400:
     case CommandId::Zoom800:
-      changeZoom(static_cast<uint32_t>(id) - static_cast<uint32_t>(CommandId::Zoom100));
+      changeZoom(*ZoomShiftOf(id));
       break;
     default:
       break;
@@ -221,14 +244,14 @@ void MainFrame::runCommand(CommandId id) {
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
-  const bool stepped =
-      id == CommandId::Undo ? document_.history.StepBack() : document_.history.StepForward();
-  if (stepped) document_.InstallCurrentState();
+  if (id == CommandId::Undo)
+    document_.StepBack();
+  else
+    document_.StepForward();
 }
 
 void MainFrame::changeZoom(uint32_t shift) {
-  if (MenuEntry* old = findItem(static_cast<CommandId>(4170 + document_.zoomShift)))
-    old->checked = false;
+  if (MenuEntry* old = findItem(ZoomCommandOf(document_.zoomShift()))) old->checked = false;
   view_.ChangeZoom(shift);
   platform_.invalidate(WindowPart::Menu);
 }
@@ -243,16 +266,15 @@ void MainFrame::updateMenu(PopupId popup) {
       break;
     case PopupId::Edit: {
       const bool sel = menuState_.selectionActive;
-      setGreyed(CommandId::Undo, !sel && document_.history.undoGreyed == kMfGrayed);
-      setGreyed(CommandId::Repeat, !sel && document_.history.repeatGreyed == kMfGrayed);
+      setGreyed(CommandId::Undo, !sel && document_.history().undoGreyed == kMfGrayed);
+      setGreyed(CommandId::Repeat, !sel && document_.history().repeatGreyed == kMfGrayed);
       for (CommandId id : {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
                            CommandId::CopyTo, CommandId::Crop})
         setGreyed(id, !sel);
       break;
     }
     case PopupId::Zoom:
-      if (MenuEntry* e = findItem(static_cast<CommandId>(4170 + document_.zoomShift)))
-        e->checked = true;
+      if (MenuEntry* e = findItem(ZoomCommandOf(document_.zoomShift()))) e->checked = true;
       break;
     case PopupId::Image:
     case PopupId::SpecialEffects:
@@ -280,8 +302,7 @@ void MainFrame::destroy() {
     std::lock_guard lock(queueMutex_);
     queue_.clear();
   }
-  document_.history.ClearHistory();
-  document_.surface = nullptr;
+  document_.Close();
   platform_.quit(0);
 }
 

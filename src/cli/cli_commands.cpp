@@ -8,7 +8,7 @@
 #include "cli/image_operation.h"
 #include "core/file_io.h"
 #include "core/standalone_operand.h"
-#include "document/scroll_view.h"
+#include "document/image_description.h"
 #include "formats/load_picture.h"
 
 namespace pict::cli {
@@ -19,9 +19,12 @@ constexpr const char* kVersion = "pictorine-cli 0.1.0";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
-    case ImageFileKind::Bmp: return "BMP";
-    case ImageFileKind::Gif: return "GIF";
-    case ImageFileKind::Jpeg: return "JPEG";
+    case ImageFileKind::Bmp:
+      return "BMP";
+    case ImageFileKind::Gif:
+      return "GIF";
+    case ImageFileKind::Jpeg:
+      return "JPEG";
   }
   return "";
 }
@@ -95,11 +98,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 2;
   }
   switch (command->kind) {
-    case CliCommand::Kind::Help: out << kUsage; return 0;
-    case CliCommand::Kind::Version: out << kVersion << "\n"; return 0;
-    case CliCommand::Kind::Info: return Info(command->info, out, err);
-    case CliCommand::Kind::Convert: return Convert(command->convert, err);
-    case CliCommand::Kind::RotationSeries: return Series(command->series, out, err);
+    case CliCommand::Kind::Help:
+      out << kUsage;
+      return 0;
+    case CliCommand::Kind::Version:
+      out << kVersion << "\n";
+      return 0;
+    case CliCommand::Kind::Info:
+      return Info(command->info, out, err);
+    case CliCommand::Kind::Convert:
+      return Convert(command->convert, err);
+    case CliCommand::Kind::RotationSeries:
+      return Series(command->series, out, err);
   }
   return 2;
 }

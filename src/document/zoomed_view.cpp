@@ -42,9 +42,10 @@ void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area
 }
 
 void ZoomedView::setViewport(ZoomRect area) {
-  viewport_ = area;
+  // The buffer grows first: should it fail, the old viewport still fits the old buffer.
   const size_t needed = area.empty() ? 0 : static_cast<size_t>(area.width) * area.height;
   if (pixels_.size() < needed) pixels_.resize(needed);
+  viewport_ = area;
 }
 
 void ZoomedView::clampTo(int32_t zoomedWidth, int32_t zoomedHeight) {

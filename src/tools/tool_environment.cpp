@@ -12,10 +12,10 @@ ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolOptions& options,
       platform_(platform) {}
 
 Bitmap32& ToolEnvironment::surface() {
-  return *document_.surface;
+  return document_.surface();
 }
 const Bitmap32& ToolEnvironment::committed() const {
-  return document_.committed;
+  return document_.committed();
 }
 int32_t ToolEnvironment::imageWidth() const {
   return document_.width();

@@ -136,7 +136,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   const QRect client(kViewBorder, kViewBorder, v.clientWidth(), v.clientHeight());
   painter.setClipRect(client);
   painter.fillRect(client, kDesktopBackground);
-  const ZoomedView& zoomed = frame_.document().zoomedView;
+  const ZoomedView& zoomed = frame_.document().zoomedView();
   const ZoomRect area = zoomed.viewport();
   if (v.hostVisible && !area.empty()) {
     const QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,8 +96,8 @@ class MainWindowTest : public QObject {
     MainWindow window(Desktop(), std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.frame().document().committed.at(1, 0) = 0x00FF0000;  // a red pixel beside the corner
-    window.frame().document().surface->at(1, 0) = 0x00FF0000;
+    window.frame().document().surface().at(1, 0) = 0x00FF0000;  // a red pixel beside the corner
+    window.frame().document().CommitSurface();
     window.action(CommandId::Zoom800)->trigger();
     QCoreApplication::processEvents();
     emit window.popup(PopupId::Zoom)->aboutToShow();

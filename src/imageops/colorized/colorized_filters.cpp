@@ -74,8 +74,6 @@ Status ApplyColorizedFilter(Operand& operand, int commandId, unsigned workers) {
     EmbossColorized(image, workers);
   }
   PICT_TRY(WriteBackFloatImage(image, *operand.pixels, workers));
-  operand.newWidth = operand.pixels->width;
-  operand.newHeight = operand.pixels->height;
   return Status::Ok();
 }
 

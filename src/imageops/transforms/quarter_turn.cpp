@@ -20,8 +20,6 @@ void ApplyQuarterTurnCommand(Operand& operand, int commandId, bool transparentPa
   if (commandId == kRotate180Command) {
     FlipHorizontal(*operand.pixels);
     FlipVertical(*operand.pixels);
-    operand.newWidth = operand.width;
-    operand.newHeight = operand.height;
     return;
   }
   if (commandId != kRotate90Command && commandId != kRotate270Command) return;

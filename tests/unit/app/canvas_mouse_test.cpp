@@ -139,32 +139,32 @@ TEST_F(CanvasMouseTest, OutsideTheCanvasWithoutCaptureOnlyClearsThePointerPositi
 
 TEST_F(CanvasMouseTest, DotIsPreviewedCommittedOnceAndShownAsAFullRefreshWouldShowIt) {
   ZoomedAndScrolled();
-  const uint64_t before = frame.document().history.currentStateId();
+  const uint64_t before = frame.document().history().currentStateId();
   Mouse(MouseAction::Press, 50, 30, MouseButton::Right);
   Mouse(MouseAction::Move, 60, 34);
   ImageDocument& doc = frame.document();
-  EXPECT_EQ(doc.surface->at(39, 17), 0x00FFFFFFu);  // the background colour is white
-  EXPECT_EQ(doc.history.currentStateId(), before);
+  EXPECT_EQ(doc.surface().at(39, 17), 0x00FFFFFFu);  // the background colour is white
+  EXPECT_EQ(doc.history().currentStateId(), before);
   frame.state().paletteColors[kPaletteBackground] = 0x000000FF;  // red, as ColorRef
   Mouse(MouseAction::Move, 70, 38);
-  EXPECT_EQ(doc.surface->at(41, 18), 0x00FF0000u);
-  EXPECT_EQ(doc.surface->at(39, 17), 0x00FFFFFFu);
-  EXPECT_EQ(doc.committed.at(41, 18), 0x00FFFFFFu);  // a preview never reaches it
+  EXPECT_EQ(doc.surface().at(41, 18), 0x00FF0000u);
+  EXPECT_EQ(doc.surface().at(39, 17), 0x00FFFFFFu);
+  EXPECT_EQ(doc.committed().at(41, 18), 0x00FFFFFFu);  // a preview never reaches it
   Mouse(MouseAction::Release, 70, 38, MouseButton::Right);
 
-  EXPECT_NE(doc.history.currentStateId(), before);
-  EXPECT_EQ(doc.history.undoCount, 1);
-  EXPECT_EQ(doc.committed.at(41, 18), 0x00FF0000u);
-  EXPECT_EQ(doc.committed, *doc.surface);
+  EXPECT_NE(doc.history().currentStateId(), before);
+  EXPECT_EQ(doc.history().undoCount, 1);
+  EXPECT_EQ(doc.committed().at(41, 18), 0x00FF0000u);
+  EXPECT_EQ(doc.committed(), doc.surface());
   ZoomedView full;
-  full.setViewport(doc.zoomedView.viewport());
-  full.render(*doc.surface, doc.zoomShift);
-  const ZoomRect area = doc.zoomedView.viewport();
+  full.setViewport(doc.zoomedView().viewport());
+  full.render(doc.surface(), doc.zoomShift());
+  const ZoomRect area = doc.zoomedView().viewport();
   for (int32_t y = area.y; y < area.y + area.height; ++y)
     for (int32_t x = area.x; x < area.x + area.width; ++x)
-      ASSERT_EQ(doc.zoomedView.pixelAt(x, y), full.pixelAt(x, y)) << x << "," << y;
+      ASSERT_EQ(doc.zoomedView().pixelAt(x, y), full.pixelAt(x, y)) << x << "," << y;
   frame.dispatchCommand(CommandId::Undo);
-  EXPECT_EQ(doc.committed.at(41, 18), 0x00FFFFFFu);
+  EXPECT_EQ(doc.committed().at(41, 18), 0x00FFFFFFu);
 }
 
 TEST_F(CanvasMouseTest, EscapeAndAnotherToolCancelTheEditInProgress) {
@@ -172,13 +172,13 @@ TEST_F(CanvasMouseTest, EscapeAndAnotherToolCancelTheEditInProgress) {
   frame.cancelCanvasEdit();
   EXPECT_EQ(tool->cancels, 1);
   EXPECT_FALSE(frame.canvasCaptured());
-  EXPECT_EQ(frame.document().surface->at(7, 7), 0x00FFFFFFu);
+  EXPECT_EQ(frame.document().surface().at(7, 7), 0x00FFFFFFu);
   Mouse(MouseAction::Press, 10, 10);
   EXPECT_TRUE(frame.canvasCaptured());
   frame.setTool(std::make_unique<DotTool>());
   EXPECT_FALSE(frame.canvasCaptured());
-  EXPECT_EQ(frame.document().surface->at(7, 7), 0x00FFFFFFu);
-  EXPECT_EQ(frame.document().history.undoCount, 0);
+  EXPECT_EQ(frame.document().surface().at(7, 7), 0x00FFFFFFu);
+  EXPECT_EQ(frame.document().history().undoCount, 0);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
-#include "formats/load_picture.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/load_picture.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -23,7 +23,8 @@ class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pict-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pict-files-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     frame.start();
@@ -72,28 +73,28 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   Open(path);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(frame.document().width(), 7);
-  EXPECT_EQ(frame.document().fileBitDepth, 4);
+  EXPECT_EQ(frame.document().fileBitDepth(), 4);
   EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");
-  EXPECT_EQ(frame.document().zoomFactor, 4u);  // the zoom stays
+  EXPECT_EQ(frame.document().zoomFactor(), 4u);  // the zoom stays
   EXPECT_EQ(frame.view().horizontal.position, 0);
-  EXPECT_EQ(frame.document().fileName, path);
+  EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
-  EXPECT_EQ(frame.document().history.undoGreyed, kMfGrayed);
+  EXPECT_EQ(frame.document().history().undoGreyed, kMfGrayed);
   EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
 }
 
 TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAsItWas) {
   Edit();
-  const Bitmap32 before = frame.document().committed;
+  const Bitmap32 before = frame.document().committed();
   const std::string broken = (dir / "broken.bmp").string();
   { std::ofstream(broken) << "BM not really"; }
   platform.messageAnswers.push_back(MessageBoxAnswer::No);  // do not save the edit
   Open(broken);
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_NE(platform.messages.back().text.find("broken.bmp"), std::string::npos);
-  EXPECT_EQ(frame.document().committed, before);
-  EXPECT_EQ(frame.document().history.undoCount, 1);
-  EXPECT_EQ(frame.document().fileName, "");
+  EXPECT_EQ(frame.document().committed(), before);
+  EXPECT_EQ(frame.document().history().undoCount, 1);
+  EXPECT_EQ(frame.document().fileName(), "");
   EXPECT_EQ(frame.menuState().saveGreyed, kMfGrayed);
 }
 
@@ -118,7 +119,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   ASSERT_GE(written.size(), 3u);
   EXPECT_EQ(written[0], 0xFF);
   EXPECT_EQ(written[1], 0xD8);
-  EXPECT_EQ(frame.document().fileBitDepth, 24);
+  EXPECT_EQ(frame.document().fileBitDepth(), 24);
 }
 
 TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
@@ -130,7 +131,7 @@ TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
   const auto bytes = Bytes(gif);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
   EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Gif));
-  EXPECT_EQ(frame.document().fileBitDepth, 24);  // GIF and JPEG saves leave the depth alone
+  EXPECT_EQ(frame.document().fileBitDepth(), 24);  // GIF and JPEG saves leave the depth alone
 }
 
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
@@ -149,12 +150,11 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
 }
 
 TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
-  platform.saveAnswers.push_back(
-      FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
   Run(CommandId::SaveAs);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("x.bmp"), std::string::npos);
-  EXPECT_EQ(frame.document().fileName, "");
+  EXPECT_EQ(frame.document().fileName(), "");
 }
 
 TEST_F(FileCommandsTest, ClosingAChangedImageAsksFirst) {
@@ -215,7 +215,7 @@ TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
     ASSERT_TRUE(fs::exists(dir / name)) << name;
     EXPECT_EQ(fs::file_size(dir / name), 39270u);
   }
-  EXPECT_EQ(frame.document().fileBitDepth, 24);
+  EXPECT_EQ(frame.document().fileBitDepth(), 24);
   EXPECT_EQ(frame.document().width(), 100);  // the image itself is not changed
 }
 

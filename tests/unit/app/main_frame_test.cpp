@@ -59,9 +59,9 @@ TEST_F(MainFrameTest, EditMenuFollowsTheHistory) {
   frame.updateMenu(PopupId::Edit);
   EXPECT_TRUE(Greyed(CommandId::Undo));
   EXPECT_FALSE(Greyed(CommandId::Repeat));
-  EXPECT_EQ(frame.document().committed.at(0, 0), 0x00FFFFFFu);
+  EXPECT_EQ(frame.document().committed().at(0, 0), 0x00FFFFFFu);
   frame.dispatchCommand(CommandId::Repeat);
-  EXPECT_EQ(frame.document().committed.at(0, 0), 1u);
+  EXPECT_EQ(frame.document().committed().at(0, 0), 1u);
 }
 
 TEST_F(MainFrameTest, ZoomMenuChecksTheCurrentZoomOnly) {
@@ -72,10 +72,10 @@ TEST_F(MainFrameTest, ZoomMenuChecksTheCurrentZoomOnly) {
   frame.updateMenu(PopupId::Zoom);
   EXPECT_FALSE(Checked(CommandId::Zoom100));
   EXPECT_TRUE(Checked(CommandId::Zoom800));
-  EXPECT_EQ(frame.document().zoomFactor, 8u);
+  EXPECT_EQ(frame.document().zoomFactor(), 8u);
   EXPECT_EQ(frame.canvasWidth(), 800);
   EXPECT_EQ(frame.statusBar().text(0), "\t100 x 100 x 24 BPP");
-  EXPECT_EQ(frame.document().zoomedView.pixelAt(799, 0), 0x00FFFFFFu);
+  EXPECT_EQ(frame.document().zoomedView().pixelAt(799, 0), 0x00FFFFFFu);
 }
 
 TEST_F(MainFrameTest, ZoomChangeEmptiesThePartTwoText) {

@@ -25,25 +25,25 @@ TEST(EditRegion, RestoreAndCommitCopyOnlyTheRegion) {
     ImageDocument doc(env);
     doc.ReplaceImage(Noise(17, 13, 1));
     const Bitmap32 drawn = Noise(17, 13, 2);
-    const Bitmap32 before = doc.committed;
+    const Bitmap32 before = doc.committed();
     const PixelRect inside = ClipToImage(region, 17, 13);
     auto inRegion = [&](int32_t x, int32_t y) {
       return x >= inside.x && y >= inside.y && x < inside.x + inside.width &&
              y < inside.y + inside.height;
     };
 
-    *doc.surface = drawn;
+    doc.surface() = drawn;
     doc.RestoreSurface(region);
     for (int32_t y = 0; y < 13; ++y)
       for (int32_t x = 0; x < 17; ++x)
-        ASSERT_EQ(doc.surface->at(x, y), inRegion(x, y) ? before.at(x, y) : drawn.at(x, y))
+        ASSERT_EQ(doc.surface().at(x, y), inRegion(x, y) ? before.at(x, y) : drawn.at(x, y))
             << "restore " << region.x << "," << region.y << " at " << x << "," << y;
 
-    *doc.surface = drawn;
+    doc.surface() = drawn;
     doc.CommitSurface(region);
     for (int32_t y = 0; y < 13; ++y)
       for (int32_t x = 0; x < 17; ++x)
-        ASSERT_EQ(doc.committed.at(x, y), inRegion(x, y) ? drawn.at(x, y) : before.at(x, y))
+        ASSERT_EQ(doc.committed().at(x, y), inRegion(x, y) ? drawn.at(x, y) : before.at(x, y))
             << "commit " << region.x << "," << region.y << " at " << x << "," << y;
   }
 }

@@ -18,42 +18,37 @@ class UndoHistoryTest : public ::testing::Test {
  protected:
   testing::RecordingEnvironment env;
   ImageDocument doc{env};
-  PixelWord colourOf() const { return doc.committed.at(0, 0); }
+  PixelWord colourOf() const { return doc.committed().at(0, 0); }
 };
 
 TEST_F(UndoHistoryTest, StartsWithWhiteImageInSlotZero) {
   EXPECT_EQ(doc.width(), 100);
-  EXPECT_EQ(doc.info.biSizeImage, 40000u);
-  EXPECT_EQ(doc.committed, *doc.surface);
-  EXPECT_EQ(doc.committed.at(99, 99), 0x00FFFFFFu);
-  EXPECT_EQ(doc.surface, doc.history.slotSurface(0));
-  EXPECT_EQ(doc.history.undoGreyed, kMfGrayed);
-  EXPECT_EQ(doc.history.repeatGreyed, kMfGrayed);
+  EXPECT_EQ(doc.info().biSizeImage, 40000u);
+  EXPECT_EQ(doc.committed(), doc.surface());
+  EXPECT_EQ(doc.committed().at(99, 99), 0x00FFFFFFu);
+  EXPECT_EQ(&doc.surface(), doc.history().slotSurface(0));
+  EXPECT_EQ(doc.history().undoGreyed, kMfGrayed);
+  EXPECT_EQ(doc.history().repeatGreyed, kMfGrayed);
 }
 
 TEST_F(UndoHistoryTest, FiveUndosGiveBackTheStart) {
   for (PixelWord c = 1; c <= 5; ++c) PaintAll(doc, c);
   EXPECT_EQ(colourOf(), 5u);
-  for (int i = 0; i < 5; ++i) {
-    ASSERT_TRUE(doc.history.StepBack());
-    doc.InstallCurrentState();
-  }
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.StepBack());
   EXPECT_EQ(colourOf(), 0x00FFFFFFu);
-  EXPECT_EQ(doc.committed, *doc.surface);
-  EXPECT_EQ(doc.history.undoGreyed, kMfGrayed);
-  EXPECT_EQ(doc.history.repeatGreyed, kMfEnabled);
-  EXPECT_FALSE(doc.history.StepBack());
+  EXPECT_EQ(doc.committed(), doc.surface());
+  EXPECT_EQ(doc.history().undoGreyed, kMfGrayed);
+  EXPECT_EQ(doc.history().repeatGreyed, kMfEnabled);
+  EXPECT_FALSE(doc.StepBack());
 
-  ASSERT_TRUE(doc.history.StepForward());
-  doc.InstallCurrentState();
+  ASSERT_TRUE(doc.StepForward());
   EXPECT_EQ(colourOf(), 1u);
 }
 
 TEST_F(UndoHistoryTest, SevenEditsKeepOnlyTheLastFive) {
   for (PixelWord c = 1; c <= 7; ++c) PaintAll(doc, c);
   int steps = 0;
-  while (doc.history.StepBack()) {
-    doc.InstallCurrentState();
+  while (doc.StepBack()) {
     ++steps;
   }
   EXPECT_EQ(steps, 5);
@@ -63,14 +58,12 @@ TEST_F(UndoHistoryTest, SevenEditsKeepOnlyTheLastFive) {
 TEST_F(UndoHistoryTest, NewEditAfterUndoDiscardsTheUndoneState) {
   PaintAll(doc, 1);
   PaintAll(doc, 2);
-  ASSERT_TRUE(doc.history.StepBack());
-  doc.InstallCurrentState();
+  ASSERT_TRUE(doc.StepBack());
   PaintAll(doc, 3);
-  EXPECT_EQ(doc.history.repeatGreyed, kMfGrayed);
-  EXPECT_FALSE(doc.history.StepForward());
-  EXPECT_EQ(doc.history.topIndex, 2);
-  ASSERT_TRUE(doc.history.StepBack());
-  doc.InstallCurrentState();
+  EXPECT_EQ(doc.history().repeatGreyed, kMfGrayed);
+  EXPECT_FALSE(doc.StepForward());
+  EXPECT_EQ(doc.history().topIndex, 2);
+  ASSERT_TRUE(doc.StepBack());
   EXPECT_EQ(colourOf(), 1u);
 }
 
@@ -78,20 +71,18 @@ TEST_F(UndoHistoryTest, SteppingCopiesNoSurfaceAndRestoresTheSize) {
   Operand op = doc.SelectOperand();
   op.replacePixels(Bitmap32(30, 20, 7));
   doc.FinishOperandResized(op);
-  const Bitmap32* resizedSurface = doc.surface;
+  const Bitmap32* resizedSurface = &doc.surface();
   EXPECT_EQ(env.canvasWidth, 30);
 
-  ASSERT_TRUE(doc.history.StepBack());
-  doc.InstallCurrentState();
-  EXPECT_EQ(doc.surface, doc.history.slotSurface(0));  // the old surface object, not a copy
+  ASSERT_TRUE(doc.StepBack());
+  EXPECT_EQ(&doc.surface(), doc.history().slotSurface(0));  // the old surface object, not a copy
   EXPECT_EQ(doc.width(), 100);
-  EXPECT_EQ(doc.committed.width, 100);
+  EXPECT_EQ(doc.committed().width, 100);
   EXPECT_EQ(env.canvasWidth, 100);
 
-  ASSERT_TRUE(doc.history.StepForward());
-  doc.InstallCurrentState();
-  EXPECT_EQ(doc.surface, resizedSurface);
-  EXPECT_EQ(doc.info.biSizeImage, 30u * 20u * 4u);
+  ASSERT_TRUE(doc.StepForward());
+  EXPECT_EQ(&doc.surface(), resizedSurface);
+  EXPECT_EQ(doc.info().biSizeImage, 30u * 20u * 4u);
 }
 
 }  // namespace

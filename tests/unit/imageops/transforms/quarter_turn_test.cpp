@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/standalone_operand.h"
 #include <numeric>
+#include "core/standalone_operand.h"
 
 #include "imageops/transforms/flips.h"
 #include "imageops/transforms/image_commands.h"
@@ -58,11 +58,11 @@ TEST(QuarterTurn, TurnsThreeByTwoClockwise) {
   EXPECT_EQ(f.pixels.width, 2);
   EXPECT_EQ(f.pixels.height, 3);
   EXPECT_EQ(Reading(f.pixels), (std::vector<uint32_t>{4, 1, 5, 2, 6, 3}));
-  EXPECT_EQ(f.operand.width, 2);
-  EXPECT_EQ(f.operand.height, 3);
-  EXPECT_EQ(f.operand.newWidth, 2);
-  EXPECT_EQ(f.operand.newHeight, 3);
-  EXPECT_EQ(f.info, MakeHeader32(2, 3));
+  EXPECT_EQ(f.operand.width(), 2);
+  EXPECT_EQ(f.operand.height(), 3);
+  EXPECT_EQ(f.operand.newWidth(), 2);
+  EXPECT_EQ(f.operand.newHeight(), 3);
+  EXPECT_EQ(f.info(), MakeHeader32(2, 3));
 }
 
 TEST(QuarterTurn, CommandsComposeLikeTheirAngles) {
@@ -78,16 +78,16 @@ TEST(QuarterTurn, CommandsComposeLikeTheirAngles) {
     for (int i = 0; i < 3; ++i) threeTimes.run(kRotate90Command);
     once270.run(kRotate270Command);
     EXPECT_EQ(once270.pixels, threeTimes.pixels);
-    EXPECT_EQ(once270.info, threeTimes.info);
+    EXPECT_EQ(once270.info(), threeTimes.info());
 
     OperandFixture twice(start), once180(start);
     twice.run(kRotate90Command);
     twice.run(kRotate90Command);
     once180.run(kRotate180Command);
     EXPECT_EQ(once180.pixels, twice.pixels);
-    EXPECT_EQ(once180.info, MakeHeader32(w, h));
-    EXPECT_EQ(once180.operand.newWidth, w);
-    EXPECT_EQ(once180.operand.newHeight, h);
+    EXPECT_EQ(once180.info(), MakeHeader32(w, h));
+    EXPECT_EQ(once180.operand.newWidth(), w);
+    EXPECT_EQ(once180.operand.newHeight(), h);
   }
 }
 
@@ -114,7 +114,7 @@ TEST(QuarterTurn, IgnoresOtherCommands) {
   OperandFixture f(Numbered(3, 2));
   f.run(kFlipHorizontalCommand);
   EXPECT_EQ(f.pixels, Numbered(3, 2));
-  EXPECT_EQ(f.info, MakeHeader32(3, 2));
+  EXPECT_EQ(f.info(), MakeHeader32(3, 2));
 }
 
 }  // namespace
