@@ -1,7 +1,9 @@
 #include "cli/cli_commands.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
+#include <system_error>
 
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
@@ -89,9 +91,7 @@ int Series(const RotationSeriesRequest& r, std::ostream& out, std::ostream& err)
   return 1;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   auto command = ParseArguments(args);
   if (!command.ok()) {
     err << kProgram << ": " << command.error().message << "\n" << kUsage;
@@ -112,6 +112,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       return Series(command->series, out, err);
   }
   return 2;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return RunCommand(args, out, err);
+  } catch (const std::bad_alloc&) {
+    err << kProgram << ": " << kOutOfMemoryText << "\n";
+  } catch (const std::system_error&) {
+    // A thread that could not be started: out of the same resources as memory.
+    err << kProgram << ": " << kOutOfMemoryText << "\n";
+  }
+  return 1;
 }
 
 }  // namespace pict::cli

@@ -3,16 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "cli/cli_commands.h"
 #include "core/file_io.h"
-#include "formats/load_picture.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/load_picture.h"
+#include "support/failing_allocation.h"
 
 namespace pict::cli {
 namespace {
@@ -23,7 +24,8 @@ class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pict-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pict-cli-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     Bitmap32 picture(7, 5);
@@ -64,10 +66,11 @@ TEST_F(CliTest, ConvertWritesEveryKindOfFile) {
     ImageFileKind kind;
     uint16_t depth;
   };
-  const Case cases[] = {{"a.gif", {}, ImageFileKind::Gif, 8},
-                        {"a.jpg", {"--quality", "95", "--sampling", "4:4:4"}, ImageFileKind::Jpeg, 24},
-                        {"a.bmp", {"--format", "bmp8"}, ImageFileKind::Bmp, 8},
-                        {"a.bmp", {}, ImageFileKind::Bmp, 24}};
+  const Case cases[] = {
+      {"a.gif", {}, ImageFileKind::Gif, 8},
+      {"a.jpg", {"--quality", "95", "--sampling", "4:4:4"}, ImageFileKind::Jpeg, 24},
+      {"a.bmp", {"--format", "bmp8"}, ImageFileKind::Bmp, 8},
+      {"a.bmp", {}, ImageFileKind::Bmp, 24}};
   for (const Case& c : cases) {
     std::vector<std::string> args = {"convert", input, Path(c.name)};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
@@ -99,8 +102,8 @@ TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
   EXPECT_EQ(turned.pixels.height, 7);
   EXPECT_EQ(turned.pixels.at(4, 6), 0x00FF0000u);  // top-right, then flipped to the bottom
 
-  ASSERT_EQ(Run({"convert", input, Path("r.bmp"), "--op", "resize=14x10", "--op",
-                 "rotate=30", "--fill", "00FF00", "--op", "adjust=gamma:1.5,hue:30"}),
+  ASSERT_EQ(Run({"convert", input, Path("r.bmp"), "--op", "resize=14x10", "--op", "rotate=30",
+                 "--fill", "00FF00", "--op", "adjust=gamma:1.5,hue:30"}),
             0)
       << err.str();
   EXPECT_GT(Read(Path("r.bmp")).pixels.width, 14);
@@ -122,6 +125,22 @@ TEST_F(CliTest, FailuresNameTheFileAndKeepTheOutput) {
   EXPECT_NE(err.str().find("usage:"), std::string::npos);
 }
 
+TEST_F(CliTest, RunningOutOfMemoryIsOneLineAndKeepsTheOutput) {
+  const std::string big = Path("big.bmp");
+  ASSERT_TRUE(WriteFileAtomically(big, EncodeBmp(Bitmap32(256, 256), 24)->bytes).ok());
+  const std::string output = Path("keep.jpg");
+  { std::ofstream(output) << "precious"; }
+  int code = 0;
+  {
+    testing::AllocationFailureScope failing(2, 64 * 1024);  // past the file's bytes
+    code = Run({"convert", big, output, "--op", "rotate-90"});
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: There is not enough memory to finish this command.\n");
+  std::ifstream kept(output);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
+}
+
 TEST_F(CliTest, RotationSeriesWritesBesideTheOutput) {
   ASSERT_EQ(Run({"rotation-series", input, Path("spin.bmp"), "--step", "90"}), 0) << err.str();
   for (const char* name : {"spin000.bmp", "spin090.bmp", "spin180.bmp", "spin270.bmp"})
@@ -130,7 +149,8 @@ TEST_F(CliTest, RotationSeriesWritesBesideTheOutput) {
 
 TEST(CliBinary, ExitStatusesReachTheShell) {
   auto status = [](const std::string& args) {
-    const int raw = std::system((std::string(PICTORINE_CLI) + " " + args + " >/dev/null 2>&1").c_str());
+    const int raw =
+        std::system((std::string(PICTORINE_CLI) + " " + args + " >/dev/null 2>&1").c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   };
   EXPECT_EQ(status("--version"), 0);

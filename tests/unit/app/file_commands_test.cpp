@@ -204,7 +204,8 @@ TEST(PendingFile, OpensOnceAtTheFirstLayout) {
 }
 
 TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
-  frame.document().ReplaceImage(Bitmap32(100, 50, 0x00808080));
+  frame.files().OpenImageByName(WriteBmp("grey.bmp", Bitmap32(100, 50, 0x00808080), 8));
+  frame.pumpMessages();
   platform.dialogScripts["MULTIPLE"].push_back([](testing::FakeDialog& d) {
     d.type(kMultipleRotationStepEdit, "120");
     d.click(kIdOk);
@@ -215,8 +216,10 @@ TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
     ASSERT_TRUE(fs::exists(dir / name)) << name;
     EXPECT_EQ(fs::file_size(dir / name), 39270u);
   }
-  EXPECT_EQ(frame.document().fileBitDepth(), 24);
-  EXPECT_EQ(frame.document().width(), 100);  // the image itself is not changed
+  // The series are other files: the image and the depth it was opened at stay.
+  EXPECT_EQ(frame.document().fileBitDepth(), 8);
+  EXPECT_EQ(frame.statusBar().text(0), "\t100 x 50 x 8 BPP");
+  EXPECT_EQ(frame.document().width(), 100);
 }
 
 }  // namespace

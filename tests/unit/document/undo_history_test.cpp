@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "document/image_document.h"
+#include "support/failing_allocation.h"
 #include "unit/document/recording_environment.h"
 
 namespace pict {
@@ -83,6 +86,38 @@ TEST_F(UndoHistoryTest, SteppingCopiesNoSurfaceAndRestoresTheSize) {
   ASSERT_TRUE(doc.StepForward());
   EXPECT_EQ(&doc.surface(), resizedSurface);
   EXPECT_EQ(doc.info().biSizeImage, 30u * 20u * 4u);
+}
+
+// With five states behind the current one, a new state drops the oldest: should the copy for
+// the new state fail, the oldest must still be there and the current surface intact.
+TEST_F(UndoHistoryTest, FailedSnapshotKeepsEveryState) {
+  for (PixelWord c = 1; c <= 6; ++c) PaintAll(doc, c);
+  ASSERT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
+  const uint64_t state = doc.history().currentStateId();
+  {
+    testing::AllocationFailureScope failing(1, 40000);
+    EXPECT_THROW(doc.CommitEdit(), std::bad_alloc);
+  }
+  EXPECT_EQ(doc.history().currentStateId(), state);
+  EXPECT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
+  EXPECT_EQ(doc.surface().at(0, 0), 6u);
+  for (int i = 0; i < UndoHistory::kMaxUndo; ++i) ASSERT_TRUE(doc.StepBack());
+  EXPECT_EQ(colourOf(), 1u);  // the oldest state kept
+}
+
+// Opening a picture that cannot get its surface leaves the old image, size and history.
+TEST_F(UndoHistoryTest, FailedReplaceKeepsTheImage) {
+  PaintAll(doc, 7);
+  Bitmap32 picture(200, 100, 3);
+  {
+    testing::AllocationFailureScope failing(1, 40000);
+    EXPECT_THROW(doc.ReplaceImage(std::move(picture)), std::bad_alloc);
+  }
+  EXPECT_EQ(doc.width(), 100);
+  EXPECT_EQ(doc.info(), MakeHeader32(100, 100));
+  EXPECT_EQ(colourOf(), 7u);
+  EXPECT_EQ(doc.committed(), doc.surface());
+  EXPECT_EQ(doc.history().undoCount, 1);
 }
 
 }  // namespace
