@@ -63,6 +63,7 @@ void ImageCommands::adjustColors(Operand& operand) {
   if (platform_.runDialog(ColorAdjustmentTemplate(), dialog) == kIdOk)
     document_.FinishOperandInPlace(operand);
   document_.RefreshZoomedView();
+  if (dialog.ranOutOfMemory()) ShowOutOfMemory(platform_);
 }
 
 void ImageCommands::finishResized(Operand& operand, const Status& status) {

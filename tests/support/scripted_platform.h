@@ -2,6 +2,7 @@
 // A Platform for headless tests. Every chooser, message box and dialog takes its answer from a
 // script the test sets up beforehand, and everything the program asked for is recorded.
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ class ScriptedPlatform : public Platform {
   // Records.
   int beeps = 0;
   CanvasCursor canvasCursor = CanvasCursor::Crosshair;
-  int wakes = 0;
+  std::atomic<int> wakes = 0;  // posting may happen on any thread
   std::map<WindowPart, int> invalidations;
   std::optional<int> quitCode;
   struct Shown {

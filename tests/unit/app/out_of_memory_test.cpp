@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/dialogs/color_adjustment_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
@@ -119,6 +120,21 @@ TEST_F(OutOfMemoryTest, ImageCommandsFailWholeOrNotAtAll) {
     EXPECT_NE(frame.document().committed(), before) << static_cast<int>(id);
     EXPECT_EQ(frame.document().committed(), frame.document().surface());
   }
+}
+
+TEST_F(OutOfMemoryTest, ColourAdjustmentConfirmedWithoutRoomForItsStep) {
+  const Bitmap32 before = frame.document().committed();
+  const int failures = SweepUntilItSucceeds(
+      [&] {
+        platform.dialogScripts["COLORADJUSTMENT"].push_back([](testing::FakeDialog& d) {
+          d.type(kAdjustmentTextIdBase, "40.00000");
+          d.click(kIdOk);
+        });
+        Run(CommandId::ColorAdjustment);
+      },
+      std::string(kOutOfMemoryText));
+  EXPECT_GE(failures, 1);
+  EXPECT_NE(frame.document().committed(), before);
 }
 
 TEST_F(OutOfMemoryTest, UndoAndRepeatAcrossASizeChange) {
