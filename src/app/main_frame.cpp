@@ -115,7 +115,7 @@ void MainFrame::onFrameResized(int32_t clientWidth, int32_t clientHeight, int32_
   clientWidth_ = clientWidth;
   clientHeight_ = clientHeight;
   statusHeight_ = statusHeight;
-  layoutChildren();
+  guarded([&] { layoutChildren(); });
 }
 
 void MainFrame::layoutChildren() {
@@ -135,7 +135,7 @@ void MainFrame::layoutChildren() {
 }
 
 void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition) {
-  view_.onScrollRequest(bar, code, thumbPosition);
+  guarded([&] { view_.onScrollRequest(bar, code, thumbPosition); });
   platform_.invalidate(WindowPart::View);
 }
 
@@ -292,7 +292,9 @@ const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
 }
 
 void MainFrame::close() {
-  if (fileCommands_.ConfirmDiscard()) destroy();
+  guarded([&] {
+    if (fileCommands_.ConfirmDiscard()) destroy();
+  });
 }
 
 void MainFrame::destroy() {
