@@ -13,6 +13,7 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
 #include "support/scripted_platform.h"
+#include "support/test_directory.h"
 
 namespace pict {
 namespace {
@@ -22,16 +23,10 @@ namespace fs = std::filesystem;
 class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("pict-files-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     frame.start();
     frame.onFrameResized(800, 600, 20);
     frame.pumpMessages();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string WriteBmp(const std::string& name, const Bitmap32& image, int bits) {
     const std::string path = (dir / name).string();
@@ -56,7 +51,8 @@ class FileCommandsTest : public ::testing::Test {
   }
   std::vector<uint8_t> Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
 
-  fs::path dir;
+  testing::TestDirectory folder{"pict-files-"};
+  const fs::path& dir = folder.path();
   testing::ScriptedPlatform platform;
   MainFrame frame{platform, ScreenMetrics{}};
 };

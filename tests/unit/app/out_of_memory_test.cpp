@@ -14,6 +14,7 @@
 #include "raster/set_pixel.h"
 #include "support/failing_allocation.h"
 #include "support/scripted_platform.h"
+#include "support/test_directory.h"
 
 namespace pict {
 namespace {
@@ -63,11 +64,6 @@ struct DotTool : Tool {
 class OutOfMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("pict-oom-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     frame.start();
     frame.onFrameResized(800, 600, 20);
     frame.pumpMessages();
@@ -75,8 +71,6 @@ class OutOfMemoryTest : public ::testing::Test {
     frame.postViewRefresh();  // the view shows the whole picture from here on
     frame.pumpMessages();
   }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Runs `command` with its nth large allocation failing, for n = 1, 2, ... until it runs
   // through; returns how many runs failed.
   int SweepUntilItSucceeds(const std::function<void()>& command, const std::string& message) {
@@ -106,7 +100,8 @@ class OutOfMemoryTest : public ::testing::Test {
     frame.pumpMessages();
   }
 
-  fs::path dir;
+  testing::TestDirectory folder{"pict-oom-"};
+  const fs::path& dir = folder.path();
   testing::ScriptedPlatform platform;
   MainFrame frame{platform, ScreenMetrics{}};
 };

@@ -13,6 +13,13 @@ uint32_t ReferencePixel(const Bitmap32& s, uint32_t shift, int32_t x, int32_t y)
   return s.at(x >> shift, y >> shift);
 }
 
+// A non-empty area inside the zoomed image.
+ZoomRect RandomArea(std::mt19937& rng, const Bitmap32& s, uint32_t shift) {
+  const int32_t zw = s.width << shift, zh = s.height << shift;
+  const int32_t x = rng() % zw, y = rng() % zh;
+  return {x, y, 1 + int32_t(rng() % (zw - x)), 1 + int32_t(rng() % (zh - y))};
+}
+
 TEST(ZoomedView, OnePixelAt800PercentIsAnEightByEightBlock) {
   Bitmap32 s(1, 1, 0x123456);
   ZoomedView v;
@@ -28,9 +35,7 @@ TEST(ZoomedView, MatchesReferenceForRandomAreasAndZooms) {
   for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
   for (int trial = 0; trial < 200; ++trial) {
     const uint32_t shift = rng() % 4;
-    const int32_t zw = s.width << shift, zh = s.height << shift;
-    const int32_t x = rng() % zw, y = rng() % zh;
-    const ZoomRect area{x, y, 1 + int32_t(rng() % (zw - x)), 1 + int32_t(rng() % (zh - y))};
+    const ZoomRect area = RandomArea(rng, s, shift);
     ZoomedView v;
     v.setViewport(area);
     v.render(s, shift);
@@ -78,9 +83,7 @@ TEST(ZoomedView, RegionRenderEqualsFullRender) {
   for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
   for (int trial = 0; trial < 300; ++trial) {
     const uint32_t shift = rng() % 4;
-    const int32_t zw = s.width << shift, zh = s.height << shift;
-    const int32_t x = rng() % zw, y = rng() % zh;
-    const ZoomRect viewport{x, y, 1 + int32_t(rng() % (zw - x)), 1 + int32_t(rng() % (zh - y))};
+    const ZoomRect viewport = RandomArea(rng, s, shift);
     ZoomedView byRegion;
     byRegion.setViewport(viewport);
     byRegion.render(s, shift);
