@@ -140,7 +140,7 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 }
 
 void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
-  if (!tool_) return;
+  if (!tool_ || destroyed_) return;  // after the close the image is gone
   // The canvas lies at (1, 1) in the host, which the view's client area shows from minus the
   // scroll position.
   const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
@@ -195,6 +195,7 @@ void MainFrame::setTool(std::unique_ptr<Tool> tool) {
 }
 
 void MainFrame::dispatchCommand(CommandId id) {
+  if (destroyed_) return;  // after the close the image is gone
   guarded([&] { runCommand(id); });
 }
 
