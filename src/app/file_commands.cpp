@@ -115,9 +115,9 @@ void FileCommands::OpenImageByName(const std::string& name) {
     openImage(name);
   } catch (const std::bad_alloc&) {
     ShowOpenFailure(platform_, name, kOutOfMemoryText);
-  } catch (const std::system_error&) {
-    // A decoder's thread that could not start: the machine is out of the same resources.
-    ShowOpenFailure(platform_, name, kOutOfMemoryText);
+  } catch (const std::system_error& e) {
+    // Mostly a decoder's thread that could not start: out of the same resources as memory.
+    ShowOpenFailure(platform_, name, TextOfSystemError(e));
   }
 }
 

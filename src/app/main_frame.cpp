@@ -81,9 +81,9 @@ void MainFrame::guarded(Routine&& routine) {
     routine();
   } catch (const std::bad_alloc&) {
     ShowOutOfMemory(platform_);
-  } catch (const std::system_error&) {
-    // A thread that could not be started: the machine has run out of the same resources.
-    ShowOutOfMemory(platform_);
+  } catch (const std::system_error& e) {
+    // Mostly a thread that could not be started: out of the same resources as memory.
+    ShowError(platform_, {ErrorCode::TooLarge, TextOfSystemError(e)});
   }
 }
 

@@ -121,9 +121,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return RunCommand(args, out, err);
   } catch (const std::bad_alloc&) {
     err << kProgram << ": " << kOutOfMemoryText << "\n";
-  } catch (const std::system_error&) {
-    // A thread that could not be started: out of the same resources as memory.
-    err << kProgram << ": " << kOutOfMemoryText << "\n";
+  } catch (const std::system_error& e) {
+    // Mostly a thread that could not be started: out of the same resources as memory.
+    err << kProgram << ": " << TextOfSystemError(e) << "\n";
   }
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -23,6 +24,15 @@ enum class ErrorCode {
 // The one text for a command that ran out of memory, or of threads to run on.
 inline constexpr std::string_view kOutOfMemoryText =
     "There is not enough memory to finish this command.";
+
+// The text for an exception that ends a command: running out of memory or threads (a thread
+// that cannot start reports EAGAIN) says so; any other system error says what the system said.
+inline std::string TextOfSystemError(const std::system_error& e) {
+  if (e.code() == std::errc::resource_unavailable_try_again ||
+      e.code() == std::errc::not_enough_memory)
+    return std::string(kOutOfMemoryText);
+  return e.code().message() + ".";
+}
 
 struct Error {
   ErrorCode code;

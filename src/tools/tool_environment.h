@@ -9,7 +9,6 @@
 // `r` is the part of the image the drawing touched (ChangedRegion collects it); the whole
 // image when omitted. Outside an edit in progress surface() equals committed().
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "app/dialogs/color_adjustment_dialog.h"
 #include "app/main_frame.h"
@@ -188,6 +189,47 @@ TEST_F(OutOfMemoryTest, AToolsCommitThatCannotBeMadeCancelsTheEdit) {
       std::string(kOutOfMemoryText));
   EXPECT_GE(failures, 1);
   EXPECT_EQ(frame.document().committed().at(10, 10), 0x00ABCDEFu);
+}
+
+// A tool whose press cannot start its worker thread, as the spray's may not.
+struct ThreadStartingTool : Tool {
+  std::errc failure;
+  int cancels = 0;
+  explicit ThreadStartingTool(std::errc e) : failure(e) {}
+  void press(ToolEnvironment& env, const PointerEvent&) override {
+    env.setCapture(true);
+    throw std::system_error(std::make_error_code(failure));
+  }
+  void move(ToolEnvironment&, const PointerEvent&) override {}
+  void release(ToolEnvironment&, const PointerEvent&) override {}
+  void cancel(ToolEnvironment& env) override {
+    ++cancels;
+    env.setCapture(false);
+  }
+};
+
+TEST_F(OutOfMemoryTest, AThreadThatCannotStartEndsTheEditWithAMessage) {
+  const struct {
+    std::errc failure;
+    std::string message;
+  } cases[] = {{std::errc::resource_unavailable_try_again, std::string(kOutOfMemoryText)},
+               {std::errc::permission_denied, "Permission denied."}};
+  for (const auto& c : cases) {
+    auto owned = std::make_unique<ThreadStartingTool>(c.failure);
+    ThreadStartingTool* tool = owned.get();
+    frame.setTool(std::move(owned));
+    const DocumentSnapshot before = Take(frame.document());
+    ViewMouseEvent e;
+    e.x = e.y = 13;
+    e.button = MouseButton::Left;
+    e.action = MouseAction::Press;
+    frame.onCanvasMouse(e);
+    EXPECT_EQ(tool->cancels, 1);
+    EXPECT_FALSE(frame.canvasCaptured());
+    EXPECT_TRUE(Take(frame.document()) == before);
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().text, c.message);
+  }
 }
 
 }  // namespace
