@@ -129,13 +129,13 @@ BENCHMARK(BM_MemcpyLargestImage)->Unit(benchmark::kMicrosecond);
 void BM_OnePixelMoveLargestImage(benchmark::State& state) {
   auto& doc = Largest().doc;
   int32_t x = kViewport.x;
-  PixelRect last{x, kViewport.y, 1, 1};
+  PixelRect last{x, kViewport.y, x + 1, kViewport.y + 1};
   for (auto _ : state) {
     doc.RestoreSurface(last);
     x = x + 1 < kViewport.x + kViewport.width ? x + 1 : kViewport.x;
-    const PixelRect dot{x, kViewport.y + 7, 1, 1};
-    doc.surface().at(dot.x, dot.y) = 0;
-    doc.RefreshZoomedView(UnionOf(last, dot));
+    const PixelRect dot{x, kViewport.y + 7, x + 1, kViewport.y + 8};
+    doc.surface().at(dot.left, dot.top) = 0;
+    doc.RefreshZoomedView(last.united(dot));
     last = dot;
     benchmark::ClobberMemory();
   }

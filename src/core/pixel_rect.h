@@ -1,49 +1,48 @@
 #pragma once
-// A rectangle in image pixels, (x, y) its top-left pixel. Edits name the part of the image they
-// changed with one, so that restoring, committing and showing an edit cost what it touched.
+// Points and rectangles in image pixels, (0, 0) at the top-left. A rectangle's right and bottom
+// edges are exclusive, so a rectangle holding one pixel at (x, y) is {x, y, x + 1, y + 1}.
+// The drawing primitives report the area they touched in this form, so that the edit loop can
+// restore and refresh only that area.
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace pict {
 
-struct PixelRect {
-  int32_t x = 0, y = 0, width = 0, height = 0;
-
-  bool empty() const { return width <= 0 || height <= 0; }
-  bool operator==(const PixelRect&) const = default;
+struct PixelPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const PixelPoint&) const = default;
 };
 
-// Larger than any image: clipped to an image it becomes the whole image.
-inline constexpr PixelRect kWholeImage{0, 0, std::numeric_limits<int32_t>::max(),
-                                       std::numeric_limits<int32_t>::max()};
+struct PixelRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;   // exclusive
+  int32_t bottom = 0;  // exclusive
 
-// The part of `r` that lies inside a width x height image; empty when none does.
-inline PixelRect ClipToImage(const PixelRect& r, int32_t width, int32_t height) {
-  if (r.empty()) return {};
-  // In 64 bits, so that a far-away or huge rectangle cannot wrap.
-  const int64_t left = std::max<int64_t>(r.x, 0);
-  const int64_t top = std::max<int64_t>(r.y, 0);
-  const int64_t right = std::min<int64_t>(int64_t{r.x} + r.width, width);
-  const int64_t bottom = std::min<int64_t>(int64_t{r.y} + r.height, height);
-  if (right <= left || bottom <= top) return {};
-  return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
-          static_cast<int32_t>(bottom - top)};
-}
+  bool empty() const { return right <= left || bottom <= top; }
+  int32_t width() const { return empty() ? 0 : right - left; }
+  int32_t height() const { return empty() ? 0 : bottom - top; }
+  bool contains(int32_t x, int32_t y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+  }
 
-// The smallest rectangle holding both; an empty one adds nothing.
-inline PixelRect UnionOf(const PixelRect& a, const PixelRect& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  const int64_t left = std::min(a.x, b.x);
-  const int64_t top = std::min(a.y, b.y);
-  const int64_t right = std::max(int64_t{a.x} + a.width, int64_t{b.x} + b.width);
-  const int64_t bottom = std::max(int64_t{a.y} + a.height, int64_t{b.y} + b.height);
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  return {static_cast<int32_t>(left), static_cast<int32_t>(top),
-          static_cast<int32_t>(std::min(right - left, kMax)),
-          static_cast<int32_t>(std::min(bottom - top, kMax))};
-}
+  // The smallest rectangle holding both; an empty side is ignored.
+  PixelRect united(const PixelRect& other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  // The common part, or an empty rectangle.
+  PixelRect intersected(const PixelRect& other) const {
+    PixelRect r{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    return r.empty() ? PixelRect{} : r;
+  }
+
+  bool operator==(const PixelRect&) const = default;
+};
 
 }  // namespace pict

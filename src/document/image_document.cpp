@@ -12,19 +12,27 @@ constexpr int32_t kStartWidth = 100;
 constexpr int32_t kStartHeight = 100;
 constexpr PixelWord kWhite = 0x00FFFFFF;
 
+PixelRect ImageArea(const Bitmap32& b) {
+  return {0, 0, b.width, b.height};
+}
+
 // Copies the part of `from` inside `region` to the same place in `to` (both of one size).
 void CopyRegion(const Bitmap32& from, Bitmap32& to, const PixelRect& region) {
-  const PixelRect r = ClipToImage(region, from.width, from.height);
+  const PixelRect r = region.intersected(ImageArea(from));
   if (r.empty()) return;
-  if (r.width == from.width) {
+  if (r.width() == from.width) {
     // Whole rows lie next to each other in memory (bottom-up): one copy.
-    const auto top = from.row(r.y + r.height - 1);
-    std::memcpy(to.row(r.y + r.height - 1).data(), top.data(),
-                static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4);
+    std::memcpy(to.row(r.bottom - 1).data(), from.row(r.bottom - 1).data(),
+                static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()) * 4);
     return;
   }
-  for (int32_t y = r.y; y < r.y + r.height; ++y)
-    std::memcpy(to.row(y).data() + r.x, from.row(y).data() + r.x, static_cast<size_t>(r.width) * 4);
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    std::memcpy(to.row(y).data() + r.left, from.row(y).data() + r.left,
+                static_cast<size_t>(r.width()) * 4);
+}
+
+void CopySpans(const Bitmap32& from, Bitmap32& to, const TouchedSpans& spans) {
+  for (const RowSpan& s : spans.spans()) CopyRegion(from, to, {s.left, s.y, s.right, s.y + 1});
 }
 
 }  // namespace
@@ -56,13 +64,29 @@ void ImageDocument::RestoreSurface(const PixelRect& region) {
   CopyRegion(committed_, surface(), region);
 }
 
+void ImageDocument::RestoreSurface(const TouchedSpans& spans) {
+  CopySpans(committed_, surface(), spans);
+}
+
 void ImageDocument::CommitSurface(const PixelRect& region) {
   CopyRegion(surface(), committed_, region);
 }
 
+void ImageDocument::CommitSurface(const TouchedSpans& spans) {
+  CopySpans(surface(), committed_, spans);
+}
+
 void ImageDocument::RefreshZoomedView(const PixelRect& region) {
   const Bitmap32& s = surface();
-  zoomedView_.render(s, zoomShift_, ClipToImage(region, s.width, s.height));
+  zoomedView_.render(s, zoomShift_, region.intersected(ImageArea(s)));
+  env_.postShowZoomedView();
+}
+
+void ImageDocument::RefreshZoomedView(const TouchedSpans& spans) {
+  const Bitmap32& s = surface();
+  const PixelRect image = ImageArea(s);
+  for (const RowSpan& r : spans.spans())
+    zoomedView_.render(s, zoomShift_, PixelRect{r.left, r.y, r.right, r.y + 1}.intersected(image));
   env_.postShowZoomedView();
 }
 

@@ -15,11 +15,15 @@
 #include "core/bitmap_header.h"
 #include "core/operand.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 #include "document/undo_history.h"
 #include "document/window_environment.h"
 #include "document/zoomed_view.h"
 
 namespace pict {
+
+// Larger than any image: clipped to an image it becomes the whole image.
+inline constexpr PixelRect kWholeImage{0, 0, INT32_MAX, INT32_MAX};
 
 class ImageDocument {
  public:
@@ -50,15 +54,19 @@ class ImageDocument {
   uint16_t fileBitDepth() const { return fileBitDepth_; }
   void setFileBitDepth(uint16_t depth) { fileBitDepth_ = depth; }
 
-  // `region` (image pixels, clipped to the image) names what an edit changed; the copies and the
-  // re-render touch only those rows and spans, so a small edit costs what it touches.
+  // `region` (image pixels, clipped to the image), or the row spans a drawing logged, names what
+  // an edit changed; the copies and the re-render touch only those rows and spans, so a small
+  // edit costs what it touches.
   // Discards a preview: the surface becomes the committed pixels again.
   void RestoreSurface(const PixelRect& region = kWholeImage);
+  void RestoreSurface(const TouchedSpans& spans);
   // Ends an edit drawn on the surface: the committed pixels take the surface.
   void CommitSurface(const PixelRect& region = kWholeImage);
+  void CommitSurface(const TouchedSpans& spans);
   // Re-renders the part of the visible zoomed view that shows `region` from the surface and
   // asks for the view to be shown.
   void RefreshZoomedView(const PixelRect& region = kWholeImage);
+  void RefreshZoomedView(const TouchedSpans& spans);
   void RefreshDisplay();
   // The commit point of every edit: a new history state filled from the committed pixels.
   void CommitEdit();

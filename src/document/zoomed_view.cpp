@@ -70,11 +70,11 @@ namespace pict {
 void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift, const PixelRect& changed) {
   if (viewport_.empty() || changed.empty()) return;
   // The changed pixels' zoomed blocks, in 64 bits (an 800 % extent passes 2^31).
-  const int64_t left = std::max<int64_t>(int64_t{changed.x} << zoomShift, viewport_.x);
-  const int64_t top = std::max<int64_t>(int64_t{changed.y} << zoomShift, viewport_.y);
-  const int64_t right = std::min<int64_t>(int64_t{changed.x + changed.width} << zoomShift,
+  const int64_t left = std::max<int64_t>(int64_t{changed.left} << zoomShift, viewport_.x);
+  const int64_t top = std::max<int64_t>(int64_t{changed.top} << zoomShift, viewport_.y);
+  const int64_t right = std::min<int64_t>(int64_t{changed.right} << zoomShift,
                                           int64_t{viewport_.x} + viewport_.width);
-  const int64_t bottom = std::min<int64_t>(int64_t{changed.y + changed.height} << zoomShift,
+  const int64_t bottom = std::min<int64_t>(int64_t{changed.bottom} << zoomShift,
                                            int64_t{viewport_.y} + viewport_.height);
   if (right <= left || bottom <= top) return;
   const ZoomRect area{static_cast<int32_t>(left), static_cast<int32_t>(top),

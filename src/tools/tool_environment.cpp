@@ -27,6 +27,15 @@ int32_t ToolEnvironment::imageHeight() const {
 void ToolEnvironment::RestoreSurface(const PixelRect& region) {
   document_.RestoreSurface(region);
 }
+void ToolEnvironment::RestoreSurface(const TouchedSpans& spans) {
+  document_.RestoreSurface(spans);
+}
+void ToolEnvironment::CommitSurface(const TouchedSpans& spans) {
+  document_.CommitSurface(spans);
+}
+void ToolEnvironment::RefreshZoomedView(const TouchedSpans& spans) {
+  document_.RefreshZoomedView(spans);
+}
 void ToolEnvironment::CommitEdit() {
   document_.CommitEdit();
 }

@@ -6,8 +6,10 @@
 // A preview:        draw on surface(), RefreshZoomedView(r), RestoreSurface(r).
 // A completed edit: RestoreSurface(preview), CommitEdit(), draw on the new surface(),
 //                   RefreshZoomedView(r), CommitSurface(r).
-// `r` is the part of the image the drawing touched (ChangedRegion collects it); the whole
-// image when omitted. Outside an edit in progress surface() equals committed().
+// `r` is what the drawing touched: the PixelRect a raster primitive returns, or the
+// TouchedSpans it logged (a thin figure across a large picture touches far less than its
+// rectangle); the whole image when omitted. Outside an edit in progress surface() equals
+// committed().
 
 #include <cstdint>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "core/bitmap32.h"
 #include "core/color.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 #include "document/image_document.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
@@ -35,10 +38,13 @@ class ToolEnvironment {
   int32_t imageHeight() const;
 
   void RestoreSurface(const PixelRect& region = kWholeImage);
+  void RestoreSurface(const TouchedSpans& spans);
   // One history step; may throw std::bad_alloc, leaving the image and its history unchanged.
   void CommitEdit();
   void CommitSurface(const PixelRect& region = kWholeImage);
+  void CommitSurface(const TouchedSpans& spans);
   void RefreshZoomedView(const PixelRect& region = kWholeImage);
+  void RefreshZoomedView(const TouchedSpans& spans);
 
   PixelWord foreground() const;
   PixelWord background() const;

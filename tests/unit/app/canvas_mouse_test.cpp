@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "raster/set_pixel.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
 namespace {
+
+// Sets the pixel under the pointer when it lies on the image; the rectangle it wrote.
+PixelRect Dot(Bitmap32& surface, const PointerEvent& e, PixelWord colour) {
+  if (!surface.contains(e.x, e.y)) return {};
+  surface.at(e.x, e.y) = colour;
+  return {e.x, e.y, e.x + 1, e.y + 1};
+}
 
 // A tool that previews one dot at the pointer and commits it at the release, keeping to the
 // edit discipline with the smallest regions; it records what it was given.
@@ -25,20 +31,18 @@ struct DotTool : Tool {
     if (!env.captured()) return;
     moves.push_back(e);
     env.RestoreSurface(preview);
-    ChangedRegion changed;
-    SetPixel(env.surface(), e.x, e.y, env.buttonColor(presses.back().button), changed);
-    env.RefreshZoomedView(UnionOf(preview, changed.bounds()));
-    preview = changed.bounds();
+    const PixelRect dot = Dot(env.surface(), e, env.buttonColor(presses.back().button));
+    env.RefreshZoomedView(preview.united(dot));
+    preview = dot;
   }
   void release(ToolEnvironment& env, const PointerEvent& e) override {
     releases.push_back(e);
     if (!env.captured()) return;
     env.RestoreSurface(preview);
     env.CommitEdit();
-    ChangedRegion changed;
-    SetPixel(env.surface(), e.x, e.y, env.buttonColor(presses.back().button), changed);
-    env.RefreshZoomedView(UnionOf(preview, changed.bounds()));
-    env.CommitSurface(changed.bounds());
+    const PixelRect dot = Dot(env.surface(), e, env.buttonColor(presses.back().button));
+    env.RefreshZoomedView(preview.united(dot));
+    env.CommitSurface(dot);
     preview = {};
     env.setCapture(false);
   }

@@ -12,7 +12,6 @@
 #include "app/main_frame.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
-#include "raster/set_pixel.h"
 #include "support/failing_allocation.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
@@ -53,10 +52,10 @@ struct DotTool : Tool {
   void move(ToolEnvironment&, const PointerEvent&) override {}
   void release(ToolEnvironment& env, const PointerEvent& e) override {
     env.CommitEdit();
-    ChangedRegion changed;
-    SetPixel(env.surface(), e.x, e.y, 0x00ABCDEF, changed);
-    env.RefreshZoomedView(changed.bounds());
-    env.CommitSurface(changed.bounds());
+    env.surface().at(e.x, e.y) = 0x00ABCDEF;
+    const PixelRect dot{e.x, e.y, e.x + 1, e.y + 1};
+    env.RefreshZoomedView(dot);
+    env.CommitSurface(dot);
     env.setCapture(false);
   }
   void cancel(ToolEnvironment& env) override { env.setCapture(false); }

@@ -87,12 +87,12 @@ TEST(ZoomedView, RegionRenderEqualsFullRender) {
     ZoomedView byRegion;
     byRegion.setViewport(viewport);
     byRegion.render(s, shift);
-    PixelRect changed{int32_t(rng() % 50) - 5, int32_t(rng() % 40) - 5, 1 + int32_t(rng() % 12),
-                      1 + int32_t(rng() % 12)};
-    changed = ClipToImage(changed, s.width, s.height);
-    for (int32_t yy = changed.y; yy < changed.y + changed.height; ++yy)
-      for (int32_t xx = changed.x; xx < changed.x + changed.width; ++xx)
-        s.at(xx, yy) = rng() & 0xFFFFFF;
+    const int32_t left = int32_t(rng() % 50) - 5, top = int32_t(rng() % 40) - 5;
+    const PixelRect changed =
+        PixelRect{left, top, left + 1 + int32_t(rng() % 12), top + 1 + int32_t(rng() % 12)}
+            .intersected({0, 0, s.width, s.height});
+    for (int32_t yy = changed.top; yy < changed.bottom; ++yy)
+      for (int32_t xx = changed.left; xx < changed.right; ++xx) s.at(xx, yy) = rng() & 0xFFFFFF;
     byRegion.render(s, shift, changed);
     ZoomedView full;
     full.setViewport(viewport);
