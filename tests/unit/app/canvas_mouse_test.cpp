@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "support/full_render_check.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -160,13 +161,7 @@ TEST_F(CanvasMouseTest, DotIsPreviewedCommittedOnceAndShownAsAFullRefreshWouldSh
   EXPECT_EQ(doc.history().undoCount, 1);
   EXPECT_EQ(doc.committed().at(41, 18), 0x00FF0000u);
   EXPECT_EQ(doc.committed(), doc.surface());
-  ZoomedView full;
-  full.setViewport(doc.zoomedView().viewport());
-  full.render(doc.surface(), doc.zoomShift());
-  const ZoomRect area = doc.zoomedView().viewport();
-  for (int32_t y = area.y; y < area.y + area.height; ++y)
-    for (int32_t x = area.x; x < area.x + area.width; ++x)
-      ASSERT_EQ(doc.zoomedView().pixelAt(x, y), full.pixelAt(x, y)) << x << "," << y;
+  testing::ExpectShowsAFullRender(doc);
   frame.dispatchCommand(CommandId::Undo);
   EXPECT_EQ(doc.committed().at(41, 18), 0x00FFFFFFu);
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "document/image_document.h"
+#include "support/full_render_check.h"
 #include "unit/document/recording_environment.h"
 
 namespace pict {
@@ -92,14 +93,7 @@ TEST(EditRegion, SpanRefreshEqualsFullRefresh) {
         doc.surface().at(x, y) = rng() & 0xFFFFFF;
     }
     doc.RefreshZoomedView(spans);
-    ZoomedView full;
-    full.setViewport(doc.zoomedView().viewport());
-    full.render(doc.surface(), shift);
-    const ZoomRect area = doc.zoomedView().viewport();
-    for (int32_t y = area.y; y < area.y + area.height; ++y)
-      for (int32_t x = area.x; x < area.x + area.width; ++x)
-        ASSERT_EQ(doc.zoomedView().pixelAt(x, y), full.pixelAt(x, y))
-            << "shift " << shift << " at " << x << "," << y;
+    testing::ExpectShowsAFullRender(doc);
   }
 }
 
