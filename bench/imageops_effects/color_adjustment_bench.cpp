@@ -39,8 +39,7 @@ const AdjustmentTexts kAllMoved = {"0.56078", "0.45098", "0.52941", "0.47058",
 void BM_PreviewColorAdjustment(benchmark::State& state) {
   Bitmap32 pixels = SyntheticPhoto();
   Bitmap32 display = pixels;
-  BitmapInfoHeader info = MakeHeader32(kWidth, kHeight);
-  Operand operand{&pixels, &display, &info, kWidth, kHeight, kWidth, kHeight, false};
+  Operand operand{&pixels, &display, false, {}};
   for (auto _ : state) {
     PreviewColorAdjustment(operand, kAllMoved);
     benchmark::DoNotOptimize(display.pixels.data());

@@ -44,12 +44,8 @@ int main(int argc, char** argv) {
   pict::Bitmap32 pixels = std::move(read).value();
   const double readSeconds = SecondsSince(start);
 
-  pict::BitmapInfoHeader info = pict::MakeHeader32(pixels.width, pixels.height);
   pict::Operand operand;
   operand.pixels = &pixels;
-  operand.info = &info;
-  operand.width = operand.newWidth = pixels.width;
-  operand.height = operand.newHeight = pixels.height;
   const int32_t w = Scaled(pixels.width, percent);
   const int32_t h = Scaled(pixels.height, percent);
 

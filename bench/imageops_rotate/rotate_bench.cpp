@@ -28,12 +28,8 @@ int main(int argc, char** argv) {
   double best = 1e30;
   for (int i = 0; i < repeats; ++i) {
     pict::Bitmap32 pixels = picture.value();
-    pict::BitmapInfoHeader info = pict::MakeHeader32(pixels.width, pixels.height);
     pict::Operand operand;
     operand.pixels = operand.displayPixels = &pixels;
-    operand.info = &info;
-    operand.width = pixels.width;
-    operand.height = pixels.height;
     const auto start = std::chrono::steady_clock::now();
     const pict::Status status = pict::RotateByAngle(operand, settings);
     const auto stop = std::chrono::steady_clock::now();

@@ -11,6 +11,7 @@
 #include "formats/gif/gif_encoder.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "imageops/rotate/rotation_settings.h"
+#include "tools/tool_options.h"
 
 namespace pict {
 
@@ -35,25 +36,11 @@ struct FileDialogRecord {
   int filterIndex = 0;
 };
 
-// The drawing tools' options, with their start-up values.
-struct ToolOptions {
-  int lineWidth = 1;
-  int brushSize = 1;
-  uint32_t sprayMultiplier = 66224;
-  int animatedCursorSequence = 3073;  // the "Loop" button
-  int32_t hotspotX = 0;               // the cursor hot spot written into cursor files
-  int32_t hotspotY = 0;
-};
-
-constexpr int kPaletteBackground = 16;
-constexpr int kPaletteForeground = 17;
-
 struct AppState {
   explicit AppState(const ScreenMetrics& metrics);
 
   ScreenMetrics metrics;
-  // 16 swatches, then the background (16) and foreground (17) colours, as ColorRef.
-  std::array<ColorRef, 18> paletteColors;
+  PaletteColors paletteColors;
   // Dashed rubber-band rows: blocks of 4 white and 4 black pixels covering the work area width.
   std::vector<uint32_t> dashRow;
   std::array<int32_t, 4> statusPartEdges{125, 250, 375, -1};

@@ -1,5 +1,8 @@
 #include "app/file_commands.h"
 
+#include <new>
+#include <system_error>
+
 #include "app/dialogs/gif_dialog.h"
 #include "app/dialogs/jpeg_dialog.h"
 #include "app/dialogs/multiple_rotation_dialog.h"
@@ -43,6 +46,11 @@ std::string WithReason(const std::string& what, const std::string& path, const E
   return what + " \"" + path + "\".\n\n" + e.message;
 }
 
+void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason) {
+  const Error e{ErrorCode::Io, std::string(reason)};
+  ShowError(platform, {e.code, WithReason("Pictorine cannot open", name, e)});
+}
+
 }  // namespace
 
 std::vector<FileFilter> OpenFilters() {
@@ -68,14 +76,14 @@ FileCommands::FileCommands(Platform& platform, AppState& state, ImageDocument& d
       view_(view),
       menu_(menu),
       env_(env),
-      savedStateId_(document.history.currentStateId()) {}
+      savedStateId_(document.history().currentStateId()) {}
 
 bool FileCommands::modified() const {
-  return document_.history.currentStateId() != savedStateId_;
+  return document_.history().currentStateId() != savedStateId_;
 }
 
 void FileCommands::markSaved() {
-  savedStateId_ = document_.history.currentStateId();
+  savedStateId_ = document_.history().currentStateId();
 }
 
 bool FileCommands::ConfirmDiscard() {
@@ -85,7 +93,7 @@ bool FileCommands::ConfirmDiscard() {
                            MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
   if (answer == MessageBoxAnswer::No) return true;
   if (answer != MessageBoxAnswer::Yes) return false;
-  if (document_.fileName.empty() || menu_.saveGreyed == kMfGrayed)
+  if (document_.fileName().empty() || menu_.saveGreyed == kMfGrayed)
     SaveAs();
   else
     SaveDocument();
@@ -106,25 +114,35 @@ void FileCommands::OpenImageDialog() {
 }
 
 void FileCommands::OpenImageByName(const std::string& name) {
-  // Everything is read and decoded before the old image is let go.
+  try {
+    openImage(name);
+  } catch (const std::bad_alloc&) {
+    ShowOpenFailure(platform_, name, kOutOfMemoryText);
+  } catch (const std::system_error& e) {
+    // Mostly a decoder's thread that could not start: out of the same resources as memory.
+    ShowOpenFailure(platform_, name, TextOfSystemError(e));
+  }
+}
+
+void FileCommands::openImage(const std::string& name) {
+  // Everything is read, decoded and allocated before the old image is let go; what follows
+  // ReplaceImage cannot fail.
   auto bytes = ReadWholeFile(name);
   Result<LoadedPicture> picture =
       bytes.ok()
           ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
           : Result<LoadedPicture>(bytes.error());
-  if (!picture.ok()) {
-    ShowError(platform_,
-              {picture.error().code, WithReason("Pictorine cannot open", name, picture.error())});
-    return;
-  }
+  if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const int saveFormat = SaveFormatFor(picture.value());
-  document_.fileBitDepth = picture->bitDepth;
+  const uint16_t bitDepth = picture->bitDepth;
+  std::string fileName = name;
   document_.ReplaceImage(std::move(picture->pixels));
+  document_.setFileBitDepth(bitDepth);
+  document_.setFileName(std::move(fileName));
   view_.resetScrollPosition();
   view_.hostVisible = false;
   document_.RefreshDisplay();
   menu_.saveGreyed = kMfEnabled;
-  document_.fileName = name;
   documentSaveFormat_ = saveFormat;
   markSaved();
   env_.postViewRefresh();
@@ -142,7 +160,8 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
   if (!saved.ok()) return saved.error();
   PICT_TRY(WriteFileAtomically(path, saved->bytes));
   if (format == SaveFormat::Jpeg && state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
-  if (saved->fileBitDepth != 0) document_.fileBitDepth = static_cast<uint16_t>(saved->fileBitDepth);
+  if (saved->fileBitDepth != 0)
+    document_.setFileBitDepth(static_cast<uint16_t>(saved->fileBitDepth));
   return Status::Ok();
 }
 
@@ -158,13 +177,13 @@ void FileCommands::SaveAs() {
   state_.fileDialog.filterIndex = chosen->filterIndex;
   if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
-  const Status written = WriteImage(document_.committed, format.value(), chosen->path);
+  const Status written = WriteImage(document_.committed(), format.value(), chosen->path);
   if (!written.ok()) {
     ShowError(platform_, {written.error().code,
                           WithReason("Pictorine cannot save", chosen->path, written.error())});
     return;
   }
-  document_.fileName = chosen->path;
+  document_.setFileName(chosen->path);
   documentSaveFormat_ = chosen->filterIndex;
   markSaved();
   env_.postViewRefresh();
@@ -172,10 +191,10 @@ void FileCommands::SaveAs() {
 
 void FileCommands::SaveDocument() {
   const SaveFormat format = static_cast<SaveFormat>(documentSaveFormat_);
-  const Status written = WriteImage(document_.committed, format, document_.fileName);
+  const Status written = WriteImage(document_.committed(), format, document_.fileName());
   if (!written.ok()) {
     ShowError(platform_, {written.error().code, WithReason("Pictorine cannot save",
-                                                           document_.fileName, written.error())});
+                                                           document_.fileName(), written.error())});
     return;
   }
   markSaved();
@@ -191,10 +210,9 @@ void FileCommands::MultipleRotation() {
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return;
-  auto series = WriteRotationSeries(document_.committed, step, chosen->path);
+  auto series = WriteRotationSeries(document_.committed(), step, chosen->path);
   if (!series.ok()) return ShowError(platform_, series.error());
-  document_.fileBitDepth = 24;
-  env_.postViewRefresh();
+  // The series is a set of other files: the document's own depth stays what it was.
   if (!series->failedFiles.empty()) {
     std::string text = "Some files of the series could not be written:";
     for (const Error& e : series->failedFiles) text += "\n" + e.message;

@@ -42,6 +42,7 @@ class FileCommands {
   Status WriteImage(const Bitmap32& source, SaveFormat format, const std::string& path);
 
  private:
+  void openImage(const std::string& name);
   void markSaved();
 
   Platform& platform_;

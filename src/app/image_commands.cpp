@@ -92,7 +92,7 @@ void ImageCommands::rotateCustom(Operand& operand) {
 }
 
 void ImageCommands::resize(Operand& operand) {
-  const auto request = RunResizeDialog(platform_, operand.width, operand.height);
+  const auto request = RunResizeDialog(platform_, operand.width(), operand.height());
   if (!request) return;
   finishResized(operand, ResizeOperandTo(operand, request->width, request->height));
 }
@@ -102,6 +102,7 @@ void ImageCommands::adjustColors(Operand& operand) {
   if (platform_.runDialog(ColorAdjustmentTemplate(), dialog) == kIdOk)
     document_.FinishOperandInPlace(operand);
   document_.RefreshZoomedView();
+  if (dialog.ranOutOfMemory()) ShowOutOfMemory(platform_);
 }
 
 void ImageCommands::finishResized(Operand& operand, const Status& status) {

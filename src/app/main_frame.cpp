@@ -1,9 +1,27 @@
 #include "app/main_frame.h"
 
+#include <iterator>
+#include <new>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace pict {
 namespace {
+
+// The zoom menu's items, in the order of their shifts.
+constexpr CommandId kZoomCommands[] = {CommandId::Zoom100, CommandId::Zoom200, CommandId::Zoom400,
+                                       CommandId::Zoom800};
+
+CommandId ZoomCommandOf(uint32_t shift) {
+  return kZoomCommands[shift];
+}
+
+std::optional<uint32_t> ZoomShiftOf(CommandId id) {
+  for (uint32_t shift = 0; shift < std::size(kZoomCommands); ++shift)
+    if (kZoomCommands[shift] == id) return shift;
+  return std::nullopt;
+}
 
 MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
   for (MenuEntry& e : entries) {
@@ -23,7 +41,8 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       view_(document_, *this),
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
-      menu_(BuiltMenuLayout()) {}
+      menu_(BuiltMenuLayout()),
+      toolEnv_(document_, state_.tools, state_.paletteColors, *this, platform) {}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);
@@ -38,15 +57,33 @@ void MainFrame::start() {
 }
 
 void MainFrame::post(PostedMessage message) {
-  queue_.push_back(std::move(message));
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(std::move(message));
+  }
   platform_.wakeEventLoop();
 }
 
 void MainFrame::pumpMessages() {
-  while (!queue_.empty() && !destroyed_) {
+  while (!destroyed_) {
+    std::unique_lock lock(queueMutex_);
+    if (queue_.empty()) return;
     PostedMessage m = std::move(queue_.front());
     queue_.pop_front();
-    deliver(m);
+    lock.unlock();  // a handler may post
+    guarded([&] { deliver(m); });
+  }
+}
+
+template <typename Routine>
+void MainFrame::guarded(Routine&& routine) {
+  try {
+    routine();
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory(platform_);
+  } catch (const std::system_error& e) {
+    // Mostly a thread that could not be started: out of the same resources as memory.
+    ShowError(platform_, {ErrorCode::TooLarge, TextOfSystemError(e)});
   }
 }
 
@@ -78,7 +115,7 @@ void MainFrame::onFrameResized(int32_t clientWidth, int32_t clientHeight, int32_
   clientWidth_ = clientWidth;
   clientHeight_ = clientHeight;
   statusHeight_ = statusHeight;
-  layoutChildren();
+  guarded([&] { layoutChildren(); });
 }
 
 void MainFrame::layoutChildren() {
@@ -98,15 +135,82 @@ void MainFrame::layoutChildren() {
 }
 
 void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition) {
-  view_.onScrollRequest(bar, code, thumbPosition);
+  guarded([&] { view_.onScrollRequest(bar, code, thumbPosition); });
   platform_.invalidate(WindowPart::View);
 }
 
+void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
+  if (!tool_ || destroyed_) return;  // after the close the image is gone
+  // The canvas lies at (1, 1) in the host, which the view's client area shows from minus the
+  // scroll position.
+  const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
+  const int32_t canvasY = e.y - kViewBorder - view_.host.y - 1;
+  const BitmapInfoHeader zoomed = document_.zoomedInfo();
+  const bool overCanvas = canvasX >= 0 && canvasY >= 0 && canvasX < zoomed.biWidth &&
+                          canvasY < zoomed.biHeight && e.x - kViewBorder < view_.clientWidth() &&
+                          e.y - kViewBorder < view_.clientHeight();
+  if (!overCanvas && !toolEnv_.captured()) {
+    // Over the host around the image: no pointer position to report.
+    if (e.action == MouseAction::Move) sendStatusText(1, "");
+    return;
+  }
+  PointerEvent p;
+  // An arithmetic shift divides rounding towards minus infinity.
+  p.x = canvasX >> document_.zoomShift();
+  p.y = canvasY >> document_.zoomShift();
+  p.canvasX = canvasX;
+  p.canvasY = canvasY;
+  p.button = e.button;
+  p.buttonsHeld = e.buttonsHeld;
+  p.modifiers = e.modifiers;
+  guarded([&] {
+    try {
+      switch (e.action) {
+        case MouseAction::Press:
+        case MouseAction::DoubleClick:
+          tool_->press(toolEnv_, p);
+          break;
+        case MouseAction::Move:
+          tool_->move(toolEnv_, p);
+          break;
+        case MouseAction::Release:
+          tool_->release(toolEnv_, p);
+          break;
+      }
+    } catch (...) {
+      // The edit cannot go on; the document is as it was before it began.
+      tool_->cancel(toolEnv_);
+      throw;
+    }
+  });
+}
+
+void MainFrame::cancelCanvasEdit() {
+  if (tool_) tool_->cancel(toolEnv_);
+}
+
+void MainFrame::setTool(std::unique_ptr<Tool> tool) {
+  cancelCanvasEdit();
+  tool_ = std::move(tool);
+}
+
 void MainFrame::dispatchCommand(CommandId id) {
+  if (destroyed_) return;  // after the close the image is gone
+  guarded([&] { runCommand(id); });
+}
+
+void MainFrame::runCommand(CommandId id) {
   Operand operand = document_.SelectOperand();
   copyToSelection_ = false;
   if (ImageCommands::Handles(id)) {
-    imageCommands_.run(id, operand);
+    const uint64_t before = document_.history().currentStateId();
+    try {
+      imageCommands_.run(id, operand);
+    } catch (...) {
+      // Only an operation that did not reach its history step has anything to put back.
+      if (document_.history().currentStateId() == before) document_.AbandonOperand(operand);
+      throw;
+    }
     return;
   }
   switch (id) {
@@ -133,7 +237,7 @@ void MainFrame::dispatchCommand(CommandId id) {
     case CommandId::Zoom200:
     case CommandId::Zoom400:
     case CommandId::Zoom800:
-      changeZoom(static_cast<uint32_t>(id) - static_cast<uint32_t>(CommandId::Zoom100));
+      changeZoom(*ZoomShiftOf(id));
       break;
     default:
       break;
@@ -141,14 +245,14 @@ void MainFrame::dispatchCommand(CommandId id) {
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
-  const bool stepped =
-      id == CommandId::Undo ? document_.history.StepBack() : document_.history.StepForward();
-  if (stepped) document_.InstallCurrentState();
+  if (id == CommandId::Undo)
+    document_.StepBack();
+  else
+    document_.StepForward();
 }
 
 void MainFrame::changeZoom(uint32_t shift) {
-  if (MenuEntry* old = findItem(static_cast<CommandId>(4170 + document_.zoomShift)))
-    old->checked = false;
+  if (MenuEntry* old = findItem(ZoomCommandOf(document_.zoomShift()))) old->checked = false;
   view_.ChangeZoom(shift);
   platform_.invalidate(WindowPart::Menu);
 }
@@ -163,16 +267,15 @@ void MainFrame::updateMenu(PopupId popup) {
       break;
     case PopupId::Edit: {
       const bool sel = menuState_.selectionActive;
-      setGreyed(CommandId::Undo, !sel && document_.history.undoGreyed == kMfGrayed);
-      setGreyed(CommandId::Repeat, !sel && document_.history.repeatGreyed == kMfGrayed);
+      setGreyed(CommandId::Undo, !sel && document_.history().undoGreyed == kMfGrayed);
+      setGreyed(CommandId::Repeat, !sel && document_.history().repeatGreyed == kMfGrayed);
       for (CommandId id : {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
                            CommandId::CopyTo, CommandId::Crop})
         setGreyed(id, !sel);
       break;
     }
     case PopupId::Zoom:
-      if (MenuEntry* e = findItem(static_cast<CommandId>(4170 + document_.zoomShift)))
-        e->checked = true;
+      if (MenuEntry* e = findItem(ZoomCommandOf(document_.zoomShift()))) e->checked = true;
       break;
     case PopupId::Image:
     case PopupId::SpecialEffects:
@@ -190,15 +293,19 @@ const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
 }
 
 void MainFrame::close() {
-  if (fileCommands_.ConfirmDiscard()) destroy();
+  guarded([&] {
+    if (fileCommands_.ConfirmDiscard()) destroy();
+  });
 }
 
 void MainFrame::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  queue_.clear();
-  document_.history.ClearHistory();
-  document_.surface = nullptr;
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.clear();
+  }
+  document_.Close();
   platform_.quit(0);
 }
 

@@ -4,6 +4,8 @@
 // window events here and paints from the state it exposes; tests drive it the same way.
 
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +17,13 @@
 #include "app/image_commands.h"
 #include "app/menu_state.h"
 #include "app/status_bar.h"
+#include "app/view_mouse_event.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
+#include "tools/tool.h"
+#include "tools/tool_environment.h"
 
 namespace pict {
 
@@ -33,12 +38,21 @@ class MainFrame : public WindowEnvironment {
   void setPendingFile(std::string name);
   // The start-up posts, after the frame exists and is shown.
   void start();
-  // Delivers every posted message, including those posted while delivering.
+  // Delivers every posted message, including those posted while delivering. Messages may be
+  // posted from any thread; they are delivered on the thread that pumps.
   void pumpMessages();
 
   // Window events.
   void onFrameResized(int32_t clientWidth, int32_t clientHeight, int32_t statusHeight);
   void onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition);
+  // Mouse input on the view: over the canvas, or anywhere while a tool holds the capture, it
+  // goes to the current tool in image pixels; a double click is a second press.
+  void onCanvasMouse(const ViewMouseEvent& event);
+  // Abandons the current tool's edit in progress (Escape).
+  void cancelCanvasEdit();
+  // Makes `tool` current; the previous one's edit in progress is cancelled first.
+  void setTool(std::unique_ptr<Tool> tool);
+  bool canvasCaptured() const { return toolEnv_.captured(); }
   void dispatchCommand(CommandId id);
   void updateMenu(PopupId popup);
   // The window's close box, Alt+F4 and "E&xit".
@@ -65,7 +79,13 @@ class MainFrame : public WindowEnvironment {
   void moveCanvas(int32_t zoomedWidth, int32_t zoomedHeight) override;
 
  private:
-  enum class MessageKind { FrameRefresh, ViewRefresh, ShowZoomedView, StatusSetParts, StatusSetText };
+  enum class MessageKind {
+    FrameRefresh,
+    ViewRefresh,
+    ShowZoomedView,
+    StatusSetParts,
+    StatusSetText
+  };
   struct PostedMessage {
     MessageKind kind;
     int part = 0;
@@ -73,8 +93,13 @@ class MainFrame : public WindowEnvironment {
   };
 
   void post(PostedMessage message);
+  // Runs one routine of a command or tool; running out of memory or threads ends it with a
+  // message, and the routines leave the document as it was.
+  template <typename Routine>
+  void guarded(Routine&& routine);
   void deliver(const PostedMessage& message);
   void layoutChildren();
+  void runCommand(CommandId id);
   void undoOrRepeat(CommandId id);
   void changeZoom(uint32_t shift);
   void destroy();
@@ -94,6 +119,9 @@ class MainFrame : public WindowEnvironment {
   int32_t canvasWidth_ = 100, canvasHeight_ = 100;
   bool copyToSelection_ = false;
   bool destroyed_ = false;
+  ToolEnvironment toolEnv_;
+  std::unique_ptr<Tool> tool_;
+  std::mutex queueMutex_;
   std::deque<PostedMessage> queue_;
 };
 

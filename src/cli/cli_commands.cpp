@@ -1,7 +1,9 @@
 #include "cli/cli_commands.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
+#include <system_error>
 
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
@@ -9,7 +11,7 @@
 #include "core/file_io.h"
 #include "core/standalone_operand.h"
 #include "core/version.h"
-#include "document/scroll_view.h"
+#include "document/image_description.h"
 #include "formats/load_picture.h"
 
 namespace pict::cli {
@@ -87,9 +89,7 @@ int Series(const RotationSeriesRequest& r, std::ostream& out, std::ostream& err)
   return 1;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   auto command = ParseArguments(args);
   if (!command.ok()) {
     err << kProgram << ": " << command.error().message << "\n" << kUsage;
@@ -103,6 +103,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case CliCommand::Kind::RotationSeries: return Series(command->series, out, err);
   }
   return 2;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return RunCommand(args, out, err);
+  } catch (const std::bad_alloc&) {
+    err << kProgram << ": " << kOutOfMemoryText << "\n";
+  } catch (const std::system_error& e) {
+    // Mostly a thread that could not be started: out of the same resources as memory.
+    err << kProgram << ": " << TextOfSystemError(e) << "\n";
+  }
+  return 1;
 }
 
 }  // namespace pict::cli

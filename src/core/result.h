@@ -4,6 +4,8 @@
 // or a line on stderr, never in an exception or an assert.
 
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -19,12 +21,27 @@ enum class ErrorCode {
   Cancelled,        // the user chose not to go on
 };
 
+// The one text for a command that ran out of memory, or of threads to run on.
+inline constexpr std::string_view kOutOfMemoryText =
+    "There is not enough memory to finish this command.";
+
+// The text for an exception that ends a command: running out of memory or threads (a thread
+// that cannot start reports EAGAIN) says so; any other system error says what the system said.
+inline std::string TextOfSystemError(const std::system_error& e) {
+  if (e.code() == std::errc::resource_unavailable_try_again ||
+      e.code() == std::errc::not_enough_memory)
+    return std::string(kOutOfMemoryText);
+  return e.code().message() + ".";
+}
+
 struct Error {
   ErrorCode code;
   std::string message;
 };
 
-inline Error MakeError(ErrorCode code, std::string message) { return {code, std::move(message)}; }
+inline Error MakeError(ErrorCode code, std::string message) {
+  return {code, std::move(message)};
+}
 
 template <class T>
 class [[nodiscard]] Result {
@@ -67,8 +84,8 @@ class [[nodiscard]] Status {
 }  // namespace pict
 
 // Returns the error of a failed Status or Result from the enclosing function.
-#define PICT_TRY(expr)                                  \
-  do {                                                  \
-    auto&& pict_try_result_ = (expr);                   \
+#define PICT_TRY(expr)                                           \
+  do {                                                           \
+    auto&& pict_try_result_ = (expr);                            \
     if (!pict_try_result_.ok()) return pict_try_result_.error(); \
   } while (false)

@@ -12,63 +12,109 @@ constexpr int32_t kStartWidth = 100;
 constexpr int32_t kStartHeight = 100;
 constexpr PixelWord kWhite = 0x00FFFFFF;
 
-// The zoomed extent can pass 4 GiB at 800 %; its image size is descriptive only, since the
-// view never holds the whole zoomed image, so it saturates instead of wrapping.
-BitmapInfoHeader MakeZoomedHeader(int32_t width, int32_t height, uint32_t shift) {
-  BitmapInfoHeader h = MakeHeader32(width << shift, height << shift);
-  const uint64_t bytes = static_cast<uint64_t>(h.biWidth) * 4u * static_cast<uint64_t>(h.biHeight);
-  h.biSizeImage = static_cast<uint32_t>(std::min<uint64_t>(bytes, std::numeric_limits<uint32_t>::max()));
-  return h;
+PixelRect ImageArea(const Bitmap32& b) {
+  return {0, 0, b.width, b.height};
+}
+
+// Copies the part of `from` inside `region` to the same place in `to` (both of one size).
+void CopyRegion(const Bitmap32& from, Bitmap32& to, const PixelRect& region) {
+  const PixelRect r = region.intersected(ImageArea(from));
+  if (r.empty()) return;
+  if (r.width() == from.width) {
+    // Whole rows lie next to each other in memory (bottom-up): one copy.
+    std::memcpy(to.row(r.bottom - 1).data(), from.row(r.bottom - 1).data(),
+                static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()) * 4);
+    return;
+  }
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    std::memcpy(to.row(y).data() + r.left, from.row(y).data() + r.left,
+                static_cast<size_t>(r.width()) * 4);
+}
+
+void CopySpans(const Bitmap32& from, Bitmap32& to, const TouchedSpans& spans) {
+  for (const RowSpan& s : spans.spans()) CopyRegion(from, to, {s.left, s.y, s.right, s.y + 1});
 }
 
 }  // namespace
 
 ImageDocument::ImageDocument(WindowEnvironment& env)
-    : info(MakeHeader32(kStartWidth, kStartHeight)),
-      committed(kStartWidth, kStartHeight, kWhite),
-      zoomedInfo(MakeHeader32(kStartWidth, kStartHeight)),
-      env_(env) {
-  history.Reset(std::make_unique<Bitmap32>(kStartWidth, kStartHeight, kWhite), info);
-  surface = &history.currentSurface();
+    : env_(env), committed_(kStartWidth, kStartHeight, kWhite) {
+  history_.Reset(std::make_unique<Bitmap32>(committed_));
 }
 
-void ImageDocument::RestoreSurface() {
-  std::memcpy(surface->pixels.data(), committed.pixels.data(), committed.byteSize());
+BitmapInfoHeader ImageDocument::zoomedInfo() const {
+  // The zoomed extent can pass 4 GiB at 800 %: the image size saturates instead of wrapping.
+  BitmapInfoHeader h = MakeHeader32(width() << zoomShift_, height() << zoomShift_);
+  const uint64_t bytes = static_cast<uint64_t>(h.biWidth) * 4u * static_cast<uint64_t>(h.biHeight);
+  h.biSizeImage =
+      static_cast<uint32_t>(std::min<uint64_t>(bytes, std::numeric_limits<uint32_t>::max()));
+  return h;
 }
 
-void ImageDocument::CommitSurface() {
-  std::memcpy(committed.pixels.data(), surface->pixels.data(), committed.byteSize());
+void ImageDocument::setZoomShift(uint32_t shift) {
+  zoomShift_ = shift;
+  RebuildZoomedInfo();
 }
 
-void ImageDocument::RefreshZoomedView() {
-  zoomedView.render(*surface, zoomShift);
+void ImageDocument::setViewport(ZoomRect area) {
+  zoomedView_.setViewport(area);
+}
+
+void ImageDocument::RestoreSurface(const PixelRect& region) {
+  CopyRegion(committed_, surface(), region);
+}
+
+void ImageDocument::RestoreSurface(const TouchedSpans& spans) {
+  CopySpans(committed_, surface(), spans);
+}
+
+void ImageDocument::CommitSurface(const PixelRect& region) {
+  CopyRegion(surface(), committed_, region);
+}
+
+void ImageDocument::CommitSurface(const TouchedSpans& spans) {
+  CopySpans(surface(), committed_, spans);
+}
+
+void ImageDocument::RefreshZoomedView(const PixelRect& region) {
+  const Bitmap32& s = surface();
+  zoomedView_.render(s, zoomShift_, region.intersected(ImageArea(s)));
   env_.postShowZoomedView();
 }
 
-void ImageDocument::RefreshDisplay() { RefreshZoomedView(); }
+void ImageDocument::RefreshZoomedView(const TouchedSpans& spans) {
+  const Bitmap32& s = surface();
+  const PixelRect image = ImageArea(s);
+  for (const RowSpan& r : spans.spans())
+    zoomedView_.render(s, zoomShift_, PixelRect{r.left, r.y, r.right, r.y + 1}.intersected(image));
+  env_.postShowZoomedView();
+}
 
-void ImageDocument::CommitEdit() { surface = &history.PushSnapshot(committed, info); }
+void ImageDocument::RefreshDisplay() {
+  RefreshZoomedView();
+}
+
+void ImageDocument::CommitEdit() {
+  history_.PushSnapshot(committed_);
+}
 
 void ImageDocument::RebuildZoomedInfo() {
-  zoomedInfo = MakeZoomedHeader(info.biWidth, info.biHeight, zoomShift);
-  zoomedView.clampTo(zoomedInfo.biWidth, zoomedInfo.biHeight);
-  env_.moveCanvas(zoomedInfo.biWidth, zoomedInfo.biHeight);
+  const BitmapInfoHeader zoomed = zoomedInfo();
+  zoomedView_.clampTo(zoomed.biWidth, zoomed.biHeight);
+  env_.moveCanvas(zoomed.biWidth, zoomed.biHeight);
 }
 
 void ImageDocument::RebuildForNewSize() {
+  CommitEdit();  // the one step that can fail: nothing has changed before it
   RebuildZoomedInfo();
-  CommitEdit();
   RefreshDisplay();
   env_.postViewRefresh();
 }
 
 Operand ImageDocument::SelectOperand() {
   Operand op;
-  op.pixels = &committed;
-  op.displayPixels = surface;
-  op.info = &info;
-  op.width = op.newWidth = info.biWidth;
-  op.height = op.newHeight = info.biHeight;
+  op.pixels = &committed_;
+  op.displayPixels = &surface();
   return op;
 }
 
@@ -77,24 +123,48 @@ void ImageDocument::FinishOperandInPlace(const Operand&) {
   RefreshDisplay();
 }
 
-void ImageDocument::FinishOperandResized(const Operand&) { RebuildForNewSize(); }
+void ImageDocument::FinishOperandResized(const Operand&) {
+  RebuildForNewSize();
+}
+
+void ImageDocument::AbandonOperand(Operand& operand) {
+  if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
+  // The surface still holds the image as it was before the command, at the committed size.
+  if (committed_.width == surface().width && committed_.height == surface().height) {
+    CopyRegion(surface(), committed_, kWholeImage);
+  }
+  RefreshDisplay();
+}
 
 void ImageDocument::ReplaceImage(Bitmap32&& picture) {
-  info = MakeHeader32(picture.width, picture.height);
-  auto newSurface = std::make_unique<Bitmap32>(picture);
-  committed = std::move(picture);
-  history.Reset(std::move(newSurface), info);
-  surface = &history.currentSurface();
+  auto newSurface = std::make_unique<Bitmap32>(picture);  // may throw: nothing changed yet
+  committed_ = std::move(picture);
+  history_.Reset(std::move(newSurface));
   RebuildZoomedInfo();
 }
 
-void ImageDocument::InstallCurrentState() {
-  surface = &history.currentSurface();
-  info = history.currentHeader();
-  committed = *surface;  // refilled from the surface in one copy
+bool ImageDocument::StepBack() {
+  return InstallState(history_.undoCount - 1, true);
+}
+
+bool ImageDocument::StepForward() {
+  return InstallState(history_.undoCount + 1, false);
+}
+
+bool ImageDocument::InstallState(int slot, bool back) {
+  if (back ? history_.undoCount == 0 : history_.redoCount == 0) return false;
+  const Bitmap32& target = *history_.slotSurface(slot);
+  if (target.width == committed_.width && target.height == committed_.height) {
+    std::memcpy(committed_.pixels.data(), target.pixels.data(), target.byteSize());
+  } else {
+    Bitmap32 refilled = target;  // may throw: nothing changed yet
+    committed_ = std::move(refilled);
+  }
+  back ? history_.StepBack() : history_.StepForward();
   RebuildZoomedInfo();
   RefreshDisplay();
   env_.postViewRefresh();
+  return true;
 }
 
 }  // namespace pict

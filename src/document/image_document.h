@@ -2,6 +2,11 @@
 // The one open image with the buffers through which it is edited, shown and saved: the
 // committed pixels (the image as of the last completed edit), the surface (drawn on and
 // previewed, the current entry of the history) and the zoomed view (what the screen shows).
+//
+// The committed pixels are the one record of the image size: `info` and `zoomedInfo` are
+// derived from them and the zoom, so they cannot disagree. Every change allocates what it
+// needs first and commits with moves that cannot fail: when memory runs out, std::bad_alloc
+// leaves the document and its history as they were.
 
 #include <cstdint>
 #include <string>
@@ -9,56 +14,95 @@
 #include "core/bitmap32.h"
 #include "core/bitmap_header.h"
 #include "core/operand.h"
+#include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 #include "document/undo_history.h"
 #include "document/window_environment.h"
 #include "document/zoomed_view.h"
 
 namespace pict {
 
+// Larger than any image: clipped to an image it becomes the whole image.
+inline constexpr PixelRect kWholeImage{0, 0, INT32_MAX, INT32_MAX};
+
 class ImageDocument {
  public:
   // Start-up: a blank white 100 x 100 image whose surface is history slot 0.
   explicit ImageDocument(WindowEnvironment& env);
 
-  BitmapInfoHeader info;
-  Bitmap32 committed;
-  Bitmap32* surface = nullptr;  // owned by `history`; always its current slot
-  BitmapInfoHeader zoomedInfo;
-  ZoomedView zoomedView;
-  uint32_t zoomShift = 0;
-  uint32_t zoomFactor = 1;
-  std::string fileName;
-  uint16_t fileBitDepth = 24;
-  UndoHistory history;
+  int32_t width() const { return committed_.width; }
+  int32_t height() const { return committed_.height; }
+  BitmapInfoHeader info() const { return MakeHeader32(width(), height()); }
+  // The image size shifted left by the zoom; its image size saturates, since the view never
+  // holds the whole zoomed image.
+  BitmapInfoHeader zoomedInfo() const;
+  const Bitmap32& committed() const { return committed_; }
+  Bitmap32& surface() { return history_.currentSurface(); }
+  const Bitmap32& surface() const { return history_.currentSurface(); }
+  const ZoomedView& zoomedView() const { return zoomedView_; }
+  const UndoHistory& history() const { return history_; }
 
-  int32_t width() const { return info.biWidth; }
-  int32_t height() const { return info.biHeight; }
+  uint32_t zoomShift() const { return zoomShift_; }
+  uint32_t zoomFactor() const { return 1u << zoomShift_; }
+  // The zoom's one setter: the zoomed view follows at once and the canvas moves.
+  void setZoomShift(uint32_t shift);
+  // Sets the part of the zoomed image that the screen shows.
+  void setViewport(ZoomRect area);
 
+  const std::string& fileName() const { return fileName_; }
+  void setFileName(std::string name) { fileName_ = std::move(name); }
+  uint16_t fileBitDepth() const { return fileBitDepth_; }
+  void setFileBitDepth(uint16_t depth) { fileBitDepth_ = depth; }
+
+  // `region` (image pixels, clipped to the image), or the row spans a drawing logged, names what
+  // an edit changed; the copies and the re-render touch only those rows and spans, so a small
+  // edit costs what it touches.
   // Discards a preview: the surface becomes the committed pixels again.
-  void RestoreSurface();
+  void RestoreSurface(const PixelRect& region = kWholeImage);
+  void RestoreSurface(const TouchedSpans& spans);
   // Ends an edit drawn on the surface: the committed pixels take the surface.
-  void CommitSurface();
-  // Re-renders the visible part of the zoomed view from the surface and asks for it to be shown.
-  void RefreshZoomedView();
+  void CommitSurface(const PixelRect& region = kWholeImage);
+  void CommitSurface(const TouchedSpans& spans);
+  // Re-renders the part of the visible zoomed view that shows `region` from the surface and
+  // asks for the view to be shown.
+  void RefreshZoomedView(const PixelRect& region = kWholeImage);
+  void RefreshZoomedView(const TouchedSpans& spans);
   void RefreshDisplay();
   // The commit point of every edit: a new history state filled from the committed pixels.
   void CommitEdit();
-  // After `committed` and `info` took a new size.
-  void RebuildForNewSize();
 
+  // The image operations' target, and their two ends. An operation computes into
+  // `operand.pixels` (the committed pixels), then finishes; should it or the finish throw,
+  // AbandonOperand puts the committed pixels back as the surface still shows them.
   Operand SelectOperand();
   void FinishOperandInPlace(const Operand& operand);
   void FinishOperandResized(const Operand& operand);
+  void AbandonOperand(Operand& operand);
 
   // Replaces the image by an opened picture: the history restarts with it as its only state.
   void ReplaceImage(Bitmap32&& picture);
-  // Makes the history's current state the document's image (after a step back or forward).
-  void InstallCurrentState();
-  // Recomputes zoomedInfo from the image size and the zoom, and moves the canvas.
-  void RebuildZoomedInfo();
+  // Undo and Repeat: the previous / next history state becomes the image; false when there is
+  // none.
+  bool StepBack();
+  bool StepForward();
+  // Shutdown: every surface is let go.
+  void Close() { history_.ClearHistory(); }
 
  private:
+  // After the committed pixels took a new size.
+  void RebuildForNewSize();
+  // Makes history slot `slot` the image: refilled from it before the step is taken.
+  bool InstallState(int slot, bool back);
+  // Keeps the zoomed view inside the zoomed image and moves the canvas.
+  void RebuildZoomedInfo();
+
   WindowEnvironment& env_;
+  Bitmap32 committed_;
+  UndoHistory history_;  // owns every surface, the current one included
+  ZoomedView zoomedView_;
+  uint32_t zoomShift_ = 0;
+  std::string fileName_;
+  uint16_t fileBitDepth_ = 24;
 };
 
 }  // namespace pict

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/format_decimal.h"
+#include "document/image_description.h"
 
 namespace pict {
 
@@ -47,23 +47,39 @@ void ScrollView::onSizeChanged() {
 void ScrollView::onScrollRequest(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition) {
   ScrollBarRecord& r = bar == ScrollBarKind::Horizontal ? horizontal : vertical;
   switch (code) {
-    case ScrollCode::LineUp: r.position -= 1; break;
-    case ScrollCode::LineDown: r.position += 1; break;
-    case ScrollCode::PageUp: r.position -= r.page; break;
-    case ScrollCode::PageDown: r.position += r.page; break;
+    case ScrollCode::LineUp:
+      r.position -= 1;
+      break;
+    case ScrollCode::LineDown:
+      r.position += 1;
+      break;
+    case ScrollCode::PageUp:
+      r.position -= r.page;
+      break;
+    case ScrollCode::PageDown:
+      r.position += r.page;
+      break;
     case ScrollCode::ThumbPosition:
-    case ScrollCode::ThumbTrack: r.position = thumbPosition; break;
-    case ScrollCode::Top: r.position = 0; break;
-    case ScrollCode::Bottom: r.position = r.maximum; break;
-    case ScrollCode::EndScroll: break;
+    case ScrollCode::ThumbTrack:
+      r.position = thumbPosition;
+      break;
+    case ScrollCode::Top:
+      r.position = 0;
+      break;
+    case ScrollCode::Bottom:
+      r.position = r.maximum;
+      break;
+    case ScrollCode::EndScroll:
+      break;
   }
   r.apply();
   Place(true);
 }
 
 void ScrollView::UpdateScrollBars() {
-  zoomedWidth = document_.zoomedInfo.biWidth;
-  zoomedHeight = document_.zoomedInfo.biHeight;
+  const BitmapInfoHeader zoomed = document_.zoomedInfo();
+  zoomedWidth = zoomed.biWidth;
+  zoomedHeight = zoomed.biHeight;
   horizontal.maximum = zoomedWidth + 1;
   vertical.maximum = zoomedHeight + 1;
   // Showing one bar narrows the other direction, so a second pass settles the pages.
@@ -75,9 +91,9 @@ void ScrollView::UpdateScrollBars() {
     horizontal.apply();
     vertical.apply();
   }
-  env_.sendStatusText(0, ImageDescription(zoomedWidth >> document_.zoomShift,
-                                          zoomedHeight >> document_.zoomShift,
-                                          document_.fileBitDepth));
+  env_.sendStatusText(
+      0, ImageDescription(zoomedWidth >> document_.zoomShift(),
+                          zoomedHeight >> document_.zoomShift(), document_.fileBitDepth()));
 }
 
 void ScrollView::Place(bool afterScrollRequest) {
@@ -96,8 +112,8 @@ void ScrollView::Place(bool afterScrollRequest) {
 
 void ScrollView::UpdateViewport() {
   ZoomRect area = visibleZoomedArea();
-  if (area == document_.zoomedView.viewport()) return;
-  document_.zoomedView.setViewport(area);
+  if (area == document_.zoomedView().viewport()) return;
+  document_.setViewport(area);
   document_.RefreshZoomedView();
 }
 
@@ -117,28 +133,15 @@ void ScrollView::resetScrollPosition() {
 }
 
 void ScrollView::ChangeZoom(uint32_t newShift) {
-  const uint32_t oldShift = document_.zoomShift;
+  const uint32_t oldShift = document_.zoomShift();
   int32_t x = horizontal.position >> oldShift;
   int32_t y = vertical.position >> oldShift;
-  document_.zoomShift = newShift;
-  document_.zoomFactor = 1u << newShift;
   horizontal.position = x << newShift;
   vertical.position = y << newShift;
-  document_.RebuildZoomedInfo();
+  document_.setZoomShift(newShift);
   hostVisible = false;
   document_.RefreshZoomedView();
   env_.postViewRefresh();
-}
-
-std::string ImageDescription(int32_t width, int32_t height, uint16_t bitDepth) {
-  std::string s = "\t";
-  AppendDecimal(s, width);
-  s += " x ";
-  AppendDecimal(s, height);
-  s += " x ";
-  AppendDecimal(s, bitDepth);
-  s += " BPP";
-  return s;
 }
 
 }  // namespace pict

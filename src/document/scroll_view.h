@@ -14,14 +14,14 @@
 namespace pict {
 
 enum class ScrollCode : int {
-  LineUp = 0,      // also line left
-  LineDown = 1,    // also line right
+  LineUp = 0,    // also line left
+  LineDown = 1,  // also line right
   PageUp = 2,
   PageDown = 3,
   ThumbPosition = 4,
   ThumbTrack = 5,
-  Top = 6,         // also left
-  Bottom = 7,      // also right
+  Top = 6,     // also left
+  Bottom = 7,  // also right
   EndScroll = 8,
 };
 
@@ -84,8 +84,5 @@ class ScrollView {
   int32_t windowHeight_ = 0;
   int32_t barThickness_ = 0;
 };
-
-// Status part 0: a tab, width " x " height " x " depth " BPP".
-std::string ImageDescription(int32_t width, int32_t height, uint16_t bitDepth);
 
 }  // namespace pict

@@ -4,14 +4,16 @@
 
 namespace pict {
 
-void UndoHistory::Reset(std::unique_ptr<Bitmap32> surface, const BitmapInfoHeader& header) {
+void UndoHistory::Reset(std::unique_ptr<Bitmap32> surface) {
   ClearHistory();
   slots_[0].surface = std::move(surface);
-  slots_[0].header = header;
   slots_[0].stateId = ++nextStateId_;
 }
 
-Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed, const BitmapInfoHeader& info) {
+Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed) {
+  // The copy is the new surface: it starts equal to the committed pixels. Everything after it
+  // moves pointers and cannot fail.
+  auto fresh = std::make_unique<Bitmap32>(committed);
   if (topIndex != 0) {
     if (undoCount == kMaxUndo) {
       slots_[0].surface.reset();
@@ -21,9 +23,7 @@ Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed, const BitmapInfoH
     }
   }
   const int n = undoCount + 1 > kMaxUndo ? kMaxUndo : undoCount + 1;
-  // The copy is the new surface: it starts equal to the committed pixels.
-  slots_[n].surface = std::make_unique<Bitmap32>(committed);
-  slots_[n].header = info;
+  slots_[n].surface = std::move(fresh);
   slots_[n].stateId = ++nextStateId_;
   undoCount = static_cast<uint8_t>(n);
   topIndex = static_cast<uint8_t>(n);

@@ -1,7 +1,8 @@
 #pragma once
 // The last states of the whole image: the current one and up to five before it. Each state is a
-// surface with its header, so states of different sizes coexist. The current state's surface is
-// the document's surface itself; stepping changes which slot is current and copies no surface.
+// surface, whose size is its header, so states of different sizes coexist. The current state's
+// surface is the document's surface itself; stepping changes which slot is current and copies
+// no surface.
 
 #include <array>
 #include <cstdint>
@@ -22,11 +23,12 @@ class UndoHistory {
   static constexpr int kMaxUndo = kSlotCount - 1;
 
   // Start-up and open: `surface` becomes slot 0, the only state.
-  void Reset(std::unique_ptr<Bitmap32> surface, const BitmapInfoHeader& header);
+  void Reset(std::unique_ptr<Bitmap32> surface);
 
-  // Starts a new state whose surface is a copy of `committed`, described by `info`; drops the
-  // oldest state when five are already behind the current one, and any undone states.
-  Bitmap32& PushSnapshot(const Bitmap32& committed, const BitmapInfoHeader& info);
+  // Starts a new state whose surface is a copy of `committed`; drops the oldest state when five
+  // are already behind the current one, and any undone states. The copy is made first: when it
+  // cannot be, std::bad_alloc leaves every state as it was.
+  Bitmap32& PushSnapshot(const Bitmap32& committed);
 
   // Make the previous / next state current; false when there is none.
   bool StepBack();
@@ -36,7 +38,10 @@ class UndoHistory {
   void ClearHistory();
 
   Bitmap32& currentSurface() { return *slots_[undoCount].surface; }
-  const BitmapInfoHeader& currentHeader() const { return slots_[undoCount].header; }
+  const Bitmap32& currentSurface() const { return *slots_[undoCount].surface; }
+  BitmapInfoHeader currentHeader() const {
+    return MakeHeader32(currentSurface().width, currentSurface().height);
+  }
   const Bitmap32* slotSurface(int i) const { return slots_[i].surface.get(); }
   // Names the current state; no two states of a run share a name, so a saved state is known
   // again after undo and redo.
@@ -51,7 +56,6 @@ class UndoHistory {
  private:
   struct Slot {
     std::unique_ptr<Bitmap32> surface;
-    BitmapInfoHeader header;
     uint64_t stateId = 0;
   };
   std::array<Slot, kSlotCount> slots_;

@@ -5,8 +5,9 @@
 
 namespace pict {
 
-void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out) {
-  const size_t outStride = static_cast<size_t>(area.width);
+void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out,
+                      size_t outStride) {
+  if (outStride == 0) outStride = static_cast<size_t>(area.width);
   const int32_t factor = 1 << zoomShift;
   const int32_t firstColumn = area.x >> zoomShift;
   // Columns of the first source pixel that fall inside the area.
@@ -18,7 +19,7 @@ void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area
     const uint32_t* src = surface.row(zoomedY >> zoomShift).data() + firstColumn;
     uint32_t* dst = out + static_cast<size_t>(y) * outStride;
     if (zoomShift == 0) {
-      std::memcpy(dst, src, outStride * 4);
+      std::memcpy(dst, src, static_cast<size_t>(area.width) * 4);
     } else {
       uint32_t* d = dst;
       uint32_t* end = dst + area.width;
@@ -34,15 +35,17 @@ void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area
     // The other zoomed rows of the same source row are copies of this one.
     const int32_t rowsLeftInBlock = factor - (zoomedY & (factor - 1));
     const int32_t copies = std::min(rowsLeftInBlock, area.height - y) - 1;
-    for (int32_t c = 1; c <= copies; ++c) std::memcpy(dst + c * outStride, dst, outStride * 4);
+    for (int32_t c = 1; c <= copies; ++c)
+      std::memcpy(dst + c * outStride, dst, static_cast<size_t>(area.width) * 4);
     y += copies + 1;
   }
 }
 
 void ZoomedView::setViewport(ZoomRect area) {
-  viewport_ = area;
+  // The buffer grows first: should it fail, the old viewport still fits the old buffer.
   const size_t needed = area.empty() ? 0 : static_cast<size_t>(area.width) * area.height;
   if (pixels_.size() < needed) pixels_.resize(needed);
+  viewport_ = area;
 }
 
 void ZoomedView::clampTo(int32_t zoomedWidth, int32_t zoomedHeight) {
@@ -58,6 +61,28 @@ void ZoomedView::clampTo(int32_t zoomedWidth, int32_t zoomedHeight) {
 
 void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift) {
   if (!viewport_.empty()) RenderZoomedArea(surface, zoomShift, viewport_, pixels_.data());
+}
+
+}  // namespace pict
+
+namespace pict {
+
+void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift, const PixelRect& changed) {
+  if (viewport_.empty() || changed.empty()) return;
+  // The changed pixels' zoomed blocks, in 64 bits (an 800 % extent passes 2^31).
+  const int64_t left = std::max<int64_t>(int64_t{changed.left} << zoomShift, viewport_.x);
+  const int64_t top = std::max<int64_t>(int64_t{changed.top} << zoomShift, viewport_.y);
+  const int64_t right = std::min<int64_t>(int64_t{changed.right} << zoomShift,
+                                          int64_t{viewport_.x} + viewport_.width);
+  const int64_t bottom = std::min<int64_t>(int64_t{changed.bottom} << zoomShift,
+                                           int64_t{viewport_.y} + viewport_.height);
+  if (right <= left || bottom <= top) return;
+  const ZoomRect area{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                      static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+  const size_t stride = static_cast<size_t>(viewport_.width);
+  uint32_t* out = pixels_.data() + static_cast<size_t>(area.y - viewport_.y) * stride +
+                  static_cast<size_t>(area.x - viewport_.x);
+  RenderZoomedArea(surface, zoomShift, area, out, stride);
 }
 
 }  // namespace pict

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bitmap32.h"
+#include "core/pixel_rect.h"
 
 namespace pict {
 
@@ -18,14 +19,18 @@ struct ZoomRect {
 };
 
 // Writes the zoomed pixels of `area` (zoomed image coordinates, inside the zoomed image) into
-// `out`, rows top-down, `area.width` words per row.
-void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out);
+// `out`, rows top-down, `outStride` words apart (`area.width` when 0).
+void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out,
+                      size_t outStride = 0);
 
 class ZoomedView {
  public:
   // Sets the part of the zoomed image that is visible; the next Render fills it.
   void setViewport(ZoomRect area);
   void render(const Bitmap32& surface, uint32_t zoomShift);
+  // Re-renders only the part of the viewport that shows `changed` (image pixels, inside the
+  // surface); the rest keeps what it shows.
+  void render(const Bitmap32& surface, uint32_t zoomShift, const PixelRect& changed);
   // Keeps the viewport inside a zoomed image of a new size, so that a render before the view
   // has been placed again never reads outside the surface.
   void clampTo(int32_t zoomedWidth, int32_t zoomedHeight);

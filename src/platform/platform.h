@@ -35,6 +35,9 @@ struct FileDialogResult {
 // Parts of the main window the front end paints from the program's state.
 enum class WindowPart { Frame, View, StatusBar, Menu };
 
+// The canvas cursors of the tools.
+enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan };
+
 enum class MessageBoxButtons { Ok, YesNoCancel };
 enum class MessageBoxIcon { Information, Warning, Error, Question };
 enum class MessageBoxAnswer { Ok, Yes, No, Cancel };
@@ -44,6 +47,8 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual void beep() = 0;
+  // The cursor shown while the pointer is over the canvas.
+  virtual void setCanvasCursor(CanvasCursor cursor) = 0;
   virtual MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
                                       MessageBoxButtons buttons, MessageBoxIcon icon) = 0;
   virtual std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest& request) = 0;
@@ -70,6 +75,10 @@ inline constexpr std::string_view kMessageCaption = "Pictorine";
 // Tells the user about an error that ends a command.
 inline void ShowError(Platform& platform, const Error& error) {
   platform.messageBox(error.message, kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Error);
+}
+
+inline void ShowOutOfMemory(Platform& platform) {
+  ShowError(platform, {ErrorCode::TooLarge, std::string(kOutOfMemoryText)});
 }
 
 }  // namespace pict

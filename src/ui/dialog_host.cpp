@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "platform/dialog_state.h"
+#include "platform/radio_group.h"
 
 namespace pict::ui {
 namespace {
@@ -33,8 +33,8 @@ DialogUnits DialogUnitsFor(const QFont& font) {
   return du;
 }
 
-DialogHost::DialogHost(const DialogTemplate& dialog, DialogProcedure& procedure,
-                       Platform& platform, QWidget* owner)
+DialogHost::DialogHost(const DialogTemplate& dialog, DialogProcedure& procedure, Platform& platform,
+                       QWidget* owner)
     : QDialog(owner), template_(dialog), procedure_(procedure), platform_(platform) {
   setWindowTitle(QString::fromStdString(dialog.caption));
   setModal(true);
@@ -74,7 +74,8 @@ QWidget* DialogHost::createControl(const ControlTemplate& c, const DialogUnits&)
     }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(text, this);
-      connect(edit, &QLineEdit::textEdited, this, [this, id] { procedure_.onEditChanged(*this, id); });
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, id] { procedure_.onEditChanged(*this, id); });
       return edit;
     }
     case ControlKind::GroupBox: {
@@ -141,9 +142,12 @@ std::string DialogHost::itemText(int id) const {
 
 void DialogHost::setItemText(int id, std::string_view text) {
   QWidget* w = control(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(FromStd(text));
-  else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(FromStd(text));
-  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(FromStd(text));
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    edit->setText(FromStd(text));
+  else if (auto* label = qobject_cast<QLabel*>(w))
+    label->setText(FromStd(text));
+  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    button->setText(FromStd(text));
 }
 
 bool DialogHost::isChecked(int id) const {
@@ -179,9 +183,9 @@ void DialogHost::setSwatchColor(int id, ColorRef color) {
   if (QWidget* w = control(id)) {
     const PixelWord p = PixelFromColorRef(color);
     QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, QColor(static_cast<int>(RedOf(p)),
-                                              static_cast<int>(GreenOf(p)),
-                                              static_cast<int>(BlueOf(p))));
+    palette.setColor(QPalette::Window,
+                     QColor(static_cast<int>(RedOf(p)), static_cast<int>(GreenOf(p)),
+                            static_cast<int>(BlueOf(p))));
     w->setPalette(palette);
   }
 }
@@ -213,8 +217,10 @@ void DialogHost::keyPressEvent(QKeyEvent* event) {
 
 void DialogHost::closeEvent(QCloseEvent* event) {
   if (!ended_) procedure_.onClose(*this);
-  if (ended_) event->accept();
-  else event->ignore();
+  if (ended_)
+    event->accept();
+  else
+    event->ignore();
 }
 
 }  // namespace pict::ui

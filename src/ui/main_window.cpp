@@ -24,6 +24,21 @@ QWidget* MakePanel(QWidget* parent) {
   return panel;
 }
 
+// Stand-ins from the desktop's own cursor set until the tools bring their artwork.
+Qt::CursorShape CursorShape(CanvasCursor cursor) {
+  switch (cursor) {
+    case CanvasCursor::Crosshair:
+      return Qt::CrossCursor;
+    case CanvasCursor::Dropper:
+      return Qt::PointingHandCursor;
+    case CanvasCursor::Bucket:
+      return Qt::PointingHandCursor;
+    case CanvasCursor::SprayCan:
+      return Qt::CrossCursor;
+  }
+  return Qt::CrossCursor;
+}
+
 }  // namespace
 
 // The frame's client area: it reports its size to the program, which lays the children out.
@@ -62,6 +77,7 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
   paletteBar_ = MakePanel(client_);
   status_ = new StatusBarWidget(frame_->statusBar(), client_);
   connect(view_, &ViewWidget::firstPainted, this, &MainWindow::firstPainted);
+  platform_.connectCanvas([this](CanvasCursor cursor) { view_->setCursor(CursorShape(cursor)); });
   buildMenus();
 
   setMinimumSize(kMinimumFrameSize, kMinimumFrameSize);
@@ -70,7 +86,11 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
   frame_->start();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The widgets hold references into the frame: they go first.
+  delete takeCentralWidget();
+  menuBar()->clear();
+}
 
 void MainWindow::buildMenus() {
   for (const MenuEntry& top : frame_->menu()) {
@@ -140,7 +160,9 @@ void MainWindow::repaint(WindowPart part) {
   switch (part) {
     case WindowPart::Frame: {
       const FrameLayout& l = frame_->layout();
-      auto place = [](QWidget* w, const ChildRect& r) { w->setGeometry(r.x, r.y, r.width, r.height); };
+      auto place = [](QWidget* w, const ChildRect& r) {
+        w->setGeometry(r.x, r.y, r.width, r.height);
+      };
       place(status_, l.statusBar);
       place(toolPanel_, l.toolPanel);
       place(view_, l.view);
@@ -161,8 +183,10 @@ void MainWindow::repaint(WindowPart part) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   frame_->close();
-  if (frame_->destroyed()) event->accept();
-  else event->ignore();
+  if (frame_->destroyed())
+    event->accept();
+  else
+    event->ignore();
 }
 
 }  // namespace pict::ui

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include "ui/dialog_host.h"
 
@@ -39,7 +38,17 @@ void QtPlatform::connectWindow(QWidget* window, std::function<void()> pump,
   repaint_ = std::move(repaint);
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::connectCanvas(std::function<void(CanvasCursor)> setCursor) {
+  setCursor_ = std::move(setCursor);
+}
+
+void QtPlatform::beep() {
+  QApplication::beep();
+}
+
+void QtPlatform::setCanvasCursor(CanvasCursor cursor) {
+  if (setCursor_) setCursor_(cursor);
+}
 
 MessageBoxAnswer QtPlatform::messageBox(std::string_view text, std::string_view caption,
                                         MessageBoxButtons buttons, MessageBoxIcon icon) {
@@ -47,10 +56,18 @@ MessageBoxAnswer QtPlatform::messageBox(std::string_view text, std::string_view 
   box.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   switch (icon) {
-    case MessageBoxIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageBoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageBoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MessageBoxIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageBoxIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageBoxIcon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageBoxIcon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MessageBoxIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
   }
   if (buttons == MessageBoxButtons::Ok) {
     box.setStandardButtons(QMessageBox::Ok);
@@ -60,9 +77,12 @@ MessageBoxAnswer QtPlatform::messageBox(std::string_view text, std::string_view 
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   box.setDefaultButton(QMessageBox::Yes);
   switch (box.exec()) {
-    case QMessageBox::Yes: return MessageBoxAnswer::Yes;
-    case QMessageBox::No: return MessageBoxAnswer::No;
-    default: return MessageBoxAnswer::Cancel;
+    case QMessageBox::Yes:
+      return MessageBoxAnswer::Yes;
+    case QMessageBox::No:
+      return MessageBoxAnswer::No;
+    default:
+      return MessageBoxAnswer::Cancel;
   }
 }
 
@@ -119,18 +139,23 @@ int QtPlatform::runDialog(const DialogTemplate& dialog, DialogProcedure& procedu
 }
 
 void QtPlatform::wakeEventLoop() {
-  if (pumpPending_ || !pump_) return;
-  pumpPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    pumpPending_ = false;
-    pump_();
-  });
+  if (!pump_ || pumpPending_.exchange(true)) return;
+  // A queued call runs on the thread this object lives in, whichever thread posted.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        pumpPending_ = false;
+        pump_();
+      },
+      Qt::QueuedConnection);
 }
 
 void QtPlatform::invalidate(WindowPart part) {
   if (repaint_) repaint_(part);
 }
 
-void QtPlatform::quit(int exitCode) { QApplication::exit(exitCode); }
+void QtPlatform::quit(int exitCode) {
+  QApplication::exit(exitCode);
+}
 
 }  // namespace pict::ui

@@ -3,6 +3,7 @@
 // event-loop wake-up through which posted messages reach the program.
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 
 #include "platform/platform.h"
@@ -18,7 +19,11 @@ class QtPlatform : public QObject, public Platform {
   void connectWindow(QWidget* window, std::function<void()> pump,
                      std::function<void(WindowPart)> repaint);
 
+  // `setCursor` shows a canvas cursor over the view.
+  void connectCanvas(std::function<void(CanvasCursor)> setCursor);
+
   void beep() override;
+  void setCanvasCursor(CanvasCursor cursor) override;
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
                               MessageBoxButtons buttons, MessageBoxIcon icon) override;
   std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest& request) override;
@@ -36,7 +41,9 @@ class QtPlatform : public QObject, public Platform {
   QWidget* window_ = nullptr;
   std::function<void()> pump_;
   std::function<void(WindowPart)> repaint_;
-  bool pumpPending_ = false;
+  std::function<void(CanvasCursor)> setCursor_;
+  // Set by whichever thread posted first; cleared on the interface thread before it pumps.
+  std::atomic<bool> pumpPending_ = false;
 };
 
 }  // namespace pict::ui

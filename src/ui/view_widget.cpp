@@ -1,6 +1,8 @@
 #include "ui/view_widget.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -22,6 +24,35 @@ void SyncBar(QScrollBar* bar, const ScrollBarRecord& r) {
   bar->setValue(r.position);
 }
 
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::None;
+  }
+}
+
+uint8_t ButtonsHeld(Qt::MouseButtons buttons) {
+  uint8_t held = 0;
+  if (buttons & Qt::LeftButton) held |= kLeftHeld;
+  if (buttons & Qt::RightButton) held |= kRightHeld;
+  if (buttons & Qt::MiddleButton) held |= kMiddleHeld;
+  return held;
+}
+
+uint8_t ModifiersDown(Qt::KeyboardModifiers modifiers) {
+  uint8_t down = 0;
+  if (modifiers & Qt::ShiftModifier) down |= kShiftDown;
+  if (modifiers & Qt::ControlModifier) down |= kControlDown;
+  if (modifiers & Qt::AltModifier) down |= kAltDown;
+  return down;
+}
+
 }  // namespace
 
 ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
@@ -30,6 +61,9 @@ ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
       horizontal_(new QScrollBar(Qt::Horizontal, this)),
       vertical_(new QScrollBar(Qt::Vertical, this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves without a button held report the pointer position too.
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   horizontal_->hide();
   vertical_->hide();
   connect(horizontal_, &QScrollBar::actionTriggered, this,
@@ -41,14 +75,29 @@ ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
 void ViewWidget::onBarAction(ScrollBarKind kind, QScrollBar* bar, int action) {
   ScrollCode code = ScrollCode::EndScroll;
   switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
-    case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
-    case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
-    case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
-    case QAbstractSlider::SliderToMinimum: code = ScrollCode::Top; break;
-    case QAbstractSlider::SliderToMaximum: code = ScrollCode::Bottom; break;
-    case QAbstractSlider::SliderMove: code = ScrollCode::ThumbTrack; break;
-    default: return;
+    case QAbstractSlider::SliderSingleStepSub:
+      code = ScrollCode::LineUp;
+      break;
+    case QAbstractSlider::SliderSingleStepAdd:
+      code = ScrollCode::LineDown;
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      code = ScrollCode::PageUp;
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      code = ScrollCode::PageDown;
+      break;
+    case QAbstractSlider::SliderToMinimum:
+      code = ScrollCode::Top;
+      break;
+    case QAbstractSlider::SliderToMaximum:
+      code = ScrollCode::Bottom;
+      break;
+    case QAbstractSlider::SliderMove:
+      code = ScrollCode::ThumbTrack;
+      break;
+    default:
+      return;
   }
   frame_.onScroll(kind, code, bar->sliderPosition());
   // The program's clamped position is the truth; the bar's own step is undone.
@@ -68,7 +117,9 @@ void ViewWidget::syncFromState() {
   update();
 }
 
-void ViewWidget::resizeEvent(QResizeEvent*) { syncFromState(); }
+void ViewWidget::resizeEvent(QResizeEvent*) {
+  syncFromState();
+}
 
 void ViewWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -85,7 +136,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   const QRect client(kViewBorder, kViewBorder, v.clientWidth(), v.clientHeight());
   painter.setClipRect(client);
   painter.fillRect(client, kDesktopBackground);
-  const ZoomedView& zoomed = frame_.document().zoomedView;
+  const ZoomedView& zoomed = frame_.document().zoomedView();
   const ZoomRect area = zoomed.viewport();
   if (v.hostVisible && !area.empty()) {
     const QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,
@@ -110,6 +161,45 @@ void ViewWidget::wheelEvent(QWheelEvent* event) {
   if (!r.visible) return;
   frame_.onScroll(kind, ScrollCode::ThumbPosition, r.position - notches * kWheelStep);
   syncFromState();
+  event->accept();
+}
+
+}  // namespace pict::ui
+
+namespace pict::ui {
+
+void ViewWidget::forwardMouse(MouseAction action, QMouseEvent* event) {
+  ViewMouseEvent e;
+  e.action = action;
+  // Positions outside the widget (during a drag) are negative or past its size, as they are.
+  const QPoint at = event->position().toPoint();
+  e.x = at.x();
+  e.y = at.y();
+  e.button = action == MouseAction::Move ? MouseButton::None : ButtonOf(event->button());
+  e.buttonsHeld = ButtonsHeld(event->buttons());
+  e.modifiers = ModifiersDown(event->modifiers());
+  frame_.onCanvasMouse(e);
+  frame_.pumpMessages();
+  event->accept();
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event) {
+  forwardMouse(MouseAction::Press, event);
+}
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  forwardMouse(MouseAction::DoubleClick, event);
+}
+void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
+  forwardMouse(MouseAction::Move, event);
+}
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+  forwardMouse(MouseAction::Release, event);
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+  frame_.cancelCanvasEdit();
+  frame_.pumpMessages();
   event->accept();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The scrolling view: paints the canvas host and the visible part of the zoomed image from the
-// program's view state, and turns scroll-bar actions and the mouse wheel into scroll requests.
+// program's view state, turns scroll-bar actions and the mouse wheel into scroll requests, and
+// hands mouse input to the program's canvas. While a button is held the widget keeps
+// receiving the mouse outside itself, so a drag that leaves the view goes on.
 
 #include <QWidget>
 
@@ -24,9 +26,15 @@ class ViewWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void onBarAction(ScrollBarKind kind, QScrollBar* bar, int action);
+  void forwardMouse(MouseAction action, QMouseEvent* event);
 
   MainFrame& frame_;
   QScrollBar* horizontal_;

@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
+#include "support/failing_allocation.h"
 
 namespace pict::cli {
 namespace {
@@ -147,6 +148,22 @@ TEST_F(CliTest, FailuresNameTheFileAndKeepTheOutput) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
   EXPECT_EQ(Run({"convert", input}), 2);
   EXPECT_NE(err.str().find("usage:"), std::string::npos);
+}
+
+TEST_F(CliTest, RunningOutOfMemoryIsOneLineAndKeepsTheOutput) {
+  const std::string big = Path("big.bmp");
+  ASSERT_TRUE(WriteFileAtomically(big, EncodeBmp(Bitmap32(256, 256), 24)->bytes).ok());
+  const std::string output = Path("keep.jpg");
+  { std::ofstream(output) << "precious"; }
+  int code = 0;
+  {
+    testing::AllocationFailureScope failing(2, 64 * 1024);  // past the file's bytes
+    code = Run({"convert", big, output, "--op", "rotate-90"});
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: There is not enough memory to finish this command.\n");
+  std::ifstream kept(output);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
 }
 
 TEST_F(CliTest, RotationSeriesWritesBesideTheOutput) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "platform/dialog_state.h"
+#include "support/dialog_state.h"
 
 namespace pict::testing {
 

@@ -2,6 +2,7 @@
 // A Platform for headless tests. Every chooser, message box and dialog takes its answer from a
 // script the test sets up beforehand, and everything the program asked for is recorded.
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,7 +27,8 @@ class ScriptedPlatform : public Platform {
 
   // Records.
   int beeps = 0;
-  int wakes = 0;
+  CanvasCursor canvasCursor = CanvasCursor::Crosshair;
+  std::atomic<int> wakes = 0;  // posting may happen on any thread
   std::map<WindowPart, int> invalidations;
   std::optional<int> quitCode;
   struct Shown {
@@ -37,6 +39,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> dialogsRun;
 
   void beep() override { ++beeps; }
+  void setCanvasCursor(CanvasCursor cursor) override { canvasCursor = cursor; }
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
                               MessageBoxButtons buttons, MessageBoxIcon) override {
     messages.push_back({std::string(text), std::string(caption)});

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +18,34 @@
 
 using namespace pict;
 using namespace pict::ui;
+
+namespace {
+
+// Records the events the canvas hands on, and holds the capture from press to release.
+struct RecordingTool : Tool {
+  std::vector<std::pair<char, PointerEvent>> events;
+  void press(ToolEnvironment& env, const PointerEvent& e) override {
+    events.push_back({'p', e});
+    env.setCapture(true);
+  }
+  void move(ToolEnvironment&, const PointerEvent& e) override { events.push_back({'m', e}); }
+  void release(ToolEnvironment& env, const PointerEvent& e) override {
+    events.push_back({'r', e});
+    env.setCapture(false);
+  }
+  void cancel(ToolEnvironment& env) override {
+    events.push_back({'c', {}});
+    env.setCapture(false);
+  }
+};
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, modifiers);
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -67,8 +96,8 @@ class MainWindowTest : public QObject {
     MainWindow window(Desktop(), std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.frame().document().committed.at(1, 0) = 0x00FF0000;  // a red pixel beside the corner
-    window.frame().document().surface->at(1, 0) = 0x00FF0000;
+    window.frame().document().surface().at(1, 0) = 0x00FF0000;  // a red pixel beside the corner
+    window.frame().document().CommitSurface();
     window.action(CommandId::Zoom800)->trigger();
     QCoreApplication::processEvents();
     emit window.popup(PopupId::Zoom)->aboutToShow();
@@ -116,6 +145,49 @@ class MainWindowTest : public QObject {
   }
 
   // Last: ending the program also ends the test's event loop.
+  void mouseReachesTheToolThroughTheZoomAndOutsideTheView() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.frame().dispatchCommand(CommandId::Zoom400);
+    window.frame().pumpMessages();
+    auto owned = std::make_unique<RecordingTool>();
+    RecordingTool* tool = owned.get();
+    window.frame().setTool(std::move(owned));
+    ViewWidget* view = window.view();
+    // Canvas position = view position - 2 (client edge) - 1 (the canvas in its host).
+    SendMouse(view, QEvent::MouseButtonPress, {10, 12}, Qt::RightButton, Qt::RightButton,
+              Qt::ShiftModifier);
+    SendMouse(view, QEvent::MouseMove, {-20, 12}, Qt::NoButton, Qt::RightButton);
+    SendMouse(view, QEvent::MouseButtonRelease, {-20, 12}, Qt::RightButton, Qt::NoButton);
+    SendMouse(view, QEvent::MouseButtonDblClick, {30, 30}, Qt::LeftButton, Qt::LeftButton);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCOMPARE(tool->events.size(), size_t(5));
+    QCOMPARE(tool->events[0].first, 'p');
+    QCOMPARE(tool->events[0].second.canvasX, 7);
+    QCOMPARE(tool->events[0].second.x, 1);
+    QCOMPARE(tool->events[0].second.y, 2);
+    QCOMPARE(tool->events[0].second.button, MouseButton::Right);
+    QCOMPARE(tool->events[0].second.modifiers, uint8_t(kShiftDown));
+    QCOMPARE(tool->events[1].first, 'm');
+    QCOMPARE(tool->events[1].second.x, -6);  // canvas -23 at 400 %
+    QCOMPARE(tool->events[1].second.buttonsHeld, uint8_t(kRightHeld));
+    QCOMPARE(tool->events[2].first, 'r');
+    QCOMPARE(tool->events[3].first, 'p');  // a double click is a second press
+    QCOMPARE(tool->events[3].second.x, 6);
+    QCOMPARE(tool->events[4].first, 'c');
+  }
+
+  void widgetsGoBeforeTheFrameTheyReadFrom() {
+    auto window = std::make_unique<MainWindow>(Desktop(), std::nullopt);
+    bool frameAliveWhenViewWent = false;
+    MainWindow* w = window.get();
+    QObject::connect(window->view(), &QObject::destroyed,
+                     [&] { frameAliveWhenViewWent = !w->frame().destroyed(); });
+    window.reset();
+    QVERIFY(frameAliveWhenViewWent);
+  }
+
   void exitEndsTheProgram() {
     MainWindow window(Desktop(), std::nullopt);
     window.show();

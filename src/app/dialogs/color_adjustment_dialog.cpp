@@ -1,6 +1,8 @@
 #include "app/dialogs/color_adjustment_dialog.h"
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 #include "imageops/color_adjust/color_adjustment.h"
 #include "imageops/decimal_text.h"
@@ -94,7 +96,7 @@ void ColorAdjustmentDialog::onEditChanged(DialogContext& ctx, int id) {
   std::string text = ctx.itemText(id).substr(0, kMaxTextLength);
   if (text == texts_[static_cast<size_t>(slot)]) return;  // our own write, already previewed
   texts_[static_cast<size_t>(slot)] = std::move(text);
-  preview();
+  preview(ctx);
 }
 
 void ColorAdjustmentDialog::onCommand(DialogContext& ctx, int id) {
@@ -114,11 +116,26 @@ void ColorAdjustmentDialog::showAdjustmentText(DialogContext& ctx, int slot,
                                                const std::string& text) {
   ctx.setItemText(kAdjustmentTextIdBase + slot, text);
   texts_[static_cast<size_t>(slot)] = text.substr(0, kMaxTextLength);
-  preview();
+  preview(ctx);
 }
 
-void ColorAdjustmentDialog::preview() {
-  PreviewColorAdjustment(operand_, texts_);
+void ColorAdjustmentDialog::preview(DialogContext& ctx) {
+  if (ranOutOfMemory_) return;
+  // Nothing may leave a dialog's handler: when memory or threads run out, the display is put
+  // back (a copy of one size, which allocates nothing) and the dialog ends as cancelled, for
+  // the caller to say why.
+  auto giveUp = [&] {
+    *operand_.displayPixels = *operand_.pixels;
+    ranOutOfMemory_ = true;
+    ctx.endDialog(0);
+  };
+  try {
+    PreviewColorAdjustment(operand_, texts_);
+  } catch (const std::bad_alloc&) {
+    giveUp();
+  } catch (const std::system_error&) {
+    giveUp();
+  }
   if (refreshDisplay_) refreshDisplay_();
 }
 

@@ -27,14 +27,17 @@ class ColorAdjustmentDialog : public DialogProcedure {
   void onCommand(DialogContext& ctx, int id) override;
   void onTrackbar(DialogContext& ctx, int id, int position) override;
   void onEditChanged(DialogContext& ctx, int id) override;
+  // The preview ran out of memory: the dialog closed as cancelled, the display was put back.
+  bool ranOutOfMemory() const { return ranOutOfMemory_; }
 
  private:
   // Writes a value box and, as its change notification would, previews with the new text.
   void showAdjustmentText(DialogContext& ctx, int slot, const std::string& text);
-  void preview();
+  void preview(DialogContext& ctx);
 
   Operand& operand_;
   std::function<void()> refreshDisplay_;
+  bool ranOutOfMemory_ = false;
   AdjustmentTexts texts_;
 };
 

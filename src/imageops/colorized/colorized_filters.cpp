@@ -71,8 +71,6 @@ Status ApplyColorizedFilter(Operand& operand, ColorizedFilter filter, unsigned w
     EmbossColorized(image, workers);
   }
   PICT_TRY(WriteBackFloatImage(image, *operand.pixels, workers));
-  operand.newWidth = operand.pixels->width;
-  operand.newHeight = operand.pixels->height;
   return Status::Ok();
 }
 

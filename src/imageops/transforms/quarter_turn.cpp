@@ -19,8 +19,6 @@ void ApplyQuarterTurn(Operand& operand, QuarterTurn turn, bool transparentPaste)
   if (turn == QuarterTurn::Rotate180) {
     FlipHorizontal(*operand.pixels);
     FlipVertical(*operand.pixels);
-    operand.newWidth = operand.width;
-    operand.newHeight = operand.height;
     return;
   }
   if (operand.isSelection && transparentPaste) *operand.displayPixels = *operand.pixels;

@@ -20,9 +20,7 @@ class ColorAdjustmentDialogTest : public ::testing::Test {
       : pixels(MakePicture()),
         display(pixels),
         original(pixels),
-        info(MakeHeader32(pixels.width, pixels.height)),
-        operand{&pixels,       &display,     &info,         pixels.width,
-                pixels.height, pixels.width, pixels.height, false},
+        operand{&pixels, &display, false, {}},
         dialog(operand, [this] { ++refreshes; }) {}
 
   static Bitmap32 MakePicture() {
@@ -39,7 +37,6 @@ class ColorAdjustmentDialogTest : public ::testing::Test {
 
   Bitmap32 pixels, display;
   const Bitmap32 original;
-  BitmapInfoHeader info;
   Operand operand;
   int refreshes = 0;
   ColorAdjustmentDialog dialog;

@@ -14,6 +14,7 @@
 #include "formats/load_picture.h"
 #include "support/scripted_platform.h"
 #include "unit/formats/gif/gif_builder.h"
+#include "support/test_directory.h"
 
 namespace pict {
 namespace {
@@ -23,16 +24,10 @@ namespace fs = std::filesystem;
 class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("pict-files-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     frame.start();
     frame.onFrameResized(800, 600, 20);
     frame.pumpMessages();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string WriteBmp(const std::string& name, const Bitmap32& image, int bits) {
     const std::string path = (dir / name).string();
@@ -57,7 +52,8 @@ class FileCommandsTest : public ::testing::Test {
   }
   std::vector<uint8_t> Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
 
-  fs::path dir;
+  testing::TestDirectory folder{"pict-files-"};
+  const fs::path& dir = folder.path();
   testing::ScriptedPlatform platform;
   MainFrame frame{platform, ScreenMetrics{}};
 };
@@ -74,13 +70,13 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   Open(path);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(frame.document().width(), 7);
-  EXPECT_EQ(frame.document().fileBitDepth, 4);
+  EXPECT_EQ(frame.document().fileBitDepth(), 4);
   EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");
-  EXPECT_EQ(frame.document().zoomFactor, 4u);  // the zoom stays
+  EXPECT_EQ(frame.document().zoomFactor(), 4u);  // the zoom stays
   EXPECT_EQ(frame.view().horizontal.position, 0);
-  EXPECT_EQ(frame.document().fileName, path);
+  EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
-  EXPECT_EQ(frame.document().history.undoGreyed, kMfGrayed);
+  EXPECT_EQ(frame.document().history().undoGreyed, kMfGrayed);
   EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
 }
 
@@ -96,7 +92,7 @@ TEST_F(FileCommandsTest, LongestSideOpensAndScrollsAt800Percent) {
   Open(path);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(frame.document().width(), 65535);
-  EXPECT_EQ(frame.document().committed.at(65534, 0), 0x000000FFu);
+  EXPECT_EQ(frame.document().committed().at(65534, 0), 0x000000FFu);
   EXPECT_EQ(frame.statusBar().text(0), "\t65535 x 1 x 8 BPP");
   EXPECT_EQ(frame.view().horizontal.maximum, 65535 * 8 + 1);
   frame.view().onScrollRequest(ScrollBarKind::Horizontal, ScrollCode::Bottom, 0);
@@ -107,16 +103,16 @@ TEST_F(FileCommandsTest, LongestSideOpensAndScrollsAt800Percent) {
 
 TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAsItWas) {
   Edit();
-  const Bitmap32 before = frame.document().committed;
+  const Bitmap32 before = frame.document().committed();
   const std::string broken = (dir / "broken.bmp").string();
   { std::ofstream(broken) << "BM not really"; }
   platform.messageAnswers.push_back(MessageBoxAnswer::No);  // do not save the edit
   Open(broken);
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_NE(platform.messages.back().text.find("broken.bmp"), std::string::npos);
-  EXPECT_EQ(frame.document().committed, before);
-  EXPECT_EQ(frame.document().history.undoCount, 1);
-  EXPECT_EQ(frame.document().fileName, "");
+  EXPECT_EQ(frame.document().committed(), before);
+  EXPECT_EQ(frame.document().history().undoCount, 1);
+  EXPECT_EQ(frame.document().fileName(), "");
   EXPECT_EQ(frame.menuState().saveGreyed, kMfGrayed);
 }
 
@@ -141,7 +137,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   ASSERT_GE(written.size(), 3u);
   EXPECT_EQ(written[0], 0xFF);
   EXPECT_EQ(written[1], 0xD8);
-  EXPECT_EQ(frame.document().fileBitDepth, 24);
+  EXPECT_EQ(frame.document().fileBitDepth(), 24);
 
   // And a PNG a PNG, its depth following its colours.
   const std::string png = (dir / "picture.png").string();
@@ -154,7 +150,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   const auto pngBytes = Bytes(png);
   ASSERT_GE(pngBytes.size(), 8u);
   EXPECT_EQ(pngBytes[1], 'P');
-  EXPECT_EQ(frame.document().fileBitDepth, 8);
+  EXPECT_EQ(frame.document().fileBitDepth(), 8);
   EXPECT_FALSE(frame.files().modified());
 }
 
@@ -167,7 +163,7 @@ TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
   const auto bytes = Bytes(gif);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
   EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Gif));
-  EXPECT_EQ(frame.document().fileBitDepth, 24);  // GIF and JPEG saves leave the depth alone
+  EXPECT_EQ(frame.document().fileBitDepth(), 24);  // GIF and JPEG saves leave the depth alone
 }
 
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
@@ -190,7 +186,7 @@ TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
   Run(CommandId::SaveAs);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("x.bmp"), std::string::npos);
-  EXPECT_EQ(frame.document().fileName, "");
+  EXPECT_EQ(frame.document().fileName(), "");
 }
 
 TEST_F(FileCommandsTest, ClosingAChangedImageAsksFirst) {
@@ -240,7 +236,8 @@ TEST(PendingFile, OpensOnceAtTheFirstLayout) {
 }
 
 TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
-  frame.document().ReplaceImage(Bitmap32(100, 50, 0x00808080));
+  frame.files().OpenImageByName(WriteBmp("grey.bmp", Bitmap32(100, 50, 0x00808080), 8));
+  frame.pumpMessages();
   platform.dialogScripts["MULTIPLE"].push_back([](testing::FakeDialog& d) {
     d.type(kMultipleRotationStepEdit, "120");
     d.click(kIdOk);
@@ -251,8 +248,10 @@ TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
     ASSERT_TRUE(fs::exists(dir / name)) << name;
     EXPECT_EQ(fs::file_size(dir / name), 39270u);
   }
-  EXPECT_EQ(frame.document().fileBitDepth, 24);
-  EXPECT_EQ(frame.document().width(), 100);  // the image itself is not changed
+  // The series are other files: the image and the depth it was opened at stay.
+  EXPECT_EQ(frame.document().fileBitDepth(), 8);
+  EXPECT_EQ(frame.statusBar().text(0), "\t100 x 50 x 8 BPP");
+  EXPECT_EQ(frame.document().width(), 100);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class ImageCommandsTest : public ::testing::Test {
     frame.pumpMessages();
   }
   ImageDocument& doc() { return frame.document(); }
-  void ExpectSettled() { EXPECT_EQ(doc().committed, *doc().surface); }
+  void ExpectSettled() { EXPECT_EQ(doc().committed(), doc().surface()); }
 
   testing::ScriptedPlatform platform;
   MainFrame frame{platform, ScreenMetrics{}};
@@ -45,11 +45,11 @@ TEST_F(ImageCommandsTest, QuarterTurnMovesTheTopLeftToTheTopRightAndUndoes) {
   Run(CommandId::Rotate90);
   EXPECT_EQ(doc().width(), 2);
   EXPECT_EQ(doc().height(), 3);
-  EXPECT_EQ(doc().committed.at(1, 0), 0xAAu);
+  EXPECT_EQ(doc().committed().at(1, 0), 0xAAu);
   EXPECT_EQ(frame.statusBar().text(0), "\t2 x 3 x 24 BPP");
   ExpectSettled();
   Run(CommandId::Undo);
-  EXPECT_EQ(doc().committed, p);
+  EXPECT_EQ(doc().committed(), p);
 }
 
 TEST_F(ImageCommandsTest, TurnsAndFlipsComposeAsTheyShould) {
@@ -57,16 +57,16 @@ TEST_F(ImageCommandsTest, TurnsAndFlipsComposeAsTheyShould) {
   for (size_t i = 0; i < p.pixels.size(); ++i) p.pixels[i] = static_cast<uint32_t>(i);
   Open(p);
   Run(CommandId::Rotate270);
-  const Bitmap32 once = doc().committed;
+  const Bitmap32 once = doc().committed();
   Open(p);
   for (int i = 0; i < 3; ++i) Run(CommandId::Rotate90);
-  EXPECT_EQ(doc().committed, once);
+  EXPECT_EQ(doc().committed(), once);
   Open(p);
   Run(CommandId::Rotate180);
   Run(CommandId::FlipHorizontal);
   Run(CommandId::FlipVertical);
-  EXPECT_EQ(doc().committed, p);
-  EXPECT_EQ(doc().history.undoCount, 3);
+  EXPECT_EQ(doc().committed(), p);
+  EXPECT_EQ(doc().history().undoCount, 3);
 }
 
 TEST_F(ImageCommandsTest, CustomRotationGrowsTheCanvas) {
@@ -81,7 +81,7 @@ TEST_F(ImageCommandsTest, CustomRotationGrowsTheCanvas) {
   EXPECT_EQ(frame.state().rotation.rotationAngleText, "30");
   ExpectSettled();
   // White corners: the default background.
-  EXPECT_EQ(doc().committed.at(0, 0), 0x00FFFFFFu);
+  EXPECT_EQ(doc().committed().at(0, 0), 0x00FFFFFFu);
 }
 
 TEST_F(ImageCommandsTest, CancelledDialogsChangeNothing) {
@@ -91,7 +91,7 @@ TEST_F(ImageCommandsTest, CancelledDialogsChangeNothing) {
   Run(CommandId::RotateCustom);
   Run(CommandId::Resize);
   EXPECT_EQ(doc().width(), 10);
-  EXPECT_EQ(doc().history.undoCount, 0);
+  EXPECT_EQ(doc().history().undoCount, 0);
 }
 
 TEST_F(ImageCommandsTest, ResizeTakesTheDialogsSize) {
@@ -104,17 +104,17 @@ TEST_F(ImageCommandsTest, ResizeTakesTheDialogsSize) {
   Run(CommandId::Resize);
   EXPECT_EQ(doc().width(), 10);
   EXPECT_EQ(doc().height(), 5);
-  EXPECT_EQ(doc().committed.at(3, 3), 0x00336699u);  // a flat colour stays flat
+  EXPECT_EQ(doc().committed().at(3, 3), 0x00336699u);  // a flat colour stays flat
   ExpectSettled();
 }
 
 TEST_F(ImageCommandsTest, EffectsAreOneStepEach) {
   Open(Bitmap32(4, 4, 0x00FF0000));
   Run(CommandId::EdgeDetectionColorized);
-  EXPECT_EQ(doc().committed.at(1, 1), MakePixel(179, 0, 0));
+  EXPECT_EQ(doc().committed().at(1, 1), MakePixel(179, 0, 0));
   Run(CommandId::Negative);
-  EXPECT_EQ(doc().committed.at(1, 1), MakePixel(255 - 179, 255, 255));
-  EXPECT_EQ(doc().history.undoCount, 2);
+  EXPECT_EQ(doc().committed().at(1, 1), MakePixel(255 - 179, 255, 255));
+  EXPECT_EQ(doc().history().undoCount, 2);
   ExpectSettled();
 }
 
@@ -168,24 +168,24 @@ TEST_F(ImageCommandsTest, ColorAdjustmentPreviewsAndCommitsOnlyOnOk) {
   const int brightness = kAdjustmentSliderIdBase;
   platform.dialogScripts["COLORADJUSTMENT"].push_back([&](testing::FakeDialog& d) {
     d.slide(brightness, 400);
-    EXPECT_NE(doc().surface->at(0, 0), MakePixel(100, 100, 100));  // the preview is shown
-    EXPECT_EQ(doc().committed.at(0, 0), MakePixel(100, 100, 100));
+    EXPECT_NE(doc().surface().at(0, 0), MakePixel(100, 100, 100));  // the preview is shown
+    EXPECT_EQ(doc().committed().at(0, 0), MakePixel(100, 100, 100));
     d.click(kIdCancel);
   });
   Run(CommandId::ColorAdjustment);
-  EXPECT_EQ(doc().history.undoCount, 0);
-  EXPECT_EQ(doc().surface->at(0, 0), MakePixel(100, 100, 100));
+  EXPECT_EQ(doc().history().undoCount, 0);
+  EXPECT_EQ(doc().surface().at(0, 0), MakePixel(100, 100, 100));
 
   platform.dialogScripts["COLORADJUSTMENT"].push_back([&](testing::FakeDialog& d) {
     d.slide(brightness, 400);
     d.click(kIdOk);
   });
   Run(CommandId::ColorAdjustment);
-  EXPECT_EQ(doc().history.undoCount, 1);
-  EXPECT_NE(doc().committed.at(0, 0), MakePixel(100, 100, 100));
+  EXPECT_EQ(doc().history().undoCount, 1);
+  EXPECT_NE(doc().committed().at(0, 0), MakePixel(100, 100, 100));
   ExpectSettled();
   Run(CommandId::Undo);
-  EXPECT_EQ(doc().committed.at(0, 0), MakePixel(100, 100, 100));
+  EXPECT_EQ(doc().committed().at(0, 0), MakePixel(100, 100, 100));
 }
 
 }  // namespace

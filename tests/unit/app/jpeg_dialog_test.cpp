@@ -66,7 +66,7 @@ class JpegDialogTest : public ::testing::Test {
 
 TEST_F(JpegDialogTest, OpensShowingTheOptions) {
   FakeDialog& d = open();
-  const ControlState& bar = d.state().control(3075);
+  const testing::ControlState& bar = d.state().control(3075);
   EXPECT_EQ((std::array{bar.minimum, bar.maximum, bar.position}), (std::array{0, 100, 90}));
   EXPECT_EQ(d.itemText(3074), "90");
   EXPECT_TRUE(d.isChecked(3072));

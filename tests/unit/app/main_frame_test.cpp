@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "app/main_frame.h"
 #include "support/scripted_platform.h"
 
@@ -59,9 +62,9 @@ TEST_F(MainFrameTest, EditMenuFollowsTheHistory) {
   frame.updateMenu(PopupId::Edit);
   EXPECT_TRUE(Greyed(CommandId::Undo));
   EXPECT_FALSE(Greyed(CommandId::Repeat));
-  EXPECT_EQ(frame.document().committed.at(0, 0), 0x00FFFFFFu);
+  EXPECT_EQ(frame.document().committed().at(0, 0), 0x00FFFFFFu);
   frame.dispatchCommand(CommandId::Repeat);
-  EXPECT_EQ(frame.document().committed.at(0, 0), 1u);
+  EXPECT_EQ(frame.document().committed().at(0, 0), 1u);
 }
 
 TEST_F(MainFrameTest, ZoomMenuChecksTheCurrentZoomOnly) {
@@ -72,10 +75,10 @@ TEST_F(MainFrameTest, ZoomMenuChecksTheCurrentZoomOnly) {
   frame.updateMenu(PopupId::Zoom);
   EXPECT_FALSE(Checked(CommandId::Zoom100));
   EXPECT_TRUE(Checked(CommandId::Zoom800));
-  EXPECT_EQ(frame.document().zoomFactor, 8u);
+  EXPECT_EQ(frame.document().zoomFactor(), 8u);
   EXPECT_EQ(frame.canvasWidth(), 800);
   EXPECT_EQ(frame.statusBar().text(0), "\t100 x 100 x 24 BPP");
-  EXPECT_EQ(frame.document().zoomedView.pixelAt(799, 0), 0x00FFFFFFu);
+  EXPECT_EQ(frame.document().zoomedView().pixelAt(799, 0), 0x00FFFFFFu);
 }
 
 TEST_F(MainFrameTest, ZoomChangeEmptiesThePartTwoText) {
@@ -131,6 +134,23 @@ TEST(MenuLayout, FullLayoutHoldsEveryCommandOnce) {
   for (int id = 4170; id <= 4173; ++id) expected.push_back(id);
   for (int id = 4180; id <= 4184; ++id) expected.push_back(id);
   EXPECT_EQ(ids, expected);
+}
+
+// A worker thread (the spray) posts while the interface thread pumps: every message arrives once.
+TEST_F(MainFrameTest, MessagesPostedFromOtherThreadsAllArrive) {
+  const int before = platform.invalidations[WindowPart::View];
+  const int wakesBefore = platform.wakes;
+  constexpr int kThreads = 4, kEach = 2000;
+  std::vector<std::thread> posters;
+  for (int t = 0; t < kThreads; ++t)
+    posters.emplace_back([this] {
+      for (int i = 0; i < kEach; ++i) frame.postShowZoomedView();
+    });
+  for (int i = 0; i < 200; ++i) frame.pumpMessages();
+  for (auto& p : posters) p.join();
+  frame.pumpMessages();
+  EXPECT_EQ(platform.invalidations[WindowPart::View], before + kThreads * kEach);
+  EXPECT_EQ(platform.wakes, wakesBefore + kThreads * kEach);
 }
 
 }  // namespace

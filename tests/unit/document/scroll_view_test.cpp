@@ -63,10 +63,14 @@ TEST_F(ScrollViewTest, ScrollRequestsFollowTheirTable) {
     int32_t expected;
   };
   const int32_t page = view.vertical.page;
-  const Step steps[] = {{ScrollCode::LineDown, 0, 1},       {ScrollCode::PageDown, 0, 1 + page},
-                        {ScrollCode::LineUp, 0, page},      {ScrollCode::PageUp, 0, 0},
-                        {ScrollCode::LineUp, 0, 0},         {ScrollCode::ThumbTrack, 250, 250},
-                        {ScrollCode::EndScroll, 0, 250},    {ScrollCode::Top, 0, 0},
+  const Step steps[] = {{ScrollCode::LineDown, 0, 1},
+                        {ScrollCode::PageDown, 0, 1 + page},
+                        {ScrollCode::LineUp, 0, page},
+                        {ScrollCode::PageUp, 0, 0},
+                        {ScrollCode::LineUp, 0, 0},
+                        {ScrollCode::ThumbTrack, 250, 250},
+                        {ScrollCode::EndScroll, 0, 250},
+                        {ScrollCode::Top, 0, 0},
                         {ScrollCode::ThumbPosition, 9999, view.vertical.maxPosition()}};
   for (const Step& s : steps) {
     view.onScrollRequest(ScrollBarKind::Vertical, s.code, s.thumb);
@@ -94,7 +98,7 @@ TEST_F(ScrollViewTest, ViewportFollowsTheScreenNotTheZoom) {
   const ZoomRect area = view.visibleZoomedArea();
   EXPECT_EQ(area.width, view.clientWidth() - 1);  // the image starts one pixel into the host
   EXPECT_EQ(area.height, view.clientHeight() - 1);
-  EXPECT_EQ(doc.zoomedView.viewport(), area);
+  EXPECT_EQ(doc.zoomedView().viewport(), area);
 }
 
 }  // namespace

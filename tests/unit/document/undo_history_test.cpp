@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "document/image_document.h"
+#include "support/failing_allocation.h"
 #include "unit/document/recording_environment.h"
 
 namespace pict {
@@ -18,42 +21,37 @@ class UndoHistoryTest : public ::testing::Test {
  protected:
   testing::RecordingEnvironment env;
   ImageDocument doc{env};
-  PixelWord colourOf() const { return doc.committed.at(0, 0); }
+  PixelWord colourOf() const { return doc.committed().at(0, 0); }
 };
 
 TEST_F(UndoHistoryTest, StartsWithWhiteImageInSlotZero) {
   EXPECT_EQ(doc.width(), 100);
-  EXPECT_EQ(doc.info.biSizeImage, 40000u);
-  EXPECT_EQ(doc.committed, *doc.surface);
-  EXPECT_EQ(doc.committed.at(99, 99), 0x00FFFFFFu);
-  EXPECT_EQ(doc.surface, doc.history.slotSurface(0));
-  EXPECT_EQ(doc.history.undoGreyed, kMfGrayed);
-  EXPECT_EQ(doc.history.repeatGreyed, kMfGrayed);
+  EXPECT_EQ(doc.info().biSizeImage, 40000u);
+  EXPECT_EQ(doc.committed(), doc.surface());
+  EXPECT_EQ(doc.committed().at(99, 99), 0x00FFFFFFu);
+  EXPECT_EQ(&doc.surface(), doc.history().slotSurface(0));
+  EXPECT_EQ(doc.history().undoGreyed, kMfGrayed);
+  EXPECT_EQ(doc.history().repeatGreyed, kMfGrayed);
 }
 
 TEST_F(UndoHistoryTest, FiveUndosGiveBackTheStart) {
   for (PixelWord c = 1; c <= 5; ++c) PaintAll(doc, c);
   EXPECT_EQ(colourOf(), 5u);
-  for (int i = 0; i < 5; ++i) {
-    ASSERT_TRUE(doc.history.StepBack());
-    doc.InstallCurrentState();
-  }
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.StepBack());
   EXPECT_EQ(colourOf(), 0x00FFFFFFu);
-  EXPECT_EQ(doc.committed, *doc.surface);
-  EXPECT_EQ(doc.history.undoGreyed, kMfGrayed);
-  EXPECT_EQ(doc.history.repeatGreyed, kMfEnabled);
-  EXPECT_FALSE(doc.history.StepBack());
+  EXPECT_EQ(doc.committed(), doc.surface());
+  EXPECT_EQ(doc.history().undoGreyed, kMfGrayed);
+  EXPECT_EQ(doc.history().repeatGreyed, kMfEnabled);
+  EXPECT_FALSE(doc.StepBack());
 
-  ASSERT_TRUE(doc.history.StepForward());
-  doc.InstallCurrentState();
+  ASSERT_TRUE(doc.StepForward());
   EXPECT_EQ(colourOf(), 1u);
 }
 
 TEST_F(UndoHistoryTest, SevenEditsKeepOnlyTheLastFive) {
   for (PixelWord c = 1; c <= 7; ++c) PaintAll(doc, c);
   int steps = 0;
-  while (doc.history.StepBack()) {
-    doc.InstallCurrentState();
+  while (doc.StepBack()) {
     ++steps;
   }
   EXPECT_EQ(steps, 5);
@@ -63,14 +61,12 @@ TEST_F(UndoHistoryTest, SevenEditsKeepOnlyTheLastFive) {
 TEST_F(UndoHistoryTest, NewEditAfterUndoDiscardsTheUndoneState) {
   PaintAll(doc, 1);
   PaintAll(doc, 2);
-  ASSERT_TRUE(doc.history.StepBack());
-  doc.InstallCurrentState();
+  ASSERT_TRUE(doc.StepBack());
   PaintAll(doc, 3);
-  EXPECT_EQ(doc.history.repeatGreyed, kMfGrayed);
-  EXPECT_FALSE(doc.history.StepForward());
-  EXPECT_EQ(doc.history.topIndex, 2);
-  ASSERT_TRUE(doc.history.StepBack());
-  doc.InstallCurrentState();
+  EXPECT_EQ(doc.history().repeatGreyed, kMfGrayed);
+  EXPECT_FALSE(doc.StepForward());
+  EXPECT_EQ(doc.history().topIndex, 2);
+  ASSERT_TRUE(doc.StepBack());
   EXPECT_EQ(colourOf(), 1u);
 }
 
@@ -78,20 +74,50 @@ TEST_F(UndoHistoryTest, SteppingCopiesNoSurfaceAndRestoresTheSize) {
   Operand op = doc.SelectOperand();
   op.replacePixels(Bitmap32(30, 20, 7));
   doc.FinishOperandResized(op);
-  const Bitmap32* resizedSurface = doc.surface;
+  const Bitmap32* resizedSurface = &doc.surface();
   EXPECT_EQ(env.canvasWidth, 30);
 
-  ASSERT_TRUE(doc.history.StepBack());
-  doc.InstallCurrentState();
-  EXPECT_EQ(doc.surface, doc.history.slotSurface(0));  // the old surface object, not a copy
+  ASSERT_TRUE(doc.StepBack());
+  EXPECT_EQ(&doc.surface(), doc.history().slotSurface(0));  // the old surface object, not a copy
   EXPECT_EQ(doc.width(), 100);
-  EXPECT_EQ(doc.committed.width, 100);
+  EXPECT_EQ(doc.committed().width, 100);
   EXPECT_EQ(env.canvasWidth, 100);
 
-  ASSERT_TRUE(doc.history.StepForward());
-  doc.InstallCurrentState();
-  EXPECT_EQ(doc.surface, resizedSurface);
-  EXPECT_EQ(doc.info.biSizeImage, 30u * 20u * 4u);
+  ASSERT_TRUE(doc.StepForward());
+  EXPECT_EQ(&doc.surface(), resizedSurface);
+  EXPECT_EQ(doc.info().biSizeImage, 30u * 20u * 4u);
+}
+
+// With five states behind the current one, a new state drops the oldest: should the copy for
+// the new state fail, the oldest must still be there and the current surface intact.
+TEST_F(UndoHistoryTest, FailedSnapshotKeepsEveryState) {
+  for (PixelWord c = 1; c <= 6; ++c) PaintAll(doc, c);
+  ASSERT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
+  const uint64_t state = doc.history().currentStateId();
+  {
+    testing::AllocationFailureScope failing(1, 40000);
+    EXPECT_THROW(doc.CommitEdit(), std::bad_alloc);
+  }
+  EXPECT_EQ(doc.history().currentStateId(), state);
+  EXPECT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
+  EXPECT_EQ(doc.surface().at(0, 0), 6u);
+  for (int i = 0; i < UndoHistory::kMaxUndo; ++i) ASSERT_TRUE(doc.StepBack());
+  EXPECT_EQ(colourOf(), 1u);  // the oldest state kept
+}
+
+// Opening a picture that cannot get its surface leaves the old image, size and history.
+TEST_F(UndoHistoryTest, FailedReplaceKeepsTheImage) {
+  PaintAll(doc, 7);
+  Bitmap32 picture(200, 100, 3);
+  {
+    testing::AllocationFailureScope failing(1, 40000);
+    EXPECT_THROW(doc.ReplaceImage(std::move(picture)), std::bad_alloc);
+  }
+  EXPECT_EQ(doc.width(), 100);
+  EXPECT_EQ(doc.info(), MakeHeader32(100, 100));
+  EXPECT_EQ(colourOf(), 7u);
+  EXPECT_EQ(doc.committed(), doc.surface());
+  EXPECT_EQ(doc.history().undoCount, 1);
 }
 
 }  // namespace

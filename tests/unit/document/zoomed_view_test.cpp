@@ -13,6 +13,13 @@ uint32_t ReferencePixel(const Bitmap32& s, uint32_t shift, int32_t x, int32_t y)
   return s.at(x >> shift, y >> shift);
 }
 
+// A non-empty area inside the zoomed image.
+ZoomRect RandomArea(std::mt19937& rng, const Bitmap32& s, uint32_t shift) {
+  const int32_t zw = s.width << shift, zh = s.height << shift;
+  const int32_t x = rng() % zw, y = rng() % zh;
+  return {x, y, 1 + int32_t(rng() % (zw - x)), 1 + int32_t(rng() % (zh - y))};
+}
+
 TEST(ZoomedView, OnePixelAt800PercentIsAnEightByEightBlock) {
   Bitmap32 s(1, 1, 0x123456);
   ZoomedView v;
@@ -28,9 +35,7 @@ TEST(ZoomedView, MatchesReferenceForRandomAreasAndZooms) {
   for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
   for (int trial = 0; trial < 200; ++trial) {
     const uint32_t shift = rng() % 4;
-    const int32_t zw = s.width << shift, zh = s.height << shift;
-    const int32_t x = rng() % zw, y = rng() % zh;
-    const ZoomRect area{x, y, 1 + int32_t(rng() % (zw - x)), 1 + int32_t(rng() % (zh - y))};
+    const ZoomRect area = RandomArea(rng, s, shift);
     ZoomedView v;
     v.setViewport(area);
     v.render(s, shift);
@@ -77,6 +82,42 @@ TEST(ZoomedView, ClampKeepsTheViewportInsideASmallerImage) {
   EXPECT_EQ(v.viewport(), (ZoomRect{100, 100, 200, 50}));
   v.clampTo(50, 50);
   EXPECT_TRUE(v.viewport().empty());
+}
+
+}  // namespace
+}  // namespace pict
+
+namespace pict {
+namespace {
+
+// A change drawn on the surface and shown through the changed region alone must give the very
+// pixels a full re-render gives, at every zoom, wherever the change lies against the viewport
+// (inside, across an edge, outside, past the image).
+TEST(ZoomedView, RegionRenderEqualsFullRender) {
+  std::mt19937 rng(11);
+  Bitmap32 s(41, 29);
+  for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
+  for (int trial = 0; trial < 300; ++trial) {
+    const uint32_t shift = rng() % 4;
+    const ZoomRect viewport = RandomArea(rng, s, shift);
+    ZoomedView byRegion;
+    byRegion.setViewport(viewport);
+    byRegion.render(s, shift);
+    const int32_t left = int32_t(rng() % 50) - 5, top = int32_t(rng() % 40) - 5;
+    const PixelRect changed =
+        PixelRect{left, top, left + 1 + int32_t(rng() % 12), top + 1 + int32_t(rng() % 12)}
+            .intersected({0, 0, s.width, s.height});
+    for (int32_t yy = changed.top; yy < changed.bottom; ++yy)
+      for (int32_t xx = changed.left; xx < changed.right; ++xx) s.at(xx, yy) = rng() & 0xFFFFFF;
+    byRegion.render(s, shift, changed);
+    ZoomedView full;
+    full.setViewport(viewport);
+    full.render(s, shift);
+    for (int32_t yy = viewport.y; yy < viewport.y + viewport.height; ++yy)
+      for (int32_t xx = viewport.x; xx < viewport.x + viewport.width; ++xx)
+        ASSERT_EQ(byRegion.pixelAt(xx, yy), full.pixelAt(xx, yy))
+            << "trial " << trial << " shift " << shift << " at " << xx << "," << yy;
+  }
 }
 
 }  // namespace

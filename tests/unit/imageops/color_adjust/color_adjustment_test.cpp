@@ -157,9 +157,7 @@ TEST(ColorAdjustment, PreviewAdjustsACopyOfThePixels) {
   Bitmap32 pixels = Sampler();
   const Bitmap32 original = pixels;
   Bitmap32 display(1, 1, 0x123456);  // stale contents of another size
-  BitmapInfoHeader info = MakeHeader32(pixels.width, pixels.height);
-  Operand operand{&pixels,       &display,     &info,         pixels.width,
-                  pixels.height, pixels.width, pixels.height, true};
+  Operand operand{&pixels, &display, true, {}};
   PreviewColorAdjustment(operand, NeutralAdjustmentTexts());
   EXPECT_EQ(display, original);
   PreviewColorAdjustment(operand, With({{kBrightnessSlot, "0.00000"}}));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/standalone_operand.h"
 #include <cstdlib>
 #include <random>
+#include "core/standalone_operand.h"
 
 #include "core/bitmap_header.h"
 #include "imageops/float_image/enlarge_float_image.h"
@@ -43,8 +43,8 @@ TEST(ResizeOperandTo, CurrentSizeRewritesEveryPixelWithItsOwnValue) {
   const Bitmap32 before = picture.pixels;
   ASSERT_TRUE(ResizeOperandTo(picture.operand, 33, 17).ok());
   EXPECT_EQ(picture.pixels, before);
-  EXPECT_EQ(picture.operand.newWidth, 33);
-  EXPECT_EQ(picture.operand.newHeight, 17);
+  EXPECT_EQ(picture.operand.newWidth(), 33);
+  EXPECT_EQ(picture.operand.newHeight(), 17);
 }
 
 TEST(ResizeOperandTo, HalvingGivesTheMeanOfEachBlock) {
@@ -97,7 +97,7 @@ TEST(ResizeOperandTo, UniformPicturesStayUniformAtAnySize) {
     ASSERT_TRUE(ResizeOperandTo(picture.operand, w, h).ok());
     ASSERT_EQ(picture.pixels.width, w);
     ASSERT_EQ(picture.pixels.height, h);
-    EXPECT_EQ(picture.info, MakeHeader32(w, h));
+    EXPECT_EQ(picture.info(), MakeHeader32(w, h));
     for (PixelWord p : picture.pixels.pixels) ASSERT_EQ(p, colour) << w << " x " << h;
   }
 }
@@ -120,8 +120,8 @@ TEST(ResizeOperandTo, RefusesSizesOutsideTheLimitsAndLeavesThePictureAlone) {
     ASSERT_FALSE(status.ok()) << w << " x " << h;
     EXPECT_FALSE(status.error().message.empty());
     EXPECT_EQ(picture.pixels, before);
-    EXPECT_EQ(picture.info, MakeHeader32(4, 3));
-    EXPECT_EQ(picture.operand.newWidth, 4);
+    EXPECT_EQ(picture.info(), MakeHeader32(4, 3));
+    EXPECT_EQ(picture.operand.newWidth(), 4);
   }
 }
 

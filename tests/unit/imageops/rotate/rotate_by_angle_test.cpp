@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/standalone_operand.h"
 #include <cmath>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include "core/standalone_operand.h"
 
 #include "core/bitmap_header.h"
 #include "core/operand.h"
@@ -37,9 +37,9 @@ Bitmap32 Rotated(const Bitmap32& picture, const RotationSettings& settings) {
   OperandFixture f(picture);
   const Status status = RotateByAngle(f.operand, settings);
   EXPECT_TRUE(status.ok()) << status.error().message;
-  EXPECT_EQ(f.info.biWidth, f.pixels.width);
-  EXPECT_EQ(f.info.biHeight, f.pixels.height);
-  EXPECT_EQ(f.operand.newWidth, f.pixels.width);
+  EXPECT_EQ(f.info().biWidth, f.pixels.width);
+  EXPECT_EQ(f.info().biHeight, f.pixels.height);
+  EXPECT_EQ(f.operand.newWidth(), f.pixels.width);
   return f.pixels;
 }
 
@@ -209,8 +209,8 @@ TEST_P(RotateRefusalTest, LeavesTheOperandUntouched) {
   EXPECT_EQ(status.error().code, c.code);
   EXPECT_FALSE(status.error().message.empty());
   EXPECT_EQ(f.pixels, Bitmap32(c.width, c.height, 0x00ABCDEF));
-  EXPECT_EQ(f.info, MakeHeader32(c.width, c.height));
-  EXPECT_EQ(f.operand.width, c.width);
+  EXPECT_EQ(f.info(), MakeHeader32(c.width, c.height));
+  EXPECT_EQ(f.operand.width(), c.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(

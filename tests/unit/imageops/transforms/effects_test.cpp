@@ -16,11 +16,10 @@ Bitmap32 FromMemory(int32_t w, int32_t h, std::vector<uint32_t> words) {
 
 Bitmap32 RunEffect(Effect effect, Bitmap32 picture) {
   Bitmap32 display = picture;
-  BitmapInfoHeader info = MakeHeader32(picture.width, picture.height);
-  Operand operand{&picture,       &display,      &info,          picture.width,
-                  picture.height, picture.width, picture.height, false};
+  const BitmapInfoHeader before = MakeHeader32(picture.width, picture.height);
+  Operand operand{&picture, &display, false, {}};
   ApplyEffect(operand, effect);
-  EXPECT_EQ(info, MakeHeader32(picture.width, picture.height));
+  EXPECT_EQ(operand.info(), before);
   return picture;
 }
 

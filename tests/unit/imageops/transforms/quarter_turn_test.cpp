@@ -57,11 +57,11 @@ TEST(QuarterTurn, TurnsThreeByTwoClockwise) {
   EXPECT_EQ(f.pixels.width, 2);
   EXPECT_EQ(f.pixels.height, 3);
   EXPECT_EQ(Reading(f.pixels), (std::vector<uint32_t>{4, 1, 5, 2, 6, 3}));
-  EXPECT_EQ(f.operand.width, 2);
-  EXPECT_EQ(f.operand.height, 3);
-  EXPECT_EQ(f.operand.newWidth, 2);
-  EXPECT_EQ(f.operand.newHeight, 3);
-  EXPECT_EQ(f.info, MakeHeader32(2, 3));
+  EXPECT_EQ(f.operand.width(), 2);
+  EXPECT_EQ(f.operand.height(), 3);
+  EXPECT_EQ(f.operand.newWidth(), 2);
+  EXPECT_EQ(f.operand.newHeight(), 3);
+  EXPECT_EQ(f.info(), MakeHeader32(2, 3));
 }
 
 TEST(QuarterTurn, CommandsComposeLikeTheirAngles) {
@@ -77,16 +77,16 @@ TEST(QuarterTurn, CommandsComposeLikeTheirAngles) {
     for (int i = 0; i < 3; ++i) threeTimes.run(QuarterTurn::Rotate90);
     once270.run(QuarterTurn::Rotate270);
     EXPECT_EQ(once270.pixels, threeTimes.pixels);
-    EXPECT_EQ(once270.info, threeTimes.info);
+    EXPECT_EQ(once270.info(), threeTimes.info());
 
     OperandFixture twice(start), once180(start);
     twice.run(QuarterTurn::Rotate90);
     twice.run(QuarterTurn::Rotate90);
     once180.run(QuarterTurn::Rotate180);
     EXPECT_EQ(once180.pixels, twice.pixels);
-    EXPECT_EQ(once180.info, MakeHeader32(w, h));
-    EXPECT_EQ(once180.operand.newWidth, w);
-    EXPECT_EQ(once180.operand.newHeight, h);
+    EXPECT_EQ(once180.info(), MakeHeader32(w, h));
+    EXPECT_EQ(once180.operand.newWidth(), w);
+    EXPECT_EQ(once180.operand.newHeight(), h);
   }
 }
 

@@ -1,17 +1,16 @@
 #pragma once
-// The state of a dialog's controls kept apart from any window: what a headless host shows.
-// Check boxes toggle on a click, and a radio button clears the other buttons of its group
-// (the radio buttons that follow the one marked groupStart, up to the next group).
+// The state of a dialog's controls kept apart from any window: what the headless fake dialog
+// shows. Check boxes toggle on a click, and a radio button clears the other buttons of its
+// group. Asking for a control the template does not have fails the test at once.
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "platform/dialog.h"
+#include "platform/radio_group.h"
 
-namespace pict {
+namespace pict::testing {
 
 struct ControlState {
   ControlKind kind = ControlKind::Static;
@@ -21,22 +20,6 @@ struct ControlState {
   int minimum = 0, maximum = 100, position = 0;
   ColorRef color = 0;
 };
-
-// The radio buttons that share a group with `id`: those after the one marked groupStart (or
-// after a control of another kind), up to the next group.
-inline std::vector<int> RadioGroupOf(const DialogTemplate& t, int id) {
-  std::vector<int> group;
-  bool found = false;
-  for (const auto& c : t.controls) {
-    if (c.kind != ControlKind::RadioButton || c.groupStart) {
-      if (found) break;
-      group.clear();
-    }
-    if (c.kind == ControlKind::RadioButton) group.push_back(c.id);
-    if (c.id == id) found = true;
-  }
-  return found ? group : std::vector<int>{};
-}
 
 class DialogState {
  public:
@@ -76,4 +59,4 @@ class DialogState {
   std::map<int, ControlState> controls_;
 };
 
-}  // namespace pict
+}  // namespace pict::testing

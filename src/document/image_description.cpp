@@ -1,0 +1,18 @@
+#include "document/image_description.h"
+
+#include "core/format_decimal.h"
+
+namespace pict {
+
+std::string ImageDescription(int32_t width, int32_t height, uint16_t bitDepth) {
+  std::string s = "\t";
+  AppendDecimal(s, width);
+  s += " x ";
+  AppendDecimal(s, height);
+  s += " x ";
+  AppendDecimal(s, bitDepth);
+  s += " BPP";
+  return s;
+}
+
+}  // namespace pict

@@ -1,0 +1,69 @@
+#include "tools/tool_environment.h"
+
+namespace pict {
+
+ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolOptions& options,
+                                 const PaletteColors& colors, WindowEnvironment& window,
+                                 Platform& platform)
+    : document_(document),
+      options_(options),
+      colors_(colors),
+      window_(window),
+      platform_(platform) {}
+
+Bitmap32& ToolEnvironment::surface() {
+  return document_.surface();
+}
+const Bitmap32& ToolEnvironment::committed() const {
+  return document_.committed();
+}
+int32_t ToolEnvironment::imageWidth() const {
+  return document_.width();
+}
+int32_t ToolEnvironment::imageHeight() const {
+  return document_.height();
+}
+
+void ToolEnvironment::RestoreSurface(const PixelRect& region) {
+  document_.RestoreSurface(region);
+}
+void ToolEnvironment::RestoreSurface(const TouchedSpans& spans) {
+  document_.RestoreSurface(spans);
+}
+void ToolEnvironment::CommitSurface(const TouchedSpans& spans) {
+  document_.CommitSurface(spans);
+}
+void ToolEnvironment::RefreshZoomedView(const TouchedSpans& spans) {
+  document_.RefreshZoomedView(spans);
+}
+void ToolEnvironment::CommitEdit() {
+  document_.CommitEdit();
+}
+void ToolEnvironment::CommitSurface(const PixelRect& region) {
+  document_.CommitSurface(region);
+}
+void ToolEnvironment::RefreshZoomedView(const PixelRect& region) {
+  document_.RefreshZoomedView(region);
+}
+
+PixelWord ToolEnvironment::foreground() const {
+  return PixelFromColorRef(colors_[kPaletteForeground]);
+}
+PixelWord ToolEnvironment::background() const {
+  return PixelFromColorRef(colors_[kPaletteBackground]);
+}
+PixelWord ToolEnvironment::buttonColor(MouseButton button) const {
+  return button == MouseButton::Right ? background() : foreground();
+}
+
+void ToolEnvironment::setStatusText(int part, std::string_view text) {
+  window_.sendStatusText(part, text);
+}
+void ToolEnvironment::beep() {
+  platform_.beep();
+}
+void ToolEnvironment::setCursor(CanvasCursor cursor) {
+  platform_.setCanvasCursor(cursor);
+}
+
+}  // namespace pict
