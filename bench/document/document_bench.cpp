@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <vector>
+
 #include "document/image_document.h"
 #include "document/zoomed_view.h"
 #include "support/memcpy_baseline.h"

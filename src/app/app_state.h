@@ -11,7 +11,7 @@
 #include "formats/gif/gif_encoder.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "imageops/rotate/rotation_settings.h"
-#include "tools/tool_options.h"
+#include "tools/tool_state.h"
 
 namespace pict {
 
@@ -48,7 +48,8 @@ struct AppState {
   std::string dialogFileName;
   FileDialogRecord fileDialog;
   ColorDialogRecord colorDialog;
-  ToolOptions tools;
+  ToolState toolState;
+  int animatedCursorSequence = 3073;  // the animated cursor dialog's "Loop" button
   RotationSettings rotation;
   JpegOptions jpeg;
   GifOptions gif;

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <system_error>
+#include <string_view>
 
 #include "app/dialogs/gif_dialog.h"
 #include "app/dialogs/jpeg_dialog.h"
@@ -154,8 +155,8 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
   options.jpeg = state_.jpeg;
   options.gif = state_.gif;
   options.background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
-  options.hotspotX = state_.tools.hotspotX;
-  options.hotspotY = state_.tools.hotspotY;
+  options.hotspotX = state_.toolState.hotSpotX;
+  options.hotspotY = state_.toolState.hotSpotY;
   auto saved = EncodeForSave(source, format, options);
   if (!saved.ok()) return saved.error();
   PICT_TRY(WriteFileAtomically(path, saved->bytes));

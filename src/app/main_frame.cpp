@@ -42,7 +42,7 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
       menu_(BuiltMenuLayout()),
-      toolEnv_(document_, state_.tools, state_.paletteColors, *this, platform) {}
+      toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform) {}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);

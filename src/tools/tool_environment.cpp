@@ -2,11 +2,11 @@
 
 namespace pict {
 
-ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolOptions& options,
+ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolState& state,
                                  const PaletteColors& colors, WindowEnvironment& window,
                                  Platform& platform)
     : document_(document),
-      options_(options),
+      state_(state),
       colors_(colors),
       window_(window),
       platform_(platform) {}

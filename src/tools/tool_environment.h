@@ -22,13 +22,13 @@
 #include "document/window_environment.h"
 #include "platform/platform.h"
 #include "tools/pointer_event.h"
-#include "tools/tool_options.h"
+#include "tools/tool_state.h"
 
 namespace pict {
 
 class ToolEnvironment {
  public:
-  ToolEnvironment(ImageDocument& document, ToolOptions& options, const PaletteColors& colors,
+  ToolEnvironment(ImageDocument& document, ToolState& state, const PaletteColors& colors,
                   WindowEnvironment& window, Platform& platform);
 
   // The current surface: it changes at every CommitEdit, so take it again afterwards.
@@ -51,7 +51,7 @@ class ToolEnvironment {
   // The left button draws in the foreground colour, the right one in the background colour.
   PixelWord buttonColor(MouseButton button) const;
 
-  ToolOptions& options() { return options_; }
+  ToolState& state() { return state_; }
 
   void setStatusText(int part, std::string_view text);
   void beep();
@@ -62,7 +62,7 @@ class ToolEnvironment {
 
  private:
   ImageDocument& document_;
-  ToolOptions& options_;
+  ToolState& state_;
   const PaletteColors& colors_;
   WindowEnvironment& window_;
   Platform& platform_;

@@ -157,7 +157,7 @@ TEST_F(ImageCommandsTest, EachMenuCommandRunsItsOwnOperation) {
     direct(expected.operand);
     Open(p);
     Run(id);
-    EXPECT_EQ(doc().committed, expected.pixels);
+    EXPECT_EQ(doc().committed(), expected.pixels);
     for (const Bitmap32& other : results) EXPECT_NE(other, expected.pixels);
     results.push_back(expected.pixels);
   }
