@@ -1,0 +1,46 @@
+#include "imageops/rotate/fast_sampler.h"
+
+namespace pict {
+namespace {
+
+FastKernel ChooseKernel(SamplerKind kind) {
+  switch (kind) {
+    case SamplerKind::Fastest:
+      return Avx2Supported() ? Avx2Kernel : PlainKernel;
+    case SamplerKind::Plain:
+      return PlainKernel;
+    case SamplerKind::Avx2:
+      return Avx2Kernel;
+    case SamplerKind::Reference:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Avx2Supported() {
+  static const bool supported = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  return supported;
+}
+
+FastSampler::FastSampler(const SamplerOptions& options)
+    : kernel_(ChooseKernel(options.kind)),
+      boundScale_(options.boundScale),
+      counts_(options.counts) {}
+
+bool FastSampler::sample(const YuvCell* window, size_t stride, long double fx, long double fy,
+                         PixelWord& out) const {
+  if (kernel_ == nullptr) return false;
+  AxisWeights wx, wy;
+  const bool settled = FastLanczos3Weights(fx, boundScale_, wx) &&
+                       FastLanczos3Weights(fy, boundScale_, wy) &&
+                       kernel_(window, stride, wx, wy, out);
+  if (counts_ != nullptr) {
+    counts_->samples.fetch_add(1, std::memory_order_relaxed);
+    if (!settled) counts_->fallbacks.fetch_add(1, std::memory_order_relaxed);
+  }
+  return settled;
+}
+
+}  // namespace pict

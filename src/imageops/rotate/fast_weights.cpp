@@ -1,0 +1,112 @@
+#include "imageops/rotate/fast_weights.h"
+
+#include <algorithm>
+#include <numbers>
+
+// Error analysis. u = 2^-53 is the unit roundoff of double, e = 2^-64 that of long double.
+//
+// 1. The sum of the kernel's raw weights is a common factor, so the normalised weights are
+//    w_k = r_k / S with r_k = sign_k sin(pi a_k / 3) / a_k^2 and S = r_0 + ... + r_5; the outer
+//    sine sin(pi a_k) = +-sin(pi t) and the scale 3 / pi^2 cancel. If every r_k is computed
+//    as r_k (1 + p_k) up to one common factor, the exactly normalised result w'_k satisfies,
+//    for any cells c_k with exact sum s = sum c_k w_k,
+//        sum c_k w'_k - s = sum w_k p_k (c_k - s) / (1 + sum w_k p_k),
+//    so |sum c_k w'_k - s| <= p (1 + L) sum |c_k w_k| / (1 - p L), where p = max |p_k| and
+//    L = max_t sum |w_k| / |sum w_k| < 1.544 (the worst case is t = 1/2). Near t = 0 or 1 one
+//    weight tends to 1 and the others to 0 while the error of the sum stays bounded, which is
+//    why the bound is relative to sum |c_k w_k| and not to the weights one by one.
+// 2. The fast path (below): a_2 = t and a_3 = 1 - t are the long double values rounded once to
+//    double, so with relative error <= u + e; a_1, a_0 = a_2 + 1, a_2 + 2 and a_4, a_5 = a_3 + 1,
+//    a_3 + 2 have relative error <= 3u. Each of the three distinct sines is evaluated from its
+//    own argument: sin(pi t / 3) and sin(pi (1 - t) / 3) by a Taylor polynomial on [0, pi/3]
+//    and sin(pi (2 - t) / 3) = cos(pi (2t - 1) / 6) by one on [-pi/6, pi/6]. Truncation: the
+//    series alternate with falling terms, so the remainders are below (pi/3)^18 / 19! < 0.2u
+//    and (pi/6)^16 / 16! < 0.02u relative. Horner's rule with k steps, the rounded square of
+//    the argument and the rounded coefficients perturbs the term of degree i by at most
+//    gamma(3i + 2) (gamma(n) = nu / (1 - nu)), so the relative error is at most
+//    gamma(26) sinh(x) / sin(x) < 38u for the sine (x <= pi/3) and gamma(23) cosh(x) / cos(x)
+//    < 31u for the cosine (|x| <= pi/6). The arguments themselves carry at most 3u (sine,
+//    where x cot x <= 1) and 2u (cosine, with tan(pi/6) < 0.6 and |2t - 1| < 1). The square of
+//    a_k and the division add 7u + u. In all p_k <= 51u; we take 64u.
+// 3. The reference (Lanczos3Weights): its sines come from sinl and cosl of one argument
+//    through angle-sum identities. With libm's sinl and cosl taken within 8 units in the last
+//    place (the published figures are 1 to 2), the identities leave each sine an absolute
+//    error below 32e, and each sine is at least 0.866 min(t, 1 - t). So p_k <= 5e + 37e / m
+//    with m = min(t, 1 - t): the identities lose the sines' relative accuracy near 0 and 1.
+// 4. Normalisation: the sum of the six r_k is rounded five times and the reciprocal once (a
+//    common factor the division does not cancel: gamma(5) L + u in the fast path and
+//    gamma(5) L + e in the reference), and each w_k is rounded once more (u, or e).
+// 5. The dot product of six values rounded in any order, with or without fused multiply-adds,
+//    errs by at most gamma(6) sum |c_k w_k| (gamma(6) in e for the reference). Forming
+//    s +- bound * sum |c_k w_k| rounds twice more.
+// Together (1 + L)(64u + 5e) + 8u L + 9u + gamma(6) + small < 185u from the fast path's
+// weights and roundings plus (1 + L) 37e / m / (1 - p L) < 128e / m from the reference's sines.
+// We take 2^-45 = 256u for the first and 2^-57 / m = 128e / m for the second.
+
+namespace pict {
+namespace {
+
+constexpr double kBoundFromRounding = 0x1p-45;
+constexpr long double kReferenceSineError = 0x1p-57L;  // divided by min(t, 1 - t)
+// Below this distance from 0 or 1 the reference's sines carry too few digits to be worth
+// bounding, and t^2 may underflow in double.
+constexpr long double kNearestOffset = 0x1p-20L;
+
+constexpr double kPiThird = static_cast<double>(std::numbers::pi_v<long double> / 3);
+constexpr double kPiSixth = static_cast<double>(std::numbers::pi_v<long double> / 6);
+
+// sin(x) / x = sum (-1)^i x^2i / (2i + 1)!, through x^16.
+constexpr double kSineTerms[9] = {1.0,
+                                  -1.0 / 6,
+                                  1.0 / 120,
+                                  -1.0 / 5040,
+                                  1.0 / 362880,
+                                  -1.0 / 39916800,
+                                  1.0 / 6227020800.0,
+                                  -1.0 / 1307674368000.0,
+                                  1.0 / 355687428096000.0};
+// cos(x) = sum (-1)^i x^2i / (2i)!, through x^14.
+constexpr double kCosineTerms[8] = {
+    1.0,         -1.0 / 2,       1.0 / 24,          -1.0 / 720,
+    1.0 / 40320, -1.0 / 3628800, 1.0 / 479001600.0, -1.0 / 87178291200.0};
+
+double Sine(double x) {
+  const double z = x * x;
+  double p = kSineTerms[8];
+  for (int i = 7; i >= 0; --i) p = p * z + kSineTerms[i];
+  return x * p;
+}
+
+double Cosine(double x) {
+  const double z = x * x;
+  double p = kCosineTerms[7];
+  for (int i = 6; i >= 0; --i) p = p * z + kCosineTerms[i];
+  return p;
+}
+
+}  // namespace
+
+bool FastLanczos3Weights(long double t, double boundScale, AxisWeights& out) {
+  if (t == 0.0L) {
+    out = {{0, 0, 1, 0, 0, 0}, kBoundFromRounding * boundScale};
+    return true;
+  }
+  const long double rest = 1.0L - t;
+  const long double nearest = std::min(t, rest);
+  if (!(nearest >= kNearestOffset)) return false;
+  const auto a2 = static_cast<double>(t);
+  const auto a3 = static_cast<double>(rest);
+  const double a0 = a2 + 2, a1 = a2 + 1, a4 = a3 + 1, a5 = a3 + 2;
+  const double sineT = Sine(kPiThird * a2);                // sin(pi t / 3)
+  const double sineRest = Sine(kPiThird * a3);             // sin(pi (1 - t) / 3)
+  const double sineMiddle = Cosine(kPiSixth * (a2 - a3));  // sin(pi (2 - t) / 3)
+  const double r[6] = {sineRest / (a0 * a0), -sineMiddle / (a1 * a1), sineT / (a2 * a2),
+                       sineRest / (a3 * a3), -sineMiddle / (a4 * a4), sineT / (a5 * a5)};
+  const double inverse = 1 / (r[0] + r[1] + r[2] + r[3] + r[4] + r[5]);
+  for (int k = 0; k < 6; ++k) out.w[k] = r[k] * inverse;
+  const auto referenceShare = static_cast<double>(kReferenceSineError / nearest);
+  out.bound = (kBoundFromRounding + referenceShare) * boundScale;
+  return true;
+}
+
+}  // namespace pict
