@@ -1,8 +1,8 @@
 #pragma once
-// The tap loops of the rotation's fast path, one per instruction set. Each forms the 18 row sums
-// and the three vertical sums in double with the bounds of fast_weights.cpp and gives false,
-// leaving `out` alone, unless every rounding the reference makes is settled by the bounds: then
-// `out` is the pixel the reference gives, bit for bit.
+// The rotation's fast path, one per instruction set. Each forms the weights of both axes, the 18
+// row sums and the three vertical sums in double with the bounds of fast_weights.cpp and gives
+// false, leaving `out` alone, unless every rounding the reference makes is settled by the bounds:
+// then `out` is the pixel the reference gives, bit for bit.
 
 #include <algorithm>
 #include <cmath>
@@ -17,18 +17,18 @@
 namespace pict {
 
 // `window` is the cell of tap (ix - 2, iy - 2); cell rows are `stride` cells apart.
-using FastKernel = bool (*)(const YuvCell* window, size_t stride, const AxisWeights& wx,
-                            const AxisWeights& wy, PixelWord& out);
+using FastKernel = bool (*)(const YuvCell* window, size_t stride, const AxisOffset& x,
+                            const AxisOffset& y, double boundScale, PixelWord& out);
 
-bool PlainKernel(const YuvCell* window, size_t stride, const AxisWeights& wx, const AxisWeights& wy,
-                 PixelWord& out);
-bool Avx2Kernel(const YuvCell* window, size_t stride, const AxisWeights& wx, const AxisWeights& wy,
-                PixelWord& out);
+bool PlainKernel(const YuvCell* window, size_t stride, const AxisOffset& x, const AxisOffset& y,
+                 double boundScale, PixelWord& out);
+bool Avx2Kernel(const YuvCell* window, size_t stride, const AxisOffset& x, const AxisOffset& y,
+                double boundScale, PixelWord& out);
 
 namespace fast {
 
 // RoundToChannel in double: the same round-to-nearest-even and clamp, on any value below 2^51.
-inline uint32_t RoundToChannel(double value) {
+[[gnu::always_inline]] inline uint32_t RoundToChannel(double value) {
   if (!(value > -1.0)) return 0;
   if (value > 256.0) return 255;
   constexpr double kShift = 0x1.8p52;
@@ -42,8 +42,8 @@ inline uint32_t RoundToChannel(double value) {
 // long double for green, two for red and blue, and two more to form value -+ bound, all below
 // 2^-50 of the magnitudes. We take 2^-48, and gives true only when every channel rounds to the
 // same integer at both ends of its interval.
-inline bool YuvToRgbWithin(double y, double u, double v, double ey, double eu, double ev,
-                           PixelWord& out) {
+[[gnu::always_inline]] inline bool YuvToRgbWithin(double y, double u, double v, double ey,
+                                                  double eu, double ev, PixelWord& out) {
   constexpr double kSlack = 0x1p-48;
   const double r = y + double{yuv::kRedFromV} * v;
   const double b = y + double{yuv::kBlueFromU} * u;

@@ -32,10 +32,9 @@ FastSampler::FastSampler(const SamplerOptions& options)
 bool FastSampler::sample(const YuvCell* window, size_t stride, long double fx, long double fy,
                          PixelWord& out) const {
   if (kernel_ == nullptr) return false;
-  AxisWeights wx, wy;
-  const bool settled = FastLanczos3Weights(fx, boundScale_, wx) &&
-                       FastLanczos3Weights(fy, boundScale_, wy) &&
-                       kernel_(window, stride, wx, wy, out);
+  AxisOffset x, y;
+  const bool settled =
+      SplitOffset(fx, x) && SplitOffset(fy, y) && kernel_(window, stride, x, y, boundScale_, out);
   if (counts_ != nullptr) {
     counts_->samples.fetch_add(1, std::memory_order_relaxed);
     if (!settled) counts_->fallbacks.fetch_add(1, std::memory_order_relaxed);

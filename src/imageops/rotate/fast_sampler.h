@@ -36,6 +36,20 @@ struct SamplerOptions {
 
 bool Avx2Supported();
 
+// The integer part of x toward zero, as static_cast<int64_t> gives it, without the switches of
+// the x87 control word that the cast costs: the double nearest x is truncated instead, and the
+// result moved back by one where that rounding crossed an integer. For |x| < 2^62.
+inline int64_t TruncateToInteger(long double x) {
+  auto i = static_cast<int64_t>(static_cast<double>(x));
+  const auto back = static_cast<long double>(i);
+  if (x >= 0) {
+    if (back > x) --i;
+  } else if (back < x) {
+    ++i;
+  }
+  return i;
+}
+
 class FastSampler {
  public:
   explicit FastSampler(const SamplerOptions& options);

@@ -1,8 +1,5 @@
 #include "imageops/rotate/fast_weights.h"
 
-#include <algorithm>
-#include <numbers>
-
 // Error analysis. u = 2^-53 is the unit roundoff of double, e = 2^-64 that of long double.
 //
 // 1. The sum of the kernel's raw weights is a common factor, so the normalised weights are
@@ -46,29 +43,9 @@
 namespace pict {
 namespace {
 
-constexpr double kBoundFromRounding = 0x1p-45;
-constexpr long double kReferenceSineError = 0x1p-57L;  // divided by min(t, 1 - t)
-// Below this distance from 0 or 1 the reference's sines carry too few digits to be worth
-// bounding, and t^2 may underflow in double.
-constexpr long double kNearestOffset = 0x1p-20L;
-
-constexpr double kPiThird = static_cast<double>(std::numbers::pi_v<long double> / 3);
-constexpr double kPiSixth = static_cast<double>(std::numbers::pi_v<long double> / 6);
-
-// sin(x) / x = sum (-1)^i x^2i / (2i + 1)!, through x^16.
-constexpr double kSineTerms[9] = {1.0,
-                                  -1.0 / 6,
-                                  1.0 / 120,
-                                  -1.0 / 5040,
-                                  1.0 / 362880,
-                                  -1.0 / 39916800,
-                                  1.0 / 6227020800.0,
-                                  -1.0 / 1307674368000.0,
-                                  1.0 / 355687428096000.0};
-// cos(x) = sum (-1)^i x^2i / (2i)!, through x^14.
-constexpr double kCosineTerms[8] = {
-    1.0,         -1.0 / 2,       1.0 / 24,          -1.0 / 720,
-    1.0 / 40320, -1.0 / 3628800, 1.0 / 479001600.0, -1.0 / 87178291200.0};
+using fast_weights::kBoundFromRounding;
+using fast_weights::kCosineTerms;
+using fast_weights::kSineTerms;
 
 double Sine(double x) {
   const double z = x * x;
@@ -86,27 +63,21 @@ double Cosine(double x) {
 
 }  // namespace
 
-bool FastLanczos3Weights(long double t, double boundScale, AxisWeights& out) {
-  if (t == 0.0L) {
+void PlainLanczos3Weights(const AxisOffset& offset, double boundScale, AxisWeights& out) {
+  if (offset.t == 0) {
     out = {{0, 0, 1, 0, 0, 0}, kBoundFromRounding * boundScale};
-    return true;
+    return;
   }
-  const long double rest = 1.0L - t;
-  const long double nearest = std::min(t, rest);
-  if (!(nearest >= kNearestOffset)) return false;
-  const auto a2 = static_cast<double>(t);
-  const auto a3 = static_cast<double>(rest);
+  const double a2 = offset.t, a3 = offset.rest;
   const double a0 = a2 + 2, a1 = a2 + 1, a4 = a3 + 1, a5 = a3 + 2;
-  const double sineT = Sine(kPiThird * a2);                // sin(pi t / 3)
-  const double sineRest = Sine(kPiThird * a3);             // sin(pi (1 - t) / 3)
-  const double sineMiddle = Cosine(kPiSixth * (a2 - a3));  // sin(pi (2 - t) / 3)
+  const double sineT = Sine(fast_weights::kPiThird * a2);                // sin(pi t / 3)
+  const double sineRest = Sine(fast_weights::kPiThird * a3);             // sin(pi (1 - t) / 3)
+  const double sineMiddle = Cosine(fast_weights::kPiSixth * (a2 - a3));  // sin(pi (2 - t) / 3)
   const double r[6] = {sineRest / (a0 * a0), -sineMiddle / (a1 * a1), sineT / (a2 * a2),
                        sineRest / (a3 * a3), -sineMiddle / (a4 * a4), sineT / (a5 * a5)};
   const double inverse = 1 / (r[0] + r[1] + r[2] + r[3] + r[4] + r[5]);
   for (int k = 0; k < 6; ++k) out.w[k] = r[k] * inverse;
-  const auto referenceShare = static_cast<double>(kReferenceSineError / nearest);
-  out.bound = (kBoundFromRounding + referenceShare) * boundScale;
-  return true;
+  out.bound = (kBoundFromRounding + offset.referenceShare) * boundScale;
 }
 
 }  // namespace pict

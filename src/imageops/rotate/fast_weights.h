@@ -2,6 +2,8 @@
 // The Lanczos-3 weights of the rotation's fast path: double precision, with a bound on how far a
 // sum formed with them may lie from the same sum formed by the extended-precision reference.
 
+#include <numbers>
+
 namespace pict {
 
 // The weights of one axis for the taps i - 2 .. i + 3, and `bound`: a row sum s = sum c_k w_k,
@@ -13,9 +15,58 @@ struct AxisWeights {
   double bound;
 };
 
-// The weights for an offset t (the extended-precision fraction of the source position) with the
-// bound multiplied by `boundScale`. Gives false for the offsets the fast path leaves to the
-// reference: negative ones and those within 2^-20 of 0 or 1 but not 0 itself.
-bool FastLanczos3Weights(long double t, double boundScale, AxisWeights& out);
+// An offset t, the extended-precision fraction of the source position, as the weights need it:
+// t and 1 - t each rounded once to double, and the reference's share of the bound.
+struct AxisOffset {
+  double t;
+  double rest;
+  double referenceShare;
+};
+
+// Gives false for the offsets the fast path leaves to the reference: negative ones and those
+// within 2^-20 of 0 or 1 but not 0 itself. Below that distance the reference's sines carry too
+// few digits to be worth bounding, and t^2 may underflow in double.
+inline bool SplitOffset(long double t, AxisOffset& out) {
+  constexpr double kReferenceSineError = 0x1p-57;  // divided by min(t, 1 - t)
+  if (t == 0.0L) {
+    out = {0, 1, 0};
+    return true;
+  }
+  const long double rest = 1.0L - t;
+  const long double nearest = t < rest ? t : rest;
+  if (!(nearest >= 0x1p-20L)) return false;
+  out.t = static_cast<double>(t);
+  out.rest = static_cast<double>(rest);
+  // Away from 0 and 1 the share's largest value saves a division; nearer, the division in
+  // double rounds twice, which the slack between 96e / m and 128e / m absorbs.
+  out.referenceShare = nearest >= 0x1p-8L ? kReferenceSineError * 0x1p8
+                                          : kReferenceSineError / static_cast<double>(nearest);
+  return true;
+}
+
+// The weights of one offset with the bound multiplied by `boundScale`.
+void PlainLanczos3Weights(const AxisOffset& offset, double boundScale, AxisWeights& out);
+
+namespace fast_weights {
+
+inline constexpr double kBoundFromRounding = 0x1p-45;
+inline constexpr double kPiThird = static_cast<double>(std::numbers::pi_v<long double> / 3);
+inline constexpr double kPiSixth = static_cast<double>(std::numbers::pi_v<long double> / 6);
+// sin(x) / x = sum (-1)^i x^2i / (2i + 1)!, through x^16.
+inline constexpr double kSineTerms[9] = {1.0,
+                                         -1.0 / 6,
+                                         1.0 / 120,
+                                         -1.0 / 5040,
+                                         1.0 / 362880,
+                                         -1.0 / 39916800,
+                                         1.0 / 6227020800.0,
+                                         -1.0 / 1307674368000.0,
+                                         1.0 / 355687428096000.0};
+// cos(x) = sum (-1)^i x^2i / (2i)!, through x^14.
+inline constexpr double kCosineTerms[8] = {
+    1.0,         -1.0 / 2,       1.0 / 24,          -1.0 / 720,
+    1.0 / 40320, -1.0 / 3628800, 1.0 / 479001600.0, -1.0 / 87178291200.0};
+
+}  // namespace fast_weights
 
 }  // namespace pict

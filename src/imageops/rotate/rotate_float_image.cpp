@@ -59,8 +59,8 @@ PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
 
 // The fast path where it can vouch for its pixel, the reference where it cannot.
 PixelWord SampleFastOrReference(const RotationFrame& f, long double x, long double y) {
-  const auto ix = static_cast<int64_t>(x);
-  const auto iy = static_cast<int64_t>(y);
+  const int64_t ix = TruncateToInteger(x);
+  const int64_t iy = TruncateToInteger(y);
   if (!Inside(f, ix, iy)) return f.fill;
   PixelWord pixel;
   if (f.sampler.sample(f.source.cellRow(static_cast<int32_t>(iy)) + ix,
