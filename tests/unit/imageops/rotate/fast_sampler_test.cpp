@@ -143,7 +143,7 @@ TEST(FastSamplerTest, RandomPicturesAtRandomAnglesMatchTheReference) {
   std::mt19937 random(2024);
   std::uniform_int_distribution<int32_t> side(1, 24);
   std::uniform_real_distribution<double> angle(-400, 400);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 200; ++round) {
     const Bitmap32 picture = NoisePicture(side(random), side(random), random());
     const double degrees = angle(random);
     const PixelWord fill = random() & kColorMask;
