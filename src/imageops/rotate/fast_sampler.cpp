@@ -29,17 +29,9 @@ FastSampler::FastSampler(const SamplerOptions& options)
       boundScale_(options.boundScale),
       counts_(options.counts) {}
 
-bool FastSampler::sample(const YuvCell* window, size_t stride, long double fx, long double fy,
-                         PixelWord& out) const {
-  if (kernel_ == nullptr) return false;
-  AxisOffset x, y;
-  const bool settled =
-      SplitOffset(fx, x) && SplitOffset(fy, y) && kernel_(window, stride, x, y, boundScale_, out);
-  if (counts_ != nullptr) {
-    counts_->samples.fetch_add(1, std::memory_order_relaxed);
-    if (!settled) counts_->fallbacks.fetch_add(1, std::memory_order_relaxed);
-  }
-  return settled;
+void FastSampler::count(bool settled) const {
+  counts_->samples.fetch_add(1, std::memory_order_relaxed);
+  if (!settled) counts_->fallbacks.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace pict

@@ -55,11 +55,21 @@ class FastSampler {
   explicit FastSampler(const SamplerOptions& options);
 
   // The pixel for the fractions fx and fy of a source position whose tap (ix - 2, iy - 2) is the
-  // cell `window`, or false when the reference must compute it.
+  // cell `window`, or false when the reference must compute it. Inline, as it runs for every
+  // pixel inside the picture.
   bool sample(const YuvCell* window, size_t stride, long double fx, long double fy,
-              PixelWord& out) const;
+              PixelWord& out) const {
+    if (kernel_ == nullptr) return false;
+    AxisOffset x, y;
+    const bool settled =
+        SplitOffset(fx, x) && SplitOffset(fy, y) && kernel_(window, stride, x, y, boundScale_, out);
+    if (counts_ != nullptr) count(settled);
+    return settled;
+  }
 
  private:
+  void count(bool settled) const;
+
   FastKernel kernel_;
   double boundScale_;
   SamplerCounts* counts_;
