@@ -30,15 +30,18 @@
 //    place (the published figures are 1 to 2), the identities leave each sine an absolute
 //    error below 32e, and each sine is at least 0.866 min(t, 1 - t). So p_k <= 5e + 37e / m
 //    with m = min(t, 1 - t): the identities lose the sines' relative accuracy near 0 and 1.
-// 4. Normalisation: the sum of the six r_k is rounded five times and the reciprocal once (a
-//    common factor the division does not cancel: gamma(5) L + u in the fast path and
-//    gamma(5) L + e in the reference), and each w_k is rounded once more (u, or e).
-// 5. The dot product of six values rounded in any order, with or without fused multiply-adds,
-//    errs by at most gamma(6) sum |c_k w_k| (gamma(6) in e for the reference). Forming
-//    s +- bound * sum |c_k w_k| rounds twice more.
-// Together (1 + L)(64u + 5e) + 8u L + 9u + gamma(6) + small < 185u from the fast path's
-// weights and roundings plus (1 + L) 37e / m / (1 - p L) < 128e / m from the reference's sines.
-// We take 2^-45 = 256u for the first and 2^-57 / m = 128e / m for the second.
+// 4. Normalisation: the sum of the six r_k is rounded five times (in any order) and its
+//    reciprocal, or the division by it, once: a common factor that nothing cancels, at most
+//    gamma(5) L + u in the fast path and gamma(5) L + e in the reference. Each w_k is rounded
+//    once more (u, or e).
+// 5. The dot product of six values, rounded in any order and with or without fused
+//    multiply-adds, errs by at most gamma(6) sum |c_k w_k| (in e for the reference). Forming
+//    bound * sum |c_k w_k| from the computed magnitudes and then s -+ that adds a few u.
+// Together: (1 + L) 64u + 5uL + 2u (normalisation) + 6u (dot product) + 4u (forming the
+// interval), with the reference's e-sized counterparts, stays below 190u; and the reference's
+// sines add (1 + L) 37e / m / (1 - p L) < 96e / m. We take 2^-45 = 256u for the first part and
+// 2^-57 / m = 128e / m for the second. The same bound serves the vertical sum of the six rounded
+// row sums with the weights of the other axis, since those row sums are the reference's exactly.
 
 namespace pict {
 namespace {
