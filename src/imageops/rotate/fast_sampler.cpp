@@ -6,11 +6,10 @@ namespace {
 FastKernel ChooseKernel(SamplerKind kind) {
   switch (kind) {
     case SamplerKind::Fastest:
+    case SamplerKind::Avx2:  // never an instruction the processor lacks
       return Avx2Supported() ? Avx2Kernel : PlainKernel;
     case SamplerKind::Plain:
       return PlainKernel;
-    case SamplerKind::Avx2:
-      return Avx2Kernel;
     case SamplerKind::Reference:
       break;
   }

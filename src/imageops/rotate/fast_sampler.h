@@ -16,7 +16,7 @@ namespace pict {
 enum class SamplerKind {
   Fastest,    // AVX2 and FMA where the processor has them, otherwise Plain
   Plain,      // SSE2 double arithmetic, on every x86-64 processor
-  Avx2,       // AVX2 and FMA; only where Avx2Supported()
+  Avx2,       // AVX2 and FMA, and Plain where Avx2Supported() is false
   Reference,  // no fast path: every pixel from the extended-precision reference
 };
 
@@ -36,33 +36,19 @@ struct SamplerOptions {
 
 bool Avx2Supported();
 
-// The integer part of x toward zero, as static_cast<int64_t> gives it, without the switches of
-// the x87 control word that the cast costs: the double nearest x is truncated instead, and the
-// result moved back by one where that rounding crossed an integer. For |x| < 2^62.
-inline int64_t TruncateToInteger(long double x) {
-  auto i = static_cast<int64_t>(static_cast<double>(x));
-  const auto back = static_cast<long double>(i);
-  if (x >= 0) {
-    if (back > x) --i;
-  } else if (back < x) {
-    ++i;
-  }
-  return i;
-}
-
 class FastSampler {
  public:
   explicit FastSampler(const SamplerOptions& options);
 
-  // The pixel for the fractions fx and fy of a source position whose tap (ix - 2, iy - 2) is the
+  // The pixel for the source position (sx, sy) whose tap (sx.whole - 2, sy.whole - 2) is the
   // cell `window`, or false when the reference must compute it. Inline, as it runs for every
   // pixel inside the picture.
-  bool sample(const YuvCell* window, size_t stride, long double fx, long double fy,
-              PixelWord& out) const {
+  bool sample(const YuvCell* window, size_t stride, const SplitCoordinate& sx,
+              const SplitCoordinate& sy, PixelWord& out) const {
     if (kernel_ == nullptr) return false;
     AxisOffset x, y;
     const bool settled =
-        SplitOffset(fx, x) && SplitOffset(fy, y) && kernel_(window, stride, x, y, boundScale_, out);
+        SplitOffset(sx, x) && SplitOffset(sy, y) && kernel_(window, stride, x, y, boundScale_, out);
     if (counts_ != nullptr) count(settled);
     return settled;
   }

@@ -12,8 +12,8 @@
 //    L = max_t sum |w_k| / |sum w_k| < 1.544 (the worst case is t = 1/2). Near t = 0 or 1 one
 //    weight tends to 1 and the others to 0 while the error of the sum stays bounded, which is
 //    why the bound is relative to sum |c_k w_k| and not to the weights one by one.
-// 2. The fast path (below): a_2 = t and a_3 = 1 - t are the long double values rounded once to
-//    double, so with relative error <= u + e; a_1, a_0 = a_2 + 1, a_2 + 2 and a_4, a_5 = a_3 + 1,
+// 2. The fast path (below): a_2 = t and a_3 = 1 - t are the exact values rounded once to
+//    double, so with relative error <= u; a_1, a_0 = a_2 + 1, a_2 + 2 and a_4, a_5 = a_3 + 1,
 //    a_3 + 2 have relative error <= 3u. Each of the three distinct sines is evaluated from its
 //    own argument: sin(pi t / 3) and sin(pi (1 - t) / 3) by a Taylor polynomial on [0, pi/3]
 //    and sin(pi (2 - t) / 3) = cos(pi (2t - 1) / 6) by one on [-pi/6, pi/6]. Truncation: the

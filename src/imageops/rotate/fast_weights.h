@@ -2,6 +2,7 @@
 // The Lanczos-3 weights of the rotation's fast path: double precision, with a bound on how far a
 // sum formed with them may lie from the same sum formed by the extended-precision reference.
 
+#include <cstdint>
 #include <numbers>
 
 namespace pict {
@@ -15,8 +16,29 @@ struct AxisWeights {
   double bound;
 };
 
-// An offset t, the extended-precision fraction of the source position, as the weights need it:
-// t and 1 - t each rounded once to double, and the reference's share of the bound.
+// A source coordinate x of extended precision split into its integer part toward zero, as
+// static_cast<int64_t> gives it, and its fraction t = x - whole, with t and 1 - t each rounded
+// once to double. The split runs in double on the exact sum x = high + low, which spares the x87
+// unit its control-word switches and conversions.
+struct SplitCoordinate {
+  int64_t whole;
+  double t;
+  double rest;
+};
+
+inline SplitCoordinate SplitCoordinateOf(long double x) {
+  const auto high = static_cast<double>(x);
+  const auto low = static_cast<double>(x - high);  // both steps exact: low has at most 11 digits
+  auto whole = static_cast<int64_t>(high);
+  double head = high - static_cast<double>(whole);  // exact, and so is the sign of head + low
+  if (high >= 0 ? head + low < 0 : head + low > 0) {
+    whole += high >= 0 ? -1 : 1;
+    head = high - static_cast<double>(whole);
+  }
+  return {whole, head + low, (1 - head) - low};
+}
+
+// The offset as the weights need it, with the reference's share of the bound.
 struct AxisOffset {
   double t;
   double rest;
@@ -26,21 +48,18 @@ struct AxisOffset {
 // Gives false for the offsets the fast path leaves to the reference: negative ones and those
 // within 2^-20 of 0 or 1 but not 0 itself. Below that distance the reference's sines carry too
 // few digits to be worth bounding, and t^2 may underflow in double.
-inline bool SplitOffset(long double t, AxisOffset& out) {
+inline bool SplitOffset(const SplitCoordinate& c, AxisOffset& out) {
   constexpr double kReferenceSineError = 0x1p-57;  // divided by min(t, 1 - t)
-  if (t == 0.0L) {
+  if (c.t == 0) {
     out = {0, 1, 0};
     return true;
   }
-  const long double rest = 1.0L - t;
-  const long double nearest = t < rest ? t : rest;
-  if (!(nearest >= 0x1p-20L)) return false;
-  out.t = static_cast<double>(t);
-  out.rest = static_cast<double>(rest);
-  // Away from 0 and 1 the share's largest value saves a division; nearer, the division in
-  // double rounds twice, which the slack between 96e / m and 128e / m absorbs.
-  out.referenceShare = nearest >= 0x1p-8L ? kReferenceSineError * 0x1p8
-                                          : kReferenceSineError / static_cast<double>(nearest);
+  const double nearest = c.t < c.rest ? c.t : c.rest;
+  if (!(nearest >= 0x1p-20)) return false;
+  // Away from 0 and 1 the share's largest value saves a division; nearer, the rounded nearest
+  // and the division add two roundings, which the slack between 96e / m and 128e / m absorbs.
+  out = {c.t, c.rest,
+         nearest >= 0x1p-8 ? kReferenceSineError * 0x1p8 : kReferenceSineError / nearest};
   return true;
 }
 

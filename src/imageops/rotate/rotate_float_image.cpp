@@ -59,13 +59,12 @@ PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
 
 // The fast path where it can vouch for its pixel, the reference where it cannot.
 PixelWord SampleFastOrReference(const RotationFrame& f, long double x, long double y) {
-  const int64_t ix = TruncateToInteger(x);
-  const int64_t iy = TruncateToInteger(y);
-  if (!Inside(f, ix, iy)) return f.fill;
+  const SplitCoordinate sx = SplitCoordinateOf(x);
+  const SplitCoordinate sy = SplitCoordinateOf(y);
+  if (!Inside(f, sx.whole, sy.whole)) return f.fill;
   PixelWord pixel;
-  if (f.sampler.sample(f.source.cellRow(static_cast<int32_t>(iy)) + ix,
-                       static_cast<size_t>(f.source.stride()), x - static_cast<long double>(ix),
-                       y - static_cast<long double>(iy), pixel)) {
+  if (f.sampler.sample(f.source.cellRow(static_cast<int32_t>(sy.whole)) + sx.whole,
+                       static_cast<size_t>(f.source.stride()), sx, sy, pixel)) {
     return pixel;
   }
   return SamplePixel(f, x, y);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -124,6 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
         RotationCase{"mixed", 360, 0x00808080}, RotationCase{"noise", 44.99, 0},
         RotationCase{"noise", -44.99, 0x00FFFFFF}, RotationCase{"white", 30, 0x00FFFFFF},
         RotationCase{"black", 30, 0}, RotationCase{"black", -12.5, 0x00808080}));
+
+// The split in double must find the integer part the reference's cast finds, also where the
+// double nearest the position has crossed an integer, and the fraction rounded once.
+TEST(FastSamplerTest, SplitsCoordinatesLikeTheExtendedPrecisionCast) {
+  const long double below = std::nextafter(5.0L, 0.0L);
+  const long double above = std::nextafter(5.0L, 6.0L);
+  for (const long double x :
+       {0.0L, -0.0L, 5.0L, below, above, std::nextafter(-3.0L, 0.0L), std::nextafter(-3.0L, -4.0L),
+        std::nextafter(1.0L, 0.0L), -0.5L, 4096.75L, std::nextafter(4096.0L, 0.0L), 1e-30L, -1e-30L,
+        2047.4999999999999999L}) {
+    SCOPED_TRACE(static_cast<double>(x));
+    const SplitCoordinate split = SplitCoordinateOf(x);
+    const auto whole = static_cast<int64_t>(x);
+    const long double t = x - static_cast<long double>(whole);
+    EXPECT_EQ(split.whole, whole);
+    EXPECT_EQ(split.t, static_cast<double>(t));
+    EXPECT_EQ(split.rest, static_cast<double>(1.0L - t));
+  }
+}
 
 // With the bounds made infinite nothing is settled by the fast path, and the reference it hands
 // every pixel to gives the same picture.
