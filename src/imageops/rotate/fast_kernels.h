@@ -2,7 +2,8 @@
 // The rotation's fast path, one per instruction set. Each forms the weights of both axes, the 18
 // row sums and the three vertical sums in double with the bounds of fast_weights.cpp and gives
 // false, leaving `out` alone, unless every rounding the reference makes is settled by the bounds:
-// then `out` is the pixel the reference gives, bit for bit.
+// then `out` is the pixel the reference gives, bit for bit. Like the reference, they rely on the
+// default floating-point environment: rounding to nearest, subnormals kept.
 
 #include <algorithm>
 #include <cmath>
