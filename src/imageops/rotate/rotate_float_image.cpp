@@ -7,6 +7,7 @@
 
 #include "imageops/float_image/lanczos3.h"
 #include "imageops/float_image/yuv.h"
+#include "imageops/rotate/fast_sampler.h"
 
 namespace pict {
 namespace {
@@ -23,15 +24,18 @@ struct RotationFrame {
   long double sine, cosine;
   float centreX, centreY;
   PixelWord fill;
+  FastSampler sampler;
 };
+
+bool Inside(const RotationFrame& f, int64_t ix, int64_t iy) {
+  return ix >= f.firstColumn && ix <= f.lastColumn && iy >= f.firstRow && iy <= f.lastRow;
+}
 
 // One destination pixel from the source position (x, y) in canvas pixels.
 PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
   const auto ix = static_cast<int64_t>(x);  // toward zero, so (-1, 0) gives 0
   const auto iy = static_cast<int64_t>(y);
-  if (ix < f.firstColumn || ix > f.lastColumn || iy < f.firstRow || iy > f.lastRow) {
-    return f.fill;
-  }
+  if (!Inside(f, ix, iy)) return f.fill;
   const std::array<long double, 6> wx = Lanczos3Weights(x - static_cast<long double>(ix));
   const std::array<long double, 6> wy = Lanczos3Weights(y - static_cast<long double>(iy));
   // Tap column ix - 2 is cell column ix, and tap row iy - 2 is cell row iy: the acceptance
@@ -53,6 +57,19 @@ PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
   return YuvToRgb(sumY, sumU, sumV);
 }
 
+// The fast path where it can vouch for its pixel, the reference where it cannot.
+PixelWord SampleFastOrReference(const RotationFrame& f, long double x, long double y) {
+  const SplitCoordinate sx = SplitCoordinateOf(x);
+  const SplitCoordinate sy = SplitCoordinateOf(y);
+  if (!Inside(f, sx.whole, sy.whole)) return f.fill;
+  PixelWord pixel;
+  if (f.sampler.sample(f.source.cellRow(static_cast<int32_t>(sy.whole)) + sx.whole,
+                       static_cast<size_t>(f.source.stride()), sx, sy, pixel)) {
+    return pixel;
+  }
+  return SamplePixel(f, x, y);
+}
+
 void RotateRows(const RotationFrame& f, int64_t firstRow, int64_t endRow, Bitmap32& out) {
   // Centred coordinates: u across, v upward like storage rows; both are halves and exact in
   // single precision.
@@ -68,7 +85,7 @@ void RotateRows(const RotationFrame& f, int64_t firstRow, int64_t endRow, Bitmap
       const float u = static_cast<float>(column) - halfWidth + 0.5f;
       const long double x = u * f.cosine - vSine + f.centreX;
       const long double y = u * f.sine + vCosine + f.centreY;
-      row[column] = SamplePixel(f, x, y);
+      row[column] = SampleFastOrReference(f, x, y);
     }
   }
 }
@@ -77,7 +94,7 @@ void RotateRows(const RotationFrame& f, int64_t firstRow, int64_t endRow, Bitmap
 
 Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                         long double radians, PixelWord fill, Bitmap32& destination,
-                        unsigned workers) {
+                        unsigned workers, const SamplerOptions& sampling) {
   const int32_t canvasWidth = source.width();
   const int32_t canvasHeight = source.height();
   const bool fits = width >= 1 && height >= 1 && canvasWidth - width >= 2 &&
@@ -104,7 +121,8 @@ Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                             std::cos(radians),
                             static_cast<float>(canvasWidth) / 2 - 0.5f,
                             static_cast<float>(canvasHeight) / 2 - 0.5f,
-                            fill};
+                            fill,
+                            FastSampler(sampling)};
   // The turned picture covers the middle rows far more than the top and bottom ones, so the
   // rows go out in small chunks to whichever thread is free.
   const auto chunks = static_cast<unsigned>((canvasHeight + kChunkRows - 1) / kChunkRows);

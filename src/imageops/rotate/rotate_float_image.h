@@ -8,6 +8,7 @@
 #include "core/bitmap32.h"
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
+#include "imageops/rotate/fast_sampler.h"
 
 namespace pict {
 
@@ -17,9 +18,11 @@ namespace pict {
 // `radians` into `destination`, a W' x H' bitmap, which may be the very pixels the source was
 // built from. Pixels whose source position lies more than a pixel outside the picture get
 // `fill` exactly. Rows are split over up to `workers` threads; the result does not depend on
-// their number. Fails, writing nothing, when the sizes do not fit together.
+// their number, nor on `sampling`, which only picks the arithmetic that gets there. Fails,
+// writing nothing, when the sizes do not fit together.
 Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                         long double radians, PixelWord fill, Bitmap32& destination,
-                        unsigned workers = WorkerCount());
+                        unsigned workers = WorkerCount(),
+                        const SamplerOptions& sampling = {});
 
 }  // namespace pict
