@@ -7,6 +7,7 @@
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "core/file_io.h"
+#include "core/message_text.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
 
@@ -37,8 +38,17 @@ int SaveFormatFor(const LoadedPicture& picture) {
   }
 }
 
-std::string WithReason(const std::string& what, const std::string& path, const Error& e) {
-  return what + " \"" + path + "\".\n\n" + e.message;
+// "Pictorine cannot open "x.bmp".", a blank line, then the reason as a sentence: the file is
+// named once, and the reason never names it again.
+Error NamingTheFile(const std::string& what, const std::string& path, const Error& e) {
+  return {e.code, what + " " + QuotedName(path) + ".\n\n" + ReasonSentence(e.message)};
+}
+
+Error SeriesFailure(const std::vector<FailedFile>& failed) {
+  std::string text = "Pictorine cannot save these files of the series:\n";
+  for (const FailedFile& f : failed)
+    text += "\n" + QuotedName(f.path) + ": " + ReasonSentence(f.error.message);
+  return MakeError(ErrorCode::Io, text);
 }
 
 }  // namespace
@@ -110,8 +120,7 @@ void FileCommands::OpenImageByName(const std::string& name) {
           ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
           : Result<LoadedPicture>(bytes.error());
   if (!picture.ok()) {
-    ShowError(platform_,
-              {picture.error().code, WithReason("Pictorine cannot open", name, picture.error())});
+    ShowError(platform_, NamingTheFile("Pictorine cannot open", name, picture.error()));
     return;
   }
   const int saveFormat = SaveFormatFor(picture.value());
@@ -157,8 +166,7 @@ void FileCommands::SaveAs() {
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   const Status written = WriteImage(document_.committed, format.value(), chosen->path);
   if (!written.ok()) {
-    ShowError(platform_, {written.error().code,
-                          WithReason("Pictorine cannot save", chosen->path, written.error())});
+    ShowError(platform_, NamingTheFile("Pictorine cannot save", chosen->path, written.error()));
     return;
   }
   document_.fileName = chosen->path;
@@ -171,8 +179,8 @@ void FileCommands::SaveDocument() {
   const SaveFormat format = static_cast<SaveFormat>(documentSaveFormat_);
   const Status written = WriteImage(document_.committed, format, document_.fileName);
   if (!written.ok()) {
-    ShowError(platform_, {written.error().code, WithReason("Pictorine cannot save",
-                                                           document_.fileName, written.error())});
+    ShowError(platform_,
+              NamingTheFile("Pictorine cannot save", document_.fileName, written.error()));
     return;
   }
   markSaved();
@@ -192,11 +200,7 @@ void FileCommands::MultipleRotation() {
   if (!series.ok()) return ShowError(platform_, series.error());
   document_.fileBitDepth = 24;
   env_.postViewRefresh();
-  if (!series->failedFiles.empty()) {
-    std::string text = "Some files of the series could not be written:";
-    for (const Error& e : series->failedFiles) text += "\n" + e.message;
-    ShowError(platform_, {ErrorCode::Io, text});
-  }
+  if (!series->failedFiles.empty()) ShowError(platform_, SeriesFailure(series->failedFiles));
 }
 
 }  // namespace pict

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/message_text.h"
+
 namespace pict::cli {
 
 const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4", "bmp1",
@@ -117,7 +119,7 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
   r.output = positional[1];
   if (r.formatIndex == 0) r.formatIndex = FormatIndexForName(r.output);
   if (r.formatIndex == 0)
-    return Usage("cannot tell the format from \"" + r.output + "\": give --format");
+    return Usage("cannot tell the format from " + QuotedName(r.output) + ": give --format");
   return cmd;
 }
 

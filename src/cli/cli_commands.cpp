@@ -1,12 +1,12 @@
 #include "cli/cli_commands.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
 #include "core/file_io.h"
+#include "core/message_text.h"
 #include "core/standalone_operand.h"
 #include "document/scroll_view.h"
 #include "formats/load_picture.h"
@@ -26,10 +26,9 @@ const char* KindName(ImageFileKind kind) {
   return "";
 }
 
+// "pictorine-cli: x.bmp: No such file or directory": the one line of a failed command.
 int Fail(std::ostream& err, const std::string& file, const Error& e) {
-  std::string reason = e.message;
-  std::replace(reason.begin(), reason.end(), '\n', ' ');
-  err << kProgram << ": " << file << ": " << reason << "\n";
+  err << kProgram << ": " << EscapedName(file) << ": " << ReasonClause(e.message) << "\n";
   return 1;
 }
 
@@ -82,7 +81,7 @@ int Series(const RotationSeriesRequest& r, std::ostream& out, std::ostream& err)
   if (!report.ok()) return Fail(err, r.input, report.error());
   for (const std::string& file : report->writtenFiles) out << file << "\n";
   if (report->failedFiles.empty()) return 0;
-  for (const Error& e : report->failedFiles) Fail(err, r.output, e);
+  for (const FailedFile& failed : report->failedFiles) Fail(err, failed.path, failed.error);
   return 1;
 }
 

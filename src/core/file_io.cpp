@@ -5,15 +5,28 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
 namespace pict {
 namespace {
 
-Error IoError(const std::string& what, const std::string& path, int err) {
-  return MakeError(ErrorCode::Io, what + " \"" + path + "\": " + std::strerror(err));
+namespace fs = std::filesystem;
+
+// Links followed before a save gives up, as the kernel's own limit for path lookup.
+constexpr int kMaxLinkHops = 40;
+
+// umask() can only be read by setting it. Reading it once while the process starts, before
+// any other thread can create a file, keeps every later save from changing it.
+const mode_t kUmaskAtStart = [] {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}();
+
+Error IoError(int err) {
+  return MakeError(ErrorCode::Io, std::strerror(err));
 }
 
 class FileDescriptor {
@@ -35,16 +48,110 @@ class FileDescriptor {
   int fd_;
 };
 
+// The temporary file of a save, removed unless it was renamed into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::string& path() const { return path_; }
+  void keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The file a save writes: the end of a chain of symbolic links, so that saving through a link
+// replaces what it points to and the link stays. A link to a missing file gives the missing
+// name, which the save then creates.
+Result<std::string> FollowLinks(std::string path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0) return IoError(errno);
+    if (static_cast<size_t>(n) == link.size()) return IoError(ENAMETOOLONG);
+    link.resize(static_cast<size_t>(n));
+    path = fs::path(link).is_absolute() ? link : (FolderOf(path) / link).string();
+  }
+  return IoError(ELOOP);
+}
+
+Status WriteAll(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return IoError(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  return Status::Ok();
+}
+
+// A replaced file keeps its owner and group where the process may give them: root keeps both,
+// a user who owns the file keeps a group they belong to. Otherwise the new file is the user's.
+void KeepOwner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0 || errno != EPERM) return;
+  (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); the data
+// are on disk by then, so only a real input or output error counts.
+Status SyncFolder(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return Status::Ok();
+  if (::fsync(fd.get()) != 0 && errno == EIO) return IoError(EIO);
+  return Status::Ok();
+}
+
+// Writes a new file beside `target` and renames it over it, so that a reader sees either the
+// old file or the whole new one. `old` is the file replaced, if there is one.
+Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
+                   const struct stat* old) {
+  const fs::path folder = FolderOf(target);
+  // A short fixed name, so that any name the file system accepts for the target can be saved.
+  std::string pattern = (folder / ".pictorine-XXXXXX").string();
+  FileDescriptor fd(::mkstemp(pattern.data()));
+  if (fd.get() < 0) return IoError(errno);
+  TemporaryFile temporary(pattern);
+
+  PICT_TRY(WriteAll(fd.get(), bytes));
+  // mkstemp creates the file readable by its owner only; a saved picture gets the rights of
+  // the file it replaces, or the usual rights of a new file.
+  mode_t mode = 0666 & ~kUmaskAtStart;
+  if (old != nullptr) {
+    KeepOwner(fd.get(), *old);
+    mode = old->st_mode & 07777;  // after the owner: fchown clears set-user-id bits
+  }
+  if (::fchmod(fd.get(), mode) != 0) return IoError(errno);
+  if (::fsync(fd.get()) != 0) return IoError(errno);
+  if (::close(fd.release()) != 0) return IoError(errno);
+  if (::rename(temporary.path().c_str(), target.c_str()) != 0) return IoError(errno);
+  temporary.keep();
+  return SyncFolder(folder);
+}
+
 }  // namespace
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return IoError("Cannot open", path, errno);
+  if (fd.get() < 0) return IoError(errno);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return IoError("Cannot read", path, errno);
-  if (!S_ISREG(st.st_mode)) return MakeError(ErrorCode::Io, "\"" + path + "\" is not a file.");
+  if (::fstat(fd.get(), &st) != 0) return IoError(errno);
+  if (S_ISDIR(st.st_mode)) return IoError(EISDIR);
+  if (!S_ISREG(st.st_mode)) return MakeError(ErrorCode::Io, "Not a regular file");
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-    return MakeError(ErrorCode::TooLarge, "The file \"" + path + "\" is too large to open.");
+    return MakeError(ErrorCode::TooLarge, "The file is too large to open");
   }
   std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
   size_t done = 0;
@@ -52,7 +159,7 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t max
     ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return IoError("Cannot read", path, errno);
+      return IoError(errno);
     }
     if (n == 0) break;  // the file shrank while we read it
     done += static_cast<size_t>(n);
@@ -62,42 +169,11 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t max
 }
 
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-
-  FileDescriptor fd(::mkstemp(name.data()));
-  if (fd.get() < 0) return IoError("Cannot create a file beside", path, errno);
-  std::string tempPath(name.data());
-  auto fail = [&](const std::string& what) {
-    Error e = IoError(what, path, errno);
-    ::unlink(tempPath.c_str());
-    return e;
-  };
-
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("Cannot write");
-    }
-    done += static_cast<size_t>(n);
-  }
-  // mkstemp creates the file readable by its owner only; a saved picture gets the usual rights.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  struct stat existing {};
-  mode_t mode = (::stat(path.c_str(), &existing) == 0) ? (existing.st_mode & 07777)
-                                                       : (0666 & ~mask);
-  if (::fchmod(fd.get(), mode) != 0) return fail("Cannot write");
-  if (::fsync(fd.get()) != 0) return fail("Cannot write");
-  if (::close(fd.release()) != 0) return fail("Cannot write");
-  if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("Cannot replace");
-  return Status::Ok();
+  const Result<std::string> target = FollowLinks(path);
+  PICT_TRY(target);
+  struct stat old {};
+  const bool exists = ::stat(target->c_str(), &old) == 0;
+  return ReplaceFile(target.value(), bytes, exists ? &old : nullptr);
 }
 
 }  // namespace pict

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reading and atomic writing. A save never leaves a half-written target: it writes a
 // temporary file in the target's folder, checks every write, flushes it to disk and renames it
-// over the target.
+// over the target, or over the file a symbolic link points to. Errors carry only the reason
+// ("No such file or directory"); the caller names the file.
 
 #include <cstdint>
 #include <span>

@@ -106,20 +106,40 @@ TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
   EXPECT_GT(Read(Path("r.bmp")).pixels.width, 14);
 }
 
-TEST_F(CliTest, FailuresNameTheFileAndKeepTheOutput) {
+TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
   const std::string output = Path("keep.bmp");
   { std::ofstream(output) << "precious"; }
-  EXPECT_EQ(Run({"convert", Path("missing.bmp"), output}), 1);
-  EXPECT_NE(err.str().find("missing.bmp"), std::string::npos);
-  const std::string message = err.str();
-  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
-  EXPECT_EQ(Run({"convert", input, output, "--op", "twirl"}), 1);
-  EXPECT_NE(err.str().find("twirl"), std::string::npos);
+  const std::string missing = Path("missing.bmp");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"convert", missing, output}, missing + ": No such file or directory"},
+      {{"info", dir.string()}, dir.string() + ": Is a directory"},
+      {{"convert", input, output, "--op", "twirl"}, input + ": unknown operation \"twirl\""},
+      {{"convert", input, Path("no/such/x.bmp")},
+       Path("no/such/x.bmp") + ": No such file or directory"},
+      {{"rotation-series", missing, Path("spin.bmp"), "--step", "90"},
+       missing + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 1) << c.message;
+    EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\n");
+  }
   EXPECT_EQ(Run({"convert", input, output, "--op", "resize=-5x10"}), 1);
   std::ifstream kept(output);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
   EXPECT_EQ(Run({"convert", input}), 2);
   EXPECT_NE(err.str().find("usage:"), std::string::npos);
+}
+
+TEST_F(CliTest, RotationSeriesReportsEachFileItCouldNotWrite) {
+  fs::create_directories(dir / "spin180.bmp" / "inside");
+  EXPECT_EQ(Run({"rotation-series", input, Path("spin.bmp"), "--step", "90"}), 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + Path("spin180.bmp") + ": Is a directory\n");
+  EXPECT_EQ(out.str(),
+            Path("spin000.bmp") + "\n" + Path("spin090.bmp") + "\n" + Path("spin270.bmp") + "\n");
 }
 
 TEST_F(CliTest, RotationSeriesWritesBesideTheOutput) {

@@ -1,0 +1,124 @@
+// Whole-file reads and atomic saves: what a save leaves on disk, through links and over files
+// with their own rights, and the reasons a failure carries.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/file_io.h"
+#include "core/message_text.h"
+
+namespace pict {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicWrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("pict-io-" + std::to_string(::getpid()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Text(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Put(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+  size_t Entries() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {}));
+  }
+
+  static constexpr uint8_t kBytes[] = {'n', 'e', 'w'};
+  fs::path dir_;
+};
+
+TEST_F(AtomicWrite, ReplacesTargetAndLeavesNoTemporaryFile) {
+  const std::string target = Path("a.bin");
+  Put(target, "old");
+  ASSERT_TRUE(WriteFileAtomically(target, kBytes).ok());
+  EXPECT_EQ(Text(target), "new");
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(AtomicWrite, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directory(dir_ / "real");
+  const std::string target = Path("real/picture.bmp");
+  Put(target, "old");
+  ::chmod(target.c_str(), 0640);
+  fs::create_symlink("real/picture.bmp", dir_ / "relative");  // resolved against its folder
+  fs::create_symlink("relative", dir_ / "chain");
+  ASSERT_TRUE(WriteFileAtomically(Path("chain"), kBytes).ok());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "chain"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "relative"));
+  EXPECT_EQ(Text(target), "new");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), {}), 1);
+}
+
+TEST_F(AtomicWrite, DanglingLinkCreatesItsTargetWhereTheFolderExists) {
+  fs::create_symlink(dir_ / "made.bmp", dir_ / "dangling");
+  ASSERT_TRUE(WriteFileAtomically(Path("dangling"), kBytes).ok());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling"));
+  EXPECT_EQ(Text(Path("made.bmp")), "new");
+
+  fs::create_symlink(dir_ / "gone" / "x.bmp", dir_ / "nowhere");
+  const Status refused = WriteFileAtomically(Path("nowhere"), kBytes);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "No such file or directory");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "nowhere"));
+}
+
+TEST_F(AtomicWrite, LinkLoopIsRefused) {
+  fs::create_symlink("b", dir_ / "a");
+  fs::create_symlink("a", dir_ / "b");
+  const Status refused = WriteFileAtomically(Path("a"), kBytes);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "Too many levels of symbolic links");
+}
+
+TEST_F(AtomicWrite, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const std::string target = Path("owned.bmp");
+  Put(target, "old");
+  ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+  ASSERT_TRUE(WriteFileAtomically(target, kBytes).ok());
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+}
+
+TEST_F(AtomicWrite, FailuresCarryOnlyTheReason) {
+  const Status missingFolder = WriteFileAtomically(Path("missing/a.bin"), kBytes);
+  ASSERT_FALSE(missingFolder.ok());
+  EXPECT_EQ(missingFolder.error().code, ErrorCode::Io);
+  EXPECT_EQ(missingFolder.error().message, "No such file or directory");
+
+  const auto missingFile = ReadWholeFile(Path("nope.bmp"));
+  ASSERT_FALSE(missingFile.ok());
+  EXPECT_EQ(missingFile.error().message, "No such file or directory");
+  const auto folder = ReadWholeFile(dir_.string());
+  ASSERT_FALSE(folder.ok());
+  EXPECT_EQ(folder.error().message, "Is a directory");
+}
+
+TEST(MessageText, NamesAreEscapedAndReasonsFitTheirPlace) {
+  EXPECT_EQ(EscapedName("a\nb\tc\\d\x01\x7F"
+                        "e"),
+            "a\\nb\\tc\\\\d\\x01\\x7Fe");
+  EXPECT_EQ(QuotedName("x.bmp"), "\"x.bmp\"");
+  EXPECT_EQ(ReasonClause("The file is damaged.\nTry again."), "The file is damaged. Try again");
+  EXPECT_EQ(ReasonSentence("No such file or directory"), "No such file or directory.");
+  EXPECT_EQ(ReasonSentence("Done."), "Done.");
+}
+
+}  // namespace
+}  // namespace pict
