@@ -1,6 +1,7 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,17 @@ const mode_t kUmaskAtStart = [] {
 
 Error IoError(int err) {
   return MakeError(ErrorCode::Io, std::strerror(err));
+}
+
+// "Is a directory", or "Not a regular file (a FIFO)" for the kinds that are neither.
+Error NotARegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return IoError(EISDIR);
+  const char* kind = S_ISFIFO(mode)   ? "a FIFO"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
+                     : S_ISSOCK(mode) ? "a socket"
+                                      : "of an unknown kind";
+  return MakeError(ErrorCode::Io, std::string("Not a regular file (") + kind + ")");
 }
 
 class FileDescriptor {
@@ -114,6 +126,34 @@ Status SyncFolder(const fs::path& folder) {
   return Status::Ok();
 }
 
+// A character device or a FIFO takes the bytes as a stream: /dev/null swallows them, a pipe
+// hands them to its reader. Renaming a file over it would replace the device node itself.
+Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes) {
+  // O_NONBLOCK: a FIFO that nobody reads fails at once (ENXIO) instead of waiting for a reader.
+  FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENXIO) return MakeError(ErrorCode::Io, "No process is reading from the FIFO");
+    return IoError(errno);
+  }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return IoError(errno);
+  PICT_TRY(WriteAll(fd.get(), bytes));
+  if (::close(fd.release()) != 0) return IoError(errno);
+  return Status::Ok();
+}
+
+// The temporary file could not be made. A folder the user may not write is named as the cause,
+// even when the file itself is writable: writing into the file in place would give up the
+// promise that a failed save leaves the old file whole.
+Error CannotCreateBeside(const std::string& target, int err, bool targetExists) {
+  if (err != EACCES && err != EPERM) return IoError(err);
+  std::string text = std::string("The folder is not writable (") + std::strerror(err) + ")";
+  if (targetExists && ::access(target.c_str(), W_OK) == 0) {
+    text += "; a save writes a new file beside the old one and never writes into it in place";
+  }
+  return MakeError(ErrorCode::Io, text);
+}
+
 // Writes a new file beside `target` and renames it over it, so that a reader sees either the
 // old file or the whole new one. `old` is the file replaced, if there is one.
 Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
@@ -122,7 +162,7 @@ Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
   // A short fixed name, so that any name the file system accepts for the target can be saved.
   std::string pattern = (folder / ".pictorine-XXXXXX").string();
   FileDescriptor fd(::mkstemp(pattern.data()));
-  if (fd.get() < 0) return IoError(errno);
+  if (fd.get() < 0) return CannotCreateBeside(target, errno, old != nullptr);
   TemporaryFile temporary(pattern);
 
   PICT_TRY(WriteAll(fd.get(), bytes));
@@ -144,15 +184,17 @@ Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
 }  // namespace
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a FIFO waits until some other process opens it for writing.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return IoError(errno);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return IoError(errno);
-  if (S_ISDIR(st.st_mode)) return IoError(EISDIR);
-  if (!S_ISREG(st.st_mode)) return MakeError(ErrorCode::Io, "Not a regular file");
+  if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
     return MakeError(ErrorCode::TooLarge, "The file is too large to open");
   }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return IoError(errno);
   std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
   size_t done = 0;
   while (done < data.size()) {
@@ -172,8 +214,18 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
   const Result<std::string> target = FollowLinks(path);
   PICT_TRY(target);
   struct stat old {};
-  const bool exists = ::stat(target->c_str(), &old) == 0;
-  return ReplaceFile(target.value(), bytes, exists ? &old : nullptr);
+  if (::lstat(target->c_str(), &old) != 0) {
+    if (errno != ENOENT) return IoError(errno);
+    return ReplaceFile(target.value(), bytes, nullptr);
+  }
+  if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteIntoStream(target.value(), bytes);
+  if (!S_ISREG(old.st_mode)) return NotARegularFile(old.st_mode);
+  return ReplaceFile(target.value(), bytes, &old);
+}
+
+void IgnoreSignalsOfFailedWrites() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace pict

@@ -1,6 +1,7 @@
 // Whole-file reads and atomic saves: what a save leaves on disk, through links and over files
 // with their own rights, and the reasons a failure carries.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +109,55 @@ TEST_F(AtomicWrite, FailuresCarryOnlyTheReason) {
   const auto folder = ReadWholeFile(dir_.string());
   ASSERT_FALSE(folder.ok());
   EXPECT_EQ(folder.error().message, "Is a directory");
+}
+
+TEST_F(AtomicWrite, FifoIsReadWithoutWaitingAndWrittenIntoAsAStream) {
+  const std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // No writer has it open: a blocking open would wait here for ever.
+  const auto read = ReadWholeFile(fifo);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().message, "Not a regular file (a FIFO)");
+
+  const Status unread = WriteFileAtomically(fifo, kBytes);
+  ASSERT_FALSE(unread.ok());
+  EXPECT_EQ(unread.error().message, "No process is reading from the FIFO");
+
+  // With a reader, the bytes reach it and the FIFO stays a FIFO.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(WriteFileAtomically(fifo, kBytes).ok());
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 3);
+  ::close(reader);
+  EXPECT_EQ(std::string(got), "new");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(AtomicWrite, DirectoriesAreRefusedAndLeftAlone) {
+  fs::create_directories(dir_ / "folder" / "inside");
+  fs::create_symlink("folder", dir_ / "link");
+  for (const char* name : {"folder", "link"}) {
+    const Status refused = WriteFileAtomically(Path(name), kBytes);
+    ASSERT_FALSE(refused.ok()) << name;
+    EXPECT_EQ(refused.error().message, "Is a directory") << name;
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "folder" / "inside"));
+  EXPECT_EQ(Entries(), 2u);
+}
+
+TEST_F(AtomicWrite, LongestNameTheFileSystemTakesCanBeSaved) {
+  const std::string name(255, 'n');
+  ASSERT_TRUE(WriteFileAtomically(Path(name), kBytes).ok());
+  EXPECT_EQ(Text(Path(name)), "new");
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(AtomicWrite, CharacterDevicesAreReadAsNotRegular) {
+  const auto zero = ReadWholeFile("/dev/zero");
+  ASSERT_FALSE(zero.ok());
+  EXPECT_EQ(zero.error().message, "Not a regular file (a character device)");
 }
 
 TEST(MessageText, NamesAreEscapedAndReasonsFitTheirPlace) {
