@@ -34,7 +34,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifB
     case ImageFileKind::Bmp: {
       auto bmp = DecodeBmp(bytes);
       PICT_TRY(bmp);
-      return LoadedPicture{std::move(bmp->pixels), bmp->bitCount, ImageFileKind::Bmp};
+      return LoadedPicture{std::move(bmp->pixels), bmp->bitCount, ImageFileKind::Bmp, bmp->damaged};
     }
     case ImageFileKind::Gif: {
       auto gif = DecodeGif(bytes, gifBackground);
@@ -44,7 +44,8 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifB
     case ImageFileKind::Jpeg: {
       auto jpeg = DecodeJpeg(bytes);
       PICT_TRY(jpeg);
-      return LoadedPicture{std::move(jpeg).value(), kJpegBitDepth, ImageFileKind::Jpeg};
+      return LoadedPicture{std::move(jpeg->pixels), kJpegBitDepth, ImageFileKind::Jpeg,
+                           jpeg->damaged};
     }
   }
   return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF or JPEG picture.");

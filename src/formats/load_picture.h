@@ -21,10 +21,13 @@ struct LoadedPicture {
   Bitmap32 pixels;
   uint16_t bitDepth = 0;  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP
   ImageFileKind kind = ImageFileKind::Bmp;
+  // Part of the picture could not be read and was filled in; the rest is as the file holds it.
+  bool damaged = false;
 };
 
 // Decodes a BMP, GIF or JPEG file. `gifBackground` is the colour a GIF's logical screen is
-// painted with before its first image is drawn. Every failure is an error a user can read.
+// painted with before its first image is drawn. Every failure is an error a user can read; a
+// damaged file that still gave a picture is not a failure but is marked `damaged`.
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord gifBackground);
 
 }  // namespace pict

@@ -13,6 +13,7 @@ namespace pict {
 struct BmpPicture {
   Bitmap32 pixels;
   uint16_t bitCount = 0;  // the file's own bits per pixel, as the status bar shows it
+  bool damaged = false;   // run-length data cut short: the missing rows stay black
 };
 
 // Decodes a whole BMP file. Palette indices beyond the file's colour table show black; the
