@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include <new>
 #include <ostream>
 
 #include "app/rotation_series_writer.h"
@@ -32,14 +33,40 @@ int Fail(std::ostream& err, const std::string& file, const Error& e) {
   return 1;
 }
 
-Result<LoadedPicture> Load(const std::string& path, PixelWord background) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes.ok()) return bytes.error();
-  return LoadPicture(bytes.value(), background);
+// Runs one step of a command. Running out of memory in it ends the command with a message,
+// like any other failure of that step.
+template <class Step>
+auto Guarded(Step step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    return MakeError(ErrorCode::TooLarge, "There is not enough memory to finish this command.");
+  }
 }
 
-int Info(const InfoRequest& r, std::ostream& out, std::ostream& err) {
-  auto picture = Load(r.file, 0x00FFFFFF);
+// Reads and decodes `path`. A damaged file that still gave a picture is refused, so that a
+// batch never writes what it could not read, unless `allowDamaged`: then it is used, with a
+// warning.
+Result<LoadedPicture> Load(const std::string& path, PixelWord background, bool allowDamaged,
+                           std::ostream& err) {
+  auto picture = Guarded([&]() -> Result<LoadedPicture> {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes.ok()) return bytes.error();
+    return LoadPicture(bytes.value(), background);
+  });
+  if (!picture.ok() || !picture->damaged) return picture;
+  if (!allowDamaged) {
+    return MakeError(ErrorCode::Malformed,
+                     "The file is damaged or incomplete; give --allow-damaged to use what "
+                     "could be read");
+  }
+  err << kProgram << ": " << EscapedName(path)
+      << ": warning: The file is damaged or incomplete; parts of the picture may be missing\n";
+  return picture;
+}
+
+int Info(const InfoRequest& r, bool allowDamaged, std::ostream& out, std::ostream& err) {
+  auto picture = Load(r.file, 0x00FFFFFF, allowDamaged, err);
   if (!picture.ok()) return Fail(err, r.file, picture.error());
   // The status bar's description without its centring tab.
   const std::string description =
@@ -48,13 +75,13 @@ int Info(const InfoRequest& r, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int Convert(const ConvertRequest& r, std::ostream& err) {
-  auto picture = Load(r.input, r.background);
+int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
+  auto picture = Load(r.input, r.background, allowDamaged, err);
   if (!picture.ok()) return Fail(err, r.input, picture.error());
   StandaloneOperand image(std::move(picture->pixels));
   OperationContext context{r.fill, r.fillTopLeft};
   for (const std::string& op : r.operations) {
-    const Status applied = ApplyOperation(image.operand, op, context);
+    const Status applied = Guarded([&] { return ApplyOperation(image.operand, op, context); });
     if (!applied.ok()) return Fail(err, r.input, applied.error());
   }
 
@@ -67,17 +94,19 @@ int Convert(const ConvertRequest& r, std::ostream& err) {
   options.background = r.background;
   options.hotspotX = r.hotspotX;
   options.hotspotY = r.hotspotY;
-  auto saved = EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options);
+  auto saved = Guarded(
+      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options); });
   if (!saved.ok()) return Fail(err, r.output, saved.error());
   const Status written = WriteFileAtomically(r.output, saved->bytes);
   if (!written.ok()) return Fail(err, r.output, written.error());
   return 0;
 }
 
-int Series(const RotationSeriesRequest& r, std::ostream& out, std::ostream& err) {
-  auto picture = Load(r.input, 0x00FFFFFF);
+int Series(const RotationSeriesRequest& r, bool allowDamaged, std::ostream& out,
+           std::ostream& err) {
+  auto picture = Load(r.input, 0x00FFFFFF, allowDamaged, err);
   if (!picture.ok()) return Fail(err, r.input, picture.error());
-  auto report = WriteRotationSeries(picture->pixels, r.step, r.output);
+  auto report = Guarded([&] { return WriteRotationSeries(picture->pixels, r.step, r.output); });
   if (!report.ok()) return Fail(err, r.input, report.error());
   for (const std::string& file : report->writtenFiles) out << file << "\n";
   if (report->failedFiles.empty()) return 0;
@@ -96,9 +125,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   switch (command->kind) {
     case CliCommand::Kind::Help: out << kUsage; return 0;
     case CliCommand::Kind::Version: out << kVersion << "\n"; return 0;
-    case CliCommand::Kind::Info: return Info(command->info, out, err);
-    case CliCommand::Kind::Convert: return Convert(command->convert, err);
-    case CliCommand::Kind::RotationSeries: return Series(command->series, out, err);
+    case CliCommand::Kind::Info:
+      return Info(command->info, command->allowDamaged, out, err);
+    case CliCommand::Kind::Convert:
+      return Convert(command->convert, command->allowDamaged, err);
+    case CliCommand::Kind::RotationSeries:
+      return Series(command->series, command->allowDamaged, out, err);
   }
   return 2;
 }

@@ -11,8 +11,9 @@
 
 #include "cli/cli_commands.h"
 #include "core/file_io.h"
-#include "formats/load_picture.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/jpeg/jpeg_encoder.h"
+#include "formats/load_picture.h"
 
 namespace pict::cli {
 namespace {
@@ -132,6 +133,41 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
   EXPECT_EQ(Run({"convert", input}), 2);
   EXPECT_NE(err.str().find("usage:"), std::string::npos);
+}
+
+TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {
+  Bitmap32 picture(64, 48);
+  for (size_t i = 0; i < picture.pixels.size(); ++i)
+    picture.pixels[i] = static_cast<uint32_t>(i * 2654435761u) >> 8;  // noise: mostly scan data
+  const auto jpeg = EncodeJpeg(picture, JpegOptions{}).value();
+  const std::string cut = Path("cut.jpg");
+  ASSERT_TRUE(WriteFileAtomically(cut, std::span(jpeg).first(jpeg.size() * 3 / 4)).ok());
+  const std::string output = Path("out.bmp");
+
+  EXPECT_EQ(Run({"convert", cut, output}), 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + cut +
+                           ": The file is damaged or incomplete; give --allow-damaged to use what "
+                           "could be read\n");
+  EXPECT_FALSE(fs::exists(output));
+  EXPECT_EQ(Run({"info", cut}), 1);
+  EXPECT_EQ(out.str(), "");
+
+  const std::string warning = "pictorine-cli: " + cut +
+                              ": warning: The file is damaged or incomplete; parts of the "
+                              "picture may be missing\n";
+  EXPECT_EQ(Run({"convert", "--allow-damaged", cut, output}), 0);
+  EXPECT_EQ(err.str(), warning);
+  EXPECT_EQ(Read(output).pixels.width, 64);
+  EXPECT_EQ(Run({"info", cut, "--allow-damaged"}), 0);
+  EXPECT_EQ(out.str(), "64 x 48 x 24 BPP JPEG\n");
+  EXPECT_EQ(err.str(), warning);
+}
+
+TEST_F(CliTest, NamesWithControlCharactersStayOnOneLine) {
+  const std::string odd = Path("two\nlines.bmp");
+  EXPECT_EQ(Run({"info", odd}), 1);
+  EXPECT_EQ(err.str(),
+            "pictorine-cli: " + Path("two\\nlines.bmp") + ": No such file or directory\n");
 }
 
 TEST_F(CliTest, RotationSeriesReportsEachFileItCouldNotWrite) {
