@@ -134,6 +134,13 @@ void FileCommands::OpenImageByName(const std::string& name) {
   documentSaveFormat_ = saveFormat;
   markSaved();
   env_.postViewRefresh();
+  // Said once, whatever number of damaged parts the reader met.
+  if (picture->damaged) {
+    platform_.messageBox("Pictorine opened " + QuotedName(name) +
+                             ", but the file is damaged or incomplete.\n\n"
+                             "Parts of the picture may be missing.",
+                         kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+  }
 }
 
 Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
