@@ -97,6 +97,14 @@ Result<std::string> FollowLinks(std::string path) {
   return IoError(ELOOP);
 }
 
+// Files are opened with O_NONBLOCK so that a FIFO cannot make the open wait; once the file is
+// known, reads and writes block as usual.
+Status ClearNonBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return IoError(errno);
+  return Status::Ok();
+}
+
 Status WriteAll(int fd, std::span<const uint8_t> bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -135,8 +143,7 @@ Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes
     if (errno == ENXIO) return MakeError(ErrorCode::Io, "No process is reading from the FIFO");
     return IoError(errno);
   }
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return IoError(errno);
+  PICT_TRY(ClearNonBlocking(fd.get()));
   PICT_TRY(WriteAll(fd.get(), bytes));
   if (::close(fd.release()) != 0) return IoError(errno);
   return Status::Ok();
@@ -193,8 +200,7 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t max
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
     return MakeError(ErrorCode::TooLarge, "The file is too large to open");
   }
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return IoError(errno);
+  PICT_TRY(ClearNonBlocking(fd.get()));
   std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
   size_t done = 0;
   while (done < data.size()) {

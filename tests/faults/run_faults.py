@@ -37,9 +37,10 @@ OPS = [
     "rotate-270", "edge-colorized", "emboss-colorized", "rotate=30", "resize=1500x1000",
     "resize=600x450", "adjust=brightness:10,contrast:20,saturation:-30,hue:40,gamma:1.5",
 ]
-# Address-space caps in MiB: below what loading the large picture needs, then enough for
-# some steps of a command but not all, then enough for everything.
-ADDRESS_SPACE_CAPS = [8, 24, 48, 256]
+# Address-space caps in MiB: below what loading the large picture needs; where libjpeg's own
+# buffers for the large progressive JPEG no longer fit; enough for some steps of a command
+# but not all; enough for everything.
+ADDRESS_SPACE_CAPS = [8, 16, 24, 48, 256]
 # Pictures over half a million pixels make the parallel loops start threads.
 BIG = (1200, 900)
 SMALL = (97, 61)
