@@ -15,6 +15,7 @@ import dataclasses
 import json
 import os
 import re
+import shutil
 import stat
 import struct
 import subprocess
@@ -135,6 +136,8 @@ def table():
     rows += [
         Row("device /dev/null", ["convert", "{small}", "{out}", "--format", "bmp24"], dest="null",
             out="null", after="unchanged", namespace=True),
+        Row("device /dev/null, unprivileged", ["convert", "{small}", "{out}", "--format", "bmp24"],
+            dest="null", out="null", fault=("unprivileged",), after="unchanged", namespace=True),
         Row("device /dev/full", ["convert", "{small}", "{out}", "--format", "bmp24"], dest="full",
             out="full",
             code=1, stderr=line("{out}", "No space left on device"), after="unchanged",
@@ -269,13 +272,15 @@ def make_inputs(cli, folder):
     gif = os.path.join(folder, "small.gif")
     run_checked([cli, "convert", small, jpeg])
     run_checked([cli, "convert", small, gif])
-    with open(os.path.join(folder, "big.ppm"), "wb") as f:
-        f.write(b"P6\n%d %d\n255\n" % BIG + bytes((i * 7) & 255 for i in range(BIG[0] * BIG[1] * 3)))
-    inputs["bigjpeg"] = os.path.join(folder, "big-progressive.jpg")
-    run_checked(["cjpeg", "-progressive", "-sample", "1x1", "-outfile", inputs["bigjpeg"],
-         os.path.join(folder, "big.ppm")])
-    put("bomb.jpg", make_scan_bomb(190))
-    put("scans100.jpg", make_scan_bomb(100))
+    # The progressive JPEG and the scan bombs come from cjpeg (libjpeg-turbo-progs).
+    if shutil.which("cjpeg"):
+        ppm = os.path.join(folder, "big.ppm")
+        with open(ppm, "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % BIG + bytes((i * 7) & 255 for i in range(BIG[0] * BIG[1] * 3)))
+        inputs["bigjpeg"] = os.path.join(folder, "big-progressive.jpg")
+        run_checked(["cjpeg", "-progressive", "-sample", "1x1", "-outfile", inputs["bigjpeg"], ppm])
+        put("bomb.jpg", make_scan_bomb(190))
+        put("scans100.jpg", make_scan_bomb(100))
     whole = {"bmp24": open(small, "rb").read(), "rle8": rle8_file(*SMALL),
              "gif": open(gif, "rb").read(), "jpeg": open(jpeg, "rb").read()}
     dqt = whole["jpeg"].index(b"\xff\xdb")
@@ -287,6 +292,11 @@ def make_inputs(cli, folder):
                 f.write(data[:len(data) * k // 16])
             inputs["cut-%s-%d" % (kind, k)] = path
     return inputs
+
+
+def missing_input(row, inputs):
+    named = set(re.findall(r"\{([a-z0-9-]+)\}", " ".join(row.args)))
+    return bool(named - set(inputs) - {"out", "dir"})
 
 
 def fill(text, names):
@@ -322,6 +332,7 @@ class Prepare:
             device = {"null": (stat.S_IFCHR, 1, 3), "full": (stat.S_IFCHR, 1, 7),
                       "block": (stat.S_IFBLK, 7, 0)}[d]
             os.mknod(out, 0o666 | device[0], os.makedev(device[1], device[2]))
+            os.chmod(out, 0o666)  # as /dev/null is, whatever the umask
         elif d == "full-disk":
             subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", folder], check=True)
             self.unmount = folder
@@ -587,6 +598,10 @@ def main():
         os.mkdir(os.path.join(work, "inputs"))
         inputs = make_inputs(options.cli, os.path.join(work, "inputs"))
         selected = [r for r in rows if not r.namespace]
+        without_input = [r for r in selected if missing_input(r, inputs)]
+        if without_input:
+            print("skipped %d rows: cjpeg is not installed to make their inputs" % len(without_input))
+            selected = [r for r in selected if r not in without_input]
         if options.sanitized:
             capped = [r for r in selected if r.fault[:1] == ("as",)]
             selected = [r for r in selected if r not in capped]
