@@ -108,7 +108,7 @@ def table():
         rows.append(Row("as=%d info" % cap, ["info", "{big}"],
                         stdout=None if smallest else "1200 x 900 x 24 BPP BMP\n", **opened))
         if smallest:
-            opened["stderr"] = line("{bigjpeg}", "There is not enough memory to finish this command")
+            opened["stderr"] = expect["stderr"].replace("{big}", "{bigjpeg}")
         rows.append(Row("as=%d open progressive JPEG" % cap, ["info", "{bigjpeg}"], **opened))
         for fmt, ext in FORMATS.items():
             rows.append(Row("as=%d %s" % (cap, fmt), ["convert", "{big}", "{out}", "--format",
@@ -139,9 +139,8 @@ def table():
         Row("device /dev/null, unprivileged", ["convert", "{small}", "{out}", "--format", "bmp24"],
             dest="null", out="null", fault=("unprivileged",), after="unchanged", namespace=True),
         Row("device /dev/full", ["convert", "{small}", "{out}", "--format", "bmp24"], dest="full",
-            out="full",
-            code=1, stderr=line("{out}", "No space left on device"), after="unchanged",
-            namespace=True),
+            out="full", code=1, stderr=line("{out}", "No space left on device"),
+            after="unchanged", namespace=True),
         Row("block device", ["convert", "{small}", "{out}", "--format", "bmp24"], dest="block",
             out="block", code=1, stderr=line("{out}", "Not a regular file (a block device)"),
             after="unchanged", namespace=True),
@@ -195,9 +194,8 @@ def table():
     return rows
 
 
-# Cut inputs: where each kind's header ends, and what a cut there says.
+# The small picture as each kind of file that is cut at every sixteenth of its length.
 CUT_KINDS = ["bmp24", "rle8", "gif", "jpeg"]
-HEADER_END = {}  # filled by MakeInputs: the offset of the first pixel data
 
 
 def cut_verdict(kind, k):
@@ -249,7 +247,8 @@ def rle8_file(width, height):
     data += b"\x00\x01"
     offset = 54 + len(palette)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(data), 2835, 2835, 256, 0)
-    return b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset) + info + palette + bytes(data)
+    header = b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset)
+    return header + info + palette + bytes(data)
 
 
 def run_checked(cmd, **kw):
@@ -276,7 +275,8 @@ def make_inputs(cli, folder):
     if shutil.which("cjpeg"):
         ppm = os.path.join(folder, "big.ppm")
         with open(ppm, "wb") as f:
-            f.write(b"P6\n%d %d\n255\n" % BIG + bytes((i * 7) & 255 for i in range(BIG[0] * BIG[1] * 3)))
+            samples = bytes((i * 7) & 255 for i in range(BIG[0] * BIG[1] * 3))
+            f.write(b"P6\n%d %d\n255\n" % BIG + samples)
         inputs["bigjpeg"] = os.path.join(folder, "big-progressive.jpg")
         run_checked(["cjpeg", "-progressive", "-sample", "1x1", "-outfile", inputs["bigjpeg"], ppm])
         put("bomb.jpg", make_scan_bomb(190))
@@ -287,7 +287,8 @@ def make_inputs(cli, folder):
     put("extraneous.jpg", whole["jpeg"][:dqt] + b"\x00" + whole["jpeg"][dqt:])
     for kind, data in whole.items():
         for k in range(16):
-            path = os.path.join(folder, "cut-%s-%d.%s" % (kind, k, "jpg" if kind == "jpeg" else kind[:3]))
+            extension = "jpg" if kind == "jpeg" else kind[:3]
+            path = os.path.join(folder, "cut-%s-%d.%s" % (kind, k, extension))
             with open(path, "wb") as f:
                 f.write(data[:len(data) * k // 16])
             inputs["cut-%s-%d" % (kind, k)] = path
@@ -600,7 +601,8 @@ def main():
         selected = [r for r in rows if not r.namespace]
         without_input = [r for r in selected if missing_input(r, inputs)]
         if without_input:
-            print("skipped %d rows: cjpeg is not installed to make their inputs" % len(without_input))
+            print("skipped %d rows: cjpeg is not installed to make their inputs"
+                  % len(without_input))
             selected = [r for r in selected if r not in without_input]
         if options.sanitized:
             capped = [r for r in selected if r.fault[:1] == ("as",)]
@@ -618,7 +620,8 @@ def main():
     for r in sorted(failed, key=lambda r: r["name"]):
         print("FAIL %s: %s" % (r["name"], "; ".join(r["problems"])))
     for r in sorted(waiting, key=lambda r: r["name"]):
-        print("EXPECTED TO PASS WITH THE PARALLEL LOOP %s: %s" % (r["name"], "; ".join(r["problems"])))
+        print("EXPECTED TO PASS WITH THE PARALLEL LOOP %s: %s"
+              % (r["name"], "; ".join(r["problems"])))
     print("%d rows, %d failed, %d waiting for the parallel loop, %.1f s" %
           (len(results), len(failed), len(waiting), time.monotonic() - started))
     return 1 if failed else 0

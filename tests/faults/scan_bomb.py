@@ -23,7 +23,9 @@ def _segments(data):
         length = (data[i + 2] << 8) | data[i + 3]
         end = i + 2 + length
         if marker == SOS:
-            while not (data[end] == 0xFF and data[end + 1] != 0 and not 0xD0 <= data[end + 1] <= 0xD7):
+            # The data end at the first marker that is neither a stuffed zero nor a restart.
+            while not (data[end] == 0xFF and data[end + 1] != 0
+                       and not 0xD0 <= data[end + 1] <= 0xD7):
                 end += 1
         out.append((marker, data[i:end]))
         i = end
@@ -78,7 +80,8 @@ def make_scan_bomb(scan_count, width=256, height=256):
             if header is None:
                 header = run_header
                 chosen += [s for key, s in scans if key[1] == (0, 0)]
-            chosen += [s for key, s in scans if key[0] == (component + 1,) and key[1][0] == key[1][1]]
+            chosen += [s for (ids, band), s in scans
+                       if ids == (component + 1,) and band[0] == band[1]]
         if not 2 <= scan_count <= len(chosen):
             raise ValueError("scan count out of range")
         return header + b"".join(chosen[:scan_count]) + bytes((0xFF, EOI))
