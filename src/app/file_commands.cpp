@@ -46,8 +46,10 @@ Error NamingTheFile(const std::string& what, const std::string& path, const Erro
 
 Error SeriesFailure(const std::vector<FailedFile>& failed) {
   std::string text = "Pictorine cannot save these files of the series:\n";
-  for (const FailedFile& f : failed)
-    text += "\n" + QuotedName(f.path) + ": " + ReasonSentence(f.error.message);
+  for (const FailedFile& f : failed) {
+    text += "\n";
+    text += QuotedName(f.path) + ": " + ReasonSentence(f.error.message);
+  }
   return MakeError(ErrorCode::Io, text);
 }
 
@@ -136,10 +138,10 @@ void FileCommands::OpenImageByName(const std::string& name) {
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.
   if (picture->damaged) {
-    platform_.messageBox("Pictorine opened " + QuotedName(name) +
+    const std::string text = std::string("Pictorine opened ") + QuotedName(name) +
                              ", but the file is damaged or incomplete.\n\n"
-                             "Parts of the picture may be missing.",
-                         kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+                             "Parts of the picture may be missing.";
+    platform_.messageBox(text, kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
   }
 }
 

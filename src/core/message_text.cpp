@@ -38,7 +38,11 @@ std::string EscapedName(std::string_view name) {
 }
 
 std::string QuotedName(std::string_view name) {
-  return "\"" + EscapedName(name) + "\"";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\"" + std::string&&.
+  std::string text(1, '"');
+  text += EscapedName(name);
+  text += '"';
+  return text;
 }
 
 std::string ReasonClause(std::string_view reason) {

@@ -132,7 +132,7 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
   std::ifstream kept(output);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
   EXPECT_EQ(Run({"convert", input}), 2);
-  EXPECT_NE(err.str().find("usage:"), std::string::npos);
+  EXPECT_EQ(err.str(), std::string("pictorine-cli: convert needs INPUT and OUTPUT\n") + kUsage);
 }
 
 TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {
