@@ -47,6 +47,7 @@ BIG = (1200, 900)
 SMALL = (97, 61)
 
 MEMORY = r"There is not enough memory[^\n]*"
+NOT_A_PICTURE = "The file is not a BMP, GIF or JPEG picture"
 DAMAGED = "The file is damaged or incomplete; give --allow-damaged to use what could be read"
 DAMAGED_WARNING = "warning: The file is damaged or incomplete; parts of the picture may be missing"
 READ_ONLY_FOLDER = ("The folder is not writable (Permission denied); a save writes a new file "
@@ -202,7 +203,7 @@ def cut_verdict(kind, k):
     """What converting the first k/16 of a file says: a whole BMP or GIF that is cut is
     refused; a run-length BMP or a JPEG cut inside its pixel data is damaged."""
     if k == 0:
-        return "The file is not a BMP, GIF or JPEG picture"
+        return NOT_A_PICTURE
     if kind == "bmp24":
         return "The BMP file is truncated"
     if kind == "gif":
@@ -511,9 +512,10 @@ class Suite:
     def judge(self, row, names, code, stdout, stderr, prepared, reference):
         want = fill(row.stderr, names)
         if row.memory and code == 1:
-            # The cap was met: the one memory message, naming the input or the output.
+            # The cap was met: the one memory message, naming the input or the output, or no
+            # file when the command as a whole ran out.
             named = (re.escape(fill(row.args[1], names)), re.escape(names["out"]), MEMORY)
-            pattern = "pictorine-cli: (%s|%s): %s\n" % named
+            pattern = "pictorine-cli: ((%s|%s): )?%s\n" % named
             problems = [] if re.fullmatch(pattern, stderr) else ["stderr %r" % stderr]
             if os.path.lexists(names["out"]):
                 problems.append("a file was written")
