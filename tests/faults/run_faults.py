@@ -591,10 +591,14 @@ def main():
             # Our own tmpfs, seen by nobody else: device nodes work on it, and a full disk
             # mounted below it goes away with the namespace.
             subprocess.run(["mount", "-t", "tmpfs", "tmpfs", work], check=True)
-            os.chmod(work, 0o755)
-            inputs = json.loads(options.inputs)
-            results = run_rows(Suite(options, inputs, work), [r for r in rows if r.namespace],
-                               options)
+            try:
+                os.chmod(work, 0o755)
+                inputs = json.loads(options.inputs)
+                results = run_rows(Suite(options, inputs, work),
+                                   [r for r in rows if r.namespace], options)
+            finally:
+                # Unmounted here, the folder below it can be removed like any other.
+                subprocess.run(["umount", "-l", work], check=False)
             json.dump(results, sys.stdout)
             return 0
 
