@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const auto& failed : report->failedFiles)
-    std::fprintf(stderr, "%s\n", failed.message.c_str());
+    std::fprintf(stderr, "%s: %s\n", failed.path.c_str(), failed.error.message.c_str());
   const double seconds = std::chrono::duration<double>(stop - start).count();
   const size_t frames = report->writtenFiles.size() + report->failedFiles.size();
   std::printf("%.3f %zu %.3f\n", seconds, frames, seconds / static_cast<double>(frames));

@@ -11,6 +11,7 @@
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "core/file_io.h"
+#include "core/message_text.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
 
@@ -43,13 +44,24 @@ int SaveFormatFor(const LoadedPicture& picture) {
   }
 }
 
-std::string WithReason(const std::string& what, const std::string& path, const Error& e) {
-  return what + " \"" + path + "\".\n\n" + e.message;
+// "Pictorine cannot open "x.bmp".", a blank line, then the reason as a sentence: the file is
+// named once, and the reason never names it again.
+Error NamingTheFile(const std::string& what, const std::string& path, const Error& e) {
+  return {e.code, what + " " + QuotedName(path) + ".\n\n" + ReasonSentence(e.message)};
+}
+
+Error SeriesFailure(const std::vector<FailedFile>& failed) {
+  std::string text = "Pictorine cannot save these files of the series:\n";
+  for (const FailedFile& f : failed) {
+    text += "\n";
+    text += QuotedName(f.path) + ": " + ReasonSentence(f.error.message);
+  }
+  return MakeError(ErrorCode::Io, text);
 }
 
 void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason) {
   const Error e{ErrorCode::Io, std::string(reason)};
-  ShowError(platform, {e.code, WithReason("Pictorine cannot open", name, e)});
+  ShowError(platform, NamingTheFile("Pictorine cannot open", name, e));
 }
 
 }  // namespace
@@ -147,6 +159,13 @@ void FileCommands::openImage(const std::string& name) {
   documentSaveFormat_ = saveFormat;
   markSaved();
   env_.postViewRefresh();
+  // Said once, whatever number of damaged parts the reader met.
+  if (picture->damaged) {
+    const std::string text = std::string("Pictorine opened ") + QuotedName(name) +
+                             ", but the file is damaged or incomplete.\n\n"
+                             "Parts of the picture may be missing.";
+    platform_.messageBox(text, kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+  }
 }
 
 Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
@@ -180,8 +199,7 @@ void FileCommands::SaveAs() {
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   const Status written = WriteImage(document_.committed(), format.value(), chosen->path);
   if (!written.ok()) {
-    ShowError(platform_, {written.error().code,
-                          WithReason("Pictorine cannot save", chosen->path, written.error())});
+    ShowError(platform_, NamingTheFile("Pictorine cannot save", chosen->path, written.error()));
     return;
   }
   document_.setFileName(chosen->path);
@@ -194,8 +212,8 @@ void FileCommands::SaveDocument() {
   const SaveFormat format = static_cast<SaveFormat>(documentSaveFormat_);
   const Status written = WriteImage(document_.committed(), format, document_.fileName());
   if (!written.ok()) {
-    ShowError(platform_, {written.error().code, WithReason("Pictorine cannot save",
-                                                           document_.fileName(), written.error())});
+    ShowError(platform_,
+              NamingTheFile("Pictorine cannot save", document_.fileName(), written.error()));
     return;
   }
   markSaved();
@@ -214,11 +232,7 @@ void FileCommands::MultipleRotation() {
   auto series = WriteRotationSeries(document_.committed(), step, chosen->path);
   if (!series.ok()) return ShowError(platform_, series.error());
   // The series is a set of other files: the document's own depth stays what it was.
-  if (!series->failedFiles.empty()) {
-    std::string text = "Some files of the series could not be written:";
-    for (const Error& e : series->failedFiles) text += "\n" + e.message;
-    ShowError(platform_, {ErrorCode::Io, text});
-  }
+  if (!series->failedFiles.empty()) ShowError(platform_, SeriesFailure(series->failedFiles));
 }
 
 }  // namespace pict

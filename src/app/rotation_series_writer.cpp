@@ -23,7 +23,7 @@ Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t 
     if (written.ok()) {
       report.writtenFiles.push_back(path);
     } else {
-      report.failedFiles.push_back(written.error());
+      report.failedFiles.push_back({path, written.error()});
     }
     return Status::Ok();
   }));

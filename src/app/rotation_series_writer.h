@@ -12,12 +12,17 @@
 
 namespace pict {
 
+// A frame's file that could not be written, and why.
+struct FailedFile {
+  std::string path;
+  Error error;
+};
+
 // Both lists in the order written, which groups the angles a quarter turn apart.
 struct RotationSeriesReport {
   std::vector<std::string> writtenFiles;
-  // Files that could not be written; each message names its file. The other frames are still
-  // written.
-  std::vector<Error> failedFiles;
+  // Files that could not be written; the other frames are still written.
+  std::vector<FailedFile> failedFiles;
 };
 
 // Writes the frames for 0, step, 2 step, ... below 360 degrees (only 0 for a step of 360 or

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/message_text.h"
+
 namespace pict::cli {
 
 const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4", "bmp1",  "cur24",
@@ -11,10 +13,13 @@ const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4",
                                                "ico4",  "ico1",  "jpeg", "png"};
 
 const char* const kUsage =
-    "usage: pictorine-cli info FILE\n"
+    "usage: pictorine-cli info FILE [--allow-damaged]\n"
     "       pictorine-cli convert INPUT OUTPUT [options]\n"
-    "       pictorine-cli rotation-series INPUT OUTPUT.bmp --step DEGREES\n"
+    "       pictorine-cli rotation-series INPUT OUTPUT.bmp --step DEGREES [--allow-damaged]\n"
     "       pictorine-cli --help | --version\n"
+    "\n"
+    "  --allow-damaged      use what can be read of a damaged or incomplete INPUT (with a\n"
+    "                       warning) instead of refusing it\n"
     "\n"
     "convert options:\n"
     "  --format NAME        bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif\n"
@@ -127,7 +132,7 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
   r.output = positional[1];
   if (r.formatIndex == 0) r.formatIndex = FormatIndexForName(r.output);
   if (r.formatIndex == 0)
-    return Usage("cannot tell the format from \"" + r.output + "\": give --format");
+    return Usage("cannot tell the format from " + QuotedName(r.output) + ": give --format");
   return cmd;
 }
 
@@ -168,7 +173,9 @@ int FormatIndexForName(const std::string& path) {
   return 0;
 }
 
-Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
+namespace {
+
+Result<CliCommand> ParseCommand(const std::vector<std::string>& args) {
   if (args.empty()) return Usage("no command given");
   CliCommand cmd;
   const std::string& verb = args[0];
@@ -189,6 +196,23 @@ Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
   if (verb == "convert") return ParseConvert(args);
   if (verb == "rotation-series") return ParseSeries(args);
   return Usage("unknown command \"" + verb + "\"");
+}
+
+}  // namespace
+
+Result<CliCommand> ParseArguments(const std::vector<std::string>& given) {
+  // --allow-damaged belongs to every command that reads a picture, wherever it stands.
+  std::vector<std::string> args;
+  bool allowDamaged = false;
+  for (const std::string& a : given) {
+    if (a == "--allow-damaged" && !args.empty())
+      allowDamaged = true;
+    else
+      args.push_back(a);
+  }
+  auto cmd = ParseCommand(args);
+  if (cmd.ok()) cmd->allowDamaged = allowDamaged;
+  return cmd;
 }
 
 }  // namespace pict::cli

@@ -47,6 +47,8 @@ struct CliCommand {
   InfoRequest info;
   ConvertRequest convert;
   RotationSeriesRequest series;
+  // --allow-damaged: a file that is damaged or cut short is used for what could be read.
+  bool allowDamaged = false;
 };
 
 // A usage error carries the message to print before the usage text.

@@ -9,6 +9,7 @@
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
 #include "core/file_io.h"
+#include "core/message_text.h"
 #include "core/standalone_operand.h"
 #include "core/version.h"
 #include "document/image_description.h"
@@ -29,21 +30,46 @@ const char* KindName(ImageFileKind kind) {
   return "";
 }
 
+// "pictorine-cli: x.bmp: No such file or directory": the one line of a failed command.
 int Fail(std::ostream& err, const std::string& file, const Error& e) {
-  std::string reason = e.message;
-  std::replace(reason.begin(), reason.end(), '\n', ' ');
-  err << kProgram << ": " << file << ": " << reason << "\n";
+  err << kProgram << ": " << EscapedName(file) << ": " << ReasonClause(e.message) << "\n";
   return 1;
 }
 
-Result<LoadedPicture> Load(const std::string& path, PixelWord background) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes.ok()) return bytes.error();
-  return LoadPicture(bytes.value(), background);
+// Runs one step of a command. Running out of memory in it ends the command with a message,
+// like any other failure of that step.
+template <class Step>
+auto Guarded(Step step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    return MakeError(ErrorCode::TooLarge, std::string(kOutOfMemoryText));
+  }
 }
 
-int Info(const InfoRequest& r, std::ostream& out, std::ostream& err) {
-  auto picture = Load(r.file, 0x00FFFFFF);
+// Reads and decodes `path`. A damaged file that still gave a picture is refused, so that a
+// batch never writes what it could not read, unless `allowDamaged`: then it is used, with a
+// warning.
+Result<LoadedPicture> Load(const std::string& path, PixelWord background, bool allowDamaged,
+                           std::ostream& err) {
+  auto picture = Guarded([&]() -> Result<LoadedPicture> {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes.ok()) return bytes.error();
+    return LoadPicture(bytes.value(), background);
+  });
+  if (!picture.ok() || !picture->damaged) return picture;
+  if (!allowDamaged) {
+    return MakeError(ErrorCode::Malformed,
+                     "The file is damaged or incomplete; give --allow-damaged to use what "
+                     "could be read");
+  }
+  err << kProgram << ": " << EscapedName(path)
+      << ": warning: The file is damaged or incomplete; parts of the picture may be missing\n";
+  return picture;
+}
+
+int Info(const InfoRequest& r, bool allowDamaged, std::ostream& out, std::ostream& err) {
+  auto picture = Load(r.file, 0x00FFFFFF, allowDamaged, err);
   if (!picture.ok()) return Fail(err, r.file, picture.error());
   // The status bar's description without its centring tab.
   const std::string description =
@@ -52,13 +78,13 @@ int Info(const InfoRequest& r, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int Convert(const ConvertRequest& r, std::ostream& err) {
-  auto picture = Load(r.input, r.background);
+int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
+  auto picture = Load(r.input, r.background, allowDamaged, err);
   if (!picture.ok()) return Fail(err, r.input, picture.error());
   StandaloneOperand image(std::move(picture->pixels));
   OperationContext context{r.fill, r.fillTopLeft};
   for (const std::string& op : r.operations) {
-    const Status applied = ApplyOperation(image.operand, op, context);
+    const Status applied = Guarded([&] { return ApplyOperation(image.operand, op, context); });
     if (!applied.ok()) return Fail(err, r.input, applied.error());
   }
 
@@ -71,21 +97,23 @@ int Convert(const ConvertRequest& r, std::ostream& err) {
   options.background = r.background;
   options.hotspotX = r.hotspotX;
   options.hotspotY = r.hotspotY;
-  auto saved = EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options);
+  auto saved = Guarded(
+      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options); });
   if (!saved.ok()) return Fail(err, r.output, saved.error());
   const Status written = WriteFileAtomically(r.output, saved->bytes);
   if (!written.ok()) return Fail(err, r.output, written.error());
   return 0;
 }
 
-int Series(const RotationSeriesRequest& r, std::ostream& out, std::ostream& err) {
-  auto picture = Load(r.input, 0x00FFFFFF);
+int Series(const RotationSeriesRequest& r, bool allowDamaged, std::ostream& out,
+           std::ostream& err) {
+  auto picture = Load(r.input, 0x00FFFFFF, allowDamaged, err);
   if (!picture.ok()) return Fail(err, r.input, picture.error());
-  auto report = WriteRotationSeries(picture->pixels, r.step, r.output);
+  auto report = Guarded([&] { return WriteRotationSeries(picture->pixels, r.step, r.output); });
   if (!report.ok()) return Fail(err, r.input, report.error());
   for (const std::string& file : report->writtenFiles) out << file << "\n";
   if (report->failedFiles.empty()) return 0;
-  for (const Error& e : report->failedFiles) Fail(err, r.output, e);
+  for (const FailedFile& failed : report->failedFiles) Fail(err, failed.path, failed.error);
   return 1;
 }
 
@@ -98,9 +126,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   switch (command->kind) {
     case CliCommand::Kind::Help: out << kUsage; return 0;
     case CliCommand::Kind::Version: out << kProgram << " " << kPictorineVersion << "\n"; return 0;
-    case CliCommand::Kind::Info: return Info(command->info, out, err);
-    case CliCommand::Kind::Convert: return Convert(command->convert, err);
-    case CliCommand::Kind::RotationSeries: return Series(command->series, out, err);
+    case CliCommand::Kind::Info:
+      return Info(command->info, command->allowDamaged, out, err);
+    case CliCommand::Kind::Convert:
+      return Convert(command->convert, command->allowDamaged, err);
+    case CliCommand::Kind::RotationSeries:
+      return Series(command->series, command->allowDamaged, out, err);
   }
   return 2;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "core/file_io.h"
 
 int main(int argc, char** argv) {
+  pict::IgnoreSignalsOfFailedWrites();
   return pict::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

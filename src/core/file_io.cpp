@@ -1,19 +1,44 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
 namespace pict {
 namespace {
 
-Error IoError(const std::string& what, const std::string& path, int err) {
-  return MakeError(ErrorCode::Io, what + " \"" + path + "\": " + std::strerror(err));
+namespace fs = std::filesystem;
+
+// Links followed before a save gives up, as the kernel's own limit for path lookup.
+constexpr int kMaxLinkHops = 40;
+
+// umask() can only be read by setting it. Reading it once while the process starts, before
+// any other thread can create a file, keeps every later save from changing it.
+const mode_t kUmaskAtStart = [] {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}();
+
+Error IoError(int err) {
+  return MakeError(ErrorCode::Io, std::strerror(err));
+}
+
+// "Is a directory", or "Not a regular file (a FIFO)" for the kinds that are neither.
+Error NotARegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return IoError(EISDIR);
+  const char* kind = S_ISFIFO(mode)   ? "a FIFO"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
+                     : S_ISSOCK(mode) ? "a socket"
+                                      : "of an unknown kind";
+  return MakeError(ErrorCode::Io, std::string("Not a regular file (") + kind + ")");
 }
 
 class FileDescriptor {
@@ -35,24 +60,154 @@ class FileDescriptor {
   int fd_;
 };
 
+// The temporary file of a save, removed unless it was renamed into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::string& path() const { return path_; }
+  void keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The file a save writes: the end of a chain of symbolic links, so that saving through a link
+// replaces what it points to and the link stays. A link to a missing file gives the missing
+// name, which the save then creates.
+Result<std::string> FollowLinks(std::string path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0) return IoError(errno);
+    if (static_cast<size_t>(n) == link.size()) return IoError(ENAMETOOLONG);
+    link.resize(static_cast<size_t>(n));
+    path = fs::path(link).is_absolute() ? link : (FolderOf(path) / link).string();
+  }
+  return IoError(ELOOP);
+}
+
+// Files are opened with O_NONBLOCK so that a FIFO cannot make the open wait; once the file is
+// known, reads and writes block as usual.
+Status ClearNonBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return IoError(errno);
+  return Status::Ok();
+}
+
+Status WriteAll(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return IoError(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  return Status::Ok();
+}
+
+// A replaced file keeps its owner and group where the process may give them: root keeps both,
+// a user who owns the file keeps a group they belong to. Otherwise the new file is the user's.
+void KeepOwner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0 || errno != EPERM) return;
+  (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); the data
+// are on disk by then, so only a real input or output error counts.
+Status SyncFolder(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return Status::Ok();
+  if (::fsync(fd.get()) != 0 && errno == EIO) return IoError(EIO);
+  return Status::Ok();
+}
+
+// A character device or a FIFO takes the bytes as a stream: /dev/null swallows them, a pipe
+// hands them to its reader. Renaming a file over it would replace the device node itself.
+Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes) {
+  // O_NONBLOCK: a FIFO that nobody reads fails at once (ENXIO) instead of waiting for a reader.
+  FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENXIO) return MakeError(ErrorCode::Io, "No process is reading from the FIFO");
+    return IoError(errno);
+  }
+  PICT_TRY(ClearNonBlocking(fd.get()));
+  PICT_TRY(WriteAll(fd.get(), bytes));
+  if (::close(fd.release()) != 0) return IoError(errno);
+  return Status::Ok();
+}
+
+// The temporary file could not be made. A folder the user may not write is named as the cause,
+// even when the file itself is writable: writing into the file in place would give up the
+// promise that a failed save leaves the old file whole.
+Error CannotCreateBeside(const std::string& target, int err, bool targetExists) {
+  if (err != EACCES && err != EPERM) return IoError(err);
+  std::string text = std::string("The folder is not writable (") + std::strerror(err) + ")";
+  if (targetExists && ::access(target.c_str(), W_OK) == 0) {
+    text += "; a save writes a new file beside the old one and never writes into it in place";
+  }
+  return MakeError(ErrorCode::Io, text);
+}
+
+// Writes a new file beside `target` and renames it over it, so that a reader sees either the
+// old file or the whole new one. `old` is the file replaced, if there is one.
+Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
+                   const struct stat* old) {
+  const fs::path folder = FolderOf(target);
+  // A short fixed name, so that any name the file system accepts for the target can be saved.
+  std::string pattern = (folder / ".pictorine-XXXXXX").string();
+  FileDescriptor fd(::mkstemp(pattern.data()));
+  if (fd.get() < 0) return CannotCreateBeside(target, errno, old != nullptr);
+  TemporaryFile temporary(pattern);
+
+  PICT_TRY(WriteAll(fd.get(), bytes));
+  // mkstemp creates the file readable by its owner only; a saved picture gets the rights of
+  // the file it replaces, or the usual rights of a new file.
+  mode_t mode = 0666 & ~kUmaskAtStart;
+  if (old != nullptr) {
+    KeepOwner(fd.get(), *old);
+    mode = old->st_mode & 07777;  // after the owner: fchown clears set-user-id bits
+  }
+  if (::fchmod(fd.get(), mode) != 0) return IoError(errno);
+  if (::fsync(fd.get()) != 0) return IoError(errno);
+  if (::close(fd.release()) != 0) return IoError(errno);
+  if (::rename(temporary.path().c_str(), target.c_str()) != 0) return IoError(errno);
+  temporary.keep();
+  return SyncFolder(folder);
+}
+
 }  // namespace
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return IoError("Cannot open", path, errno);
+  // Without O_NONBLOCK, opening a FIFO waits until some other process opens it for writing.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return IoError(errno);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return IoError("Cannot read", path, errno);
-  if (!S_ISREG(st.st_mode)) return MakeError(ErrorCode::Io, "\"" + path + "\" is not a file.");
+  if (::fstat(fd.get(), &st) != 0) return IoError(errno);
+  if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-    return MakeError(ErrorCode::TooLarge, "The file \"" + path + "\" is too large to open.");
+    return MakeError(ErrorCode::TooLarge, "The file is too large to open");
   }
+  PICT_TRY(ClearNonBlocking(fd.get()));
   std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return IoError("Cannot read", path, errno);
+      return IoError(errno);
     }
     if (n == 0) break;  // the file shrank while we read it
     done += static_cast<size_t>(n);
@@ -62,46 +217,21 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t max
 }
 
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  // Appended piece by piece: GCC 12 warns (-Wrestrict) about "." + name + "..." in Release.
-  std::string leaf = ".";
-  leaf += target.filename().string();
-  leaf += ".XXXXXX";
-  std::string pattern = (folder / leaf).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-
-  FileDescriptor fd(::mkstemp(name.data()));
-  if (fd.get() < 0) return IoError("Cannot create a file beside", path, errno);
-  std::string tempPath(name.data());
-  auto fail = [&](const std::string& what) {
-    Error e = IoError(what, path, errno);
-    ::unlink(tempPath.c_str());
-    return e;
-  };
-
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("Cannot write");
-    }
-    done += static_cast<size_t>(n);
+  const Result<std::string> target = FollowLinks(path);
+  PICT_TRY(target);
+  struct stat old {};
+  if (::lstat(target->c_str(), &old) != 0) {
+    if (errno != ENOENT) return IoError(errno);
+    return ReplaceFile(target.value(), bytes, nullptr);
   }
-  // mkstemp creates the file readable by its owner only; a saved picture gets the usual rights.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  struct stat existing {};
-  mode_t mode = (::stat(path.c_str(), &existing) == 0) ? (existing.st_mode & 07777)
-                                                       : (0666 & ~mask);
-  if (::fchmod(fd.get(), mode) != 0) return fail("Cannot write");
-  if (::fsync(fd.get()) != 0) return fail("Cannot write");
-  if (::close(fd.release()) != 0) return fail("Cannot write");
-  if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("Cannot replace");
-  return Status::Ok();
+  if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteIntoStream(target.value(), bytes);
+  if (!S_ISREG(old.st_mode)) return NotARegularFile(old.st_mode);
+  return ReplaceFile(target.value(), bytes, &old);
+}
+
+void IgnoreSignalsOfFailedWrites() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace pict

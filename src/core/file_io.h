@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reading and atomic writing. A save never leaves a half-written target: it writes a
 // temporary file in the target's folder, checks every write, flushes it to disk and renames it
-// over the target.
+// over the target, or over the file a symbolic link points to. Errors carry only the reason
+// ("No such file or directory"); the caller names the file.
 
 #include <cstdint>
 #include <span>
@@ -19,6 +20,15 @@ constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
 Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
                                            uint64_t maxBytes = kMaxReadFileBytes);
 
+// Saves `bytes` under `path`. A link is followed to the file it names; a character device or a
+// FIFO is written into as a stream; any other kind of file that is not a regular one is
+// refused and left alone.
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+// Each program calls this once at start-up. By default, a write past the file-size limit
+// (SIGXFSZ) or into a pipe nobody reads (SIGPIPE) kills the process, which leaves a save's
+// temporary file behind; ignored, the write fails with EFBIG or EPIPE and the save cleans up
+// and reports it.
+void IgnoreSignalsOfFailedWrites();
 
 }  // namespace pict

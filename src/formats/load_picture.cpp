@@ -36,7 +36,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
     case ImageFileKind::Bmp: {
       auto bmp = DecodeBmp(bytes);
       PICT_TRY(bmp);
-      return LoadedPicture{std::move(bmp->pixels), bmp->bitCount, ImageFileKind::Bmp};
+      return LoadedPicture{std::move(bmp->pixels), bmp->bitCount, ImageFileKind::Bmp, bmp->damaged};
     }
     case ImageFileKind::Gif: {
       auto gif = DecodeGif(bytes, background);
@@ -46,7 +46,8 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
     case ImageFileKind::Jpeg: {
       auto jpeg = DecodeJpeg(bytes);
       PICT_TRY(jpeg);
-      return LoadedPicture{std::move(jpeg).value(), kJpegBitDepth, ImageFileKind::Jpeg};
+      return LoadedPicture{std::move(jpeg->pixels), kJpegBitDepth, ImageFileKind::Jpeg,
+                           jpeg->damaged};
     }
     case ImageFileKind::Png: {
       auto png = DecodePng(bytes, background);

@@ -22,11 +22,14 @@ struct LoadedPicture {
   // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP and PNG
   uint16_t bitDepth = 0;
   ImageFileKind kind = ImageFileKind::Bmp;
+  // Part of the picture could not be read and was filled in; the rest is as the file holds it.
+  bool damaged = false;
 };
 
 // Decodes a BMP, GIF, JPEG or PNG file. `background` is the colour a GIF's logical screen is
 // painted with before its first image is drawn, and the one transparent PNG pixels are
-// composed over. Every failure is an error a user can read.
+// composed over. Every failure is an error a user can read; a damaged file that still gave a
+// picture is not a failure but is marked `damaged`.
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
 
 }  // namespace pict

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "core/file_io.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
+  pict::IgnoreSignalsOfFailedWrites();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pictorine"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictorine.ico")));

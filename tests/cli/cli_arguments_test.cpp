@@ -47,26 +47,29 @@ TEST(CliArguments, UsageErrorsNameTheProblem) {
     const char* message;
   };
   const Case cases[] = {
-      {{}, "no command"},
-      {{"frobnicate"}, "unknown command"},
-      {{"info"}, "exactly one FILE"},
-      {{"convert", "a.bmp"}, "INPUT and OUTPUT"},
-      {{"convert", "a.bmp", "b.bmp", "--quality", "101"}, "0 to 100"},
-      {{"convert", "a.bmp", "b.bmp", "--quality"}, "needs a value"},
-      {{"convert", "a.bmp", "b.bmp", "--sampling", "4:2:0"}, "4:1:1 or 4:4:4"},
-      {{"convert", "a.bmp", "b.bmp", "--hotspot", "300,1"}, "0 to 255"},
-      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5"}, "0 to 255"},
-      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5,y"}, "0 to 255"},
-      {{"convert", "a.bmp", "b.bmp", "--background", "red"}, "RRGGBB"},
-      {{"convert", "a.bmp", "b.bmp", "--format", "tiff"}, "unknown format"},
-      {{"convert", "a.bmp", "b.bmp", "--bogus"}, "unknown option"},
-      {{"rotation-series", "a.bmp", "s.bmp"}, "--step"},
-      {{"rotation-series", "a.bmp", "s.bmp", "--step", "0"}, "not 0"},
+      {{}, "no command given"},
+      {{"frobnicate"}, "unknown command \"frobnicate\""},
+      {{"info"}, "info needs exactly one FILE"},
+      {{"convert", "a.bmp"}, "convert needs INPUT and OUTPUT"},
+      {{"convert", "a.bmp", "b.bmp", "--quality", "101"}, "--quality takes a number from 0 to 100"},
+      {{"convert", "a.bmp", "b.bmp", "--quality"}, "--quality needs a value"},
+      {{"convert", "a.bmp", "b.bmp", "--sampling", "4:2:0"}, "--sampling takes 4:1:1 or 4:4:4"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "300,1"},
+       "--hotspot takes X,Y with each from 0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5"}, "--hotspot takes X,Y with each from 0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5,y"}, "--hotspot takes X,Y with each from 0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--background", "red"}, "--background takes a colour RRGGBB"},
+      {{"convert", "a.bmp", "b.bmp", "--format", "tiff"}, "unknown format \"tiff\""},
+      {{"convert", "a.bmp", "b.bmp", "--bogus"}, "unknown option --bogus"},
+      {{"convert", "a.bmp", "b\n.tif"}, "cannot tell the format from \"b\\n.tif\": give --format"},
+      {{"rotation-series", "a.bmp", "s.bmp"}, "rotation-series needs INPUT, OUTPUT.bmp and --step"},
+      {{"rotation-series", "a.bmp", "s.bmp", "--step", "0"},
+       "--step takes a whole number of degrees, not 0"},
   };
   for (const Case& c : cases) {
     auto r = ParseArguments(c.args);
     ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.error().message.find(c.message), std::string::npos) << r.error().message;
+    EXPECT_EQ(r.error().message, c.message);
   }
 }
 

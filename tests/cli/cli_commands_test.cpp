@@ -12,6 +12,7 @@
 #include "cli/cli_commands.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
 #include "support/failing_allocation.h"
 
@@ -134,20 +135,75 @@ TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
   EXPECT_GT(Read(Path("r.bmp")).pixels.width, 14);
 }
 
-TEST_F(CliTest, FailuresNameTheFileAndKeepTheOutput) {
+TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
   const std::string output = Path("keep.bmp");
   { std::ofstream(output) << "precious"; }
-  EXPECT_EQ(Run({"convert", Path("missing.bmp"), output}), 1);
-  EXPECT_NE(err.str().find("missing.bmp"), std::string::npos);
-  const std::string message = err.str();
-  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
-  EXPECT_EQ(Run({"convert", input, output, "--op", "twirl"}), 1);
-  EXPECT_NE(err.str().find("twirl"), std::string::npos);
+  const std::string missing = Path("missing.bmp");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"convert", missing, output}, missing + ": No such file or directory"},
+      {{"info", dir.string()}, dir.string() + ": Is a directory"},
+      {{"convert", input, output, "--op", "twirl"}, input + ": unknown operation \"twirl\""},
+      {{"convert", input, Path("no/such/x.bmp")},
+       Path("no/such/x.bmp") + ": No such file or directory"},
+      {{"rotation-series", missing, Path("spin.bmp"), "--step", "90"},
+       missing + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 1) << c.message;
+    EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\n");
+  }
   EXPECT_EQ(Run({"convert", input, output, "--op", "resize=-5x10"}), 1);
   std::ifstream kept(output);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
   EXPECT_EQ(Run({"convert", input}), 2);
-  EXPECT_NE(err.str().find("usage:"), std::string::npos);
+  EXPECT_EQ(err.str(), std::string("pictorine-cli: convert needs INPUT and OUTPUT\n") + kUsage);
+}
+
+TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {
+  Bitmap32 picture(64, 48);
+  for (size_t i = 0; i < picture.pixels.size(); ++i)
+    picture.pixels[i] = static_cast<uint32_t>(i * 2654435761u) >> 8;  // noise: mostly scan data
+  const auto jpeg = EncodeJpeg(picture, JpegOptions{}).value();
+  const std::string cut = Path("cut.jpg");
+  ASSERT_TRUE(WriteFileAtomically(cut, std::span(jpeg).first(jpeg.size() * 3 / 4)).ok());
+  const std::string output = Path("out.bmp");
+
+  EXPECT_EQ(Run({"convert", cut, output}), 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + cut +
+                           ": The file is damaged or incomplete; give --allow-damaged to use what "
+                           "could be read\n");
+  EXPECT_FALSE(fs::exists(output));
+  EXPECT_EQ(Run({"info", cut}), 1);
+  EXPECT_EQ(out.str(), "");
+
+  const std::string warning = "pictorine-cli: " + cut +
+                              ": warning: The file is damaged or incomplete; parts of the "
+                              "picture may be missing\n";
+  EXPECT_EQ(Run({"convert", "--allow-damaged", cut, output}), 0);
+  EXPECT_EQ(err.str(), warning);
+  EXPECT_EQ(Read(output).pixels.width, 64);
+  EXPECT_EQ(Run({"info", cut, "--allow-damaged"}), 0);
+  EXPECT_EQ(out.str(), "64 x 48 x 24 BPP JPEG\n");
+  EXPECT_EQ(err.str(), warning);
+}
+
+TEST_F(CliTest, NamesWithControlCharactersStayOnOneLine) {
+  const std::string odd = Path("two\nlines.bmp");
+  EXPECT_EQ(Run({"info", odd}), 1);
+  EXPECT_EQ(err.str(),
+            "pictorine-cli: " + Path("two\\nlines.bmp") + ": No such file or directory\n");
+}
+
+TEST_F(CliTest, RotationSeriesReportsEachFileItCouldNotWrite) {
+  fs::create_directories(dir / "spin180.bmp" / "inside");
+  EXPECT_EQ(Run({"rotation-series", input, Path("spin.bmp"), "--step", "90"}), 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + Path("spin180.bmp") + ": Is a directory\n");
+  EXPECT_EQ(out.str(),
+            Path("spin000.bmp") + "\n" + Path("spin090.bmp") + "\n" + Path("spin270.bmp") + "\n");
 }
 
 TEST_F(CliTest, RunningOutOfMemoryIsOneLineAndKeepsTheOutput) {
@@ -161,7 +217,7 @@ TEST_F(CliTest, RunningOutOfMemoryIsOneLineAndKeepsTheOutput) {
     code = Run({"convert", big, output, "--op", "rotate-90"});
   }
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(err.str(), "pictorine-cli: There is not enough memory to finish this command.\n");
+  EXPECT_EQ(err.str(), "pictorine-cli: " + big + ": There is not enough memory to finish this command\n");
   std::ifstream kept(output);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
 }

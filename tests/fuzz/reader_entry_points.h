@@ -71,7 +71,7 @@ inline void RunGif(std::span<const uint8_t> bytes) {
 inline void RunJpeg(std::span<const uint8_t> bytes) {
   const auto result = DecodeJpeg(bytes);
   CheckResult(result);
-  if (result.ok()) CheckPicture(result.value());
+  if (result.ok()) CheckPicture(result->pixels);
 }
 
 inline void RunPng(std::span<const uint8_t> bytes) {

@@ -35,6 +35,8 @@ class RleCanvas {
     y_ += dy;
   }
   bool done() const { return y_ >= picture_.height; }
+  // Every row was reached: the last one may end without its end-of-line code.
+  bool reachedEnd() const { return done() || (y_ == picture_.height - 1 && x_ >= picture_.width); }
 
  private:
   Bitmap32& picture_;
@@ -45,12 +47,13 @@ class RleCanvas {
 
 }  // namespace
 
-Bitmap32 DecodeBmpRle(std::span<const uint8_t> bytes, const BmpLayout& layout) {
+RlePicture DecodeBmpRle(std::span<const uint8_t> bytes, const BmpLayout& layout) {
   const bool rle4 = layout.coding == BmpCoding::Rle4;
   Bitmap32 picture(layout.width, layout.height);
   RleCanvas canvas(picture, layout);
   const uint8_t* p = bytes.data() + layout.pixelOffset;
   const uint8_t* end = bytes.data() + bytes.size();
+  bool endCode = false;
   while (end - p >= 2 && !canvas.done()) {
     const uint8_t count = p[0];
     const uint8_t value = p[1];
@@ -65,6 +68,7 @@ Bitmap32 DecodeBmpRle(std::span<const uint8_t> bytes, const BmpLayout& layout) {
     } else if (value == kEndOfLine) {
       canvas.endLine();
     } else if (value == kEndOfPicture) {
+      endCode = true;
       break;
     } else if (value == kDelta) {
       if (end - p < 2) break;
@@ -85,7 +89,9 @@ Bitmap32 DecodeBmpRle(std::span<const uint8_t> bytes, const BmpLayout& layout) {
       p += std::min<size_t>((length + 1) & ~size_t{1}, static_cast<size_t>(end - p));
     }
   }
-  return picture;
+  // The loop stops at the end code, after the last row, or where the data run out.
+  const bool damaged = !endCode && !canvas.reachedEnd();
+  return {std::move(picture), damaged};
 }
 
 }  // namespace pict

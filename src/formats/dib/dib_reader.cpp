@@ -1,5 +1,7 @@
 #include "formats/dib/dib_reader.h"
 
+#include <utility>
+
 #include "formats/dib/bmp_pixels.h"
 #include "formats/dib/bmp_rle.h"
 
@@ -13,7 +15,10 @@ Result<DibPicture> DecodeDib(std::span<const uint8_t> dib) {
 
 Result<DibPicture> DecodeDibPixels(std::span<const uint8_t> dib, const BmpLayout& layout) {
   const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;
-  if (rle) return DibPicture{DecodeBmpRle(dib, layout), layout.bitCount};
+  if (rle) {
+    RlePicture picture = DecodeBmpRle(dib, layout);
+    return DibPicture{std::move(picture.pixels), layout.bitCount, picture.damaged};
+  }
   auto rows = DecodeBmpRows(dib, layout);
   PICT_TRY(rows);
   return DibPicture{std::move(rows).value(), layout.bitCount};

@@ -15,6 +15,8 @@ namespace pict {
 struct DibPicture {
   Bitmap32 pixels;
   uint16_t bitCount = 0;  // the DIB's own bits per pixel, as the status bar shows it
+  // The run-length data ended early; the missing pixels are black.
+  bool damaged = false;
 };
 
 // Decodes a packed DIB: the pixels follow the colour table directly. The height is taken as the

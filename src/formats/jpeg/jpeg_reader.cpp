@@ -3,10 +3,12 @@
 // clang-format off
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared before it
 #include <jpeglib.h>
+#include <jerror.h>  // the message codes, to tell damage from harmless warnings
 // clang-format on
 
 #include <csetjmp>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,21 @@
 namespace pict {
 namespace {
 
-// Progressive files may repeat scans without end; no real encoder writes more than a few dozen.
-constexpr int kMaxScans = 1000;
+// Progressive files may repeat scans without end, and each scan walks the whole coefficient
+// buffer again; no real encoder writes more than a few dozen. libjpeg-turbo's own fuzzers stop
+// at the same count.
+constexpr int kMaxScans = 100;
 // libjpeg warns once per damaged segment and goes on; past this many the file is refused
 // rather than decoded at length into noise.
 constexpr long kMaxWarnings = 1000;
 constexpr int kCmykComponents = 4;
+// What libjpeg may allocate for one picture: the coefficients of a progressive picture at the
+// pixel limit with four full-size components, and room for its tables and row buffers.
+constexpr long kMaxLibraryMemory =
+    static_cast<long>(kMaxImagePixels * kCmykComponents * sizeof(JCOEF)) + (long{64} << 20);
+
+// Why libjpeg stopped: the kinds that get their own message rather than libjpeg's text.
+enum class Stop { Refused, TooManyScans, OutOfMemory, OverBudget };
 
 // libjpeg reports a fatal error by calling error_exit, which must not return. Ours jumps back
 // to the decoding step that called into the library; the session below holds everything the
@@ -30,24 +41,49 @@ struct ErrorManager {
   jpeg_error_mgr base;  // first member: libjpeg's pointer to it converts back
   std::jmp_buf escape;
   char message[JMSG_LENGTH_MAX];
+  Stop stop = Stop::Refused;
+  bool damaged = false;  // a warning said that part of the picture was lost
 };
 
-[[noreturn]] void Escape(j_common_ptr cinfo, const char* why) {
+[[noreturn]] void Escape(j_common_ptr cinfo, Stop stop, const char* why) {
   auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+  errors->stop = stop;
   std::snprintf(errors->message, sizeof errors->message, "%s", why);
   std::longjmp(errors->escape, 1);
 }
 
 [[noreturn]] void OnError(j_common_ptr cinfo) {
+  const int code = cinfo->err->msg_code;
+  if (code == JERR_OUT_OF_MEMORY) Escape(cinfo, Stop::OutOfMemory, "");
+  if (code == JERR_NO_BACKING_STORE) Escape(cinfo, Stop::OverBudget, "");
   char text[JMSG_LENGTH_MAX];
   (*cinfo->err->format_message)(cinfo, text);
-  Escape(cinfo, text);
+  Escape(cinfo, Stop::Refused, text);
+}
+
+// The warnings after which libjpeg fills in what it could not read (grey for a cut file).
+// The others, an extraneous byte before a marker or an unknown JFIF revision say, lose nothing.
+bool LosesPartOfThePicture(int code) {
+  switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Warnings (level -1) are counted, trace messages dropped; nothing is printed.
 void OnMessage(j_common_ptr cinfo, int level) {
-  if (level < 0 && ++cinfo->err->num_warnings > kMaxWarnings) {
-    Escape(cinfo, "too many damaged segments");
+  if (level >= 0) return;
+  auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+  if (LosesPartOfThePicture(cinfo->err->msg_code)) errors->damaged = true;
+  if (++cinfo->err->num_warnings > kMaxWarnings) {
+    Escape(cinfo, Stop::Refused, "too many damaged segments");
   }
 }
 
@@ -55,7 +91,7 @@ void OnOutputMessage(j_common_ptr) {}
 
 void OnProgress(j_common_ptr cinfo) {
   const auto* decoder = reinterpret_cast<j_decompress_ptr>(cinfo);
-  if (decoder->input_scan_number > kMaxScans) Escape(cinfo, "too many scans");
+  if (decoder->input_scan_number > kMaxScans) Escape(cinfo, Stop::TooManyScans, "");
 }
 
 struct JpegSession {
@@ -69,9 +105,8 @@ struct JpegSession {
     errors.base.emit_message = OnMessage;
     errors.base.output_message = OnOutputMessage;
     progress.progress_monitor = OnProgress;
-    jpeg_create_decompress(&cinfo);
-    cinfo.progress = &progress;
   }
+  // Safe after a failed Start too: libjpeg leaves the memory manager null until it exists.
   ~JpegSession() { jpeg_destroy_decompress(&cinfo); }
   JpegSession(const JpegSession&) = delete;
   JpegSession& operator=(const JpegSession&) = delete;
@@ -79,6 +114,16 @@ struct JpegSession {
 
 bool IsCmyk(J_COLOR_SPACE space) {
   return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+// Creating the decoder allocates, and so can fail like any later step. Returns false when
+// libjpeg gave up.
+bool Start(JpegSession& s) {
+  if (setjmp(s.errors.escape)) return false;
+  jpeg_create_decompress(&s.cinfo);
+  s.cinfo.mem->max_memory_to_use = kMaxLibraryMemory;
+  s.cinfo.progress = &s.progress;
+  return true;
 }
 
 // Reads the markers up to the first scan. Returns false when libjpeg gave up.
@@ -112,30 +157,45 @@ bool ReadPixels(JpegSession& s, Bitmap32& picture, uint8_t* cmykRow) {
   jpeg_start_decompress(&cinfo);
   if (cinfo.output_width != static_cast<JDIMENSION>(picture.width) ||
       cinfo.output_height != static_cast<JDIMENSION>(picture.height)) {
-    Escape(reinterpret_cast<j_common_ptr>(&cinfo), "the output size differs from the frame");
+    Escape(reinterpret_cast<j_common_ptr>(&cinfo), Stop::Refused,
+           "the output size differs from the frame");
   }
   while (cinfo.output_scanline < cinfo.output_height) {
     const int32_t y = static_cast<int32_t>(cinfo.output_scanline);
     uint32_t* row = picture.row(y).data();
     JSAMPROW target = cmyk ? cmykRow : reinterpret_cast<JSAMPROW>(row);
     if (jpeg_read_scanlines(&cinfo, &target, 1) != 1) {
-      Escape(reinterpret_cast<j_common_ptr>(&cinfo), "the data stop early");
+      Escape(reinterpret_cast<j_common_ptr>(&cinfo), Stop::Refused, "the data stop early");
     }
     if (cmyk) CmykToPixels(cmykRow, cinfo.saw_Adobe_marker, row, picture.width);
   }
   return true;
 }
 
-Error Refused(const char* why) {
-  return MakeError(ErrorCode::Malformed,
-                   std::string("The JPEG file is damaged or not supported (") + why + ").");
+// The error for a decode that libjpeg gave up on. Running out of memory is thrown like any
+// other allocation failure, so that every reader ends in the same "not enough memory" message.
+Error Stopped(const ErrorManager& errors) {
+  switch (errors.stop) {
+    case Stop::TooManyScans:
+      return MakeError(ErrorCode::Malformed, "The JPEG file has too many scans.");
+    case Stop::OutOfMemory:
+      throw std::bad_alloc();
+    case Stop::OverBudget:
+      return MakeError(ErrorCode::TooLarge,
+                       "The JPEG file needs more memory than a picture may take.");
+    case Stop::Refused:
+      break;
+  }
+  return MakeError(
+      ErrorCode::Malformed,
+      std::string("The JPEG file is damaged or not supported (") + errors.message + ").");
 }
 
 }  // namespace
 
-Result<Bitmap32> DecodeJpeg(std::span<const uint8_t> bytes) {
+Result<JpegPicture> DecodeJpeg(std::span<const uint8_t> bytes) {
   JpegSession session;
-  if (!ReadHeader(session, bytes)) return Refused(session.errors.message);
+  if (!Start(session) || !ReadHeader(session, bytes)) return Stopped(session.errors);
   PICT_TRY(CheckImageSize(session.cinfo.image_width, session.cinfo.image_height));
 
   Bitmap32 picture(static_cast<int32_t>(session.cinfo.image_width),
@@ -144,9 +204,9 @@ Result<Bitmap32> DecodeJpeg(std::span<const uint8_t> bytes) {
   if (IsCmyk(session.cinfo.jpeg_color_space)) {
     cmykRow.resize(static_cast<size_t>(picture.width) * kCmykComponents);
   }
-  if (!ReadPixels(session, picture, cmykRow.data())) return Refused(session.errors.message);
+  if (!ReadPixels(session, picture, cmykRow.data())) return Stopped(session.errors);
   for (uint32_t& pixel : picture.pixels) pixel &= kColorMask;
-  return picture;
+  return JpegPicture{std::move(picture), session.errors.damaged};
 }
 
 }  // namespace pict

@@ -10,9 +10,17 @@
 
 namespace pict {
 
+struct JpegPicture {
+  Bitmap32 pixels;
+  // Part of the picture could not be read (the file is cut short, or its coded data are
+  // corrupt) and libjpeg filled it in. Warnings that lose nothing leave this false.
+  bool damaged = false;
+};
+
 // Decodes a whole JPEG file to 0x00RRGGBB pixels. Damaged entropy-coded data are decoded as
-// far as libjpeg can recover them (it warns and goes on); any error it cannot recover from,
-// a size over the program's limits, or more than a thousand scans refuses the file.
-Result<Bitmap32> DecodeJpeg(std::span<const uint8_t> bytes);
+// far as libjpeg can recover them (it warns and goes on) and the picture is marked damaged;
+// any error it cannot recover from, a size over the program's limits, or more than a hundred
+// scans refuses the file. Running out of memory throws std::bad_alloc, as every allocation does.
+Result<JpegPicture> DecodeJpeg(std::span<const uint8_t> bytes);
 
 }  // namespace pict

@@ -109,7 +109,8 @@ TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAsItWas) {
   platform.messageAnswers.push_back(MessageBoxAnswer::No);  // do not save the edit
   Open(broken);
   ASSERT_EQ(platform.messages.size(), 2u);
-  EXPECT_NE(platform.messages.back().text.find("broken.bmp"), std::string::npos);
+  EXPECT_EQ(platform.messages.back().text,
+            "Pictorine cannot open \"" + broken + "\".\n\nThe BMP file is truncated.");
   EXPECT_EQ(frame.document().committed(), before);
   EXPECT_EQ(frame.document().history().undoCount, 1);
   EXPECT_EQ(frame.document().fileName(), "");
@@ -175,17 +176,20 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {
   fs::create_directories(fs::path(path) / "inside");
   Run(CommandId::Save);
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("cannot save"), std::string::npos);
+  EXPECT_EQ(platform.messages[0].text,
+            "Pictorine cannot save \"" + path + "\".\n\nIs a directory.");
   EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);  // no temporary file left
   EXPECT_TRUE(frame.files().modified());
 }
 
 TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
-  platform.saveAnswers.push_back(FileDialogResult{(dir / "no" / "such" / "x.bmp").string(), 2});
+  const std::string path = (dir / "no" / "such" / "x.bmp").string();
+  platform.saveAnswers.push_back(FileDialogResult{path, 2});
   Run(CommandId::SaveAs);
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("x.bmp"), std::string::npos);
+  EXPECT_EQ(platform.messages[0].text,
+            "Pictorine cannot save \"" + path + "\".\n\nNo such file or directory.");
   EXPECT_EQ(frame.document().fileName(), "");
 }
 
@@ -252,6 +256,22 @@ TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
   EXPECT_EQ(frame.document().fileBitDepth(), 8);
   EXPECT_EQ(frame.statusBar().text(0), "\t100 x 50 x 8 BPP");
   EXPECT_EQ(frame.document().width(), 100);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(FileCommandsTest, RotationSeriesNamesEachFileItCouldNotWrite) {
+  frame.document().ReplaceImage(Bitmap32(10, 10, 0x00808080));
+  fs::create_directories(dir / "spin120.bmp" / "inside");
+  platform.dialogScripts["MULTIPLE"].push_back([](testing::FakeDialog& d) {
+    d.type(kMultipleRotationStepEdit, "120");
+    d.click(kIdOk);
+  });
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "spin.bmp").string(), 1});
+  Run(CommandId::MultipleRotation);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Pictorine cannot save these files of the series:\n\n\"" +
+                                           (dir / "spin120.bmp").string() + "\": Is a directory.");
+  EXPECT_TRUE(fs::exists(dir / "spin240.bmp"));
 }
 
 }  // namespace

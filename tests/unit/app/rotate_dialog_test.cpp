@@ -82,7 +82,9 @@ TEST_F(RotateDialogTest, AngleThatIsNoNumberIsExplainedAndTheDialogStaysOpen) {
   }
   ASSERT_EQ(platform.messages.size(), 4u);
   EXPECT_EQ(platform.messages[0].caption, "Rotate Bitmap");
-  EXPECT_NE(platform.messages[0].text.find("\"1e3\""), std::string::npos);
+  EXPECT_EQ(platform.messages[0].text,
+            "\"1e3\" is not an angle. Type a number of degrees such as 30 or -12.5, without "
+            "blanks or an exponent.");
   EXPECT_EQ(settings.rotationAngleText, "12.5");
   dialog.type(kRotateAngleEdit, "45");
   dialog.click(kIdOk);

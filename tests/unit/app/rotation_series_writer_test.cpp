@@ -127,8 +127,8 @@ TEST_F(RotationSeriesWriterTest, FileThatCannotBeWrittenIsReportedAndTheRestWrit
   ASSERT_TRUE(report.ok());
   EXPECT_EQ(report->writtenFiles.size(), 3u);
   ASSERT_EQ(report->failedFiles.size(), 1u);
-  EXPECT_EQ(report->failedFiles[0].code, ErrorCode::Io);
-  EXPECT_NE(report->failedFiles[0].message.find("spin090.bmp"), std::string::npos);
+  EXPECT_EQ(report->failedFiles[0].path, path("spin090.bmp"));
+  EXPECT_EQ(report->failedFiles[0].error.code, ErrorCode::Io);
   EXPECT_TRUE(fs::exists(path("spin180.bmp")));
 }
 

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "core/bitmap32.h"
 #include "core/byte_reader.h"
 #include "core/byte_writer.h"
 #include "core/color.h"
-#include "core/file_io.h"
 #include "core/image_limits.h"
 
 namespace pict {
@@ -58,43 +54,6 @@ TEST(ImageLimits, RefusesAbsurdSizes) {
   EXPECT_EQ(CheckImageSize(32768, 2049).error().code, ErrorCode::TooLarge);
   EXPECT_EQ(CheckImageSize(0, 5).error().code, ErrorCode::InvalidArgument);
   EXPECT_EQ(CheckImageSize(-1, 5).error().code, ErrorCode::InvalidArgument);
-}
-
-class AtomicWrite : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pict-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
-};
-
-TEST_F(AtomicWrite, ReplacesTargetAndLeavesNoTemporaryFile) {
-  auto target = (dir_ / "a.bin").string();
-  { std::ofstream(target) << "old"; }
-  const uint8_t bytes[] = {1, 2, 3};
-  ASSERT_TRUE(WriteFileAtomically(target, bytes).ok());
-  auto back = ReadWholeFile(target);
-  ASSERT_TRUE(back.ok());
-  EXPECT_EQ(back.value(), (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
-}
-
-TEST_F(AtomicWrite, FailureIntoMissingFolderIsReported) {
-  const uint8_t bytes[] = {1};
-  auto st = WriteFileAtomically((dir_ / "missing" / "a.bin").string(), bytes);
-  ASSERT_FALSE(st.ok());
-  EXPECT_EQ(st.error().code, ErrorCode::Io);
-  EXPECT_NE(st.error().message.find("a.bin"), std::string::npos);
-}
-
-TEST_F(AtomicWrite, ReadingMissingFileNamesIt) {
-  auto r = ReadWholeFile((dir_ / "nope.bmp").string());
-  ASSERT_FALSE(r.ok());
-  EXPECT_NE(r.error().message.find("nope.bmp"), std::string::npos);
 }
 
 }  // namespace

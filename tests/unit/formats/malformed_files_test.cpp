@@ -21,7 +21,8 @@ struct MalformedCase {
   const char* file;
   std::optional<ErrorCode> error;     // nothing: the file decodes
   std::vector<uint32_t> pixels = {};  // the decoded pixels, bottom row first, when checked
-  const char* messagePart = nullptr;  // a part of the error message, when checked
+  const char* message = nullptr;      // the whole error message, when checked
+  bool damaged = false;               // a decoded file: part of the picture was filled in
 };
 
 class MalformedFile : public ::testing::TestWithParam<MalformedCase> {};
@@ -35,13 +36,13 @@ TEST_P(MalformedFile, IsRefusedOrDecodedSanely) {
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.error().code, *c.error) << loaded.error().message;
     EXPECT_FALSE(loaded.error().message.empty());
-    if (c.messagePart != nullptr) {
-      EXPECT_NE(loaded.error().message.find(c.messagePart), std::string::npos)
-          << loaded.error().message;
+    if (c.message != nullptr) {
+      EXPECT_EQ(loaded.error().message, c.message);
     }
     return;
   }
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded->damaged, c.damaged);
   if (!c.pixels.empty()) {
     EXPECT_EQ(loaded->pixels.pixels, c.pixels);
   }
@@ -71,10 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the top-left pixel of the 2x2 image at (2, 0) lies on the 3x1 screen.
         MalformedCase{"gif_image_past_screen.gif", std::nullopt, {kWhite, kWhite, kWhite}},
         MalformedCase{"jpeg_huge_dimensions.jpg", ErrorCode::TooLarge},
-        MalformedCase{"jpeg_truncated_header.jpg", ErrorCode::Malformed, {}, "The JPEG file"},
-        MalformedCase{"jpeg_endless_scans.jpg", ErrorCode::Malformed, {}, "too many"},
-        // libjpeg warns about the missing data and fills the rest; the picture opens.
-        MalformedCase{"jpeg_truncated_data.jpg", std::nullopt}),
+        MalformedCase{"jpeg_truncated_header.jpg",
+                      ErrorCode::Malformed,
+                      {},
+                      "The JPEG file is damaged or not supported (Bogus marker length)."},
+        MalformedCase{"jpeg_endless_scans.jpg",
+                      ErrorCode::Malformed,
+                      {},
+                      "The JPEG file has too many scans."},
+        // libjpeg warns about the missing data and fills the rest; the picture opens, damaged.
+        MalformedCase{"jpeg_truncated_data.jpg", std::nullopt, {}, nullptr, true}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) {
       std::string name = info.param.file;
       for (char& ch : name) {

@@ -67,6 +67,34 @@ TEST(BmpReader, Rle4AlternatesNibblesAndSurvivesAMissingEnd) {
                                }));
 }
 
+TEST(BmpReader, RunLengthDataThatStopBeforeTheLastRowMarkTheFileDamaged) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> pixels;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"cut after the bottom row", {2, 1, 0, 0}, true},
+      {"cut inside a literal", {0, 4, 1, 1}, true},
+      {"cut inside a delta", {0, 2, 1}, true},
+      {"end of picture after the bottom row", {2, 1, 0, 0, 0, 1}, false},
+      {"top row full, no end codes", {2, 1, 0, 0, 2, 2}, false},
+      {"top row full, end of line only", {2, 1, 0, 0, 2, 2, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    BmpSpec s{.width = 2, .height = 2, .bitCount = 8, .compression = kBiRle8};
+    s.palette = {kRed, kGreen, kBlue};
+    s.pixels = c.pixels;
+    const auto decoded = DecodeBmp(MakeBmp(s));
+    ASSERT_TRUE(decoded.ok()) << c.name;
+    EXPECT_EQ(decoded->damaged, c.damaged) << c.name;
+  }
+  // Whole files are never damaged.
+  BmpSpec plain{.width = 1, .height = 1, .bitCount = 24};
+  plain.pixels = {1, 2, 3, 0};
+  EXPECT_FALSE(DecodeBmp(MakeBmp(plain))->damaged);
+}
+
 TEST(BmpReader, ShortPalettesAndIndicesBeyondThemShowBlack) {
   // 4 bits per pixel, biClrUsed 2: indices 2 and 15 have no entry.
   BmpSpec s{.width = 4, .height = 1, .bitCount = 4, .colorsUsed = 2};

@@ -1,0 +1,174 @@
+// Whole-file reads and atomic saves: what a save leaves on disk, through links and over files
+// with their own rights, and the reasons a failure carries.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/file_io.h"
+#include "core/message_text.h"
+
+namespace pict {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicWrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("pict-io-" + std::to_string(::getpid()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Text(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Put(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+  size_t Entries() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {}));
+  }
+
+  static constexpr uint8_t kBytes[] = {'n', 'e', 'w'};
+  fs::path dir_;
+};
+
+TEST_F(AtomicWrite, ReplacesTargetAndLeavesNoTemporaryFile) {
+  const std::string target = Path("a.bin");
+  Put(target, "old");
+  ASSERT_TRUE(WriteFileAtomically(target, kBytes).ok());
+  EXPECT_EQ(Text(target), "new");
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(AtomicWrite, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directory(dir_ / "real");
+  const std::string target = Path("real/picture.bmp");
+  Put(target, "old");
+  ::chmod(target.c_str(), 0640);
+  fs::create_symlink("real/picture.bmp", dir_ / "relative");  // resolved against its folder
+  fs::create_symlink("relative", dir_ / "chain");
+  ASSERT_TRUE(WriteFileAtomically(Path("chain"), kBytes).ok());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "chain"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "relative"));
+  EXPECT_EQ(Text(target), "new");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), {}), 1);
+}
+
+TEST_F(AtomicWrite, DanglingLinkCreatesItsTargetWhereTheFolderExists) {
+  fs::create_symlink(dir_ / "made.bmp", dir_ / "dangling");
+  ASSERT_TRUE(WriteFileAtomically(Path("dangling"), kBytes).ok());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling"));
+  EXPECT_EQ(Text(Path("made.bmp")), "new");
+
+  fs::create_symlink(dir_ / "gone" / "x.bmp", dir_ / "nowhere");
+  const Status refused = WriteFileAtomically(Path("nowhere"), kBytes);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "No such file or directory");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "nowhere"));
+}
+
+TEST_F(AtomicWrite, LinkLoopIsRefused) {
+  fs::create_symlink("b", dir_ / "a");
+  fs::create_symlink("a", dir_ / "b");
+  const Status refused = WriteFileAtomically(Path("a"), kBytes);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "Too many levels of symbolic links");
+}
+
+TEST_F(AtomicWrite, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const std::string target = Path("owned.bmp");
+  Put(target, "old");
+  ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+  ASSERT_TRUE(WriteFileAtomically(target, kBytes).ok());
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+}
+
+TEST_F(AtomicWrite, FailuresCarryOnlyTheReason) {
+  const Status missingFolder = WriteFileAtomically(Path("missing/a.bin"), kBytes);
+  ASSERT_FALSE(missingFolder.ok());
+  EXPECT_EQ(missingFolder.error().code, ErrorCode::Io);
+  EXPECT_EQ(missingFolder.error().message, "No such file or directory");
+
+  const auto missingFile = ReadWholeFile(Path("nope.bmp"));
+  ASSERT_FALSE(missingFile.ok());
+  EXPECT_EQ(missingFile.error().message, "No such file or directory");
+  const auto folder = ReadWholeFile(dir_.string());
+  ASSERT_FALSE(folder.ok());
+  EXPECT_EQ(folder.error().message, "Is a directory");
+}
+
+TEST_F(AtomicWrite, FifoIsReadWithoutWaitingAndWrittenIntoAsAStream) {
+  const std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // No writer has it open: a blocking open would wait here for ever.
+  const auto read = ReadWholeFile(fifo);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().message, "Not a regular file (a FIFO)");
+
+  const Status unread = WriteFileAtomically(fifo, kBytes);
+  ASSERT_FALSE(unread.ok());
+  EXPECT_EQ(unread.error().message, "No process is reading from the FIFO");
+
+  // With a reader, the bytes reach it and the FIFO stays a FIFO.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(WriteFileAtomically(fifo, kBytes).ok());
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 3);
+  ::close(reader);
+  EXPECT_EQ(std::string(got), "new");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(AtomicWrite, DirectoriesAreRefusedAndLeftAlone) {
+  fs::create_directories(dir_ / "folder" / "inside");
+  fs::create_symlink("folder", dir_ / "link");
+  for (const char* name : {"folder", "link"}) {
+    const Status refused = WriteFileAtomically(Path(name), kBytes);
+    ASSERT_FALSE(refused.ok()) << name;
+    EXPECT_EQ(refused.error().message, "Is a directory") << name;
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "folder" / "inside"));
+  EXPECT_EQ(Entries(), 2u);
+}
+
+TEST_F(AtomicWrite, LongestNameTheFileSystemTakesCanBeSaved) {
+  const std::string name(255, 'n');
+  ASSERT_TRUE(WriteFileAtomically(Path(name), kBytes).ok());
+  EXPECT_EQ(Text(Path(name)), "new");
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(AtomicWrite, CharacterDevicesAreReadAsNotRegular) {
+  const auto zero = ReadWholeFile("/dev/zero");
+  ASSERT_FALSE(zero.ok());
+  EXPECT_EQ(zero.error().message, "Not a regular file (a character device)");
+}
+
+TEST(MessageText, NamesAreEscapedAndReasonsFitTheirPlace) {
+  EXPECT_EQ(EscapedName("a\nb\tc\\d\x01\x7F"
+                        "e"),
+            "a\\nb\\tc\\\\d\\x01\\x7Fe");
+  EXPECT_EQ(QuotedName("x.bmp"), "\"x.bmp\"");
+  EXPECT_EQ(ReasonClause("The file is damaged.\nTry again."), "The file is damaged. Try again");
+  EXPECT_EQ(ReasonSentence("No such file or directory"), "No such file or directory.");
+  EXPECT_EQ(ReasonSentence("Done."), "Done.");
+}
+
+}  // namespace
+}  // namespace pict
