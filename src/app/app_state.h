@@ -45,6 +45,13 @@ struct ToolOptions {
   int32_t hotspotY = 0;
 };
 
+// The composers' settings, kept for the run.
+struct ComposerSettings {
+  uint32_t fileCount = 0;               // the last number of files asked for
+  bool animatedGifTransparent = false;  // the first frame's top-left colour is transparent
+  int32_t animatedCursorRate = 0;       // sixtieths of a second
+};
+
 constexpr int kPaletteBackground = 16;
 constexpr int kPaletteForeground = 17;
 
@@ -65,6 +72,7 @@ struct AppState {
   RotationSettings rotation;
   JpegOptions jpeg;
   GifOptions gif;
+  ComposerSettings composers;
 };
 
 // The default colour table, as ColorRef.

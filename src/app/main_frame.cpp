@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/composer_commands.h"
+
 namespace pict {
 namespace {
 
@@ -107,6 +109,10 @@ void MainFrame::dispatchCommand(CommandId id) {
   copyToSelection_ = false;
   if (ImageCommands::Handles(id)) {
     imageCommands_.run(id, operand);
+    return;
+  }
+  if (IsComposerCommand(id)) {
+    RunComposer(platform_, state_, id);
     return;
   }
   switch (id) {
