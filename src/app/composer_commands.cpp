@@ -31,15 +31,11 @@ const ComposerFiles kGifFiles{"the animated GIF",
                               "bmp",
                               {{"GIF", "*.gif"}},
                               "gif"};
-const ComposerFiles kIconFiles{
-    "the icon", {{"Icon", "*.ico"}}, "ico", {{"Icon", "*.ico"}}, "ico"};
+const ComposerFiles kIconFiles{"the icon", {{"Icon", "*.ico"}}, "ico", {{"Icon", "*.ico"}}, "ico"};
 const ComposerFiles kLibraryFiles{
     "the icon library", {{"Icon", "*.ico"}}, "ico", {{"Icon Library", "*.icl"}}, "icl"};
-const ComposerFiles kCursorFiles{"the animated cursor",
-                                 {{"Cursor", "*.cur"}},
-                                 "cur",
-                                 {{"Animated Cursor", "*.ani"}},
-                                 "ani"};
+const ComposerFiles kCursorFiles{
+    "the animated cursor", {{"Cursor", "*.cur"}}, "cur", {{"Animated Cursor", "*.ani"}}, "ani"};
 
 Error Naming(const std::string& what, const std::string& path, const std::string& after,
              const Error& e) {
@@ -127,7 +123,8 @@ void RunComposer(Platform& platform, AppState& state, CommandId id) {
       AnimatedGif(platform, state);
       break;
     case CommandId::MultipleImageIcon:
-      if (AskFileCount(platform, state)) SaveComposition(platform, state, kIconFiles, *ComposeMultiIcon());
+      if (AskFileCount(platform, state))
+        SaveComposition(platform, state, kIconFiles, *ComposeMultiIcon());
       break;
     case CommandId::IconLibrary:
       if (AskFileCount(platform, state))

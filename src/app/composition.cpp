@@ -78,7 +78,9 @@ std::unique_ptr<Composition> ComposeAnimatedGif(const AnimatedGifOptions& option
                                                 PixelWord gifBackground) {
   return std::make_unique<AnimatedGifComposition>(options, gifBackground);
 }
-std::unique_ptr<Composition> ComposeMultiIcon() { return std::make_unique<MultiIconComposition>(); }
+std::unique_ptr<Composition> ComposeMultiIcon() {
+  return std::make_unique<MultiIconComposition>();
+}
 std::unique_ptr<Composition> ComposeIconLibrary() {
   return std::make_unique<IconLibraryComposition>();
 }

@@ -28,8 +28,8 @@ const DialogTemplate& AnimatedCursorDialogTemplate() {
 }
 
 void AnimatedCursorDialog::onInit(DialogContext& ctx) {
-  const int chosen = sequence_ == kAnimatedCursorOscillate ? kAnimatedCursorOscillate
-                                                          : kAnimatedCursorLoop;
+  const int chosen =
+      sequence_ == kAnimatedCursorOscillate ? kAnimatedCursorOscillate : kAnimatedCursorLoop;
   ctx.setChecked(kAnimatedCursorLoop, chosen == kAnimatedCursorLoop);
   ctx.setChecked(kAnimatedCursorOscillate, chosen == kAnimatedCursorOscillate);
 }

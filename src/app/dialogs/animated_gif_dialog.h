@@ -18,7 +18,8 @@ const DialogTemplate& AnimatedGifDialogTemplate();
 class AnimatedGifDialog : public DialogProcedure {
  public:
   // `transparent` is kept for the run; `delay` is asked for every time.
-  AnimatedGifDialog(bool& transparent, uint16_t& delay) : transparent_(transparent), delay_(delay) {}
+  AnimatedGifDialog(bool& transparent, uint16_t& delay)
+      : transparent_(transparent), delay_(delay) {}
 
   void onInit(DialogContext& ctx) override;
   // OK needs a delay from 1 to 65535 hundredths, the most a frame can hold.
