@@ -9,6 +9,7 @@
 #include "app/dialogs/animated_cursor_dialog.h"
 #include "app/dialogs/animated_gif_dialog.h"
 #include "app/dialogs/file_count_dialog.h"
+#include "app/file_commands.h"
 #include "core/file_io.h"
 
 namespace pict {
@@ -23,14 +24,8 @@ struct ComposerFiles {
   const char* saveExtension;
 };
 
-const ComposerFiles kGifFiles{"the animated GIF",
-                              {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg"},
-                               {"Bitmap", "*.bmp"},
-                               {"GIF", "*.gif"},
-                               {"JPEG", "*.jpg;*.jpeg"}},
-                              "bmp",
-                              {{"GIF", "*.gif"}},
-                              "gif"};
+// Frames are pictures of any format Open reads.
+const ComposerFiles kGifFiles{"the animated GIF", OpenFilters(), "bmp", {{"GIF", "*.gif"}}, "gif"};
 const ComposerFiles kIconFiles{"the icon", {{"Icon", "*.ico"}}, "ico", {{"Icon", "*.ico"}}, "ico"};
 const ComposerFiles kLibraryFiles{
     "the icon library", {{"Icon", "*.ico"}}, "ico", {{"Icon Library", "*.icl"}}, "icl"};
