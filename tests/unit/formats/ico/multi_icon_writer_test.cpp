@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/byte_writer.h"
 #include "icon_file_builder.h"
 
 namespace pict {
@@ -24,18 +23,16 @@ TEST(MultiIconWriter, CopiesEveryEntryAndImageInOrderWithOnlyTheOffsetsMoved) {
   const auto file = writer.finish();
   ASSERT_TRUE(file.ok());
 
-  std::vector<uint8_t> expected;
-  ByteWriter out(expected);
-  out.bytes(std::vector<uint8_t>{0, 0, 1, 0, 4, 0});
   // The first image starts at 6 + 16 x 4 = 70.
-  out.bytes(std::vector<uint8_t>{16, 16, 0, 0, 1, 0, 24, 0, 5, 0, 0, 0, 70, 0, 0, 0});
-  out.bytes(std::vector<uint8_t>{32, 32, 16, 0, 1, 0, 4, 0, 3, 0, 0, 0, 75, 0, 0, 0});
-  out.bytes(std::vector<uint8_t>{0, 0, 0, 0, 1, 0, 32, 0, 2, 0, 0, 0, 78, 0, 0, 0});
-  out.bytes(std::vector<uint8_t>{48, 48, 2, 0, 1, 0, 1, 0, 1, 0, 0, 0, 80, 0, 0, 0});
-  out.bytes(Counting(5, 0x10));
-  out.bytes(Counting(3, 0x20));
-  out.bytes(Counting(2, 0x30));
-  out.bytes(Counting(1, 0x40));
+  std::vector<uint8_t> expected = {0,  0,  1,  0, 4, 0,                                  //
+                                   16, 16, 0,  0, 1, 0, 24, 0, 5, 0, 0, 0, 70, 0, 0, 0,  //
+                                   32, 32, 16, 0, 1, 0, 4,  0, 3, 0, 0, 0, 75, 0, 0, 0,  //
+                                   0,  0,  0,  0, 1, 0, 32, 0, 2, 0, 0, 0, 78, 0, 0, 0,  //
+                                   48, 48, 2,  0, 1, 0, 1,  0, 1, 0, 0, 0, 80, 0, 0, 0};
+  for (auto [size, first] : {std::pair{5, 0x10}, {3, 0x20}, {2, 0x30}, {1, 0x40}}) {
+    const auto image = Counting(static_cast<size_t>(size), static_cast<uint8_t>(first));
+    expected.insert(expected.end(), image.begin(), image.end());
+  }
   EXPECT_EQ(file.value(), expected);
 }
 
