@@ -151,11 +151,14 @@ TEST(AnimatedGifWriter, UnchangedPixelsTurnTransparentWhereThatCodesShorter) {
   second.at(31, 31) = first.at(30, 31);
   Bitmap32 third = second;
   third.at(10, 10) = third.at(11, 10) == first.at(0, 1) ? first.at(0, 2) : first.at(0, 1);
-  const auto gif = ParseGif(Compose({first, second, third}, {7, false, false}));
+  // A frame equal to the one before it redraws the top-left pixel alone.
+  const auto gif = ParseGif(Compose({first, second, third, third}, {7, false, false}));
   ASSERT_EQ(gif.error, "");
   EXPECT_EQ(gif.screenPacked, 0xF2);
-  EXPECT_EQ(Controls(gif), (std::vector<Control>{{0x04, 7, 0}, {0x05, 7, 5}, {0x04, 7, 0}}));
-  EXPECT_EQ(Rects(gif), (std::vector<Rect>{{0, 0, 32, 32}, {0, 0, 32, 32}, {10, 10, 1, 1}}));
+  EXPECT_EQ(Controls(gif),
+            (std::vector<Control>{{0x04, 7, 0}, {0x05, 7, 5}, {0x04, 7, 0}, {0x04, 7, 0}}));
+  EXPECT_EQ(Rects(gif),
+            (std::vector<Rect>{{0, 0, 32, 32}, {0, 0, 32, 32}, {10, 10, 1, 1}, {0, 0, 1, 1}}));
   const auto decoded = DecodeLzw(gif.images[1].data);
   ASSERT_EQ(decoded.error, "");
   EXPECT_EQ(std::count(decoded.indices.begin(), decoded.indices.end(), 5), 32 * 32 - 2);
