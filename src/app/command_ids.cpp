@@ -92,6 +92,10 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Save:
     case CommandId::SaveAs:
     case CommandId::MultipleRotation:
+    case CommandId::AnimatedGif:
+    case CommandId::MultipleImageIcon:
+    case CommandId::IconLibrary:
+    case CommandId::AnimatedCursor:
     case CommandId::Exit:
     case CommandId::Undo:
     case CommandId::Repeat:

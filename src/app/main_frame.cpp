@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "app/composer_commands.h"
+
 namespace pict {
 namespace {
 
@@ -211,6 +213,10 @@ void MainFrame::runCommand(CommandId id) {
       if (document_.history().currentStateId() == before) document_.AbandonOperand(operand);
       throw;
     }
+    return;
+  }
+  if (IsComposerCommand(id)) {
+    RunComposer(platform_, state_, id);
     return;
   }
   switch (id) {

@@ -16,6 +16,10 @@ const char* const kUsage =
     "usage: pictorine-cli info FILE [--allow-damaged]\n"
     "       pictorine-cli convert INPUT OUTPUT [options]\n"
     "       pictorine-cli rotation-series INPUT OUTPUT.bmp --step DEGREES [--allow-damaged]\n"
+    "       pictorine-cli animated-gif OUT.gif FRAME... --delay D [--transparent] [--interlace]\n"
+    "       pictorine-cli multi-icon OUT.ico ICON...\n"
+    "       pictorine-cli icon-library OUT.icl ICON...\n"
+    "       pictorine-cli animated-cursor OUT.ani CURSOR... --rate R [--oscillate]\n"
     "       pictorine-cli --help | --version\n"
     "\n"
     "  --allow-damaged      use what can be read of a damaged or incomplete INPUT (with a\n"
@@ -34,7 +38,16 @@ const char* const kUsage =
     "                       transparent colour of icon and cursor masks\n"
     "  --hotspot X,Y        cursor hot spot (default 0,0)\n"
     "  --op OP              an image operation applied before saving; repeatable\n"
-    "  --fill RRGGBB|top-left  background of rotate=ANGLE (default FFFFFF)\n";
+    "  --fill RRGGBB|top-left  background of rotate=ANGLE (default FFFFFF)\n"
+    "\n"
+    "composers (at least two input files; OUT is written whole or not at all):\n"
+    "  animated-gif         FRAMEs of any format info reads, one palette; --delay in\n"
+    "                       hundredths of a second (1 to 65535); --transparent makes the\n"
+    "                       first frame's top-left colour transparent; --interlace\n"
+    "  multi-icon           every image of the ICON files in one icon file\n"
+    "  icon-library         the ICON files as an NE icon library, each named after its file\n"
+    "  animated-cursor      the CURSOR files as frames; --rate in sixtieths of a second per\n"
+    "                       step (not 0); --oscillate runs them forward and back\n";
 
 namespace {
 
@@ -158,6 +171,46 @@ Result<CliCommand> ParseSeries(const std::vector<std::string>& args) {
   return cmd;
 }
 
+Result<CliCommand> ParseCompose(CliCommand::Kind kind, const std::vector<std::string>& args) {
+  CliCommand cmd;
+  cmd.kind = kind;
+  ComposeRequest& r = cmd.compose;
+  const bool gif = kind == CliCommand::Kind::AnimatedGif;
+  const bool cursor = kind == CliCommand::Kind::AnimatedCursor;
+  std::optional<int> delay;
+  std::optional<int> rate;
+  std::vector<std::string> positional;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (gif && a == "--transparent") {
+      r.transparent = true;
+    } else if (gif && a == "--interlace") {
+      r.interlace = true;
+    } else if (cursor && a == "--oscillate") {
+      r.oscillate = true;
+    } else if ((gif && a == "--delay") || (cursor && a == "--rate")) {
+      if (i + 1 >= args.size()) return Usage(a + " needs a value");
+      (gif ? delay : rate) = ParseInt(args[++i]);
+      if (gif && (!delay || *delay < 1 || *delay > 65535))
+        return Usage("--delay takes a number of hundredths from 1 to 65535");
+      if (cursor && (!rate || *rate == 0))
+        return Usage("--rate takes a whole number of sixtieths, not 0");
+    } else if (a.size() > 1 && a[0] == '-') {
+      return Usage("unknown option " + a);
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() < 3) return Usage(args[0] + " needs OUT and at least two input files");
+  if (gif && !delay) return Usage("animated-gif needs --delay");
+  if (cursor && !rate) return Usage("animated-cursor needs --rate");
+  r.output = positional[0];
+  r.inputs.assign(positional.begin() + 1, positional.end());
+  r.delay = static_cast<uint16_t>(delay.value_or(0));
+  r.rate = rate.value_or(0);
+  return cmd;
+}
+
 }  // namespace
 
 int FormatIndexForName(const std::string& path) {
@@ -195,6 +248,10 @@ Result<CliCommand> ParseCommand(const std::vector<std::string>& args) {
   }
   if (verb == "convert") return ParseConvert(args);
   if (verb == "rotation-series") return ParseSeries(args);
+  if (verb == "animated-gif") return ParseCompose(CliCommand::Kind::AnimatedGif, args);
+  if (verb == "multi-icon") return ParseCompose(CliCommand::Kind::MultiIcon, args);
+  if (verb == "icon-library") return ParseCompose(CliCommand::Kind::IconLibrary, args);
+  if (verb == "animated-cursor") return ParseCompose(CliCommand::Kind::AnimatedCursor, args);
   return Usage("unknown command \"" + verb + "\"");
 }
 

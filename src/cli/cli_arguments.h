@@ -42,11 +42,33 @@ struct RotationSeriesRequest {
   int32_t step = 0;
 };
 
+// One file put together from several: animated-gif, multi-icon, icon-library, animated-cursor.
+struct ComposeRequest {
+  std::string output;
+  std::vector<std::string> inputs;  // at least two
+  uint16_t delay = 0;               // animated-gif: hundredths of a second, not 0
+  bool transparent = false;
+  bool interlace = false;
+  int32_t rate = 0;  // animated-cursor: sixtieths of a second, not 0
+  bool oscillate = false;
+};
+
 struct CliCommand {
-  enum class Kind { Help, Version, Info, Convert, RotationSeries } kind = Kind::Help;
+  enum class Kind {
+    Help,
+    Version,
+    Info,
+    Convert,
+    RotationSeries,
+    AnimatedGif,
+    MultiIcon,
+    IconLibrary,
+    AnimatedCursor,
+  } kind = Kind::Help;
   InfoRequest info;
   ConvertRequest convert;
   RotationSeriesRequest series;
+  ComposeRequest compose;
   // --allow-damaged: a file that is damaged or cut short is used for what could be read.
   bool allowDamaged = false;
 };

@@ -1,10 +1,12 @@
 #include "cli/cli_commands.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <system_error>
 
+#include "app/composition.h"
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
@@ -117,6 +119,33 @@ int Series(const RotationSeriesRequest& r, bool allowDamaged, std::ostream& out,
   return 1;
 }
 
+std::unique_ptr<Composition> MakeComposition(CliCommand::Kind kind, const ComposeRequest& r) {
+  switch (kind) {
+    case CliCommand::Kind::AnimatedGif:
+      return ComposeAnimatedGif({r.delay, r.transparent, r.interlace}, 0x00FFFFFF);
+    case CliCommand::Kind::MultiIcon:
+      return ComposeMultiIcon();
+    case CliCommand::Kind::IconLibrary:
+      return ComposeIconLibrary();
+    default:
+      return ComposeAnimatedCursor(
+          {r.oscillate ? CursorSequence::Oscillate : CursorSequence::Loop, r.rate});
+  }
+}
+
+int Compose(CliCommand::Kind kind, const ComposeRequest& r, std::ostream& err) {
+  const std::unique_ptr<Composition> composition = MakeComposition(kind, r);
+  for (const std::string& input : r.inputs) {
+    const Status added = composition->addFile(input);
+    if (!added.ok()) return Fail(err, input, added.error());
+  }
+  Result<std::vector<uint8_t>> bytes = composition->finish();
+  if (!bytes.ok()) return Fail(err, r.output, bytes.error());
+  const Status written = WriteFileAtomically(r.output, bytes.value());
+  if (!written.ok()) return Fail(err, r.output, written.error());
+  return 0;
+}
+
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   auto command = ParseArguments(args);
   if (!command.ok()) {
@@ -132,6 +161,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       return Convert(command->convert, command->allowDamaged, err);
     case CliCommand::Kind::RotationSeries:
       return Series(command->series, command->allowDamaged, out, err);
+    case CliCommand::Kind::AnimatedGif:
+    case CliCommand::Kind::MultiIcon:
+    case CliCommand::Kind::IconLibrary:
+    case CliCommand::Kind::AnimatedCursor: return Compose(command->kind, command->compose, err);
   }
   return 2;
 }
