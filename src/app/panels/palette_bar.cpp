@@ -6,7 +6,6 @@
 namespace pict {
 namespace {
 
-constexpr int32_t kBorder = 1;
 constexpr int32_t kSwatchSize = 16;
 constexpr int32_t kBoxSize = 18;
 // A swatch's sunken client edge, and a colour box's frame: a raised bevel and one pixel of face.
@@ -17,17 +16,15 @@ bool IsSwatch(int entry) {
   return entry >= 0 && entry < kSwatchCount;
 }
 
-PixelRect Sized(int32_t x, int32_t y, int32_t width, int32_t height) {
-  return {x, y, x + width, y + height};
-}
-
 }  // namespace
 
 PixelRect PaletteBoxRect(int entry) {
-  if (entry == kPaletteForeground) return Sized(kBorder + 3, kBorder + 11, kBoxSize, kBoxSize);
-  if (entry == kPaletteBackground) return Sized(kBorder + 11, kBorder + 19, kBoxSize, kBoxSize);
-  return Sized(kBorder + 32 + kSwatchSize * (entry % 8), kBorder + 8 + kSwatchSize * (entry / 8),
-               kSwatchSize, kSwatchSize);
+  if (entry == kPaletteForeground)
+    return SizedRect(kPanelBorder + 3, kPanelBorder + 11, kBoxSize, kBoxSize);
+  if (entry == kPaletteBackground)
+    return SizedRect(kPanelBorder + 11, kPanelBorder + 19, kBoxSize, kBoxSize);
+  return SizedRect(kPanelBorder + 32 + kSwatchSize * (entry % 8),
+                   kPanelBorder + 8 + kSwatchSize * (entry / 8), kSwatchSize, kSwatchSize);
 }
 
 PaletteBar::PaletteBar(PaletteColors& colors, ColorDialogRecord& chooser, Platform& platform)

@@ -37,6 +37,14 @@ void DrawStaticEdge(Bitmap32& target, const PixelRect& r, const PanelColors& c);
 // Copies `source` with its top-left corner at (x, y), clipped to `target`.
 void Blit(Bitmap32& target, const Bitmap32& source, int32_t x, int32_t y);
 
+// The one-pixel sunken border of the tool panel, the palette bar and the option panels: their
+// children are placed inside it.
+inline constexpr int32_t kPanelBorder = 1;
+
+constexpr PixelRect SizedRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+  return {x, y, x + width, y + height};
+}
+
 // `r` with every side moved inwards by `d`.
 constexpr PixelRect Inset(const PixelRect& r, int32_t d) {
   return {r.left + d, r.top + d, r.right - d, r.bottom - d};

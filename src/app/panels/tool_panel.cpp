@@ -8,8 +8,7 @@
 namespace pict {
 namespace {
 
-// The panel's border, then the buttons in two columns of 25 pixels from (4, 4).
-constexpr int32_t kBorder = 1;
+// Inside the border, the buttons in two columns of 25 pixels from (4, 4).
 constexpr int32_t kButtonOrigin = 4;
 // The option panels sit below the last row of buttons; the fill-style panel below the
 // line-width panel.
@@ -27,10 +26,6 @@ constexpr uint32_t kSprayIds[] = {0, 4, 8};
 constexpr OptionPanel kAllPanels[] = {OptionPanel::PasteMode, OptionPanel::LineWidth,
                                       OptionPanel::FillStyle, OptionPanel::Brush,
                                       OptionPanel::Spray};
-
-PixelRect Sized(int32_t x, int32_t y, int32_t width, int32_t height) {
-  return {x, y, x + width, y + height};
-}
 
 // The brush shape and size of brush cell n.
 void SetBrushFromCell(ToolState& s, uint32_t n) {
@@ -51,43 +46,44 @@ void SetBrushFromCell(ToolState& s, uint32_t n) {
 
 PixelRect ToolButtonRect(ToolId tool) {
   const int32_t n = static_cast<int32_t>(tool);
-  return Sized(kBorder + kButtonOrigin + kToolButtonSize * (n % 2),
-               kBorder + kButtonOrigin + kToolButtonSize * (n / 2), kToolButtonSize,
-               kToolButtonSize);
+  return SizedRect(kPanelBorder + kButtonOrigin + kToolButtonSize * (n % 2),
+                   kPanelBorder + kButtonOrigin + kToolButtonSize * (n / 2), kToolButtonSize,
+                   kToolButtonSize);
 }
 
 PixelRect OptionPanelRect(OptionPanel panel) {
-  const int32_t x = kBorder + kOptionLeft, y = kBorder + kOptionTop;
+  const int32_t x = kPanelBorder + kOptionLeft, y = kPanelBorder + kOptionTop;
   switch (panel) {
     case OptionPanel::PasteMode:
-      return Sized(x, y, kOptionPanelWidth, 72);
+      return SizedRect(x, y, kOptionPanelWidth, 72);
     case OptionPanel::LineWidth:
-      return Sized(x, y, kOptionPanelWidth, 92);
+      return SizedRect(x, y, kOptionPanelWidth, 92);
     case OptionPanel::FillStyle:
-      return Sized(x, kBorder + kFillStyleTop, kOptionPanelWidth, 68);
+      return SizedRect(x, kPanelBorder + kFillStyleTop, kOptionPanelWidth, 68);
     case OptionPanel::Brush:
-      return Sized(x, y, kOptionPanelWidth, 82);
+      return SizedRect(x, y, kOptionPanelWidth, 82);
     case OptionPanel::Spray:
-      return Sized(x, y, kOptionPanelWidth, 146);
+      return SizedRect(x, y, kOptionPanelWidth, 146);
   }
   return {};
 }
 
 PixelRect OptionCellRect(OptionPanel panel, uint32_t id) {
   const PixelRect p = OptionPanelRect(panel);
-  const int32_t x = p.left + kBorder, y = p.top + kBorder, n = static_cast<int32_t>(id);
+  const int32_t x = p.left + kPanelBorder, y = p.top + kPanelBorder, n = static_cast<int32_t>(id);
   switch (panel) {
     case OptionPanel::PasteMode:
-      return Sized(x, y + kPasteModeCellHeight * n, kOptionCellWidth, kPasteModeCellHeight);
+      return SizedRect(x, y + kPasteModeCellHeight * n, kOptionCellWidth, kPasteModeCellHeight);
     case OptionPanel::LineWidth:
-      return Sized(x, y + kLineWidthCellHeight * (n - 1), kOptionCellWidth, kLineWidthCellHeight);
+      return SizedRect(x, y + kLineWidthCellHeight * (n - 1), kOptionCellWidth,
+                       kLineWidthCellHeight);
     case OptionPanel::FillStyle:
-      return Sized(x, y + kFillStyleCellHeight * n, kOptionCellWidth, kFillStyleCellHeight);
+      return SizedRect(x, y + kFillStyleCellHeight * n, kOptionCellWidth, kFillStyleCellHeight);
     case OptionPanel::Brush:
-      return Sized(x + kBrushCellSize * (n % 3), y + kBrushCellSize * (n / 3), kBrushCellSize,
-                   kBrushCellSize);
+      return SizedRect(x + kBrushCellSize * (n % 3), y + kBrushCellSize * (n / 3), kBrushCellSize,
+                       kBrushCellSize);
     case OptionPanel::Spray:
-      return Sized(x, y + 12 * n, kSprayCellSize, kSprayCellSize);
+      return SizedRect(x, y + 12 * n, kSprayCellSize, kSprayCellSize);
   }
   return {};
 }
