@@ -176,6 +176,9 @@ TEST_F(ToolPanelTest, EllipsePutsFillStyleBelowLineWidthAndBrushTakesTheirPlace)
   Bitmap32 panel = Panel();
   EXPECT_EQ(panel.at(CellOf(OptionPanel::LineWidth, 1).left, lineWidth.top + 1), kSelected);
   EXPECT_EQ(panel.at(CellOf(OptionPanel::FillStyle, 0).left, fillStyle.top + 1), kSelected);
+  // A window shorter than the option panels cuts them off at its bottom edge.
+  const Bitmap32 cutOff = frame.toolPanel().paint(60, fillStyle.top + 10);
+  EXPECT_EQ(cutOff.at(fillStyle.left, fillStyle.top), Sys(SystemColor::ButtonShadow));
 
   Choose(ToolId::Brush);
   EXPECT_EQ(VisiblePanels(), std::vector{OptionPanel::Brush});
