@@ -25,6 +25,19 @@ std::optional<uint32_t> ZoomShiftOf(CommandId id) {
   return std::nullopt;
 }
 
+CanvasCursor CanvasCursorOf(ToolId tool) {
+  switch (tool) {
+    case ToolId::Picker:
+      return CanvasCursor::Dropper;
+    case ToolId::Fill:
+      return CanvasCursor::Bucket;
+    case ToolId::Spray:
+      return CanvasCursor::SprayCan;
+    default:
+      return CanvasCursor::Crosshair;
+  }
+}
+
 MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
   for (MenuEntry& e : entries) {
     if (e.kind == MenuEntry::Kind::Command && e.id == id) return &e;
@@ -44,7 +57,10 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
       menu_(BuiltMenuLayout()),
-      toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform) {}
+      toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform),
+      artwork_(BuiltInArtwork()),
+      toolPanel_(state_.toolState, artwork_, platform, *this),
+      paletteBar_(state_.paletteColors, state_.colorDialog, platform) {}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);
@@ -52,6 +68,9 @@ void MainFrame::setPendingFile(std::string name) {
 }
 
 void MainFrame::start() {
+  // The first paste mode and tool are chosen by their own press handling.
+  post({MessageKind::PressPasteModeCell, static_cast<int>(PasteMode::Opaque), {}});
+  post({MessageKind::PressToolButton, static_cast<int>(ToolId::SelectRect), {}});
   document_.RefreshDisplay();
   post({MessageKind::FrameRefresh, 0, {}});
   post({MessageKind::StatusSetParts, 0, {}});
@@ -107,6 +126,12 @@ void MainFrame::deliver(const PostedMessage& m) {
       break;
     case MessageKind::StatusSetText:
       sendStatusText(m.part, m.text);
+      break;
+    case MessageKind::PressPasteModeCell:
+      toolPanel_.pressOptionCell(OptionPanel::PasteMode, static_cast<uint32_t>(m.part));
+      break;
+    case MessageKind::PressToolButton:
+      toolPanel_.pressToolButton(static_cast<ToolId>(m.part));
       break;
   }
 }
@@ -189,6 +214,23 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
 
 void MainFrame::cancelCanvasEdit() {
   if (tool_) tool_->cancel(toolEnv_);
+}
+
+void MainFrame::onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
+  if (destroyed_) return;
+  guarded([&] { toolPanel_.onMouse(action, x, y, button); });
+}
+
+void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
+  if (destroyed_) return;
+  guarded([&] { paletteBar_.onMouse(action, x, y, button); });
+}
+
+void MainFrame::dropFloatingSelection() {}
+
+void MainFrame::onToolChanged() {
+  cancelCanvasEdit();
+  platform_.setCanvasCursor(CanvasCursorOf(state_.toolState.tool));
 }
 
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {

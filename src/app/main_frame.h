@@ -16,6 +16,9 @@
 #include "app/frame_layout.h"
 #include "app/image_commands.h"
 #include "app/menu_state.h"
+#include "app/panels/artwork.h"
+#include "app/panels/palette_bar.h"
+#include "app/panels/tool_panel.h"
 #include "app/status_bar.h"
 #include "app/view_mouse_event.h"
 #include "document/image_document.h"
@@ -30,7 +33,7 @@ namespace pict {
 // The view's client edge takes two pixels on each side.
 constexpr int32_t kViewBorder = 2;
 
-class MainFrame : public WindowEnvironment {
+class MainFrame : public WindowEnvironment, private ToolPanelHost {
  public:
   MainFrame(Platform& platform, const ScreenMetrics& metrics);
 
@@ -50,6 +53,15 @@ class MainFrame : public WindowEnvironment {
   void onCanvasMouse(const ViewMouseEvent& event);
   // Abandons the current tool's edit in progress (Escape).
   void cancelCanvasEdit();
+  // Mouse input on the tool panel and on the palette bar, in their window coordinates.
+  void onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
+  void onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
+  // Pastes the floating selection back and ends it, before a tool button takes effect. There
+  // is no floating selection yet, so there is nothing to drop.
+  void dropFloatingSelection() override;
+  // ToolState.tool changed: the edit in progress is abandoned and the canvas takes the new
+  // tool's cursor.
+  void onToolChanged() override;
   // Makes `tool` current; the previous one's edit in progress is cancelled first.
   void setTool(std::unique_ptr<Tool> tool);
   bool canvasCaptured() const { return toolEnv_.captured(); }
@@ -62,6 +74,9 @@ class MainFrame : public WindowEnvironment {
   ImageDocument& document() { return document_; }
   ScrollView& view() { return view_; }
   const StatusBar& statusBar() const { return status_; }
+  ToolPanel& toolPanel() { return toolPanel_; }
+  PaletteBar& paletteBar() { return paletteBar_; }
+  const Artwork& artwork() const { return artwork_; }
   const FrameLayout& layout() const { return layout_; }
   const std::vector<MenuEntry>& menu() const { return menu_; }
   const MenuEntry* findMenuItem(CommandId id) const;
@@ -84,7 +99,9 @@ class MainFrame : public WindowEnvironment {
     ViewRefresh,
     ShowZoomedView,
     StatusSetParts,
-    StatusSetText
+    StatusSetText,
+    PressPasteModeCell,  // part: the cell
+    PressToolButton,     // part: the tool
   };
   struct PostedMessage {
     MessageKind kind;
@@ -104,6 +121,8 @@ class MainFrame : public WindowEnvironment {
   void changeZoom(uint32_t shift);
   void destroy();
   MenuEntry* findItem(CommandId id);
+  // ToolPanelHost
+  uint32_t zoomShift() const override { return document_.zoomShift(); }
 
   Platform& platform_;
   AppState state_;
@@ -121,6 +140,9 @@ class MainFrame : public WindowEnvironment {
   bool destroyed_ = false;
   ToolEnvironment toolEnv_;
   std::unique_ptr<Tool> tool_;
+  Artwork artwork_;
+  ToolPanel toolPanel_;
+  PaletteBar paletteBar_;
   std::mutex queueMutex_;
   std::deque<PostedMessage> queue_;
 };

@@ -33,7 +33,19 @@ struct FileDialogResult {
 };
 
 // Parts of the main window the front end paints from the program's state.
-enum class WindowPart { Frame, View, StatusBar, Menu };
+enum class WindowPart { Frame, View, StatusBar, Menu, ToolPanel, PaletteBar };
+
+// The desktop's colours that the tool panel and the palette bar are painted in.
+enum class SystemColor {
+  ButtonFace,
+  ButtonText,
+  ButtonShadow,
+  ButtonHighlight,
+  Light3D,       // between the face and the highlight: the outer top-left of a raised edge
+  DarkShadow3D,  // darker than the shadow: the outer bottom-right of a raised edge
+  Highlight,     // the background of a chosen item
+  HighlightText,
+};
 
 // The canvas cursors of the tools.
 enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan };
@@ -47,6 +59,8 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual void beep() = 0;
+  // The desktop's colour for `color`, as a pixel word 0x00RRGGBB.
+  virtual PixelWord systemColor(SystemColor color) const = 0;
   // The cursor shown while the pointer is over the canvas.
   virtual void setCanvasCursor(CanvasCursor cursor) = 0;
   virtual MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,

@@ -8,38 +8,12 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "ui/canvas_cursors.h"
+#include "ui/panel_widget.h"
 #include "ui/status_bar_widget.h"
 #include "ui/view_widget.h"
-#include "ui/window_colours.h"
 
 namespace pict::ui {
-namespace {
-
-QWidget* MakePanel(QWidget* parent) {
-  auto* panel = new QWidget(parent);
-  panel->setAutoFillBackground(true);
-  QPalette p = panel->palette();
-  p.setColor(QPalette::Window, kButtonFace);
-  panel->setPalette(p);
-  return panel;
-}
-
-// Stand-ins from the desktop's own cursor set until the tools bring their artwork.
-Qt::CursorShape CursorShape(CanvasCursor cursor) {
-  switch (cursor) {
-    case CanvasCursor::Crosshair:
-      return Qt::CrossCursor;
-    case CanvasCursor::Dropper:
-      return Qt::PointingHandCursor;
-    case CanvasCursor::Bucket:
-      return Qt::PointingHandCursor;
-    case CanvasCursor::SprayCan:
-      return Qt::CrossCursor;
-  }
-  return Qt::CrossCursor;
-}
-
-}  // namespace
 
 // The frame's client area: it reports its size to the program, which lays the children out.
 class MainWindow::ClientArea : public QWidget {
@@ -72,12 +46,27 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
 
   client_ = new ClientArea(*this);
   setCentralWidget(client_);
-  toolPanel_ = MakePanel(client_);
+  toolPanel_ =
+      new PanelWidget([this](int32_t w, int32_t h) { return frame_->toolPanel().paint(w, h); },
+                      [this](MouseAction action, int32_t x, int32_t y, MouseButton button) {
+                        frame_->onToolPanelMouse(action, x, y, button);
+                        frame_->pumpMessages();
+                      },
+                      client_);
   view_ = new ViewWidget(*frame_, client_);
-  paletteBar_ = MakePanel(client_);
+  paletteBar_ =
+      new PanelWidget([this](int32_t w, int32_t h) { return frame_->paletteBar().paint(w, h); },
+                      [this](MouseAction action, int32_t x, int32_t y, MouseButton button) {
+                        frame_->onPaletteBarMouse(action, x, y, button);
+                        frame_->pumpMessages();
+                      },
+                      client_);
   status_ = new StatusBarWidget(frame_->statusBar(), client_);
   connect(view_, &ViewWidget::firstPainted, this, &MainWindow::firstPainted);
-  platform_.connectCanvas([this](CanvasCursor cursor) { view_->setCursor(CursorShape(cursor)); });
+  canvasCursors_ = CanvasCursors(frame_->artwork());
+  platform_.connectCanvas([this](CanvasCursor cursor) {
+    view_->setCursor(canvasCursors_[static_cast<size_t>(cursor)]);
+  });
   buildMenus();
 
   setMinimumSize(kMinimumFrameSize, kMinimumFrameSize);
@@ -177,6 +166,12 @@ void MainWindow::repaint(WindowPart part) {
       break;
     case WindowPart::Menu:
       for (auto& [id, action] : actions_) action->setChecked(frame_->findMenuItem(id)->checked);
+      break;
+    case WindowPart::ToolPanel:
+      toolPanel_->update();
+      break;
+    case WindowPart::PaletteBar:
+      paletteBar_->update();
       break;
   }
 }

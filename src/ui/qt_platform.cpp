@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPalette>
 #include <QRegularExpression>
 
 #include "ui/dialog_host.h"
@@ -29,7 +30,35 @@ ColorRef FromQColor(const QColor& c) {
                       static_cast<uint32_t>(c.blue()));
 }
 
+QPalette::ColorRole RoleOf(SystemColor color) {
+  switch (color) {
+    case SystemColor::ButtonFace:
+      return QPalette::Button;
+    case SystemColor::ButtonText:
+      return QPalette::ButtonText;
+    case SystemColor::ButtonShadow:
+      return QPalette::Dark;
+    case SystemColor::ButtonHighlight:
+      return QPalette::Light;
+    case SystemColor::Light3D:
+      return QPalette::Midlight;
+    case SystemColor::DarkShadow3D:
+      return QPalette::Shadow;
+    case SystemColor::Highlight:
+      return QPalette::Highlight;
+    case SystemColor::HighlightText:
+      return QPalette::HighlightedText;
+  }
+  return QPalette::Button;
+}
+
 }  // namespace
+
+PixelWord QtPlatform::systemColor(SystemColor color) const {
+  const QColor c = QApplication::palette().color(QPalette::Active, RoleOf(color));
+  return MakePixel(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
+                   static_cast<uint32_t>(c.blue()));
+}
 
 void QtPlatform::connectWindow(QWidget* window, std::function<void()> pump,
                                std::function<void(WindowPart)> repaint) {

@@ -23,6 +23,7 @@ class QtPlatform : public QObject, public Platform {
   void connectCanvas(std::function<void(CanvasCursor)> setCursor);
 
   void beep() override;
+  PixelWord systemColor(SystemColor color) const override;
   void setCanvasCursor(CanvasCursor cursor) override;
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
                               MessageBoxButtons buttons, MessageBoxIcon icon) override;

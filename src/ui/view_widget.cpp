@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "ui/mouse_button.h"
 #include "ui/window_colours.h"
 
 namespace pict::ui {
@@ -22,19 +23,6 @@ void SyncBar(QScrollBar* bar, const ScrollBarRecord& r) {
   bar->setPageStep(std::max(r.page, 1));
   bar->setSingleStep(1);
   bar->setValue(r.position);
-}
-
-MouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return MouseButton::None;
-  }
 }
 
 uint8_t ButtonsHeld(Qt::MouseButtons buttons) {

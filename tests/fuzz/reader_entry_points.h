@@ -16,6 +16,7 @@
 #include "formats/dib/dib_reader.h"
 #include "formats/gif/gif_decoder.h"
 #include "formats/ico/icon_directory.h"
+#include "formats/ico/icon_reader.h"
 #include "formats/ico/multi_icon_writer.h"
 #include "formats/jpeg/jpeg_reader.h"
 #include "formats/load_picture.h"
@@ -62,6 +63,15 @@ inline void RunIconDirectory(std::span<const uint8_t> bytes) {
     // The parse promised that every image lies inside the file.
     if (image.size() != entry.bytesInImage) std::abort();
     RunDib(image);
+  }
+  for (size_t i = 0; i < directory->entries.size(); ++i) {
+    const auto icon = DecodeIconImage(bytes, i);
+    CheckResult(icon);
+    if (!icon.ok()) continue;
+    CheckPicture(icon->colour);
+    CheckPicture(icon->mask);
+    if (icon->mask.width != icon->colour.width || icon->mask.height != icon->colour.height)
+      std::abort();
   }
 }
 
