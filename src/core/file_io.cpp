@@ -74,7 +74,12 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
   name.push_back('\0');
 
   FileDescriptor fd(::mkstemp(name.data()));
-  if (fd.get() < 0) return IoError("Cannot create a file beside", path, errno);
+  if (fd.get() < 0) {
+    // Named as what it is: a folder that is not there, not a file that cannot be made.
+    if (errno == ENOENT)
+      return MakeError(ErrorCode::Io, "The folder \"" + folder.string() + "\" does not exist.");
+    return IoError("Cannot create a file beside", path, errno);
+  }
   std::string tempPath(name.data());
   auto fail = [&](const std::string& what) {
     Error e = IoError(what, path, errno);
@@ -95,8 +100,8 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
   mode_t mask = ::umask(0);
   ::umask(mask);
   struct stat existing {};
-  mode_t mode = (::stat(path.c_str(), &existing) == 0) ? (existing.st_mode & 07777)
-                                                       : (0666 & ~mask);
+  mode_t mode =
+      (::stat(path.c_str(), &existing) == 0) ? (existing.st_mode & 07777) : (0666 & ~mask);
   if (::fchmod(fd.get(), mode) != 0) return fail("Cannot write");
   if (::fsync(fd.get()) != 0) return fail("Cannot write");
   if (::close(fd.release()) != 0) return fail("Cannot write");

@@ -36,10 +36,14 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class ClientArea;
   void buildMenus();
+  void addZoomStepActions();
+  void enableEntries(QMenu* menu);
   void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
   void syncMenu(PopupId popup);
   void applyLayout();

@@ -60,6 +60,13 @@ TEST(ImageLimits, RefusesAbsurdSizes) {
   EXPECT_EQ(CheckImageSize(-1, 5).error().code, ErrorCode::InvalidArgument);
 }
 
+TEST(ImageLimits, MessagesGroupTheirThousands) {
+  EXPECT_EQ(CheckImageSize(26400, 29281).error().message,
+            "The picture size 26,400 x 29,281 is larger than Pictorine can hold (65,535 pixels "
+            "per side and 67,108,864 pixels in all).");
+  EXPECT_EQ(CheckImageSize(-1000, 5).error().message, "The picture size -1,000 x 5 is not valid.");
+}
+
 class AtomicWrite : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,7 +95,8 @@ TEST_F(AtomicWrite, FailureIntoMissingFolderIsReported) {
   auto st = WriteFileAtomically((dir_ / "missing" / "a.bin").string(), bytes);
   ASSERT_FALSE(st.ok());
   EXPECT_EQ(st.error().code, ErrorCode::Io);
-  EXPECT_NE(st.error().message.find("a.bin"), std::string::npos);
+  EXPECT_EQ(st.error().message,
+            "The folder \"" + (dir_ / "missing").string() + "\" does not exist.");
 }
 
 TEST_F(AtomicWrite, ReadingMissingFileNamesIt) {
