@@ -261,12 +261,10 @@ bool MainFrame::commandAvailable(CommandId id) {
   return !findItem(id)->greyed;
 }
 
+// Both go through the zoom commands, so that whatever refuses a zoom command refuses them too.
 void MainFrame::stepZoom(int steps) {
-  if (destroyed_) return;
-  guarded([&] {
-    const uint32_t shift = SteppedZoomShift(document_.zoomShift(), steps);
-    if (shift != document_.zoomShift()) changeZoom(shift);
-  });
+  const uint32_t shift = SteppedZoomShift(document_.zoomShift(), steps);
+  if (shift != document_.zoomShift()) dispatchCommand(ZoomCommandOf(shift));
 }
 
 void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
@@ -279,7 +277,8 @@ void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
         AnchoredScrollPosition(view_.horizontal.position, viewX - kViewBorder, old, shift);
     const int32_t y =
         AnchoredScrollPosition(view_.vertical.position, viewY - kViewBorder, old, shift);
-    changeZoom(shift);
+    runCommand(ZoomCommandOf(shift));
+    if (document_.zoomShift() != shift) return;
     // The refresh that the zoom posted clamps these to the new scroll ranges.
     view_.horizontal.position = x;
     view_.vertical.position = y;
