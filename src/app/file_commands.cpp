@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include <filesystem>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -50,6 +51,15 @@ std::string WithReason(const std::string& what, const std::string& path, const E
 void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason) {
   const Error e{ErrorCode::Io, std::string(reason)};
   ShowError(platform, {e.code, WithReason("Pictorine cannot open", name, e)});
+}
+
+// The document's file name with its folder, so that the chooser starts there even for a name
+// given relative to the folder the program started in; empty for a new picture.
+std::string ProposedName(const std::string& fileName) {
+  if (fileName.empty()) return {};
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(fileName, ignored);
+  return absolute.empty() ? fileName : absolute.string();
 }
 
 }  // namespace
@@ -179,7 +189,7 @@ void FileCommands::SaveAs() {
   request.filters = SaveFilters();
   request.filterIndex = documentSaveFormat_ == 0 ? 1 : documentSaveFormat_;
   request.defaultExtension = "bmp";
-  request.fileName = document_.fileName();  // with its folder; empty for a new picture
+  request.fileName = ProposedName(document_.fileName());
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return;
   auto format = SaveFormatFromFilterIndex(chosen->filterIndex);

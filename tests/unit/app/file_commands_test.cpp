@@ -216,6 +216,15 @@ TEST_F(FileCommandsTest, SaveAsGivesTheNameThatSaveThenUsesAndProposesIt) {
   platform.saveAnswers.push_back(std::nullopt);
   Run(CommandId::SaveAs);
   EXPECT_EQ(platform.saveRequests.back().fileName, opened);
+
+  // A name given relative to the starting folder (the command line's) is proposed in its folder.
+  const fs::path started = fs::current_path();
+  fs::current_path(dir);
+  frame.files().OpenImageByName("opened.bmp");
+  platform.saveAnswers.push_back(std::nullopt);
+  Run(CommandId::SaveAs);
+  fs::current_path(started);
+  EXPECT_EQ(platform.saveRequests.back().fileName, opened);
 }
 
 TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
