@@ -1,6 +1,7 @@
 #pragma once
-// The frame window: the menu bar built from the program's menu, and the client area with the
-// tool panel, the view, the palette bar and the status bar placed where the program lays them.
+// The frame window: the menu bar built from the program's menu with the commands' shortcuts,
+// the client area with the tool panel, the view, the palette bar and the status bar placed
+// where the program lays them, and the drop of a picture file.
 
 #include <QMainWindow>
 #include <map>
