@@ -172,8 +172,10 @@ class DesktopInputTest : public QObject {
     auto window = OpenWindow();
     ViewWidget* view = window->view();
     const QString pictures = QDir(home_.path()).filePath(QStringLiteral("Pictures"));
-    const QString target = QDir(pictures).filePath(QStringLiteral("keys.bmp"));
-    QString openedIn, proposed, filter;
+    const QString work = QDir(home_.path()).filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    const QString target = QDir(work).filePath(QStringLiteral("keys.bmp"));
+    QString openedIn, proposed, filter, reopenedIn;
     // Ctrl+S first: no file name yet, so nothing opens.
     QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
     ModalScript script({
@@ -196,6 +198,12 @@ class DesktopInputTest : public QObject {
           proposed = chooser->selectedFiles().value(0);
           chooser->reject();
         },
+        [&](QWidget* w) {
+          auto* chooser = qobject_cast<QFileDialog*>(w);
+          QVERIFY(chooser);
+          reopenedIn = chooser->directory().absolutePath();
+          chooser->reject();
+        },
     });
     QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(openedIn, pictures);
@@ -209,6 +217,10 @@ class DesktopInputTest : public QObject {
     QVERIFY(QFile::exists(target));
     QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(proposed, target);
+    // The next chooser that names no folder starts where the last one ended.
+    Activate(window.get());
+    QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(reopenedIn, work);
     QVERIFY(script.done());
   }
 
