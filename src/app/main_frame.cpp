@@ -47,6 +47,16 @@ MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
   return nullptr;
 }
 
+std::optional<PopupId> PopupOfCommand(const std::vector<MenuEntry>& entries, CommandId id,
+                                      std::optional<PopupId> within = std::nullopt) {
+  for (const MenuEntry& e : entries) {
+    if (e.kind == MenuEntry::Kind::Command && e.id == id) return within;
+    if (e.kind == MenuEntry::Kind::Popup)
+      if (auto found = PopupOfCommand(e.children, id, e.popup)) return found;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
@@ -290,6 +300,48 @@ void MainFrame::runCommand(CommandId id) {
     default:
       break;
   }
+}
+
+bool MainFrame::commandAvailable(CommandId id) {
+  const std::optional<PopupId> popup = PopupOfCommand(menu_, id);
+  if (!popup) return false;
+  updateMenu(*popup);
+  return !findItem(id)->greyed;
+}
+
+// Both go through the zoom commands, so that whatever refuses a zoom command refuses them too.
+void MainFrame::stepZoom(int steps) {
+  const uint32_t shift = SteppedZoomShift(document_.zoomShift(), steps);
+  if (shift != document_.zoomShift()) dispatchCommand(ZoomCommandOf(shift));
+}
+
+void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
+  if (destroyed_) return;
+  guarded([&] {
+    const uint32_t old = document_.zoomShift();
+    const uint32_t shift = SteppedZoomShift(old, steps);
+    if (shift == old) return;
+    const int32_t x =
+        AnchoredScrollPosition(view_.horizontal.position, viewX - kViewBorder, old, shift);
+    const int32_t y =
+        AnchoredScrollPosition(view_.vertical.position, viewY - kViewBorder, old, shift);
+    runCommand(ZoomCommandOf(shift));
+    if (document_.zoomShift() != shift) return;
+    // The refresh that the zoom posted clamps these to the new scroll ranges.
+    view_.horizontal.position = x;
+    view_.vertical.position = y;
+  });
+}
+
+void MainFrame::scrollByKey(ViewKey key) {
+  if (destroyed_) return;
+  const ScrollRequest r = ScrollRequestForKey(key, view_);
+  onScroll(r.bar, r.code, r.thumbPosition);
+}
+
+void MainFrame::openDroppedFile(const std::string& path) {
+  if (destroyed_) return;
+  guarded([&] { fileCommands_.OpenDroppedFile(path); });
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {

@@ -23,6 +23,7 @@
 #include "app/view_mouse_event.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
+#include "document/view_navigation.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
 #include "tools/tool.h"
@@ -66,6 +67,17 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void setTool(std::unique_ptr<Tool> tool);
   bool canvasCaptured() const { return toolEnv_.captured(); }
   void dispatchCommand(CommandId id);
+  // True when `id` is in the menu and the menu would not grey it now: the test a shortcut
+  // passes before it runs a command, since its menu may not have been opened.
+  bool commandAvailable(CommandId id);
+  // The keyboard and wheel of the view: `steps` zoom steps in (positive) or out, optionally
+  // around the view position (viewX, viewY), whose image pixel stays under it; a navigation
+  // key's scroll.
+  void stepZoom(int steps);
+  void stepZoomAt(int steps, int32_t viewX, int32_t viewY);
+  void scrollByKey(ViewKey key);
+  // A file dropped on the window: opened as "&Open…" opens the file it chose.
+  void openDroppedFile(const std::string& path);
   void updateMenu(PopupId popup);
   // The window's close box, Alt+F4 and "E&xit".
   void close();

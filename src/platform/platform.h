@@ -3,6 +3,7 @@
 // boxes, the beep and modal dialogs. The Qt front end implements it; tests use a scripted fake.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,15 @@ struct FileFilter {
 struct FileDialogRequest {
   std::string title;
   std::vector<FileFilter> filters;
-  int filterIndex = 1;  // 1-based, as the shared file-dialog record keeps it
-  std::string fileName;
+  int filterIndex = 1;           // 1-based, as the shared file-dialog record keeps it
+  std::string fileName;          // proposed; a path with a folder also starts the chooser there
   std::string defaultExtension;  // without the dot; appended when the name has none
 };
+
+// A 1-based filter index that names one of `count` filters, or else 1, the first.
+inline int FilterIndexOrFirst(int index, size_t count) {
+  return index >= 1 && static_cast<size_t>(index) <= count ? index : 1;
+}
 
 struct FileDialogResult {
   std::string path;

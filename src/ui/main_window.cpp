@@ -3,13 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
 
 #include "ui/canvas_cursors.h"
 #include "ui/panel_widget.h"
+#include "ui/dropped_files.h"
+#include "ui/key_bindings.h"
 #include "ui/status_bar_widget.h"
 #include "ui/view_widget.h"
 
@@ -68,6 +73,10 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
     view_->setCursor(canvasCursors_[static_cast<size_t>(cursor)]);
   });
   buildMenus();
+  addZoomStepActions();
+  setAcceptDrops(true);
+  // The view takes the keys from the start, so the arrows scroll without a click first.
+  view_->setFocus();
 
   setMinimumSize(kMinimumFrameSize, kMinimumFrameSize);
   setGeometry(metrics.workArea.x, metrics.workArea.y, metrics.workArea.width,
@@ -87,7 +96,31 @@ void MainWindow::buildMenus() {
     popups_[top.popup] = menu;
     const PopupId id = top.popup;
     connect(menu, &QMenu::aboutToShow, this, [this, id] { syncMenu(id); });
+    // Greyed items show greyed while their menu is open; closed, every shortcut stays live and
+    // runCommand asks the program whether the command may run now.
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] { enableEntries(menu); });
     addEntries(menu, top.children);
+  }
+}
+
+void MainWindow::enableEntries(QMenu* menu) {
+  for (QAction* a : menu->actions()) {
+    if (QMenu* sub = a->menu())
+      enableEntries(sub);
+    else
+      a->setEnabled(true);
+  }
+}
+
+void MainWindow::addZoomStepActions() {
+  for (int direction : {1, -1}) {
+    auto* zoom = new QAction(this);
+    zoom->setShortcuts(KeySequences(ZoomStepKeys(direction)));
+    connect(zoom, &QAction::triggered, this, [this, direction] {
+      frame_->stepZoom(direction);
+      frame_->pumpMessages();
+    });
+    addAction(zoom);
   }
 }
 
@@ -109,6 +142,7 @@ void MainWindow::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
         QAction* action = menu->addAction(QString::fromStdString(e.text));
         const CommandId id = e.id;
         if (id >= CommandId::Zoom100 && id <= CommandId::Zoom800) action->setCheckable(true);
+        action->setShortcuts(KeySequences(CommandKeys(id)));
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         actions_[id] = action;
         break;
@@ -127,6 +161,7 @@ void MainWindow::syncMenu(PopupId popup) {
 }
 
 void MainWindow::runCommand(CommandId id) {
+  if (!frame_->commandAvailable(id)) return;
   frame_->dispatchCommand(id);
   frame_->pumpMessages();
 }
@@ -174,6 +209,25 @@ void MainWindow::repaint(WindowPart part) {
       paletteBar_->update();
       break;
   }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (FirstDroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = FirstDroppedFile(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  // Opened once the drop has ended: the question about unsaved changes must not keep the
+  // dragging program waiting for the drop's answer.
+  QMetaObject::invokeMethod(
+      this,
+      [this, name = path->toStdString()] {
+        frame_->openDroppedFile(name);
+        frame_->pumpMessages();
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
-// The frame window: the menu bar built from the program's menu, and the client area with the
-// tool panel, the view, the palette bar and the status bar placed where the program lays them.
+// The frame window: the menu bar built from the program's menu with the commands' shortcuts,
+// the client area with the tool panel, the view, the palette bar and the status bar placed
+// where the program lays them, and the drop of a picture file.
 
 #include <QCursor>
 #include <QMainWindow>
@@ -41,10 +42,14 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class ClientArea;
   void buildMenus();
+  void addZoomStepActions();
+  void enableEntries(QMenu* menu);
   void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
   void syncMenu(PopupId popup);
   void applyLayout();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 
+#include "app/chooser_start_folder.h"
 #include "platform/platform.h"
 
 class QWidget;
@@ -40,6 +41,7 @@ class QtPlatform : public QObject, public Platform {
   std::optional<FileDialogResult> chooseFile(const FileDialogRequest& request, bool save);
 
   QWidget* window_ = nullptr;
+  ChooserStartFolder startFolder_;
   std::function<void()> pump_;
   std::function<void(WindowPart)> repaint_;
   std::function<void(CanvasCursor)> setCursor_;

@@ -148,7 +148,7 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
       {{"info", dir.string()}, dir.string() + ": Is a directory"},
       {{"convert", input, output, "--op", "twirl"}, input + ": unknown operation \"twirl\""},
       {{"convert", input, Path("no/such/x.bmp")},
-       Path("no/such/x.bmp") + ": No such file or directory"},
+       Path("no/such/x.bmp") + ": The folder \"" + Path("no/such") + "\" does not exist"},
       {{"rotation-series", missing, Path("spin.bmp"), "--step", "90"},
        missing + ": No such file or directory"},
   };

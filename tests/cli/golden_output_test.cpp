@@ -5,6 +5,7 @@
 // written beside the test's temporary files, ready to replace the expected one.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cinttypes>
 #include <cstdio>
@@ -183,7 +184,9 @@ void AddOutputs(const std::string& fixture, const Bitmap32& picture, HashTable& 
 }
 
 void AddRotationSeries(const Bitmap32& picture, HashTable& hashes) {
-  const fs::path dir = fs::temp_directory_path() / "pict-golden-series";
+  // Named after the process, so that test runs side by side never share the folder.
+  const fs::path dir =
+      fs::temp_directory_path() / ("pict-golden-series-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // The frames do not depend on the number of workers; both runs must match the same table.
