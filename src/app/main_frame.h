@@ -101,7 +101,7 @@ class MainFrame : public WindowEnvironment {
   void layoutChildren();
   void runCommand(CommandId id);
   void undoOrRepeat(CommandId id);
-  void changeZoom(uint32_t shift);
+  void changeZoom(int32_t shift);
   void destroy();
   MenuEntry* findItem(CommandId id);
 
