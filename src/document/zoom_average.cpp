@@ -87,11 +87,18 @@ void AverageRows(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t s
   }
 }
 
+// Below this many pixels read, an area is averaged on the calling thread: a changed region
+// on every mouse move must not pay for asking how many processors there are, let alone for
+// starting threads.
+constexpr int64_t kPixelsWorthThreads = int64_t{1} << 18;
+
 // A whole-screen refresh reads the whole picture at 12.5 %: worth a few threads. A row of
 // blocks costs about a quarter of a working-image cell per pixel read.
 template <int K>
 void AverageArea(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t stride) {
   const int64_t pixelsPerRow = int64_t{area.width} << (2 * K);
+  if (pixelsPerRow * area.height < kPixelsWorthThreads)
+    return AverageRows<K>(surface, area, out, stride, 0, area.height);
   const unsigned workers = WorkerCount(0, static_cast<size_t>(area.height));
   ForEachRowBlock(area.height, pixelsPerRow / 4, workers, [&](int32_t first, int32_t end) {
     AverageRows<K>(surface, area, out, stride, first, end);
