@@ -86,10 +86,7 @@ void ImageDocument::RefreshZoomedView(const PixelRect& region) {
 }
 
 void ImageDocument::RefreshZoomedView(const TouchedSpans& spans) {
-  const Bitmap32& s = surface();
-  const PixelRect image = ImageArea(s);
-  for (const RowSpan& r : spans.spans())
-    zoomedView_.render(s, zoomShift_, PixelRect{r.left, r.y, r.right, r.y + 1}.intersected(image));
+  zoomedView_.render(surface(), zoomShift_, spans);
   env_.postShowZoomedView();
 }
 

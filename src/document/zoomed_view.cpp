@@ -83,8 +83,8 @@ void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift) {
 
 namespace pict {
 
-void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const PixelRect& changed) {
-  if (viewport_.empty() || changed.empty()) return;
+ZoomRect ZoomedView::areaShowing(int32_t zoomShift, const PixelRect& changed) const {
+  if (viewport_.empty() || changed.empty()) return {};
   // The zoomed pixels that show a changed pixel: zoomed out, every block it lies in.
   const int32_t left = std::max(ToZoomed(changed.left, zoomShift), viewport_.x);
   const int32_t top = std::max(ToZoomed(changed.top, zoomShift), viewport_.y);
@@ -92,12 +92,32 @@ void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const PixelR
       std::min(ZoomedExtent(changed.right, zoomShift), viewport_.x + viewport_.width);
   const int32_t bottom =
       std::min(ZoomedExtent(changed.bottom, zoomShift), viewport_.y + viewport_.height);
-  if (right <= left || bottom <= top) return;
-  const ZoomRect area{left, top, right - left, bottom - top};
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+void ZoomedView::renderArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area) {
   const size_t stride = static_cast<size_t>(viewport_.width);
   uint32_t* out = pixels_.data() + static_cast<size_t>(area.y - viewport_.y) * stride +
                   static_cast<size_t>(area.x - viewport_.x);
   RenderZoomedArea(surface, zoomShift, area, out, stride);
+}
+
+void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const PixelRect& changed) {
+  const ZoomRect area = areaShowing(zoomShift, changed);
+  if (!area.empty()) renderArea(surface, zoomShift, area);
+}
+
+void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed) {
+  const PixelRect image{0, 0, surface.width, surface.height};
+  ZoomRect last;
+  for (const RowSpan& s : changed.spans()) {
+    const ZoomRect area =
+        areaShowing(zoomShift, PixelRect{s.left, s.y, s.right, s.y + 1}.intersected(image));
+    if (area.empty() || area == last) continue;
+    renderArea(surface, zoomShift, area);
+    last = area;
+  }
 }
 
 }  // namespace pict

@@ -14,6 +14,7 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 
 namespace pict {
 
@@ -37,6 +38,10 @@ class ZoomedView {
   // surface): zoomed out, every block that `changed` touches is averaged again; the rest keeps
   // what it shows.
   void render(const Bitmap32& surface, int32_t zoomShift, const PixelRect& changed);
+  // The same for every row span a drawing logged (clipped to the surface here). Zoomed out,
+  // the spans of one block row mostly fall in the same blocks: a block is averaged once for a
+  // run of spans that needs the same ones.
+  void render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed);
   // Keeps the viewport inside a zoomed image of a new size, so that a render before the view
   // has been placed again never reads outside the surface.
   void clampTo(int32_t zoomedWidth, int32_t zoomedHeight);
@@ -51,6 +56,10 @@ class ZoomedView {
   }
 
  private:
+  // The part of the viewport that shows `changed`; empty when none does.
+  ZoomRect areaShowing(int32_t zoomShift, const PixelRect& changed) const;
+  void renderArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area);
+
   ZoomRect viewport_;
   // Grows only; a refresh on every mouse move must not allocate.
   std::vector<uint32_t> pixels_;
