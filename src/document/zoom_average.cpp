@@ -69,7 +69,7 @@ void AverageRows(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t s
                  int32_t firstRow, int32_t endRow) {
   constexpr int32_t kSide = 1 << K;
   // Zoomed columns [area.x, wholeEnd) show whole columns of pixels; a last one may be cut.
-  const int32_t wholeEnd = std::min(area.x + area.width, surface.width >> K);
+  const int32_t wholeEnd = std::min(area.x + area.width, ToZoomed(surface.width, -K));
   std::array<const uint32_t*, kSide> rows{};
   for (int32_t y = firstRow; y < endRow; ++y) {
     const int32_t top = ToImage(area.y + y, -K);

@@ -13,7 +13,7 @@ namespace {
 // times and each pixel repeated 2^s times within it.
 void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
                  size_t outStride) {
-  const int32_t factor = 1 << zoomShift;
+  const int32_t factor = ToZoomed(1, zoomShift);  // the zoomed side of one image pixel
   const int32_t firstColumn = ToImage(area.x, zoomShift);
   // Columns of the first source pixel that fall inside the area.
   const int32_t leadRepeat = std::min(factor - (area.x & (factor - 1)), area.width);
