@@ -161,8 +161,10 @@ class ZoomOutTest : public QObject {
     struct Case {
       int32_t width, height;
       CommandId level;
+      const char* status;
     };
-    const Case cases[] = {{4272, 2848, CommandId::Zoom12_5}, {300, 200, CommandId::Zoom100}};
+    const Case cases[] = {{4272, 2848, CommandId::Zoom12_5, "\t4272 x 2848 x 24 BPP"},
+                          {300, 200, CommandId::Zoom100, "\t300 x 200 x 24 BPP"}};
     for (const Case& c : cases) {
       ShowPicture(window, Bitmap32(c.width, c.height, 0x00FFFFFF));
       window.action(CommandId::Zoom400)->trigger();
@@ -174,8 +176,7 @@ class ZoomOutTest : public QObject {
       QVERIFY(!window.action(CommandId::FitToWindow)->isCheckable());
       QVERIFY(!window.frame().view().horizontal.visible);
       QVERIFY(!window.frame().view().vertical.visible);
-      QCOMPARE(window.frame().statusBar().text(0),
-               "\t" + std::to_string(c.width) + " x " + std::to_string(c.height) + " x 24 BPP");
+      QCOMPARE(window.frame().statusBar().text(0), std::string(c.status));
     }
   }
 };
