@@ -13,8 +13,8 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
 #include "support/scripted_platform.h"
-#include "unit/formats/gif/gif_builder.h"
 #include "support/test_directory.h"
+#include "unit/formats/gif/gif_builder.h"
 
 namespace pict {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   EXPECT_EQ(frame.document().width(), 7);
   EXPECT_EQ(frame.document().fileBitDepth(), 4);
   EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");  // not the 2 x 2 it shows as
-  EXPECT_EQ(frame.document().zoomShift(), -2);             // the zoom stays
+  EXPECT_EQ(frame.document().zoomShift(), -2);              // the zoom stays
   EXPECT_EQ(frame.view().horizontal.position, 0);
   EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
