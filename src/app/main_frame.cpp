@@ -7,23 +7,10 @@
 #include <utility>
 
 #include "app/composer_commands.h"
+#include "core/zoom_shift.h"
 
 namespace pict {
 namespace {
-
-// The zoom menu's items, in the order of their shifts.
-constexpr CommandId kZoomCommands[] = {CommandId::Zoom100, CommandId::Zoom200, CommandId::Zoom400,
-                                       CommandId::Zoom800};
-
-CommandId ZoomCommandOf(uint32_t shift) {
-  return kZoomCommands[shift];
-}
-
-std::optional<uint32_t> ZoomShiftOf(CommandId id) {
-  for (uint32_t shift = 0; shift < std::size(kZoomCommands); ++shift)
-    if (kZoomCommands[shift] == id) return shift;
-  return std::nullopt;
-}
 
 CanvasCursor CanvasCursorOf(ToolId tool) {
   switch (tool) {
@@ -192,9 +179,8 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
     return;
   }
   PointerEvent p;
-  // An arithmetic shift divides rounding towards minus infinity.
-  p.x = canvasX >> document_.zoomShift();
-  p.y = canvasY >> document_.zoomShift();
+  p.x = ToImage(canvasX, document_.zoomShift());
+  p.y = ToImage(canvasY, document_.zoomShift());
   p.canvasX = canvasX;
   p.canvasY = canvasY;
   p.button = e.button;
@@ -291,13 +277,11 @@ void MainFrame::runCommand(CommandId id) {
     case CommandId::Repeat:
       undoOrRepeat(id);
       break;
-    case CommandId::Zoom100:
-    case CommandId::Zoom200:
-    case CommandId::Zoom400:
-    case CommandId::Zoom800:
-      changeZoom(*ZoomShiftOf(id));
+    case CommandId::FitToWindow:
+      changeZoom(view_.fitZoomShift());
       break;
     default:
+      if (const std::optional<int32_t> shift = ZoomShiftOf(id)) changeZoom(*shift);
       break;
   }
 }
@@ -311,15 +295,15 @@ bool MainFrame::commandAvailable(CommandId id) {
 
 // Both go through the zoom commands, so that whatever refuses a zoom command refuses them too.
 void MainFrame::stepZoom(int steps) {
-  const uint32_t shift = SteppedZoomShift(document_.zoomShift(), steps);
+  const int32_t shift = NextZoomShift(document_.zoomShift(), steps);
   if (shift != document_.zoomShift()) dispatchCommand(ZoomCommandOf(shift));
 }
 
 void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
   if (destroyed_) return;
   guarded([&] {
-    const uint32_t old = document_.zoomShift();
-    const uint32_t shift = SteppedZoomShift(old, steps);
+    const int32_t old = document_.zoomShift();
+    const int32_t shift = NextZoomShift(old, steps);
     if (shift == old) return;
     const int32_t x =
         AnchoredScrollPosition(view_.horizontal.position, viewX - kViewBorder, old, shift);
@@ -351,7 +335,11 @@ void MainFrame::undoOrRepeat(CommandId id) {
     document_.StepForward();
 }
 
-void MainFrame::changeZoom(uint32_t shift) {
+void MainFrame::changeZoom(int32_t shift) {
+  if (state_.toolState.tool == ToolId::Text) {
+    platform_.beep();  // a text frame works at 100 % only
+    return;
+  }
   if (MenuEntry* old = findItem(ZoomCommandOf(document_.zoomShift()))) old->checked = false;
   view_.ChangeZoom(shift);
   platform_.invalidate(WindowPart::Menu);

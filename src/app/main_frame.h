@@ -130,11 +130,11 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void layoutChildren();
   void runCommand(CommandId id);
   void undoOrRepeat(CommandId id);
-  void changeZoom(uint32_t shift);
+  void changeZoom(int32_t shift);
   void destroy();
   MenuEntry* findItem(CommandId id);
   // ToolPanelHost
-  uint32_t zoomShift() const override { return document_.zoomShift(); }
+  int32_t zoomShift() const override { return document_.zoomShift(); }
 
   Platform& platform_;
   AppState state_;

@@ -4,18 +4,12 @@
 
 namespace pict {
 
-uint32_t SteppedZoomShift(uint32_t shift, int steps) {
-  const int stepped = static_cast<int>(shift) + steps;
-  return static_cast<uint32_t>(std::clamp(stepped, 0, static_cast<int>(kMaxZoomShift)));
-}
-
-int32_t AnchoredScrollPosition(int32_t position, int32_t pointer, uint32_t oldShift,
-                               uint32_t newShift) {
+int32_t AnchoredScrollPosition(int32_t position, int32_t pointer, int32_t oldShift,
+                               int32_t newShift) {
   // The canvas lies one pixel into the host, which the client area shows from the position.
   const int32_t canvas = pointer + position - 1;
-  // Arithmetic shifts keep a point left of the image on the same side of it.
-  const int32_t zoomed = newShift >= oldShift ? canvas * (1 << (newShift - oldShift))
-                                              : canvas >> (oldShift - newShift);
+  // ToImage rounds down, so a point left of the image stays on the same side of it.
+  const int32_t zoomed = ToZoomed(ToImage(canvas, oldShift), newShift);
   return zoomed - pointer + 1;
 }
 

@@ -6,24 +6,20 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/zoom_shift.h"
 #include "document/scroll_view.h"
 
 namespace pict {
 
-// The zoom shifts 0 to 3 (100, 200, 400 and 800 %).
-constexpr uint32_t kMaxZoomShift = 3;
-
 // Zoomed pixels scrolled by one arrow key or one wheel notch.
 constexpr int32_t kScrollStep = 48;
 
-// The shift `steps` zoom steps from `shift` (negative steps zoom out), kept within 0 to 3.
-uint32_t SteppedZoomShift(uint32_t shift, int steps);
-
 // The scroll position after a zoom from `oldShift` to `newShift` that keeps the image pixel at
 // `pointer` (view client coordinates along the bar's axis) under the pointer. The scroll bar
-// still clamps it, so near the image's edges the pixel moves by what the clamp takes.
-int32_t AnchoredScrollPosition(int32_t position, int32_t pointer, uint32_t oldShift,
-                               uint32_t newShift);
+// still clamps it, so near the image's edges the pixel moves by what the clamp takes. Zoomed
+// out, the pixel kept is the top-left one of the block under the pointer.
+int32_t AnchoredScrollPosition(int32_t position, int32_t pointer, int32_t oldShift,
+                               int32_t newShift);
 
 enum class ViewKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 

@@ -141,7 +141,7 @@ void MainWindow::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
       case MenuEntry::Kind::Command: {
         QAction* action = menu->addAction(QString::fromStdString(e.text));
         const CommandId id = e.id;
-        if (id >= CommandId::Zoom100 && id <= CommandId::Zoom800) action->setCheckable(true);
+        if (ZoomShiftOf(id)) action->setCheckable(true);
         action->setShortcuts(KeySequences(CommandKeys(id)));
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         actions_[id] = action;

@@ -27,7 +27,7 @@ inline constexpr size_t kOptionPanelCount = 5;
 class ToolPanelHost {
  public:
   virtual ~ToolPanelHost() = default;
-  virtual uint32_t zoomShift() const = 0;
+  virtual int32_t zoomShift() const = 0;
   // Pasting the floating selection back comes first, whichever tool is pressed.
   virtual void dropFloatingSelection() = 0;
   // ToolState.tool has changed.

@@ -66,13 +66,13 @@ Bitmap32 Picture(int32_t w, int32_t h) {
 
 TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   const std::string path = WriteBmp("really-a-bitmap.jpeg", Picture(7, 5), 4);
-  frame.dispatchCommand(CommandId::Zoom400);
+  frame.dispatchCommand(CommandId::Zoom25);
   Open(path);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(frame.document().width(), 7);
   EXPECT_EQ(frame.document().fileBitDepth(), 4);
-  EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");
-  EXPECT_EQ(frame.document().zoomFactor(), 4u);  // the zoom stays
+  EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");  // not the 2 x 2 it shows as
+  EXPECT_EQ(frame.document().zoomShift(), -2);              // the zoom stays
   EXPECT_EQ(frame.view().horizontal.position, 0);
   EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);

@@ -27,7 +27,7 @@ class KeyboardAndWheel : public ::testing::Test {
   // The image pixel under a view position, as the canvas maps the mouse.
   std::pair<int32_t, int32_t> PixelAt(int32_t x, int32_t y) {
     const ScrollView& v = frame.view();
-    const uint32_t shift = frame.document().zoomShift();
+    const int32_t shift = frame.document().zoomShift();
     return {(x - kViewBorder - v.host.x - 1) >> shift, (y - kViewBorder - v.host.y - 1) >> shift};
   }
   std::vector<CommandId> Checked() {

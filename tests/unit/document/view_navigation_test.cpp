@@ -11,31 +11,33 @@
 namespace pict {
 namespace {
 
-TEST(ZoomSteps, StepThroughTheFourZoomsAndStopAtTheEnds) {
+TEST(ZoomSteps, StepThroughTheSevenZoomsAndStopAtTheEnds) {
   struct Case {
-    uint32_t shift;
+    int32_t shift;
     int steps;
-    uint32_t expected;
+    int32_t expected;
   };
-  const Case cases[] = {{0, 1, 1},  {1, 1, 2}, {2, 1, 3},  {3, 1, 3}, {3, -1, 2},
-                        {0, -1, 0}, {1, 5, 3}, {2, -7, 0}, {2, 0, 2}};
+  const Case cases[] = {{0, 1, 1},  {1, 1, 2},  {2, 1, 3},   {3, 1, 3},   {3, -1, 2},
+                        {0, -1, -1}, {-3, -1, -3}, {1, 5, 3}, {2, -7, -3}, {2, 0, 2}};
   for (const Case& c : cases)
-    EXPECT_EQ(SteppedZoomShift(c.shift, c.steps), c.expected) << c.shift << " " << c.steps;
+    EXPECT_EQ(NextZoomShift(c.shift, c.steps), c.expected) << c.shift << " " << c.steps;
 }
 
 // The image pixel under a pointer: the canvas lies one pixel into the host, which the view
 // shows from the scroll position.
-int32_t PixelUnder(int32_t position, int32_t pointer, uint32_t shift) {
-  return (pointer + position - 1) >> shift;
+int32_t PixelUnder(int32_t position, int32_t pointer, int32_t shift) {
+  return ToImage(pointer + position - 1, shift);
 }
 
 TEST(ZoomAnchor, ThePixelUnderThePointerStaysThereForEveryZoomChange) {
-  for (uint32_t from = 0; from <= kMaxZoomShift; ++from) {
-    for (uint32_t to = 0; to <= kMaxZoomShift; ++to) {
+  for (int32_t from = kMinZoomShift; from <= kMaxZoomShift; ++from) {
+    for (int32_t to = kMinZoomShift; to <= kMaxZoomShift; ++to) {
       for (int32_t position : {0, 1, 7, 333, 4000}) {
         for (int32_t pointer : {0, 1, 2, 9, 250, 611}) {
           const int32_t anchored = AnchoredScrollPosition(position, pointer, from, to);
-          EXPECT_EQ(PixelUnder(anchored, pointer, to), PixelUnder(position, pointer, from))
+          // Zoomed out, the view shows the top-left pixel of the block the pixel lies in.
+          const int32_t kept = ToImage(ToZoomed(PixelUnder(position, pointer, from), to), to);
+          EXPECT_EQ(PixelUnder(anchored, pointer, to), kept)
               << from << "->" << to << " at " << pointer << " scrolled " << position;
         }
       }
