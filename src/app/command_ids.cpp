@@ -103,6 +103,16 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Zoom200:
     case CommandId::Zoom400:
     case CommandId::Zoom800:
+    case CommandId::Cut:
+    case CommandId::Copy:
+    case CommandId::Paste:
+    case CommandId::ClearSelection:
+    case CommandId::Crop:
+    case CommandId::SelectAll:
+    case CommandId::CopyTo:
+    case CommandId::PasteFrom:
+    case CommandId::Attributes:
+    case CommandId::ClearImage:
       return true;
     case CommandId::FlipHorizontal:
     case CommandId::FlipVertical:

@@ -4,6 +4,7 @@
 // window events here and paints from the state it exposes; tests drive it the same way.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/frame_layout.h"
 #include "app/image_commands.h"
 #include "app/menu_state.h"
+#include "app/selection_commands.h"
 #include "app/status_bar.h"
 #include "app/view_mouse_event.h"
 #include "document/image_document.h"
@@ -54,6 +56,12 @@ class MainFrame : public WindowEnvironment {
   void setTool(std::unique_ptr<Tool> tool);
   bool canvasCaptured() const { return toolEnv_.captured(); }
   void dispatchCommand(CommandId id);
+  // Finishes the floating selection with paste-back, as a press on a tool button does.
+  void dropFloatingSelection();
+  // The text box's text, as the edit over it holds it (cut to its longest).
+  void setSelectionText(std::string text);
+  // The paste-mode cells: a selection that floats is shown in the new mode at once.
+  void setPasteMode(PasteMode mode);
   void updateMenu(PopupId popup);
   // The window's close box, Alt+F4 and "E&xit".
   void close();
@@ -77,6 +85,7 @@ class MainFrame : public WindowEnvironment {
   void postViewRefresh() override;
   void postShowZoomedView() override;
   void moveCanvas(int32_t zoomedWidth, int32_t zoomedHeight) override;
+  SelectionLook selectionLook() const override;
 
  private:
   enum class MessageKind {
@@ -97,10 +106,20 @@ class MainFrame : public WindowEnvironment {
   // message, and the routines leave the document as it was.
   template <typename Routine>
   void guarded(Routine&& routine);
+  // The same, for routines defined in the frame's other source files.
+  void runGuarded(const std::function<void()>& routine);
   void deliver(const PostedMessage& message);
   void layoutChildren();
   void runCommand(CommandId id);
   void undoOrRepeat(CommandId id);
+  // The selection's share of the canvas (main_frame_selection.cpp): the frame around a floating
+  // selection takes the mouse before the tool does; true when it took this event.
+  bool routeToSelection(const ViewMouseEvent& event, int32_t canvasX, int32_t canvasY,
+                        bool overCanvas);
+  // The Edit menu's selection commands, Attributes, Clear Image and Crop; false for others.
+  bool runSelectionCommand(CommandId id);
+  // Paste and Paste From first make the rectangle selection the current tool.
+  void selectRectangleTool();
   void changeZoom(uint32_t shift);
   void destroy();
   MenuEntry* findItem(CommandId id);
@@ -113,6 +132,7 @@ class MainFrame : public WindowEnvironment {
   MenuState menuState_;
   ImageCommands imageCommands_;
   FileCommands fileCommands_;
+  SelectionCommands selectionCommands_;
   std::vector<MenuEntry> menu_;
   FrameLayout layout_;
   int32_t clientWidth_ = 0, clientHeight_ = 0, statusHeight_ = 0;

@@ -12,6 +12,10 @@ constexpr int32_t kStartWidth = 100;
 constexpr int32_t kStartHeight = 100;
 constexpr PixelWord kWhite = 0x00FFFFFF;
 
+bool SelectionLookTransparent(const WindowEnvironment& env) {
+  return env.selectionLook().transparent;
+}
+
 PixelRect ImageArea(const Bitmap32& b) {
   return {0, 0, b.width, b.height};
 }
@@ -53,6 +57,8 @@ BitmapInfoHeader ImageDocument::zoomedInfo() const {
 
 void ImageDocument::setZoomShift(uint32_t shift) {
   zoomShift_ = shift;
+  // The selection no longer stands where it was taken from, as far as Clear and Cut are concerned.
+  if (selection_.active) selection_.fillHoleOnClear = false;
   RebuildZoomedInfo();
 }
 
@@ -79,6 +85,7 @@ void ImageDocument::CommitSurface(const TouchedSpans& spans) {
 void ImageDocument::RefreshZoomedView(const PixelRect& region) {
   const Bitmap32& s = surface();
   zoomedView_.render(s, zoomShift_, region.intersected(ImageArea(s)));
+  if (selection_.active) renderSelection(region);
   env_.postShowZoomedView();
 }
 
@@ -113,21 +120,45 @@ void ImageDocument::RebuildForNewSize() {
 
 Operand ImageDocument::SelectOperand() {
   Operand op;
+  if (selection_.active) {
+    op.pixels = &selection_.pixels;
+    op.displayPixels = &selection_.display;
+    op.isSelection = true;
+    return op;
+  }
   op.pixels = &committed_;
   op.displayPixels = &surface();
   return op;
 }
 
-void ImageDocument::FinishOperandInPlace(const Operand&) {
+void ImageDocument::FinishOperandInPlace(const Operand& operand) {
+  if (operand.isSelection) {
+    RebuildSelectionSurface();
+    return;
+  }
   CommitEdit();
   RefreshDisplay();
 }
 
-void ImageDocument::FinishOperandResized(const Operand&) {
+void ImageDocument::FinishOperandResized(const Operand& operand) {
+  if (operand.isSelection) {
+    RebuildSelectionSurface();
+    env_.postViewRefresh();
+    return;
+  }
   RebuildForNewSize();
 }
 
 void ImageDocument::AbandonOperand(Operand& operand) {
+  if (operand.isSelection) {
+    if (!operand.replaced.empty()) selection_.pixels = std::move(operand.replaced);
+    // The display still shows the selection as it was before the command.
+    if (selection_.display.width == selection_.pixels.width &&
+        selection_.display.height == selection_.pixels.height && !SelectionLookTransparent(env_))
+      selection_.pixels = selection_.display;
+    RefreshDisplay();
+    return;
+  }
   if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
   // The surface still holds the image as it was before the command, at the committed size.
   if (committed_.width == surface().width && committed_.height == surface().height) {
@@ -139,6 +170,7 @@ void ImageDocument::AbandonOperand(Operand& operand) {
 void ImageDocument::ReplaceImage(Bitmap32&& picture) {
   auto newSurface = std::make_unique<Bitmap32>(picture);  // may throw: nothing changed yet
   committed_ = std::move(picture);
+  selection_ = FloatingSelection{};  // opening a file discards the selection
   history_.Reset(std::move(newSurface));
   RebuildZoomedInfo();
 }

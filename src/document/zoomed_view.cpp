@@ -86,3 +86,40 @@ void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift, const Pixel
 }
 
 }  // namespace pict
+
+namespace pict {
+
+void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
+                         const Bitmap32& under, PixelPoint at, uint32_t zoomShift,
+                         const PixelRect& within) {
+  const PixelRect area =
+      within.intersected({at.x, at.y, at.x + picture.width, at.y + picture.height});
+  if (viewport_.empty() || area.empty()) return;
+  const int64_t left = std::max<int64_t>(int64_t{area.left} << zoomShift, viewport_.x);
+  const int64_t top = std::max<int64_t>(int64_t{area.top} << zoomShift, viewport_.y);
+  const int64_t right = std::min<int64_t>(int64_t{area.right} << zoomShift,
+                                          int64_t{viewport_.x} + viewport_.width);
+  const int64_t bottom = std::min<int64_t>(int64_t{area.bottom} << zoomShift,
+                                           int64_t{viewport_.y} + viewport_.height);
+  if (right <= left || bottom <= top) return;
+  const size_t stride = static_cast<size_t>(viewport_.width);
+  for (int64_t zy = top; zy < bottom; ++zy) {
+    const int32_t sy = static_cast<int32_t>(zy >> zoomShift) - at.y;
+    const uint32_t* src = picture.row(sy).data();
+    const uint32_t* keys = keyed ? keyed->row(sy).data() : nullptr;
+    const uint32_t* image = under.row(static_cast<int32_t>(zy >> zoomShift)).data();
+    uint32_t* dst = pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
+                    static_cast<size_t>(left - viewport_.x);
+    if (zoomShift == 0 && !keys) {
+      std::memcpy(dst, src + (left - at.x), static_cast<size_t>(right - left) * 4);
+      continue;
+    }
+    for (int64_t zx = left; zx < right; ++zx, ++dst) {
+      const int32_t ix = static_cast<int32_t>(zx >> zoomShift);
+      const int32_t sx = ix - at.x;
+      *dst = keys && (keys[sx] & kColorMask) == key ? image[ix] : src[sx] & kColorMask;
+    }
+  }
+}
+
+}  // namespace pict

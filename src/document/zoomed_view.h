@@ -31,6 +31,12 @@ class ZoomedView {
   // Re-renders only the part of the viewport that shows `changed` (image pixels, inside the
   // surface); the rest keeps what it shows.
   void render(const Bitmap32& surface, uint32_t zoomShift, const PixelRect& changed);
+  // Draws `picture`, whose top-left lies at image pixel `at`, over the view where it meets
+  // `within` (image pixels, inside `under`). With `keyed`, a pixel whose `keyed` word has `key`
+  // in its low 24 bits shows the pixel of `under` beneath it instead (the transparent paste
+  // mode), so the area needs no render of its own first.
+  void overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
+               const Bitmap32& under, PixelPoint at, uint32_t zoomShift, const PixelRect& within);
   // Keeps the viewport inside a zoomed image of a new size, so that a render before the view
   // has been placed again never reads outside the surface.
   void clampTo(int32_t zoomedWidth, int32_t zoomedHeight);

@@ -46,6 +46,11 @@ void ToolEnvironment::RefreshZoomedView(const PixelRect& region) {
   document_.RefreshZoomedView(region);
 }
 
+void ToolEnvironment::liftSelection(const PixelRect& area, LiftSource source,
+                                    std::span<const PixelPoint> outline) {
+  document_.MakeSelection(area, source, outline);
+}
+
 PixelWord ToolEnvironment::foreground() const {
   return PixelFromColorRef(colors_[kPaletteForeground]);
 }
