@@ -117,7 +117,7 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
     for (int64_t zx = left; zx < right; ++zx, ++dst) {
       const int32_t ix = static_cast<int32_t>(zx >> zoomShift);
       const int32_t sx = ix - at.x;
-      *dst = keys && (keys[sx] & kColorMask) == key ? image[ix] : src[sx] & kColorMask;
+      *dst = keys && (keys[sx] & kColorMask) == key ? image[ix] : src[sx];
     }
   }
 }
