@@ -50,13 +50,13 @@ std::vector<MenuEntry> Filter(const std::vector<MenuEntry>& entries) {
 std::vector<MenuEntry> FullMenuLayout() {
   using C = CommandId;
   return {
-      Popup(PopupId::File, "&File",
-            {Item(C::Open, "&Open\u2026"), Item(C::Save, "&Save"), Item(C::SaveAs, "Save &As\u2026"),
-             Separator(), Item(C::AnimatedGif, "Animated &GIF"), Separator(),
-             Item(C::AnimatedCursor, "Animated &Cursor"), Item(C::IconLibrary, "&Icon Library"),
-             Item(C::MultipleImageIcon, "&Multiple Image Icon"), Separator(),
-             Item(C::MultipleRotation, "Multiple &Rotation"), Separator(),
-             Item(C::Exit, "E&xit")}),
+      Popup(
+          PopupId::File, "&File",
+          {Item(C::Open, "&Open\u2026"), Item(C::Save, "&Save"), Item(C::SaveAs, "Save &As\u2026"),
+           Separator(), Item(C::AnimatedGif, "Animated &GIF"), Separator(),
+           Item(C::AnimatedCursor, "Animated &Cursor"), Item(C::IconLibrary, "&Icon Library"),
+           Item(C::MultipleImageIcon, "&Multiple Image Icon"), Separator(),
+           Item(C::MultipleRotation, "Multiple &Rotation"), Separator(), Item(C::Exit, "E&xit")}),
       Popup(PopupId::Edit, "&Edit",
             {Item(C::Undo, "&Undo"), Item(C::Repeat, "&Repeat"), Separator(), Item(C::Cut, "Cu&t"),
              Item(C::Copy, "&Copy"), Item(C::Paste, "&Paste"),
@@ -140,6 +140,8 @@ bool IsCommandBuilt(CommandId id) {
   }
 }
 
-std::vector<MenuEntry> BuiltMenuLayout() { return Filter(FullMenuLayout()); }
+std::vector<MenuEntry> BuiltMenuLayout() {
+  return Filter(FullMenuLayout());
+}
 
 }  // namespace pict

@@ -1,8 +1,8 @@
 #include "app/file_commands.h"
 
 #include <new>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 #include "app/dialogs/gif_dialog.h"
 #include "app/dialogs/jpeg_dialog.h"

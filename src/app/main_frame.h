@@ -60,6 +60,8 @@ class MainFrame : public WindowEnvironment {
   void dropFloatingSelection();
   // The text box's text, as the edit over it holds it (cut to its longest).
   void setSelectionText(std::string text);
+  // The font chooser of the text box (a double click on it).
+  void chooseTextFont();
   // The paste-mode cells: a selection that floats is shown in the new mode at once.
   void setPasteMode(PasteMode mode);
   void updateMenu(PopupId popup);

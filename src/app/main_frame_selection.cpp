@@ -19,6 +19,10 @@ void MainFrame::setSelectionText(std::string text) {
   document_.setSelectionText(std::move(text));
 }
 
+void MainFrame::chooseTextFont() {
+  if (platform_.chooseFont(state_.textFont)) platform_.invalidate(WindowPart::View);
+}
+
 void MainFrame::setPasteMode(PasteMode mode) {
   state_.toolState.pasteMode = mode;
   runGuarded([&] { document_.RecomposeSelection(); });
@@ -110,8 +114,7 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, int32_t canvasX, int32
       selectionCommands_.finish(true);
     } else if (e.button == MouseButton::Left && s.textBox) {
       // The edit over the box takes the keys; a double click picks its font.
-      if (e.action == MouseAction::DoubleClick && platform_.chooseFont(state_.textFont))
-        platform_.invalidate(WindowPart::View);
+      if (e.action == MouseAction::DoubleClick) chooseTextFont();
     } else if (e.button == MouseButton::Left) {
       document_.BeginSelectionDrag(canvasX, canvasY);
     }

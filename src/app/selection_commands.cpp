@@ -78,8 +78,8 @@ void SelectionCommands::clear() {
 
 void SelectionCommands::paste() {
   finish(true);
-  auto picture = ReadClipboardPicture(
-      platform_, PixelFromColorRef(state_.paletteColors[kPaletteBackground]));
+  auto picture =
+      ReadClipboardPicture(platform_, PixelFromColorRef(state_.paletteColors[kPaletteBackground]));
   if (!picture) return ShowError(platform_, picture.error());
   document_.ShowSelection(std::move(picture).value(), visibleCorner());
   // Clear and Cut leave the image under a pasted picture alone.

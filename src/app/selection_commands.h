@@ -33,8 +33,8 @@ Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background);
 
 class SelectionCommands {
  public:
-  SelectionCommands(Platform& platform, AppState& state, ImageDocument& document,
-                    ScrollView& view, FileCommands& files)
+  SelectionCommands(Platform& platform, AppState& state, ImageDocument& document, ScrollView& view,
+                    FileCommands& files)
       : platform_(platform), state_(state), document_(document), view_(view), files_(files) {}
 
   // Ends the floating selection (if any), pasting it back when it moved or changed and

@@ -58,8 +58,7 @@ PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t heig
 void PasteDisplayInto(const FloatingSelection& s, Bitmap32& image) {
   const PixelRect over = ClippedToImage(s, image.width, image.height);
   for (int32_t y = over.top; y < over.bottom; ++y)
-    std::memcpy(image.row(y).data() + over.left,
-                s.display.row(y - s.y).data() + (over.left - s.x),
+    std::memcpy(image.row(y).data() + over.left, s.display.row(y - s.y).data() + (over.left - s.x),
                 static_cast<size_t>(over.width()) * 4);
 }
 

@@ -27,7 +27,7 @@ struct SelectionLook {
   PixelWord background = 0x00FFFFFF;
 };
 
-// The longest text a text box keeps.
+// The longest text a text box keeps, in characters.
 inline constexpr size_t kTextBoxMaxLength = 255;
 
 struct FloatingSelection {
@@ -45,7 +45,7 @@ struct FloatingSelection {
   // The closed outline of a free-form selection (its last point is its first).
   std::vector<PixelPoint> freeFormOutline;
   bool textBox = false;
-  std::string text;  // the text box's text, at most kTextBoxMaxLength bytes
+  std::string text;  // the text box's text (UTF-8), at most kTextBoxMaxLength characters
 
   int32_t width() const { return pixels.width; }
   int32_t height() const { return pixels.height; }

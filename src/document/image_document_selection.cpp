@@ -121,8 +121,7 @@ FinishedSelection ImageDocument::ClearSelection() {
     const PixelWord bg = background();
     if (!selection_.freeFormOutline.empty()) {
       CommitEdit();
-      const PixelRect drawn =
-          DrawPolygonAlternate(surface(), selection_.freeFormOutline, bg, bg);
+      const PixelRect drawn = DrawPolygonAlternate(surface(), selection_.freeFormOutline, bg, bg);
       CommitSurface(drawn);
     } else {
       const PixelRect hole = ClippedToImage(selection_, width(), height());
@@ -147,8 +146,8 @@ void ImageDocument::BeginSelectionDrag(int32_t canvasX, int32_t canvasY) {
 
 bool ImageDocument::DragSelectionTo(int32_t canvasX, int32_t canvasY) {
   const BitmapInfoHeader zoomed = zoomedInfo();
-  const PixelPoint to = DragStepPosition(selection_, canvasX, canvasY, zoomShift_,
-                                         zoomed.biWidth, zoomed.biHeight);
+  const PixelPoint to =
+      DragStepPosition(selection_, canvasX, canvasY, zoomShift_, zoomed.biWidth, zoomed.biHeight);
   if (to.x == selection_.x && to.y == selection_.y) return false;
   const PixelRect old = selection_.rect();
   selection_.x = to.x;
@@ -166,7 +165,8 @@ bool ImageDocument::DragSelectionTo(int32_t canvasX, int32_t canvasY) {
 
 void ImageDocument::EndSelectionDrag() {
   selection_.dragging = false;
-  if (env_.selectionLook().transparent) ComposeSelection(selection_, committed_, env_.selectionLook());
+  if (env_.selectionLook().transparent)
+    ComposeSelection(selection_, committed_, env_.selectionLook());
 }
 
 void ImageDocument::RecomposeSelection() {
@@ -176,7 +176,15 @@ void ImageDocument::RecomposeSelection() {
 }
 
 void ImageDocument::setSelectionText(std::string text) {
-  if (text.size() > kTextBoxMaxLength) text.resize(kTextBoxMaxLength);
+  // Cut after kTextBoxMaxLength characters, never inside one (the text is UTF-8).
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool startsCharacter = (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
+    if (startsCharacter && ++characters > kTextBoxMaxLength) {
+      text.resize(i);
+      break;
+    }
+  }
   selection_.text = std::move(text);
 }
 

@@ -97,10 +97,10 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
   if (viewport_.empty() || area.empty()) return;
   const int64_t left = std::max<int64_t>(int64_t{area.left} << zoomShift, viewport_.x);
   const int64_t top = std::max<int64_t>(int64_t{area.top} << zoomShift, viewport_.y);
-  const int64_t right = std::min<int64_t>(int64_t{area.right} << zoomShift,
-                                          int64_t{viewport_.x} + viewport_.width);
-  const int64_t bottom = std::min<int64_t>(int64_t{area.bottom} << zoomShift,
-                                           int64_t{viewport_.y} + viewport_.height);
+  const int64_t right =
+      std::min<int64_t>(int64_t{area.right} << zoomShift, int64_t{viewport_.x} + viewport_.width);
+  const int64_t bottom =
+      std::min<int64_t>(int64_t{area.bottom} << zoomShift, int64_t{viewport_.y} + viewport_.height);
   if (right <= left || bottom <= top) return;
   const size_t stride = static_cast<size_t>(viewport_.width);
   for (int64_t zy = top; zy < bottom; ++zy) {

@@ -35,8 +35,8 @@ class ZoomedView {
   // `within` (image pixels, inside `under`). With `keyed`, a pixel whose `keyed` word has `key`
   // in its low 24 bits shows the pixel of `under` beneath it instead (the transparent paste
   // mode), so the area needs no render of its own first.
-  void overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
-               const Bitmap32& under, PixelPoint at, uint32_t zoomShift, const PixelRect& within);
+  void overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key, const Bitmap32& under,
+               PixelPoint at, uint32_t zoomShift, const PixelRect& within);
   // Keeps the viewport inside a zoomed image of a new size, so that a render before the view
   // has been placed again never reads outside the surface.
   void clampTo(int32_t zoomedWidth, int32_t zoomedHeight);

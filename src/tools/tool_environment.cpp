@@ -5,11 +5,7 @@ namespace pict {
 ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolState& state,
                                  const PaletteColors& colors, WindowEnvironment& window,
                                  Platform& platform)
-    : document_(document),
-      state_(state),
-      colors_(colors),
-      window_(window),
-      platform_(platform) {}
+    : document_(document), state_(state), colors_(colors), window_(window), platform_(platform) {}
 
 Bitmap32& ToolEnvironment::surface() {
   return document_.surface();

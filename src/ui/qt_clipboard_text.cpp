@@ -11,18 +11,9 @@
 #include <cstring>
 
 #include "ui/qt_platform.h"
+#include "ui/qt_text_font.h"
 
 namespace pict::ui {
-namespace {
-
-QFont ToQFont(const TextFont& f) {
-  QFont font(QString::fromStdString(f.family), f.pointSize);
-  font.setBold(f.bold);
-  font.setItalic(f.italic);
-  return font;
-}
-
-}  // namespace
 
 void QtPlatform::setClipboard(std::vector<ClipboardFormat> formats) {
   auto* data = new QMimeData;  // the clipboard owns it

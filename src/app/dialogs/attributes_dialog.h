@@ -32,7 +32,6 @@ class AttributesDialog final : public DialogProcedure {
   std::optional<ResizeRequest> request_;
 };
 
-std::optional<ResizeRequest> RunAttributesDialog(Platform& platform, int32_t width,
-                                                 int32_t height);
+std::optional<ResizeRequest> RunAttributesDialog(Platform& platform, int32_t width, int32_t height);
 
 }  // namespace pict

@@ -5,8 +5,8 @@
 
 #include "core/bitmap_header.h"
 #include "core/byte_writer.h"
-#include "formats/dib/dib_blocks.h"
 #include "formats/bmp/bmp_reader.h"
+#include "formats/dib/dib_blocks.h"
 #include "formats/dib/dib_reader.h"
 
 namespace pict {

@@ -21,9 +21,9 @@ TEST_F(SelectionFrameTest, TheRubberBandIsClampedToTheImageAndSmallDragsMakeNoSe
     PixelRect rect;
   };
   const Case cases[] = {
-      {5, 5, 5, 5, false, {}},                  // a click
-      {5, 5, 6, 6, false, {}},                  // 2 x 2
-      {5, 5, 5, 7, true, {5, 5, 6, 8}},         // 1 x 3
+      {5, 5, 5, 5, false, {}},                     // a click
+      {5, 5, 6, 6, false, {}},                     // 2 x 2
+      {5, 5, 5, 7, true, {5, 5, 6, 8}},            // 1 x 3
       {90, 10, 150, 20, true, {90, 10, 100, 21}},  // past the right edge of 100
       {30, 30, 20, 25, true, {20, 25, 31, 31}},    // up and to the left
   };
@@ -94,8 +94,8 @@ TEST_F(SelectionFrameTest, TheFreeFormTraceIsTheRedBlueSwappedInverse) {
   struct Case {
     PixelWord under, trace;
   };
-  for (const Case c : {Case{0xFF0000, 0xFFFF00}, Case{0x808080, 0x7F7F7F},
-                       Case{0x102030, 0xCFDFEF}}) {
+  for (const Case c :
+       {Case{0xFF0000, 0xFFFF00}, Case{0x808080, 0x7F7F7F}, Case{0x102030, 0xCFDFEF}}) {
     EXPECT_EQ(FreeFormTraceColour(c.under), c.trace) << std::hex << c.under;
     EXPECT_EQ(FreeFormTraceColour(c.under | 0xFF000000u), c.trace);
   }
@@ -173,6 +173,10 @@ TEST_F(SelectionFrameTest, ATextBoxDrawsItsTextInTheForegroundColourWhenItFinish
 
   frame.setSelectionText(std::string(300, 'x'));
   EXPECT_EQ(doc().selection().text.size(), 255u);
+  std::string accented;
+  for (int i = 0; i < 300; ++i) accented += "\xC3\xA9";  // U+00E9, two bytes each
+  frame.setSelectionText(accented);
+  EXPECT_EQ(doc().selection().text.size(), 510u);
   frame.setSelectionText("abc");
   const int before = undoCount();
   frame.dropFloatingSelection();
