@@ -110,8 +110,18 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
     const uint32_t* image = under.row(static_cast<int32_t>(zy >> zoomShift)).data();
     uint32_t* dst = pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
                     static_cast<size_t>(left - viewport_.x);
-    if (zoomShift == 0 && !keys) {
-      std::memcpy(dst, src + (left - at.x), static_cast<size_t>(right - left) * 4);
+    if (zoomShift == 0) {
+      const size_t count = static_cast<size_t>(right - left);
+      const uint32_t* own = src + (left - at.x);
+      if (!keys) {
+        std::memcpy(dst, own, count * 4);
+        continue;
+      }
+      // The transparent paste at 100 %: a plain select per pixel, which vectorizes.
+      const uint32_t* key24 = keys + (left - at.x);
+      const uint32_t* beneath = image + left;
+      for (size_t i = 0; i < count; ++i)
+        dst[i] = (key24[i] & kColorMask) == key ? beneath[i] : own[i];
       continue;
     }
     for (int64_t zx = left; zx < right; ++zx, ++dst) {
