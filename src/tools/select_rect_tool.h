@@ -1,5 +1,6 @@
 #pragma once
-// Rectangle select: the rubber band's rectangle is lifted into a floating selection.
+// Rectangle select and the text tool: the rubber band's rectangle is lifted into a floating
+// selection, of the image's pixels or as a text box in the background colour.
 
 #include <memory>
 
@@ -7,15 +8,21 @@
 
 namespace pict {
 
-class RectangleSelectTool final : public RubberBandTool {
+class LiftingRectangleTool final : public RubberBandTool {
+ public:
+  explicit LiftingRectangleTool(LiftSource source) : source_(source) {}
+
  protected:
   void onRectangle(ToolEnvironment& env, const PixelRect& rect) override {
-    env.liftSelection(rect, LiftSource::Image);
+    env.liftSelection(rect, source_);
   }
+
+ private:
+  LiftSource source_;
 };
 
 inline std::unique_ptr<Tool> MakeRectangleSelectTool() {
-  return std::make_unique<RectangleSelectTool>();
+  return std::make_unique<LiftingRectangleTool>(LiftSource::Image);
 }
 
 }  // namespace pict

@@ -19,7 +19,7 @@ inline std::unique_ptr<Tool> MakeSelectionTool(ToolId id) {
     case ToolId::SelectFreeForm:
       return std::make_unique<FreeFormSelectTool>();
     case ToolId::Text:
-      return std::make_unique<TextFrameTool>();
+      return MakeTextFrameTool();
     case ToolId::RedEye:
       return std::make_unique<RedEyeTool>();
     default:

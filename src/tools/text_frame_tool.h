@@ -2,15 +2,14 @@
 // The text tool: the rubber band's rectangle becomes a text box, a selection in the background
 // colour under an edit that takes the typed text.
 
-#include "tools/rubber_band_tool.h"
+#include <memory>
+
+#include "tools/select_rect_tool.h"
 
 namespace pict {
 
-class TextFrameTool final : public RubberBandTool {
- protected:
-  void onRectangle(ToolEnvironment& env, const PixelRect& rect) override {
-    env.liftSelection(rect, LiftSource::TextBox);
-  }
-};
+inline std::unique_ptr<Tool> MakeTextFrameTool() {
+  return std::make_unique<LiftingRectangleTool>(LiftSource::TextBox);
+}
 
 }  // namespace pict

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "app/dialogs/attributes_dialog.h"
 #include "app/selection_commands.h"
 #include "core/byte_writer.h"
+#include "core/file_io.h"
 #include "formats/bmp/bmp_reader.h"
+#include "formats/bmp/bmp_writer.h"
 #include "formats/png/png_writer.h"
 #include "support/template_expectations.h"
 #include "unit/app/selection_fixture.h"
@@ -284,6 +287,23 @@ TEST_F(SelectionFrameTest, CropOfATextBoxDrawsItsTextIntoTheCroppedImage) {
   EXPECT_EQ(doc().surface(), doc().committed());
 }
 
+TEST_F(SelectionFrameTest, CopyToWritesTheSelectionAndLeavesTheDocumentsName) {
+  const std::string path = ::testing::TempDir() + "pict-copy-to.bmp";
+  doc().MakeSelection({10, 5, 17, 9}, LiftSource::Image);
+  const Bitmap32 lifted = doc().selection().pixels;
+  platform.saveAnswers.push_back(FileDialogResult{path, 1});  // 32-bit bitmap
+  frame.dispatchCommand(CommandId::CopyTo);
+  EXPECT_TRUE(frame.copyToSelection());
+  EXPECT_EQ(doc().fileName(), "");
+  EXPECT_TRUE(doc().hasSelection());
+  auto bytes = ReadWholeFile(path);
+  ASSERT_TRUE(bytes.ok());
+  auto written = DecodeBmp(*bytes);
+  ASSERT_TRUE(written.ok());
+  EXPECT_EQ(written->pixels, lifted);
+  std::remove(path.c_str());
+}
+
 TEST_F(SelectionFrameTest, PasteFromMakesAnUnmovedSelectionWhoseClearFillsItsRectangle) {
   platform.openAnswers.push_back(std::nullopt);
   frame.dispatchCommand(CommandId::PasteFrom);  // cancelled: nothing happens
@@ -294,6 +314,19 @@ TEST_F(SelectionFrameTest, PasteFromMakesAnUnmovedSelectionWhoseClearFillsItsRec
   EXPECT_EQ(platform.messages[0].text,
             "Pictorine cannot open \"/nonexistent/dir/x.bmp\".\n\nNo such file or directory.");
   EXPECT_FALSE(doc().hasSelection());
+
+  const std::string path = ::testing::TempDir() + "pict-paste-from.bmp";
+  const Bitmap32 picture = NoisePicture(6, 4, 3);
+  ASSERT_TRUE(WriteFileAtomically(path, EncodeBmp(picture, 24)->bytes).ok());
+  platform.openAnswers.push_back(FileDialogResult{path, 1});
+  frame.dispatchCommand(CommandId::PasteFrom);
+  ASSERT_TRUE(doc().hasSelection());
+  EXPECT_EQ(doc().selection().pixels, picture);
+  EXPECT_EQ(doc().selection().rect(), (PixelRect{0, 0, 6, 4}));
+  frame.dispatchCommand(CommandId::ClearSelection);
+  EXPECT_EQ(doc().committed().at(5, 3), kWhite);
+  EXPECT_EQ(doc().committed().at(6, 3), original.at(6, 3));
+  std::remove(path.c_str());
 }
 
 }  // namespace

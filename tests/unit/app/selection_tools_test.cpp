@@ -151,7 +151,7 @@ TEST_F(SelectionFrameTest, TheRedEyeRectangleIsCorrectedAsOneStep) {
 }
 
 TEST_F(SelectionFrameTest, ATextBoxDrawsItsTextInTheForegroundColourWhenItFinishes) {
-  frame.setTool(std::make_unique<TextFrameTool>());
+  frame.setTool(MakeTextFrameTool());
   frame.state().toolState.tool = ToolId::Text;
   frame.state().paletteColors[kPaletteForeground] = 0x000000FF;  // red, as ColorRef
   DragMouse(10, 10, 49, 29);

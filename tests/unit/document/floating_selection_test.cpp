@@ -168,6 +168,20 @@ TEST_F(SelectionFixture, TheViewShowsTheSelectionOverTheImageAndTheSurfaceStaysT
   }
 }
 
+TEST_F(SelectionFixture, AtZoomEverySelectionPixelIsABlockOfTheZoomedView) {
+  doc.setZoomShift(2);
+  doc.setViewport({0, 0, 160, 120});
+  doc.MakeSelection({1, 1, 5, 4}, LiftSource::Image);
+  const Bitmap32 lifted = doc.selection().pixels;
+  doc.BeginSelectionDrag(4, 4);
+  doc.DragSelectionTo(4 + 41, 4 + 23);  // 10 image pixels right, 5 down (23 / 4 truncated)
+  ASSERT_EQ(std::make_pair(doc.selection().x, doc.selection().y), std::make_pair(11, 6));
+  for (int32_t zy = 24; zy < 36; ++zy)
+    for (int32_t zx = 44; zx < 60; ++zx)
+      ASSERT_EQ(doc.zoomedView().pixelAt(zx, zy), lifted.at(zx / 4 - 11, zy / 4 - 6)) << zx;
+  EXPECT_EQ(doc.zoomedView().pixelAt(4, 4), original.at(1, 1));  // uncovered again
+}
+
 TEST_F(SelectionFixture, CropAndAttributesGiveTheImageANewSizeInOneStep) {
   doc.MakeSelection({30, 20, 40, 30}, LiftSource::Image);
   Drag(5, 5);  // partly outside the image: crop keeps every pixel
