@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "formats/bmp/bmp_writer.h"
+#include "formats/dib/clipboard_dib.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/palette/palette.h"
 #include "formats/png/png_writer.h"
@@ -171,6 +172,25 @@ TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
       ExpectReaderDecodes(reader, dir, "image" + std::to_string(bits) + ".bmp", encoded->bytes,
                           ExpectedBmpPixels(image, bits));
     }
+  }
+  if (readersRun == 0) GTEST_SKIP() << "neither bmptopnm nor convert is installed";
+}
+
+// The clipboard's image/bmp form, as another program reads it.
+TEST(Interop, ClipboardBmpDecodesToTheSelectionsPixels) {
+  const Reader readers[] = {
+      {"bmptopnm", "bmptopnm '%s' 2>/dev/null | ppmtoppm"},
+      {"convert", "convert '%s' -depth 8 ppm:-"},
+  };
+  const Bitmap32 image = TestPhoto();
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  int readersRun = 0;
+  for (const Reader& reader : readers) {
+    if (!Available(reader)) continue;
+    ++readersRun;
+    SCOPED_TRACE(reader.tool);
+    ExpectReaderDecodes(reader, dir, "clipboard.bmp", EncodeClipboardBmp(image), image);
   }
   if (readersRun == 0) GTEST_SKIP() << "neither bmptopnm nor convert is installed";
 }
