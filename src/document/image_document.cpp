@@ -12,10 +12,6 @@ constexpr int32_t kStartWidth = 100;
 constexpr int32_t kStartHeight = 100;
 constexpr PixelWord kWhite = 0x00FFFFFF;
 
-bool SelectionLookTransparent(const WindowEnvironment& env) {
-  return env.selectionLook().transparent;
-}
-
 PixelRect ImageArea(const Bitmap32& b) {
   return {0, 0, b.width, b.height};
 }
@@ -151,12 +147,10 @@ void ImageDocument::FinishOperandResized(const Operand& operand) {
 
 void ImageDocument::AbandonOperand(Operand& operand) {
   if (operand.isSelection) {
+    // The operations fail before they write in place; a result of another size is undone,
+    // and the display (perhaps a preview) is shown from the pixels again.
     if (!operand.replaced.empty()) selection_.pixels = std::move(operand.replaced);
-    // The display still shows the selection as it was before the command.
-    if (selection_.display.width == selection_.pixels.width &&
-        selection_.display.height == selection_.pixels.height && !SelectionLookTransparent(env_))
-      selection_.pixels = selection_.display;
-    RefreshDisplay();
+    RecomposeSelection();
     return;
   }
   if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
