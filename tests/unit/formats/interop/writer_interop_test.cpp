@@ -153,6 +153,7 @@ void ExpectReaderDecodes(const Reader& reader, const TempDir& dir, const std::st
   EXPECT_EQ(ppm.topDown, TopDown(expected));
 }
 
+// Also the clipboard's image/bmp form of a selection, as another program reads it.
 TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
   const Reader readers[] = {
       {"bmptopnm", "bmptopnm '%s' 2>/dev/null | ppmtoppm"},
@@ -172,24 +173,7 @@ TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
       ExpectReaderDecodes(reader, dir, "image" + std::to_string(bits) + ".bmp", encoded->bytes,
                           ExpectedBmpPixels(image, bits));
     }
-  }
-  if (readersRun == 0) GTEST_SKIP() << "neither bmptopnm nor convert is installed";
-}
-
-// The clipboard's image/bmp form, as another program reads it.
-TEST(Interop, ClipboardBmpDecodesToTheSelectionsPixels) {
-  const Reader readers[] = {
-      {"bmptopnm", "bmptopnm '%s' 2>/dev/null | ppmtoppm"},
-      {"convert", "convert '%s' -depth 8 ppm:-"},
-  };
-  const Bitmap32 image = TestPhoto();
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  int readersRun = 0;
-  for (const Reader& reader : readers) {
-    if (!Available(reader)) continue;
-    ++readersRun;
-    SCOPED_TRACE(reader.tool);
+    SCOPED_TRACE(std::string(reader.tool) + ", the clipboard's image/bmp form");
     ExpectReaderDecodes(reader, dir, "clipboard.bmp", EncodeClipboardBmp(image), image);
   }
   if (readersRun == 0) GTEST_SKIP() << "neither bmptopnm nor convert is installed";
