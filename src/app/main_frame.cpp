@@ -53,6 +53,7 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       view_(document_, *this),
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
+      selectionCommands_(platform, state_, document_, view_, fileCommands_),
       menu_(BuiltMenuLayout()),
       toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform),
       artwork_(BuiltInArtwork()),
@@ -103,6 +104,10 @@ void MainFrame::guarded(Routine&& routine) {
     // Mostly a thread that could not be started: out of the same resources as memory.
     ShowError(platform_, {ErrorCode::TooLarge, TextOfSystemError(e)});
   }
+}
+
+void MainFrame::runGuarded(const std::function<void()>& routine) {
+  guarded(routine);
 }
 
 void MainFrame::deliver(const PostedMessage& m) {
@@ -173,6 +178,7 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   const bool overCanvas = canvasX >= 0 && canvasY >= 0 && canvasX < zoomed.biWidth &&
                           canvasY < zoomed.biHeight && e.x - kViewBorder < view_.clientWidth() &&
                           e.y - kViewBorder < view_.clientHeight();
+  if (routeToSelection(e, canvasX, canvasY, overCanvas)) return;
   if (!overCanvas && !toolEnv_.captured()) {
     // Over the host around the image: no pointer position to report.
     if (e.action == MouseAction::Move) sendStatusText(1, "");
@@ -222,7 +228,6 @@ void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, Mous
   guarded([&] { paletteBar_.onMouse(action, x, y, button); });
 }
 
-void MainFrame::dropFloatingSelection() {}
 
 void MainFrame::onToolChanged() {
   cancelCanvasEdit();
@@ -253,6 +258,7 @@ void MainFrame::runCommand(CommandId id) {
     }
     return;
   }
+  if (runSelectionCommand(id)) return;
   if (IsComposerCommand(id)) {
     RunComposer(platform_, state_, id);
     return;
@@ -262,12 +268,15 @@ void MainFrame::runCommand(CommandId id) {
       fileCommands_.OpenImageDialog();
       break;
     case CommandId::Save:
+      selectionCommands_.finish(true);
       fileCommands_.SaveDocument();
       break;
     case CommandId::SaveAs:
+      selectionCommands_.finish(true);
       fileCommands_.SaveAs();
       break;
     case CommandId::MultipleRotation:
+      selectionCommands_.finish(true);
       fileCommands_.MultipleRotation();
       break;
     case CommandId::Exit:
@@ -329,6 +338,10 @@ void MainFrame::openDroppedFile(const std::string& path) {
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
+  if (document_.hasSelection()) {
+    selectionCommands_.finish(true);
+    if (id == CommandId::Repeat) return;
+  }
   if (id == CommandId::Undo)
     document_.StepBack();
   else
@@ -354,7 +367,9 @@ void MainFrame::updateMenu(PopupId popup) {
       setGreyed(CommandId::Save, menuState_.saveGreyed == kMfGrayed);
       break;
     case PopupId::Edit: {
+      menuState_.selectionActive = document_.hasSelection();
       const bool sel = menuState_.selectionActive;
+      setGreyed(CommandId::Paste, !platform_.clipboardHasPicture());
       setGreyed(CommandId::Undo, !sel && document_.history().undoGreyed == kMfGrayed);
       setGreyed(CommandId::Repeat, !sel && document_.history().repeatGreyed == kMfGrayed);
       for (CommandId id : {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,

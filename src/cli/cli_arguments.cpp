@@ -39,6 +39,14 @@ const char* const kUsage =
     "  --hotspot X,Y        cursor hot spot (default 0,0)\n"
     "  --op OP              an image operation applied before saving; repeatable\n"
     "  --fill RRGGBB|top-left  background of rotate=ANGLE (default FFFFFF)\n"
+    "  --paste-mode MODE    opaque (default) or transparent: how a moved selection and\n"
+    "                       paste= put their pixels back (transparent leaves the\n"
+    "                       background colour's pixels out)\n"
+    "selection operations (--op): select=X,Y,W,H lifts a rectangle, and the operations\n"
+    "  after it act on it alone; move=DX,DY; finish pastes it back (saving does too);\n"
+    "  crop=X,Y,W,H; canvas=WxH keeps the top-left part and fills new area with the\n"
+    "  background colour; clear fills the picture with it; paste=FILE,X,Y puts a picture\n"
+    "  over it; redeye=X,Y,W,H corrects red eyes inside the rectangle\n"
     "\n"
     "composers (at least two input files; OUT is written whole or not at all):\n"
     "  animated-gif         FRAMEs of any format info reads, one palette; --delay in\n"
@@ -90,7 +98,7 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
     else if (a == "--transparent")
       r.transparent = true;
     else if (a == "--format" || a == "--quality" || a == "--sampling" || a == "--background" ||
-             a == "--hotspot" || a == "--op" || a == "--fill") {
+             a == "--hotspot" || a == "--op" || a == "--fill" || a == "--paste-mode") {
       auto v = value();
       if (!v) return Usage(a + " needs a value");
       if (a == "--format") {
@@ -123,6 +131,10 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
         r.hotspotY = y;
       } else if (a == "--op") {
         r.operations.push_back(*v);
+      } else if (a == "--paste-mode") {
+        if (*v != "opaque" && *v != "transparent")
+          return Usage("--paste-mode takes opaque or transparent");
+        r.transparentPaste = *v == "transparent";
       } else {  // --fill
         if (*v == "top-left") {
           r.fillTopLeft = true;

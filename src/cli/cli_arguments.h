@@ -30,6 +30,7 @@ struct ConvertRequest {
   std::vector<std::string> operations;  // --op values, in order
   std::optional<PixelWord> fill;        // --fill RRGGBB; unset with fillTopLeft for top-left
   bool fillTopLeft = false;
+  bool transparentPaste = false;  // --paste-mode transparent
 };
 
 struct InfoRequest {

@@ -10,6 +10,7 @@
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
+#include "cli/selection_operation.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/standalone_operand.h"
@@ -24,10 +25,14 @@ constexpr const char* kProgram = "pictorine-cli";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
-    case ImageFileKind::Bmp: return "BMP";
-    case ImageFileKind::Gif: return "GIF";
-    case ImageFileKind::Jpeg: return "JPEG";
-    case ImageFileKind::Png: return "PNG";
+    case ImageFileKind::Bmp:
+      return "BMP";
+    case ImageFileKind::Gif:
+      return "GIF";
+    case ImageFileKind::Jpeg:
+      return "JPEG";
+    case ImageFileKind::Png:
+      return "PNG";
   }
   return "";
 }
@@ -85,10 +90,23 @@ int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
   if (!picture.ok()) return Fail(err, r.input, picture.error());
   StandaloneOperand image(std::move(picture->pixels));
   OperationContext context{r.fill, r.fillTopLeft};
+  BatchSelection selection(image, {r.transparentPaste, r.background},
+                           [&](const std::string& path) -> Result<Bitmap32> {
+                             auto pasted = Load(path, r.background, allowDamaged, err);
+                             PICT_TRY(pasted);
+                             return std::move(pasted->pixels);
+                           });
   for (const std::string& op : r.operations) {
-    const Status applied = Guarded([&] { return ApplyOperation(image.operand, op, context); });
+    const Status applied = Guarded([&]() -> Status {
+      if (auto handled = selection.apply(op)) return *handled;
+      const Status done = ApplyOperation(selection.operand(), op, context);
+      if (done.ok()) selection.changed();
+      return done;
+    });
     if (!applied.ok()) return Fail(err, r.input, applied.error());
   }
+  // Saving finishes the selection, pasting it back.
+  selection.finish();
 
   SaveOptions options;
   options.jpeg.quality = r.quality;
@@ -153,8 +171,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 2;
   }
   switch (command->kind) {
-    case CliCommand::Kind::Help: out << kUsage; return 0;
-    case CliCommand::Kind::Version: out << kProgram << " " << kPictorineVersion << "\n"; return 0;
+    case CliCommand::Kind::Help:
+      out << kUsage;
+      return 0;
+    case CliCommand::Kind::Version:
+      out << kProgram << " " << kPictorineVersion << "\n";
+      return 0;
     case CliCommand::Kind::Info:
       return Info(command->info, command->allowDamaged, out, err);
     case CliCommand::Kind::Convert:
@@ -164,7 +186,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case CliCommand::Kind::AnimatedGif:
     case CliCommand::Kind::MultiIcon:
     case CliCommand::Kind::IconLibrary:
-    case CliCommand::Kind::AnimatedCursor: return Compose(command->kind, command->compose, err);
+    case CliCommand::Kind::AnimatedCursor:
+      return Compose(command->kind, command->compose, err);
   }
   return 2;
 }

@@ -5,11 +5,7 @@ namespace pict {
 ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolState& state,
                                  const PaletteColors& colors, WindowEnvironment& window,
                                  Platform& platform)
-    : document_(document),
-      state_(state),
-      colors_(colors),
-      window_(window),
-      platform_(platform) {}
+    : document_(document), state_(state), colors_(colors), window_(window), platform_(platform) {}
 
 Bitmap32& ToolEnvironment::surface() {
   return document_.surface();
@@ -44,6 +40,11 @@ void ToolEnvironment::CommitSurface(const PixelRect& region) {
 }
 void ToolEnvironment::RefreshZoomedView(const PixelRect& region) {
   document_.RefreshZoomedView(region);
+}
+
+void ToolEnvironment::liftSelection(const PixelRect& area, LiftSource source,
+                                    std::span<const PixelPoint> outline) {
+  document_.MakeSelection(area, source, outline);
 }
 
 PixelWord ToolEnvironment::foreground() const {

@@ -12,6 +12,7 @@
 // committed().
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/bitmap32.h"
@@ -45,6 +46,11 @@ class ToolEnvironment {
   void CommitSurface(const TouchedSpans& spans);
   void RefreshZoomedView(const PixelRect& region = kWholeImage);
   void RefreshZoomedView(const TouchedSpans& spans);
+
+  // The floating selection made by the selection tools (any earlier one has been finished by
+  // the canvas before the press reached the tool).
+  void liftSelection(const PixelRect& area, LiftSource source,
+                     std::span<const PixelPoint> outline = {});
 
   PixelWord foreground() const;
   PixelWord background() const;

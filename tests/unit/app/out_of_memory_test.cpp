@@ -231,5 +231,31 @@ TEST_F(OutOfMemoryTest, AThreadThatCannotStartEndsTheEditWithAMessage) {
   }
 }
 
+TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
+  ImageDocument& doc = frame.document();
+  const std::string message(kOutOfMemoryText);
+  // Finishing a moved selection: the paste-back is one step or none.
+  doc.MakeSelection({10, 10, 110, 90}, LiftSource::Image);
+  doc.BeginSelectionDrag(10, 10);
+  doc.DragSelectionTo(40, 30);
+  doc.EndSelectionDrag();
+  EXPECT_GE(SweepUntilItSucceeds([&] { frame.dropFloatingSelection(); }, message), 1);
+  EXPECT_FALSE(doc.hasSelection());
+  // Clear of an unmoved rectangle fills its hole as one step or not at all.
+  doc.MakeSelection({0, 0, 100, 100}, LiftSource::Image);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::ClearSelection); }, message), 1);
+  EXPECT_EQ(doc.committed().at(50, 50), 0x00FFFFFFu);
+  doc.MakeSelection({0, 0, 200, 100}, LiftSource::Image);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Crop); }, message), 1);
+  EXPECT_EQ(doc.width(), 200);
+  platform.dialogScripts["ATTRIBUTES"].assign(20, [](testing::FakeDialog& d) {
+    d.type(3072, "400");
+    d.click(kIdOk);
+  });
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Attributes); }, message), 1);
+  EXPECT_EQ(doc.width(), 400);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::ClearImage); }, message), 1);
+}
+
 }  // namespace
 }  // namespace pict
