@@ -44,7 +44,11 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
       menu_(BuiltMenuLayout()),
-      toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform) {}
+      toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform),
+      canvas_(toolEnv_) {
+  toolEnv_.setWorkPoster([this] { post({MessageKind::ToolWork, 0, {}}); });
+  canvas_.setTool(state_.toolState.tool);
+}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);
@@ -108,6 +112,9 @@ void MainFrame::deliver(const PostedMessage& m) {
     case MessageKind::StatusSetText:
       sendStatusText(m.part, m.text);
       break;
+    case MessageKind::ToolWork:
+      canvas_.runPostedWork();
+      break;
   }
 }
 
@@ -142,7 +149,7 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 }
 
 void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
-  if (!tool_ || destroyed_) return;  // after the close the image is gone
+  if (!canvas_.hasTool() || destroyed_) return;  // after the close the image is gone
   // The canvas lies at (1, 1) in the host, which the view's client area shows from minus the
   // scroll position.
   const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
@@ -156,44 +163,36 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
     if (e.action == MouseAction::Move) sendStatusText(1, "");
     return;
   }
-  PointerEvent p;
-  // An arithmetic shift divides rounding towards minus infinity.
-  p.x = canvasX >> document_.zoomShift();
-  p.y = canvasY >> document_.zoomShift();
-  p.canvasX = canvasX;
-  p.canvasY = canvasY;
-  p.button = e.button;
-  p.buttonsHeld = e.buttonsHeld;
-  p.modifiers = e.modifiers;
-  guarded([&] {
-    try {
-      switch (e.action) {
-        case MouseAction::Press:
-        case MouseAction::DoubleClick:
-          tool_->press(toolEnv_, p);
-          break;
-        case MouseAction::Move:
-          tool_->move(toolEnv_, p);
-          break;
-        case MouseAction::Release:
-          tool_->release(toolEnv_, p);
-          break;
-      }
-    } catch (...) {
-      // The edit cannot go on; the document is as it was before it began.
-      tool_->cancel(toolEnv_);
-      throw;
-    }
-  });
+  CanvasEvent c;
+  switch (e.action) {
+    case MouseAction::Press:
+    case MouseAction::DoubleClick:
+      c.action = CanvasAction::Press;
+      break;
+    case MouseAction::Move:
+      c.action = CanvasAction::Move;
+      break;
+    case MouseAction::Release:
+      c.action = CanvasAction::Release;
+      break;
+  }
+  c.at = {canvasX, canvasY};
+  c.button = e.button;
+  c.buttonsHeld = e.buttonsHeld;
+  c.modifiers = e.modifiers;
+  guarded([&] { canvas_.handle(c); });
 }
 
 void MainFrame::cancelCanvasEdit() {
-  if (tool_) tool_->cancel(toolEnv_);
+  guarded([&] { canvas_.cancel(); });
 }
 
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {
-  cancelCanvasEdit();
-  tool_ = std::move(tool);
+  guarded([&] { canvas_.setTool(std::move(tool)); });
+}
+
+void MainFrame::onToolChanged() {
+  guarded([&] { canvas_.setTool(state_.toolState.tool); });
 }
 
 void MainFrame::dispatchCommand(CommandId id) {
@@ -306,6 +305,7 @@ void MainFrame::close() {
 
 void MainFrame::destroy() {
   if (destroyed_) return;
+  canvas_.cancel();  // a spray's worker stops before the image goes
   destroyed_ = true;
   {
     std::lock_guard lock(queueMutex_);

@@ -22,6 +22,7 @@
 #include "document/scroll_view.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
+#include "tools/canvas.h"
 #include "tools/tool.h"
 #include "tools/tool_environment.h"
 
@@ -52,6 +53,10 @@ class MainFrame : public WindowEnvironment {
   void cancelCanvasEdit();
   // Makes `tool` current; the previous one's edit in progress is cancelled first.
   void setTool(std::unique_ptr<Tool> tool);
+  // The tool panel changed ToolState::tool: any drag is cancelled and that tool installed.
+  void onToolChanged();
+  // The tools' own state between events (the drag record, the capture, the region mode).
+  ToolEnvironment& toolEnvironment() { return toolEnv_; }
   bool canvasCaptured() const { return toolEnv_.captured(); }
   void dispatchCommand(CommandId id);
   void updateMenu(PopupId popup);
@@ -84,7 +89,8 @@ class MainFrame : public WindowEnvironment {
     ViewRefresh,
     ShowZoomedView,
     StatusSetParts,
-    StatusSetText
+    StatusSetText,
+    ToolWork
   };
   struct PostedMessage {
     MessageKind kind;
@@ -120,9 +126,10 @@ class MainFrame : public WindowEnvironment {
   bool copyToSelection_ = false;
   bool destroyed_ = false;
   ToolEnvironment toolEnv_;
-  std::unique_ptr<Tool> tool_;
   std::mutex queueMutex_;
   std::deque<PostedMessage> queue_;
+  // Last, so that a tool's helper thread, which may still post, ends before the queue goes.
+  Canvas canvas_;
 };
 
 }  // namespace pict
