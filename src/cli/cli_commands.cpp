@@ -10,6 +10,7 @@
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
+#include "cli/paint_operation.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/standalone_operand.h"
@@ -24,10 +25,14 @@ constexpr const char* kProgram = "pictorine-cli";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
-    case ImageFileKind::Bmp: return "BMP";
-    case ImageFileKind::Gif: return "GIF";
-    case ImageFileKind::Jpeg: return "JPEG";
-    case ImageFileKind::Png: return "PNG";
+    case ImageFileKind::Bmp:
+      return "BMP";
+    case ImageFileKind::Gif:
+      return "GIF";
+    case ImageFileKind::Jpeg:
+      return "JPEG";
+    case ImageFileKind::Png:
+      return "PNG";
   }
   return "";
 }
@@ -85,9 +90,41 @@ int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
   if (!picture.ok()) return Fail(err, r.input, picture.error());
   StandaloneOperand image(std::move(picture->pixels));
   OperationContext context{r.fill, r.fillTopLeft};
-  for (const std::string& op : r.operations) {
-    const Status applied = Guarded([&] { return ApplyOperation(image.operand, op, context); });
-    if (!applied.ok()) return Fail(err, r.input, applied.error());
+  // The two colours as the operations so far left them: the picker changes them too.
+  PaintSettings colours;
+  int32_t hotspotX = r.hotspotX, hotspotY = r.hotspotY;
+  for (const ConvertOperation& op : r.operations) {
+    if (!op.paint) {
+      const Status applied =
+          Guarded([&] { return ApplyOperation(image.operand, op.text, context); });
+      if (!applied.ok()) return Fail(err, r.input, applied.error());
+      continue;
+    }
+    PaintSettings settings = op.settings;
+    if (settings.foregroundGiven != colours.foregroundGiven) {
+      colours.foreground = settings.foreground;
+      colours.foregroundGiven = settings.foregroundGiven;
+    }
+    if (settings.backgroundGiven != colours.backgroundGiven) {
+      colours.background = settings.background;
+      colours.backgroundGiven = settings.backgroundGiven;
+    }
+    settings.foreground = colours.foreground;
+    settings.background = colours.background;
+    auto outcome = Guarded([&] { return ApplyPaintOperation(image.pixels, *op.paint, settings); });
+    if (!outcome.ok()) {
+      if (outcome.error().code != ErrorCode::InvalidArgument)
+        return Fail(err, r.input, outcome.error());
+      err << kProgram << ": " << outcome.error().message << "\n";
+      return 2;  // a usage error, known only once the picture's size is
+    }
+    image.showResult();
+    colours.foreground = outcome->settings.foreground;
+    colours.background = outcome->settings.background;
+    if (outcome->hotSpot) {
+      hotspotX = outcome->hotSpot->x;
+      hotspotY = outcome->hotSpot->y;
+    }
   }
 
   SaveOptions options;
@@ -97,8 +134,8 @@ int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
   options.gif.interlace = r.interlace;
   options.gif.transparent = r.transparent;
   options.background = r.background;
-  options.hotspotX = r.hotspotX;
-  options.hotspotY = r.hotspotY;
+  options.hotspotX = hotspotX;
+  options.hotspotY = hotspotY;
   auto saved = Guarded(
       [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options); });
   if (!saved.ok()) return Fail(err, r.output, saved.error());
@@ -153,8 +190,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 2;
   }
   switch (command->kind) {
-    case CliCommand::Kind::Help: out << kUsage; return 0;
-    case CliCommand::Kind::Version: out << kProgram << " " << kPictorineVersion << "\n"; return 0;
+    case CliCommand::Kind::Help:
+      out << kUsage;
+      return 0;
+    case CliCommand::Kind::Version:
+      out << kProgram << " " << kPictorineVersion << "\n";
+      return 0;
     case CliCommand::Kind::Info:
       return Info(command->info, command->allowDamaged, out, err);
     case CliCommand::Kind::Convert:
@@ -164,7 +205,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case CliCommand::Kind::AnimatedGif:
     case CliCommand::Kind::MultiIcon:
     case CliCommand::Kind::IconLibrary:
-    case CliCommand::Kind::AnimatedCursor: return Compose(command->kind, command->compose, err);
+    case CliCommand::Kind::AnimatedCursor:
+      return Compose(command->kind, command->compose, err);
   }
   return 2;
 }
