@@ -7,19 +7,18 @@ namespace pict {
 void FillTool::click(ToolEnvironment& env, PixelPoint at, MouseButton button) {
   if (!env.surface().contains(at.x, at.y)) return;
   const PixelWord seed = env.surface().at(at.x, at.y);
-  env.CommitEdit();
-  Bitmap32& surface = env.surface();  // the new one
-  PixelRect r;
+  // The fill goes straight into the committed pixels; the history step then copies them into
+  // the new surface, so a fill of the whole picture costs one copy and not two.
+  Bitmap32& committed = env.committedForInPlaceEdit();
+  PixelRect r = kWholeImage;  // until the fill says what it changed
   try {
-    r = FloodFillSurface(surface, at, seed, env.buttonColor(button));
+    r = FloodFillSurface(committed, at, seed, env.buttonColor(button));
+    env.CommitEdit();
   } catch (...) {
-    // Out of memory for the fill's work list: the new state stays as the image was.
-    env.RestoreSurface();
-    env.RefreshZoomedView();
+    env.CommitSurface(r);  // the surface still holds the picture as it was
     throw;
   }
   env.RefreshZoomedView(r);
-  env.CommitSurface(r);
 }
 
 }  // namespace pict

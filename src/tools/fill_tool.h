@@ -2,6 +2,7 @@
 // The flood fill: a press of either button fills the 4-connected region of the colour under it
 // with the button's colour, as one history step even when nothing changes.
 
+#include "document/image_document.h"
 #include "tools/click_tool.h"
 
 namespace pict {

@@ -12,6 +12,9 @@ Bitmap32& ToolEnvironment::surface() {
 const Bitmap32& ToolEnvironment::committed() const {
   return document_.committed();
 }
+Bitmap32& ToolEnvironment::committedForInPlaceEdit() {
+  return *document_.SelectOperand().pixels;
+}
 int32_t ToolEnvironment::imageWidth() const {
   return document_.width();
 }

@@ -36,6 +36,10 @@ class ToolEnvironment {
   // The current surface: it changes at every CommitEdit, so take it again afterwards.
   Bitmap32& surface();
   const Bitmap32& committed() const;
+  // For an edit that computes its result straight into the committed pixels and then calls
+  // CommitEdit, in the order of the image operations: the new state is the one copy made.
+  // Should it fail before the step, CommitSurface(r) puts back what the surface still shows.
+  Bitmap32& committedForInPlaceEdit();
   int32_t imageWidth() const;
   int32_t imageHeight() const;
 
