@@ -188,10 +188,12 @@ void MainFrame::cancelCanvasEdit() {
 }
 
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {
+  if (destroyed_) return;
   guarded([&] { canvas_.setTool(std::move(tool)); });
 }
 
 void MainFrame::onToolChanged() {
+  if (destroyed_) return;
   guarded([&] { canvas_.setTool(state_.toolState.tool); });
 }
 

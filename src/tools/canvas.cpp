@@ -102,10 +102,11 @@ void Canvas::setTool(ToolId id) {
 }
 
 void Canvas::setTool(std::unique_ptr<Tool> tool) {
+  const bool replacing = tool_ != nullptr;
   cancel();
   tool_ = std::move(tool);
   // A curve between its gestures leaves its last preview in the view; the surface is clean.
-  env_.RefreshZoomedView();
+  if (replacing) env_.RefreshZoomedView();
 }
 
 void Canvas::runPostedWork() {
