@@ -19,15 +19,23 @@ class ShapePreview {
   template <class Figure>
   void show(ToolEnvironment& env, const Figure& figure) {
     next_.clear();
+    interrupted_ = true;  // until the figure is off the surface again
     figure(env.surface(), &next_);
     env.RefreshZoomedView(shown_);
     env.RefreshZoomedView(next_);
     env.RestoreSurface(next_);
+    interrupted_ = false;
     std::swap(shown_, next_);
   }
 
   // Takes the last preview off the view (the surface is already clean).
   void hide(ToolEnvironment& env) {
+    if (interrupted_) {
+      // The span log ran out of memory while the figure was drawn: what it wrote is unknown.
+      env.RestoreSurface();
+      env.RefreshZoomedView();
+      interrupted_ = false;
+    }
     env.RestoreSurface(shown_);
     env.RefreshZoomedView(shown_);
     shown_.clear();
@@ -48,6 +56,7 @@ class ShapePreview {
  private:
   TouchedSpans shown_;  // what the view still shows of the last preview
   TouchedSpans next_;
+  bool interrupted_ = false;
 };
 
 }  // namespace pict
