@@ -231,12 +231,6 @@ TEST_F(OutOfMemoryTest, AThreadThatCannotStartEndsTheEditWithAMessage) {
   }
 }
 
-}  // namespace
-}  // namespace pict
-
-namespace pict {
-namespace {
-
 TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
   for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::Brush, ToolId::Fill,
                       ToolId::Spray}) {
