@@ -33,22 +33,6 @@ struct QuietWindow final : WindowEnvironment {
   void moveCanvas(int32_t, int32_t) override {}
 };
 
-struct QuietDesktop final : Platform {
-  void beep() override {}
-  void setCanvasCursor(CanvasCursor) override {}
-  MessageBoxAnswer messageBox(std::string_view, std::string_view, MessageBoxButtons,
-                              MessageBoxIcon) override {
-    return MessageBoxAnswer::Ok;
-  }
-  std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest&) override { return {}; }
-  std::optional<FileDialogResult> chooseSaveFile(const FileDialogRequest&) override { return {}; }
-  std::optional<ColorRef> chooseColor(ColorRef, std::array<ColorRef, 16>&) override { return {}; }
-  int runDialog(const DialogTemplate&, DialogProcedure&) override { return 0; }
-  void wakeEventLoop() override {}
-  void invalidate(WindowPart) override {}
-  void quit(int) override {}
-};
-
 const Bitmap32* Photo() {
   static const Bitmap32 photo = [] {
     auto picture = bench::ReadPicture(bench::DefaultPhoto());
@@ -77,11 +61,10 @@ void ReportRatio(benchmark::State& state, double seconds, double memcpySeconds) 
 // The canvas of the window on one picture, with a screen-sized viewport.
 struct Bench {
   QuietWindow window;
-  QuietDesktop desktop;
   ImageDocument document{window};
   ToolState state;
   PaletteColors colors{};
-  ToolEnvironment env{document, state, colors, window, desktop};
+  ToolEnvironment env{document, state, colors, window};
   Canvas canvas{env};
 
   explicit Bench(Bitmap32 picture, ToolId tool) {

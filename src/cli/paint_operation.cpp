@@ -5,7 +5,6 @@
 
 #include "core/color.h"
 #include "document/image_document.h"
-#include "platform/platform.h"
 #include "tools/canvas.h"
 
 namespace pict::cli {
@@ -49,34 +48,12 @@ std::optional<std::vector<int32_t>> ParseNumbers(std::string_view list) {
   }
 }
 
-// The batch tool has no window: no status bar, no view to show, no desktop to ask.
+// The batch tool has no window: no status bar, no view to show.
 struct NoWindow final : WindowEnvironment {
   void sendStatusText(int, std::string_view) override {}
   void postViewRefresh() override {}
   void postShowZoomedView() override {}
   void moveCanvas(int32_t, int32_t) override {}
-};
-
-struct NoDesktop final : Platform {
-  void beep() override {}
-  void setCanvasCursor(CanvasCursor) override {}
-  MessageBoxAnswer messageBox(std::string_view, std::string_view, MessageBoxButtons,
-                              MessageBoxIcon) override {
-    return MessageBoxAnswer::Cancel;
-  }
-  std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<FileDialogResult> chooseSaveFile(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<ColorRef> chooseColor(ColorRef, std::array<ColorRef, 16>&) override {
-    return std::nullopt;
-  }
-  int runDialog(const DialogTemplate&, DialogProcedure&) override { return 0; }
-  void wakeEventLoop() override {}
-  void invalidate(WindowPart) override {}
-  void quit(int) override {}
 };
 
 // The canvas of the window, at 100 %: canvas positions are image pixels.
@@ -111,11 +88,10 @@ class BatchCanvas {
 
  private:
   NoWindow window_;
-  NoDesktop desktop_;
   ImageDocument document_{window_};
   ToolState state_;
   PaletteColors colors_{};
-  ToolEnvironment env_{document_, state_, colors_, window_, desktop_};
+  ToolEnvironment env_{document_, state_, colors_, window_};
   Canvas canvas_{env_};
 };
 

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "core/parallel.h"
-#include "tools/spray_dot.h"
+#include "tools/spray_dots.h"
 
 namespace pict {
 namespace {
@@ -61,9 +61,9 @@ void SprayTool::spray(std::stop_token stop, ToolEnvironment& env, uint32_t spray
     for (int i = 0; i < kDotsPerBatch; ++i) {
       if (--counter == kCounterWrap) counter = kCounterStart;
       const SprayOffset d = SprayDot(counter, w1, w2, spraySize);
-      // The generator's varying inputs: its own last word and a running mix of them.
-      w1 = d.word;
-      w2 = std::rotl(w2, 7) ^ d.word;
+      // The generator's varying inputs: a running mix of the dots it gave and of the counter.
+      w1 = std::rotl(w1, 5) ^ (uint32_t(uint16_t(d.dx)) | uint32_t(uint16_t(d.dy)) << 16);
+      w2 = std::rotl(w2, 7) + counter;
       if (stop.stop_requested()) break;
       const PixelPoint c = loadCentre();
       produced.push_back({c.x + d.dx, c.y + d.dy});

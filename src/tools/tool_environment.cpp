@@ -4,7 +4,11 @@ namespace pict {
 
 ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
                                  WindowEnvironment& window, Platform& platform)
-    : document_(document), state_(state), colors_(colors), window_(window), platform_(platform) {}
+    : document_(document), state_(state), colors_(colors), window_(window), platform_(&platform) {}
+
+ToolEnvironment::ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
+                                 WindowEnvironment& window)
+    : document_(document), state_(state), colors_(colors), window_(window), platform_(nullptr) {}
 
 Bitmap32& ToolEnvironment::surface() {
   return document_.surface();
@@ -64,17 +68,17 @@ PixelWord ToolEnvironment::dragColor() const {
 void ToolEnvironment::setButtonColor(MouseButton button, PixelWord colour) {
   colors_[button == MouseButton::Right ? kPaletteBackground : kPaletteForeground] =
       ColorRefFromPixel(colour);
-  platform_.invalidate(WindowPart::PaletteBar);
+  if (platform_) platform_->invalidate(WindowPart::PaletteBar);
 }
 
 void ToolEnvironment::setStatusText(int part, std::string_view text) {
   window_.sendStatusText(part, text);
 }
 void ToolEnvironment::beep() {
-  platform_.beep();
+  if (platform_) platform_->beep();
 }
 void ToolEnvironment::setCursor(CanvasCursor cursor) {
-  platform_.setCanvasCursor(cursor);
+  if (platform_) platform_->setCanvasCursor(cursor);
 }
 
 }  // namespace pict

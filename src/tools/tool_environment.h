@@ -32,6 +32,9 @@ class ToolEnvironment {
  public:
   ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
                   WindowEnvironment& window, Platform& platform);
+  // Without a desktop (the batch tool, the benchmarks): no beep, cursor or repaint.
+  ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
+                  WindowEnvironment& window);
 
   // The current surface: it changes at every CommitEdit, so take it again afterwards.
   Bitmap32& surface();
@@ -88,7 +91,7 @@ class ToolEnvironment {
   ToolState& state_;
   PaletteColors& colors_;
   WindowEnvironment& window_;
-  Platform& platform_;
+  Platform* platform_;
   DragRecord drag_;
   bool captured_ = false;
   bool wholeImage_ = false;
