@@ -78,7 +78,6 @@ class BatchCanvas {
     e.button = action == CanvasAction::Move ? MouseButton::None : button;
     canvas_.handle(e);
   }
-  bool onImage(PixelPoint p) const { return document_.committed().contains(p.x, p.y); }
   PaintOutcome outcome(PaintSettings settings) const {
     settings.foreground = PixelFromColorRef(colors_[kPaletteForeground]);
     settings.background = PixelFromColorRef(colors_[kPaletteBackground]);

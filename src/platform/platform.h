@@ -33,7 +33,7 @@ struct FileDialogResult {
 };
 
 // Parts of the main window the front end paints from the program's state.
-enum class WindowPart { Frame, View, StatusBar, Menu, PaletteBar };
+enum class WindowPart { Frame, View, StatusBar, Menu, ToolPanel, PaletteBar };
 
 // The canvas cursors of the tools.
 enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan };

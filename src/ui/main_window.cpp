@@ -178,6 +178,9 @@ void MainWindow::repaint(WindowPart part) {
     case WindowPart::Menu:
       for (auto& [id, action] : actions_) action->setChecked(frame_->findMenuItem(id)->checked);
       break;
+    case WindowPart::ToolPanel:
+      toolPanel_->update();
+      break;
     case WindowPart::PaletteBar:
       paletteBar_->update();
       break;
