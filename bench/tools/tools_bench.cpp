@@ -19,6 +19,7 @@
 
 #include "document/image_document.h"
 #include "support/bench_picture.h"
+#include "support/memcpy_baseline.h"
 #include "tools/canvas.h"
 
 namespace pict {
@@ -39,18 +40,6 @@ const Bitmap32* Photo() {
     return picture.ok() ? std::move(picture.value()) : Bitmap32();
   }();
   return photo.empty() ? nullptr : &photo;
-}
-
-double MemcpySeconds(const Bitmap32& image) {
-  std::vector<uint32_t> copy(image.pixels.size());
-  double best = 1e9;
-  for (int i = 0; i < 20; ++i) {
-    const auto start = Clock::now();
-    std::memcpy(copy.data(), image.pixels.data(), image.byteSize());
-    benchmark::DoNotOptimize(copy.data());
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
 }
 
 void ReportRatio(benchmark::State& state, double seconds, double memcpySeconds) {
@@ -89,7 +78,7 @@ void RunDrag(benchmark::State& state, ToolId tool, PixelPoint from, Next next,
              void (*setUp)(ToolState&) = nullptr) {
   const Bitmap32* photo = Photo();
   if (!photo) return state.SkipWithError("the sunset photo is missing");
-  const double memcpySeconds = MemcpySeconds(*photo);
+  const double memcpySeconds = bench::BestMemcpySeconds(*photo);
   Bench b(*photo, tool);
   if (setUp) setUp(b.state);
   b.mouse(CanvasAction::Press, from);
@@ -154,7 +143,7 @@ BENCHMARK(BM_FilledEllipseMove)->Unit(benchmark::kMillisecond);
 void BM_FloodFillWholePicture(benchmark::State& state) {
   const Bitmap32* photo = Photo();
   if (!photo) return state.SkipWithError("the sunset photo is missing");
-  const double memcpySeconds = MemcpySeconds(*photo);
+  const double memcpySeconds = bench::BestMemcpySeconds(*photo);
   Bench b(Bitmap32(photo->width, photo->height, 0x00FFFFFF), ToolId::Fill);
   bool right = false;
   auto press = [&] {

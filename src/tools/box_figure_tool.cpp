@@ -33,13 +33,11 @@ std::optional<PixelWord> FigureBrush(FillStyle style, DragState drag, PixelWord 
 }
 
 void BoxFigureTool::begin(ToolEnvironment& env, PixelPoint at) {
-  env.drag().start = env.drag().current = at;
-  env.setStatusText(kPointerStatusPart, PointText(at));
+  BeginTwoPointShape(env, at);
 }
 
 void BoxFigureTool::step(ToolEnvironment& env, PixelPoint at) {
-  env.drag().current = at;
-  env.setStatusText(kExtentStatusPart, ExtentText(env.drag().start, at));
+  MoveTwoPointShape(env, at);
   preview_.show(env, Figure(env, figure_));
 }
 

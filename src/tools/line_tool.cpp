@@ -17,13 +17,11 @@ auto LineFigure(ToolEnvironment& env) {
 }  // namespace
 
 void LineTool::begin(ToolEnvironment& env, PixelPoint at) {
-  env.drag().start = env.drag().current = at;
-  env.setStatusText(kPointerStatusPart, PointText(at));
+  BeginTwoPointShape(env, at);
 }
 
 void LineTool::step(ToolEnvironment& env, PixelPoint at) {
-  env.drag().current = at;
-  env.setStatusText(kExtentStatusPart, ExtentText(env.drag().start, at));
+  MoveTwoPointShape(env, at);
   preview_.show(env, LineFigure(env));
 }
 
