@@ -12,19 +12,6 @@
 namespace pict {
 namespace {
 
-CanvasCursor CanvasCursorOf(ToolId tool) {
-  switch (tool) {
-    case ToolId::Picker:
-      return CanvasCursor::Dropper;
-    case ToolId::Fill:
-      return CanvasCursor::Bucket;
-    case ToolId::Spray:
-      return CanvasCursor::SprayCan;
-    default:
-      return CanvasCursor::Crosshair;
-  }
-}
-
 MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
   for (MenuEntry& e : entries) {
     if (e.kind == MenuEntry::Kind::Command && e.id == id) return &e;
@@ -58,7 +45,11 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform),
       artwork_(BuiltInArtwork()),
       toolPanel_(state_.toolState, artwork_, platform, *this),
-      paletteBar_(state_.paletteColors, state_.colorDialog, platform) {}
+      paletteBar_(state_.paletteColors, state_.colorDialog, platform),
+      canvas_(toolEnv_) {
+  toolEnv_.setWorkPoster([this] { post({MessageKind::ToolWork, 0, {}}); });
+  canvas_.setTool(state_.toolState.tool);
+}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);
@@ -135,6 +126,9 @@ void MainFrame::deliver(const PostedMessage& m) {
     case MessageKind::PressToolButton:
       toolPanel_.pressToolButton(static_cast<ToolId>(m.part));
       break;
+    case MessageKind::ToolWork:
+      canvas_.runPostedWork();
+      break;
   }
 }
 
@@ -169,7 +163,7 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 }
 
 void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
-  if (!tool_ || destroyed_) return;  // after the close the image is gone
+  if (!canvas_.hasTool() || destroyed_) return;  // after the close the image is gone
   // The canvas lies at (1, 1) in the host, which the view's client area shows from minus the
   // scroll position.
   const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
@@ -184,38 +178,28 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
     if (e.action == MouseAction::Move) sendStatusText(1, "");
     return;
   }
-  PointerEvent p;
-  p.x = ToImage(canvasX, document_.zoomShift());
-  p.y = ToImage(canvasY, document_.zoomShift());
-  p.canvasX = canvasX;
-  p.canvasY = canvasY;
-  p.button = e.button;
-  p.buttonsHeld = e.buttonsHeld;
-  p.modifiers = e.modifiers;
-  guarded([&] {
-    try {
-      switch (e.action) {
-        case MouseAction::Press:
-        case MouseAction::DoubleClick:
-          tool_->press(toolEnv_, p);
-          break;
-        case MouseAction::Move:
-          tool_->move(toolEnv_, p);
-          break;
-        case MouseAction::Release:
-          tool_->release(toolEnv_, p);
-          break;
-      }
-    } catch (...) {
-      // The edit cannot go on; the document is as it was before it began.
-      tool_->cancel(toolEnv_);
-      throw;
-    }
-  });
+  CanvasEvent c;
+  switch (e.action) {
+    case MouseAction::Press:
+    case MouseAction::DoubleClick:
+      c.action = CanvasAction::Press;
+      break;
+    case MouseAction::Move:
+      c.action = CanvasAction::Move;
+      break;
+    case MouseAction::Release:
+      c.action = CanvasAction::Release;
+      break;
+  }
+  c.at = {canvasX, canvasY};
+  c.button = e.button;
+  c.buttonsHeld = e.buttonsHeld;
+  c.modifiers = e.modifiers;
+  guarded([&] { canvas_.handle(c); });
 }
 
 void MainFrame::cancelCanvasEdit() {
-  if (tool_) tool_->cancel(toolEnv_);
+  guarded([&] { canvas_.cancel(); });
 }
 
 void MainFrame::onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
@@ -229,14 +213,14 @@ void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, Mous
 }
 
 
-void MainFrame::onToolChanged() {
-  cancelCanvasEdit();
-  platform_.setCanvasCursor(CanvasCursorOf(state_.toolState.tool));
+void MainFrame::setTool(std::unique_ptr<Tool> tool) {
+  if (destroyed_) return;
+  guarded([&] { canvas_.setTool(std::move(tool)); });
 }
 
-void MainFrame::setTool(std::unique_ptr<Tool> tool) {
-  cancelCanvasEdit();
-  tool_ = std::move(tool);
+void MainFrame::onToolChanged() {
+  if (destroyed_) return;
+  guarded([&] { canvas_.setTool(state_.toolState.tool); });
 }
 
 void MainFrame::dispatchCommand(CommandId id) {
@@ -403,6 +387,7 @@ void MainFrame::close() {
 
 void MainFrame::destroy() {
   if (destroyed_) return;
+  canvas_.cancel();  // a spray's worker stops before the image goes
   destroyed_ = true;
   {
     std::lock_guard lock(queueMutex_);

@@ -28,6 +28,7 @@
 #include "document/view_navigation.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
+#include "tools/canvas.h"
 #include "tools/tool.h"
 #include "tools/tool_environment.h"
 
@@ -59,14 +60,14 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // Mouse input on the tool panel and on the palette bar, in their window coordinates.
   void onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
   void onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
-  // Pastes the floating selection back and ends it, before a tool button takes effect. There
-  // is no floating selection yet, so there is nothing to drop.
+  // Pastes the floating selection back and ends it, before a tool button takes effect.
   void dropFloatingSelection() override;
-  // ToolState.tool changed: the edit in progress is abandoned and the canvas takes the new
-  // tool's cursor.
-  void onToolChanged() override;
   // Makes `tool` current; the previous one's edit in progress is cancelled first.
   void setTool(std::unique_ptr<Tool> tool);
+  // The tool panel changed ToolState::tool: any drag is cancelled and that tool installed.
+  void onToolChanged() override;
+  // The tools' own state between events (the drag record, the capture, the region mode).
+  ToolEnvironment& toolEnvironment() { return toolEnv_; }
   bool canvasCaptured() const { return toolEnv_.captured(); }
   void dispatchCommand(CommandId id);
   // True when `id` is in the menu and the menu would not grey it now: the test a shortcut
@@ -121,6 +122,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
     StatusSetText,
     PressPasteModeCell,  // part: the cell
     PressToolButton,     // part: the tool
+    ToolWork,
   };
   struct PostedMessage {
     MessageKind kind;
@@ -171,12 +173,13 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   bool copyToSelection_ = false;
   bool destroyed_ = false;
   ToolEnvironment toolEnv_;
-  std::unique_ptr<Tool> tool_;
   Artwork artwork_;
   ToolPanel toolPanel_;
   PaletteBar paletteBar_;
   std::mutex queueMutex_;
   std::deque<PostedMessage> queue_;
+  // Last, so that a tool's helper thread, which may still post, ends before the queue goes.
+  Canvas canvas_;
 };
 
 }  // namespace pict

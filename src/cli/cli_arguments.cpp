@@ -48,6 +48,16 @@ const char* const kUsage =
     "  background colour; clear fills the picture with it; paste=FILE,X,Y puts a picture\n"
     "  over it; redeye=X,Y,W,H corrects red eyes inside the rectangle\n"
     "\n"
+    "painting (--op, in image pixels from the top left; each setting applies to the\n"
+    "operations after it):\n"
+    "  line=X0,Y0,X1,Y1  rectangle=X0,Y0,X1,Y1  ellipse=X0,Y0,X1,Y1\n"
+    "  curve=X0,Y0,X3,Y3,X1,Y1,X2,Y2  fill=X,Y  brush=X0,Y0,X1,Y1[,X2,Y2...]\n"
+    "  pick=X,Y (the colour of the button)  hotspot=X,Y (for cursor formats)\n"
+    "  --foreground RRGGBB  the left button's colour (default 000000); --background is\n"
+    "                       the right button's\n"
+    "  --button left|right  --line-width 1..5  --fill-style none|same|other\n"
+    "  --brush square|backslash|slash  --brush-size 1|3|5|7|9\n"
+    "\n"
     "composers (at least two input files; OUT is written whole or not at all):\n"
     "  animated-gif         FRAMEs of any format info reads, one palette; --delay in\n"
     "                       hundredths of a second (1 to 65535); --transparent makes the\n"
@@ -80,10 +90,53 @@ std::string Lowered(std::string s) {
   return s;
 }
 
+bool IsPaintSetting(const std::string& a) {
+  return a == "--foreground" || a == "--button" || a == "--line-width" || a == "--fill-style" ||
+         a == "--brush" || a == "--brush-size";
+}
+
+Status ParsePaintSetting(const std::string& a, const std::string& v, PaintSettings& paint) {
+  if (a == "--foreground") {
+    auto c = ParseColour(v);
+    if (!c) return Usage("--foreground takes a colour RRGGBB");
+    paint.foreground = *c;
+    ++paint.foregroundGiven;
+  } else if (a == "--button") {
+    if (v != "left" && v != "right") return Usage("--button takes left or right");
+    paint.button = v == "left" ? MouseButton::Left : MouseButton::Right;
+  } else if (a == "--line-width") {
+    auto w = ParseInt(v);
+    if (!w || *w < 1 || *w > 5) return Usage("--line-width takes a number from 1 to 5");
+    paint.lineWidth = static_cast<uint32_t>(*w);
+  } else if (a == "--fill-style") {
+    static const std::pair<const char*, FillStyle> kStyles[] = {
+        {"none", FillStyle::None}, {"same", FillStyle::Same}, {"other", FillStyle::Other}};
+    auto it = std::find_if(std::begin(kStyles), std::end(kStyles),
+                           [&](const auto& s) { return v == s.first; });
+    if (it == std::end(kStyles)) return Usage("--fill-style takes none, same or other");
+    paint.fillStyle = it->second;
+  } else if (a == "--brush") {
+    static const std::pair<const char*, BrushShape> kShapes[] = {
+        {"square", BrushShape::Square},
+        {"backslash", BrushShape::Backslash},
+        {"slash", BrushShape::Slash}};
+    auto it = std::find_if(std::begin(kShapes), std::end(kShapes),
+                           [&](const auto& s) { return v == s.first; });
+    if (it == std::end(kShapes)) return Usage("--brush takes square, backslash or slash");
+    paint.brushShape = it->second;
+  } else {  // --brush-size
+    auto s = ParseInt(v);
+    if (!s || *s < 1 || *s > 9 || *s % 2 == 0) return Usage("--brush-size takes 1, 3, 5, 7 or 9");
+    paint.brushSize = static_cast<uint32_t>(*s);
+  }
+  return Status::Ok();
+}
+
 Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
   CliCommand cmd;
   cmd.kind = CliCommand::Kind::Convert;
   ConvertRequest& r = cmd.convert;
+  PaintSettings paint;
   std::vector<std::string> positional;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -98,7 +151,8 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
     else if (a == "--transparent")
       r.transparent = true;
     else if (a == "--format" || a == "--quality" || a == "--sampling" || a == "--background" ||
-             a == "--hotspot" || a == "--op" || a == "--fill" || a == "--paste-mode") {
+             a == "--hotspot" || a == "--op" || a == "--fill" || a == "--paste-mode" ||
+             IsPaintSetting(a)) {
       auto v = value();
       if (!v) return Usage(a + " needs a value");
       if (a == "--format") {
@@ -120,6 +174,10 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
         auto c = ParseColour(*v);
         if (!c) return Usage("--background takes a colour RRGGBB");
         r.background = *c;
+        paint.background = *c;
+        ++paint.backgroundGiven;
+      } else if (IsPaintSetting(a)) {
+        PICT_TRY(ParsePaintSetting(a, *v, paint));
       } else if (a == "--hotspot") {
         const size_t comma = v->find(',');
         // A missing or unreadable number becomes -1, which the range refuses.
@@ -130,7 +188,12 @@ Result<CliCommand> ParseConvert(const std::vector<std::string>& args) {
         r.hotspotX = x;
         r.hotspotY = y;
       } else if (a == "--op") {
-        r.operations.push_back(*v);
+        ConvertOperation op{*v, std::nullopt, paint};
+        if (auto parsed = ParsePaintOperation(*v)) {
+          if (!parsed->ok()) return parsed->error();
+          op.paint = std::move(parsed->value());
+        }
+        r.operations.push_back(std::move(op));
       } else if (a == "--paste-mode") {
         if (*v != "opaque" && *v != "transparent")
           return Usage("--paste-mode takes opaque or transparent");

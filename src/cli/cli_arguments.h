@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/paint_operation.h"
 #include "core/color.h"
 #include "core/result.h"
 
@@ -14,6 +15,14 @@ namespace pict::cli {
 
 // The save formats in the order of the save dialog: index 1 to 15.
 extern const std::vector<std::string> kFormatNames;
+
+// One --op: an image operation, or a painting operation with the settings in force where it
+// stands on the command line.
+struct ConvertOperation {
+  std::string text;
+  std::optional<PaintOperation> paint;
+  PaintSettings settings;
+};
 
 struct ConvertRequest {
   std::string input;
@@ -27,8 +36,8 @@ struct ConvertRequest {
   PixelWord background = 0x00FFFFFF;
   int hotspotX = 0;
   int hotspotY = 0;
-  std::vector<std::string> operations;  // --op values, in order
-  std::optional<PixelWord> fill;        // --fill RRGGBB; unset with fillTopLeft for top-left
+  std::vector<ConvertOperation> operations;  // --op values, in order
+  std::optional<PixelWord> fill;             // --fill RRGGBB; unset with fillTopLeft for top-left
   bool fillTopLeft = false;
   bool transparentPaste = false;  // --paste-mode transparent
 };

@@ -10,6 +10,7 @@
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
+#include "cli/paint_operation.h"
 #include "cli/selection_operation.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
@@ -96,14 +97,47 @@ int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
                              PICT_TRY(pasted);
                              return std::move(pasted->pixels);
                            });
-  for (const std::string& op : r.operations) {
-    const Status applied = Guarded([&]() -> Status {
-      if (auto handled = selection.apply(op)) return *handled;
-      const Status done = ApplyOperation(selection.operand(), op, context);
-      if (done.ok()) selection.changed();
-      return done;
-    });
-    if (!applied.ok()) return Fail(err, r.input, applied.error());
+  // The two colours as the operations so far left them: the picker changes them too.
+  PaintSettings colours;
+  int32_t hotspotX = r.hotspotX, hotspotY = r.hotspotY;
+  for (const ConvertOperation& op : r.operations) {
+    if (!op.paint) {
+      const Status applied = Guarded([&]() -> Status {
+        if (auto handled = selection.apply(op.text)) return *handled;
+        const Status done = ApplyOperation(selection.operand(), op.text, context);
+        if (done.ok()) selection.changed();
+        return done;
+      });
+      if (!applied.ok()) return Fail(err, r.input, applied.error());
+      continue;
+    }
+    // Painting on the canvas pastes a floating selection back first, as a press does.
+    selection.finish();
+    PaintSettings settings = op.settings;
+    if (settings.foregroundGiven != colours.foregroundGiven) {
+      colours.foreground = settings.foreground;
+      colours.foregroundGiven = settings.foregroundGiven;
+    }
+    if (settings.backgroundGiven != colours.backgroundGiven) {
+      colours.background = settings.background;
+      colours.backgroundGiven = settings.backgroundGiven;
+    }
+    settings.foreground = colours.foreground;
+    settings.background = colours.background;
+    auto outcome = Guarded([&] { return ApplyPaintOperation(image.pixels, *op.paint, settings); });
+    if (!outcome.ok()) {
+      if (outcome.error().code != ErrorCode::InvalidArgument)
+        return Fail(err, r.input, outcome.error());
+      err << kProgram << ": " << outcome.error().message << "\n";
+      return 2;  // a usage error, known only once the picture's size is
+    }
+    image.showResult();
+    colours.foreground = outcome->settings.foreground;
+    colours.background = outcome->settings.background;
+    if (outcome->hotSpot) {
+      hotspotX = outcome->hotSpot->x;
+      hotspotY = outcome->hotSpot->y;
+    }
   }
   // Saving finishes the selection, pasting it back.
   selection.finish();
@@ -115,8 +149,8 @@ int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
   options.gif.interlace = r.interlace;
   options.gif.transparent = r.transparent;
   options.background = r.background;
-  options.hotspotX = r.hotspotX;
-  options.hotspotY = r.hotspotY;
+  options.hotspotX = hotspotX;
+  options.hotspotY = hotspotY;
   auto saved = Guarded(
       [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options); });
   if (!saved.ok()) return Fail(err, r.output, saved.error());

@@ -37,7 +37,10 @@ TEST(CliArguments, ConvertOptions) {
   EXPECT_EQ(c.background, 0x0000FF80u);
   EXPECT_EQ(c.hotspotX, 5);
   EXPECT_EQ(c.hotspotY, 7);
-  EXPECT_EQ(c.operations, (std::vector<std::string>{"rotate-90", "negative"}));
+  ASSERT_EQ(c.operations.size(), 2u);
+  EXPECT_EQ(c.operations[0].text, "rotate-90");
+  EXPECT_EQ(c.operations[1].text, "negative");
+  EXPECT_FALSE(c.operations[1].paint);
   EXPECT_TRUE(c.fillTopLeft);
 }
 
@@ -56,8 +59,10 @@ TEST(CliArguments, UsageErrorsNameTheProblem) {
       {{"convert", "a.bmp", "b.bmp", "--sampling", "4:2:0"}, "--sampling takes 4:1:1 or 4:4:4"},
       {{"convert", "a.bmp", "b.bmp", "--hotspot", "300,1"},
        "--hotspot takes X,Y with each from 0 to 255"},
-      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5"}, "--hotspot takes X,Y with each from 0 to 255"},
-      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5,y"}, "--hotspot takes X,Y with each from 0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5"},
+       "--hotspot takes X,Y with each from 0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5,y"},
+       "--hotspot takes X,Y with each from 0 to 255"},
       {{"convert", "a.bmp", "b.bmp", "--background", "red"}, "--background takes a colour RRGGBB"},
       {{"convert", "a.bmp", "b.bmp", "--format", "tiff"}, "unknown format \"tiff\""},
       {{"convert", "a.bmp", "b.bmp", "--bogus"}, "unknown option --bogus"},

@@ -257,5 +257,33 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
   EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::ClearImage); }, message), 1);
 }
 
+TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
+  for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::Brush, ToolId::Fill,
+                      ToolId::Spray}) {
+    // A fresh history: its next step needs a new surface.
+    frame.document().ReplaceImage(Noise(300, 200));
+    frame.state().toolState.tool = tool;
+    frame.state().toolState.fillStyle = FillStyle::Same;
+    frame.onToolChanged();
+    const int failures = SweepUntilItSucceeds(
+        [&] {
+          ViewMouseEvent e;
+          e.x = e.y = 13;
+          e.button = MouseButton::Left;
+          e.action = MouseAction::Press;
+          frame.onCanvasMouse(e);
+          e.action = MouseAction::Move;
+          e.x = 250;
+          e.y = 150;
+          frame.onCanvasMouse(e);
+          e.action = MouseAction::Release;
+          frame.onCanvasMouse(e);
+          EXPECT_FALSE(frame.canvasCaptured());
+        },
+        std::string(kOutOfMemoryText));
+    EXPECT_GE(failures, 1) << int(tool);
+  }
+}
+
 }  // namespace
 }  // namespace pict
