@@ -37,7 +37,7 @@ class FileDescriptor {
 
 }  // namespace
 
-Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
+Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return IoError("Cannot open", path, errno);
   struct stat st {};
@@ -46,7 +46,7 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t max
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
     return MakeError(ErrorCode::TooLarge, "The file \"" + path + "\" is too large to open.");
   }
-  std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+  ByteBuffer data(static_cast<size_t>(st.st_size));
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/large_buffer.h"
 #include "core/result.h"
 
 namespace pict {
@@ -16,7 +17,8 @@ namespace pict {
 // more (a 32-bit BMP of 2^26 pixels is 256 MiB).
 constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
 
-Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
+// The bytes go into a whole-picture buffer: the file's pages are written once, by the read.
+Result<ByteBuffer> ReadWholeFile(const std::string& path,
                                            uint64_t maxBytes = kMaxReadFileBytes);
 
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);

@@ -49,7 +49,10 @@ Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& 
     return DibTruncated();
   }
 
-  Bitmap32 picture(layout.width, layout.height);
+  // Every row coding below writes every pixel; the run-length codings are DecodeBmpRle's.
+  const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;
+  Bitmap32 picture = rle ? Bitmap32(layout.width, layout.height)
+                         : Bitmap32::ForOverwrite(layout.width, layout.height);
   for (int32_t i = 0; i < layout.height; ++i) {
     const uint8_t* src = bytes.data() + layout.pixelOffset + stride * static_cast<uint64_t>(i);
     const int32_t y = layout.topDown ? i : layout.height - 1 - i;

@@ -79,7 +79,7 @@ TEST_F(AtomicWrite, ReplacesTargetAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(WriteFileAtomically(target, bytes).ok());
   auto back = ReadWholeFile(target);
   ASSERT_TRUE(back.ok());
-  EXPECT_EQ(back.value(), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(back.value(), (ByteBuffer{1, 2, 3}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 

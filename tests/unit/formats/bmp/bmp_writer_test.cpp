@@ -15,7 +15,7 @@ std::vector<uint8_t> Encode(const Bitmap32& image, int bitsPerPixel) {
   EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
   if (!result.ok()) return {};
   EXPECT_EQ(result->fileBitDepth, bitsPerPixel);
-  return std::move(result).value().bytes;
+  return {result->bytes.begin(), result->bytes.end()};
 }
 
 // The 54 bytes of file header and info header for an image without compression.
