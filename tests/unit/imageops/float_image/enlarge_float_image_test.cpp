@@ -215,7 +215,7 @@ TEST(EnlargementKernel, DoubleSumsGiveTheExtendedPrecisionCells) {
       std::vector<std::vector<YuvCell>> rows;
       for (uint32_t j = 0; j < 6; ++j) rows.push_back(AwkwardCells(j + 10 * factor));
       // Every other column nearly cancels down its six rows.
-      const EnlargementKernel::Weights& first = EnlargementPhases(factor)[0];
+      const EnlargementKernel::Weights first = EnlargementPhases(factor)[0];
       for (size_t x = 0; x < rows[0].size(); x += 2) {
         std::vector<YuvCell> down;
         for (const auto& r : rows) down.push_back(r[x]);
