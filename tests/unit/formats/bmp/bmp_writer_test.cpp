@@ -168,7 +168,7 @@ TEST(EncodeBmp, RefusesWhatItCannotWrite) {
   Bitmap32 tooWide;
   tooWide.width = 70000;
   tooWide.height = 1;
-  tooWide.pixels.resize(70000);
+  tooWide.pixels.resize(70000, 0);
   const struct {
     const char* name;
     Bitmap32 image;
