@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "imageops/float_image/lanczos3.h"
 #include "imageops/float_image/yuv.h"
@@ -97,26 +98,70 @@ QuarterTurnMap MapForQuarterTurns(int32_t w, int32_t h, int32_t quarterTurns) {
   }
 }
 
+// The first of 0 .. n - 1 where `past` holds, or n; `past` holds from some point on.
+template <class Past>
+int32_t FirstWhere(int32_t n, const Past& past) {
+  int32_t low = 0, high = n;
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (past(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+// The run of 0 .. n - 1 where first <= whole(x) <= last, for a `whole` that is monotone in x.
+template <class Whole>
+std::pair<int32_t, int32_t> RunWithin(int32_t n, int64_t first, int64_t last, const Whole& whole) {
+  if (whole(0) <= whole(n - 1)) {
+    return {FirstWhere(n, [&](int32_t x) { return whole(x) >= first; }),
+            FirstWhere(n, [&](int32_t x) { return whole(x) > last; })};
+  }
+  return {FirstWhere(n, [&](int32_t x) { return whole(x) <= last; }),
+          FirstWhere(n, [&](int32_t x) { return whole(x) < first; })};
+}
+
 void RotateRows(const RotationFrame& f, const QuarterTurnMap& map, int32_t firstRow, int32_t endRow,
                 Bitmap32& out) {
   // Centred coordinates: u across, v upward like storage rows; both are halves and exact in
   // single precision.
   const float halfWidth = static_cast<float>(f.canvasWidth) / 2;
   const float halfHeight = static_cast<float>(f.canvasHeight) / 2;
+  const int32_t width = map.destinationWidth;
   for (int32_t y = firstRow; y < endRow; ++y) {  // y = 0 is the top row
-    uint32_t* row = out.pixels.data() + static_cast<size_t>(map.destinationHeight - 1 - y) *
-                                            static_cast<size_t>(map.destinationWidth);
-    for (int32_t x = 0; x < map.destinationWidth; ++x) {
+    uint32_t* row = out.pixels.data() +
+                    static_cast<size_t>(map.destinationHeight - 1 - y) * static_cast<size_t>(width);
+    auto source = [&](int32_t x) {
       const int64_t column = map.column0 + map.columnPerX * x + map.columnPerY * y;
       const int64_t r = map.row0 + map.rowPerX * x + map.rowPerY * y;
       const float u = static_cast<float>(column) - halfWidth + 0.5f;
       const float v = halfHeight - 0.5f - static_cast<float>(r);
       const long double vSine = v * f.sine;
       const long double vCosine = v * f.cosine;
-      const long double sourceX = u * f.cosine - vSine + f.centreX;
-      const long double sourceY = u * f.sine + vCosine + f.centreY;
+      return std::pair<long double, long double>(u * f.cosine - vSine + f.centreX,
+                                                 u * f.sine + vCosine + f.centreY);
+    };
+    // Along a destination row either u or v steps by one, and every step of the position's
+    // arithmetic rounds monotonically, so both whole parts are monotone in x and the pixels
+    // that pass the acceptance test form one run. It is found with that very test; the
+    // pixels outside it are the fill without computing their positions.
+    const auto across = RunWithin(width, f.firstColumn, f.lastColumn, [&](int32_t x) {
+      return SplitCoordinateOf(source(x).first).whole;
+    });
+    const auto upward = RunWithin(width, f.firstRow, f.lastRow, [&](int32_t x) {
+      return SplitCoordinateOf(source(x).second).whole;
+    });
+    const int32_t begin = std::max(across.first, upward.first);
+    const int32_t end = std::max(begin, std::min(across.second, upward.second));
+    std::fill(row, row + begin, f.fill);
+    for (int32_t x = begin; x < end; ++x) {
+      const auto [sourceX, sourceY] = source(x);
       row[x] = SampleFastOrReference(f, sourceX, sourceY);
     }
+    std::fill(row + end, row + width, f.fill);
   }
 }
 
