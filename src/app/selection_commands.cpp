@@ -16,7 +16,7 @@ Result<std::vector<ClipboardFormat>> ClipboardFormatsOf(const Bitmap32& picture)
   auto png = EncodePng(picture);
   PICT_TRY(png);
   std::vector<ClipboardFormat> formats;
-  formats.push_back({std::string(kPngMimeType), std::move(png->bytes)});
+  formats.push_back({std::string(kPngMimeType), {png->bytes.begin(), png->bytes.end()}});
   formats.push_back({std::string(kBmpMimeType), EncodeClipboardBmp(picture)});
   return formats;
 }

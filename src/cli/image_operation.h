@@ -16,6 +16,8 @@ struct OperationContext {
 };
 
 // Applies one operation ("rotate-90", "resize=640x480", "adjust=gamma:1.5,hue:30", ...).
+// Afterwards the operand's display shows the result, as the document's finishing step leaves
+// it; an operand whose display is its own pixels costs no copy for that.
 Status ApplyOperation(Operand& operand, const std::string& operation,
                       const OperationContext& context);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/large_buffer.h"
 #include "core/result.h"
 
 namespace pict {
@@ -17,7 +18,8 @@ namespace pict {
 // more (a 32-bit BMP of 2^26 pixels is 256 MiB).
 constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
 
-Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
+// The bytes go into a whole-picture buffer: the file's pages are written once, by the read.
+Result<ByteBuffer> ReadWholeFile(const std::string& path,
                                            uint64_t maxBytes = kMaxReadFileBytes);
 
 // Saves `bytes` under `path`. A link is followed to the file it names; a character device or a

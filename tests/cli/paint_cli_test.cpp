@@ -126,7 +126,7 @@ TEST_F(PaintCliTest, HotSpotIsClampedAndWrittenIntoTheCursor) {
   ASSERT_EQ(
       RunCli({"convert", input, cursor, "--format", "cur1", "--op", "hotspot=290,12"}, out, err), 0)
       << err.str();
-  const std::vector<uint8_t> bytes = ReadWholeFile(cursor).value();
+  const ByteBuffer bytes = ReadWholeFile(cursor).value();
   // The directory entry's planes and bit count fields hold the hot spot.
   EXPECT_EQ(bytes[10] | bytes[11] << 8, 255);
   EXPECT_EQ(bytes[12] | bytes[13] << 8, 12);

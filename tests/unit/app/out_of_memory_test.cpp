@@ -155,7 +155,7 @@ TEST_F(OutOfMemoryTest, OpeningNamesTheFileOnce) {
 
 TEST_F(OutOfMemoryTest, SavingLeavesTheFileOnDiskAsItWas) {
   const std::string path = (dir / "kept.bmp").string();
-  const std::vector<uint8_t> old = EncodeBmp(Noise(5, 5), 24)->bytes;
+  const ByteBuffer old = EncodeBmp(Noise(5, 5), 24)->bytes;
   ASSERT_TRUE(WriteFileAtomically(path, old).ok());
   const int failures = SweepUntilItSucceeds(
       [&] {

@@ -176,7 +176,7 @@ TEST_F(SelectionFrameTest, PasteTakesAPngOrAnyPictureTheDesktopDecodes) {
   const Bitmap32 picture = NoisePicture(7, 5, 9);
   auto png = EncodePng(picture);
   ASSERT_TRUE(png.ok());
-  platform.clipboard = {{"image/png", png->bytes}};
+  platform.clipboard = {{"image/png", {png->bytes.begin(), png->bytes.end()}}};
   frame.dispatchCommand(CommandId::Paste);
   EXPECT_EQ(doc().selection().pixels, picture);
 

@@ -45,7 +45,7 @@ class TempDir {
   std::string path_;
 };
 
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+void WriteBytes(const fs::path& path, std::span<const uint8_t> bytes) {
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
@@ -139,7 +139,7 @@ bool Available(const Reader& reader) {
 
 // Writes `bytes` as `name` in `dir` and expects the reader to decode them to `expected`.
 void ExpectReaderDecodes(const Reader& reader, const TempDir& dir, const std::string& name,
-                         const std::vector<uint8_t>& bytes, const Bitmap32& expected) {
+                         std::span<const uint8_t> bytes, const Bitmap32& expected) {
   const fs::path file = dir / name;
   const fs::path decoded = dir / "decoded.ppm";
   WriteBytes(file, bytes);
