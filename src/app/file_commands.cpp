@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <string_view>
@@ -28,6 +29,28 @@ int SaveFormatFor(const LoadedPicture& picture) {
       return static_cast<int>(SaveFormat::Gif);
     case ImageFileKind::Png:
       return static_cast<int>(SaveFormat::Png);
+    case ImageFileKind::Icon:
+      switch (picture.bitDepth) {
+        case 8:
+          return static_cast<int>(SaveFormat::Icon256);
+        case 4:
+          return static_cast<int>(SaveFormat::Icon16);
+        case 1:
+          return static_cast<int>(SaveFormat::IconMonochrome);
+        default:
+          return static_cast<int>(SaveFormat::IconTrueColor);
+      }
+    case ImageFileKind::Cursor:
+      switch (picture.bitDepth) {
+        case 8:
+          return static_cast<int>(SaveFormat::Cursor256);
+        case 4:
+          return static_cast<int>(SaveFormat::Cursor16);
+        case 1:
+          return static_cast<int>(SaveFormat::CursorMonochrome);
+        default:
+          return static_cast<int>(SaveFormat::CursorTrueColor);
+      }
     case ImageFileKind::Bmp:
       break;
   }
@@ -77,11 +100,12 @@ std::string ProposedName(const std::string& fileName) {
 }  // namespace
 
 std::vector<FileFilter> OpenFilters() {
-  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png"},
+  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur"},
           {"Bitmap", "*.bmp"},
           {"GIF", "*.gif"},
           {"JPEG", "*.jpg;*.jpeg"},
-          {"PNG", "*.png"}};
+          {"PNG", "*.png"},
+          {"Icons and cursors", "*.ico;*.cur"}};
 }
 
 std::vector<FileFilter> SaveFilters() {
@@ -127,8 +151,8 @@ void FileCommands::OpenImageDialog() {
   if (!ConfirmDiscard()) return;
   FileDialogRequest request;
   request.filters = OpenFilters();
-  // A save as GIF, icon, cursor or JPEG leaves an index past the open list, which would
-  // otherwise hide the file just saved behind the last filter.
+  // A save as GIF, icon, JPEG or a cursor below true colour leaves an index past the open
+  // list, which would otherwise hide the file just saved behind the last filter.
   request.filterIndex = FilterIndexOrFirst(state_.fileDialog.filterIndex, request.filters.size());
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseOpenFile(request);
@@ -166,6 +190,7 @@ void FileCommands::openImage(const std::string& name) {
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const int saveFormat = SaveFormatFor(picture.value());
   const uint16_t bitDepth = picture->bitDepth;
+  const bool cursor = picture->kind == ImageFileKind::Cursor;
   std::string fileName = name;
   document_.ReplaceImage(std::move(picture->pixels));
   document_.setFileBitDepth(bitDepth);
@@ -175,6 +200,11 @@ void FileCommands::openImage(const std::string& name) {
   document_.RefreshDisplay();
   menu_.saveGreyed = kMfEnabled;
   documentSaveFormat_ = saveFormat;
+  // So that saving the cursor again keeps where it points.
+  if (cursor) {
+    state_.toolState.hotSpotX = std::min(picture->hotspotX, ToolState::kMaxHotSpot);
+    state_.toolState.hotSpotY = std::min(picture->hotspotY, ToolState::kMaxHotSpot);
+  }
   markSaved();
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.

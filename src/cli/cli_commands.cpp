@@ -24,10 +24,18 @@ constexpr const char* kProgram = "pictorine-cli";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
-    case ImageFileKind::Bmp: return "BMP";
-    case ImageFileKind::Gif: return "GIF";
-    case ImageFileKind::Jpeg: return "JPEG";
-    case ImageFileKind::Png: return "PNG";
+    case ImageFileKind::Bmp:
+      return "BMP";
+    case ImageFileKind::Gif:
+      return "GIF";
+    case ImageFileKind::Jpeg:
+      return "JPEG";
+    case ImageFileKind::Png:
+      return "PNG";
+    case ImageFileKind::Icon:
+      return "ICO";
+    case ImageFileKind::Cursor:
+      return "CUR";
   }
   return "";
 }
@@ -153,8 +161,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 2;
   }
   switch (command->kind) {
-    case CliCommand::Kind::Help: out << kUsage; return 0;
-    case CliCommand::Kind::Version: out << kProgram << " " << kPictorineVersion << "\n"; return 0;
+    case CliCommand::Kind::Help:
+      out << kUsage;
+      return 0;
+    case CliCommand::Kind::Version:
+      out << kProgram << " " << kPictorineVersion << "\n";
+      return 0;
     case CliCommand::Kind::Info:
       return Info(command->info, command->allowDamaged, out, err);
     case CliCommand::Kind::Convert:
@@ -164,7 +176,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case CliCommand::Kind::AnimatedGif:
     case CliCommand::Kind::MultiIcon:
     case CliCommand::Kind::IconLibrary:
-    case CliCommand::Kind::AnimatedCursor: return Compose(command->kind, command->compose, err);
+    case CliCommand::Kind::AnimatedCursor:
+      return Compose(command->kind, command->compose, err);
   }
   return 2;
 }

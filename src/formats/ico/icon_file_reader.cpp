@@ -1,0 +1,140 @@
+#include "formats/ico/icon_file_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "formats/dib/bmp_layout.h"
+#include "formats/ico/icon_reader.h"
+#include "formats/png/png_reader.h"
+
+namespace pict {
+namespace {
+
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr size_t kPngHeaderEnd = 26;  // signature, IHDR length and type, then its first 10 bytes
+
+struct ImageShape {
+  uint64_t pixels = 0;
+  uint32_t bitCount = 0;
+};
+
+bool IsPng(std::span<const uint8_t> image) {
+  return image.size() >= kPngSignature.size() &&
+         std::equal(kPngSignature.begin(), kPngSignature.end(), image.begin());
+}
+
+uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
+  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+}
+
+std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
+  if (image.size() < kPngHeaderEnd) return std::nullopt;
+  uint32_t channels = 0;
+  switch (image[25]) {  // the colour type
+    case 0:
+      channels = 1;
+      break;
+    case 2:
+      channels = 3;
+      break;
+    case 3:
+      channels = 1;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    case 6:
+      channels = 4;
+      break;
+    default:
+      return std::nullopt;
+  }
+  return ImageShape{uint64_t{BigEndian32(image, 16)} * BigEndian32(image, 20),
+                    uint32_t{image[24]} * channels};
+}
+
+std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
+  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  if (!layout.ok()) return std::nullopt;
+  // The height counts the colour image and the mask below it.
+  return ImageShape{
+      uint64_t{static_cast<uint32_t>(layout->width)} * static_cast<uint32_t>(layout->height / 2),
+      layout->bitCount};
+}
+
+ImageShape EntryShape(const IconDirectoryEntry& entry) {
+  const uint32_t width = entry.width == 0 ? 256 : entry.width;
+  const uint32_t height = entry.height == 0 ? 256 : entry.height;
+  return {uint64_t{width} * height, entry.bitCount};
+}
+
+ImageShape ShapeOf(std::span<const uint8_t> file, const IconDirectory& directory,
+                   const IconDirectoryEntry& entry) {
+  const std::span<const uint8_t> image = IconImageBytes(file, entry);
+  const std::optional<ImageShape> shape = IsPng(image) ? PngShape(image) : DibShape(image);
+  if (shape) return *shape;
+  ImageShape fallback = EntryShape(entry);
+  if (directory.type == IconFileType::Cursor) fallback.bitCount = 0;  // the field is the hot spot
+  return fallback;
+}
+
+// A header whose height is the directory's, not twice it, counts no mask: the rows read as a
+// mask would be the lower half of the colour image. The directory keeps sizes modulo 256.
+bool LacksMask(const BmpLayout& layout, const IconDirectoryEntry& entry) {
+  const auto low = [](int32_t size) { return static_cast<uint8_t>(size & 0xFF); };
+  return low(layout.width) == entry.width && low(layout.height) == entry.height &&
+         low(layout.height / 2) != entry.height;
+}
+
+}  // namespace
+
+size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory) {
+  size_t best = 0;
+  ImageShape bestShape;
+  for (size_t i = 0; i < directory.entries.size(); ++i) {
+    const ImageShape shape = ShapeOf(file, directory, directory.entries[i]);
+    if (i == 0 || shape.pixels > bestShape.pixels ||
+        (shape.pixels == bestShape.pixels && shape.bitCount > bestShape.bitCount)) {
+      best = i;
+      bestShape = shape;
+    }
+  }
+  return best;
+}
+
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord background) {
+  Result<IconDirectory> directory = ParseIconDirectory(file);
+  PICT_TRY(directory);
+  const size_t index = LargestIconImage(file, *directory);
+  const IconDirectoryEntry& entry = directory->entries[index];
+  OpenedIcon opened;
+  opened.type = directory->type;
+  if (directory->type == IconFileType::Cursor) {
+    opened.hotspotX = entry.planes;
+    opened.hotspotY = entry.bitCount;
+  }
+
+  const std::span<const uint8_t> image = IconImageBytes(file, entry);
+  if (IsPng(image)) {
+    Result<DecodedPng> png = DecodePng(image, background);
+    PICT_TRY(png);
+    opened.pixels = std::move(png->pixels);
+    opened.bitCount = png->bitsPerPixel;
+    return opened;
+  }
+  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  PICT_TRY(layout);
+  if (LacksMask(*layout, entry))
+    return MakeError(ErrorCode::Malformed, "The icon's image has no mask.");
+  Result<IconPicture> icon = DecodeIconImage(file, index);
+  PICT_TRY(icon);
+  opened.pixels = Bitmap32(icon->colour.width, icon->colour.height, background & kColorMask);
+  DrawIconPicture(opened.pixels, *icon, 0, 0);
+  opened.bitCount = layout->bitCount;
+  return opened;
+}
+
+}  // namespace pict
