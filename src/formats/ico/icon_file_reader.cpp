@@ -89,6 +89,41 @@ bool LacksMask(const BmpLayout& layout, const IconDirectoryEntry& entry) {
          low(layout.height / 2) != entry.height;
 }
 
+uint32_t Mix(uint32_t colour, uint32_t alpha, uint32_t background) {
+  return (colour * alpha + background * (255 - alpha) + 127) / 255;
+}
+
+// A 32-bit image's fourth byte is its alpha, and the desktop draws the image by it, not by the
+// mask, unless every alpha byte is 0 (older images that only have the mask). True when the
+// image was drawn over `out` by its alpha.
+bool DrawByAlpha(std::span<const uint8_t> image, const BmpLayout& layout, const Bitmap32& colour,
+                 PixelWord background, Bitmap32& out) {
+  const bool bgra = layout.bitCount == 32 && layout.coding == BmpCoding::Masked &&
+                    layout.channels[0].mask == 0x00FF0000u &&
+                    layout.channels[1].mask == 0x0000FF00u && layout.channels[2].mask == 0xFFu;
+  if (!bgra) return false;
+  const size_t stride = static_cast<size_t>(colour.width) * 4;
+  // DecodeIconImage has read these rows already, so they lie inside the image.
+  const auto alphaAt = [&](int32_t x, int32_t y) {
+    const size_t row = static_cast<size_t>(layout.topDown ? y : colour.height - 1 - y);
+    return image[layout.pixelOffset + row * stride + static_cast<size_t>(x) * 4 + 3];
+  };
+  bool anyAlpha = false;
+  for (int32_t y = 0; y < colour.height && !anyAlpha; ++y)
+    for (int32_t x = 0; x < colour.width && !anyAlpha; ++x) anyAlpha = alphaAt(x, y) != 0;
+  if (!anyAlpha) return false;
+  for (int32_t y = 0; y < colour.height; ++y) {
+    for (int32_t x = 0; x < colour.width; ++x) {
+      const uint32_t alpha = alphaAt(x, y);
+      const PixelWord c = colour.at(x, y);
+      out.at(x, y) = MakePixel(Mix(RedOf(c), alpha, RedOf(background)),
+                               Mix(GreenOf(c), alpha, GreenOf(background)),
+                               Mix(BlueOf(c), alpha, BlueOf(background)));
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory) {
@@ -132,7 +167,13 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord backg
   Result<IconPicture> icon = DecodeIconImage(file, index);
   PICT_TRY(icon);
   opened.pixels = Bitmap32(icon->colour.width, icon->colour.height, background & kColorMask);
-  DrawIconPicture(opened.pixels, *icon, 0, 0);
+  if (!DrawByAlpha(image, *layout, icon->colour, background, opened.pixels)) {
+    // A masked pixel shows the background whatever its colour: the desktop would invert the
+    // screen where the colour is not black, which a picture cannot hold.
+    for (size_t i = 0; i < opened.pixels.pixels.size(); ++i) {
+      if (icon->mask.pixels[i] == 0) opened.pixels.pixels[i] = icon->colour.pixels[i];
+    }
+  }
   opened.bitCount = layout->bitCount;
   return opened;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Opening an icon or cursor file as a picture: the one image a viewer shows of it (the largest,
-// then the deepest, then the first), drawn over a background colour as the desktop draws it.
+// then the deepest, then the first), with its transparent pixels in a background colour.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +26,9 @@ struct OpenedIcon {
 // directory's fields are often wrong), and from its directory entry otherwise.
 size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory);
 
-// Decodes the largest image of an icon or cursor file. Transparent pixels take `background`;
-// an image stored as PNG is composed over it by its alpha channel.
+// Decodes the largest image of an icon or cursor file. Transparent pixels of the mask take
+// `background`; a 32-bit image with alpha, and an image stored as PNG, are composed over it by
+// their alpha.
 Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord background);
 
 }  // namespace pict
