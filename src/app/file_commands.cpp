@@ -20,6 +20,15 @@
 namespace pict {
 namespace {
 
+// The icon or cursor format at an opened image's depth; true colour for the depths (32, 16,
+// those of PNG images) that have no format of their own.
+SaveFormat IconFormatFor(SaveKind kind, uint16_t depth) {
+  for (const SaveFormatInfo& info : kSaveFormats) {
+    if (info.kind == kind && info.bitsPerPixel == depth) return info.format;
+  }
+  return kind == SaveKind::Icon ? SaveFormat::IconTrueColor : SaveFormat::CursorTrueColor;
+}
+
 // The save format that writes a picture back the way it was opened.
 int SaveFormatFor(const LoadedPicture& picture) {
   switch (picture.kind) {
@@ -30,27 +39,9 @@ int SaveFormatFor(const LoadedPicture& picture) {
     case ImageFileKind::Png:
       return static_cast<int>(SaveFormat::Png);
     case ImageFileKind::Icon:
-      switch (picture.bitDepth) {
-        case 8:
-          return static_cast<int>(SaveFormat::Icon256);
-        case 4:
-          return static_cast<int>(SaveFormat::Icon16);
-        case 1:
-          return static_cast<int>(SaveFormat::IconMonochrome);
-        default:
-          return static_cast<int>(SaveFormat::IconTrueColor);
-      }
+      return static_cast<int>(IconFormatFor(SaveKind::Icon, picture.bitDepth));
     case ImageFileKind::Cursor:
-      switch (picture.bitDepth) {
-        case 8:
-          return static_cast<int>(SaveFormat::Cursor256);
-        case 4:
-          return static_cast<int>(SaveFormat::Cursor16);
-        case 1:
-          return static_cast<int>(SaveFormat::CursorMonochrome);
-        default:
-          return static_cast<int>(SaveFormat::CursorTrueColor);
-      }
+      return static_cast<int>(IconFormatFor(SaveKind::Cursor, picture.bitDepth));
     case ImageFileKind::Bmp:
       break;
   }
