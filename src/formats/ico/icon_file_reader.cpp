@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "formats/dib/bmp_layout.h"
+#include "formats/dib/bmp_pixels.h"
 #include "formats/ico/icon_reader.h"
 #include "formats/png/png_reader.h"
 
@@ -94,34 +95,37 @@ uint32_t Mix(uint32_t colour, uint32_t alpha, uint32_t background) {
 }
 
 // A 32-bit image's fourth byte is its alpha, and the desktop draws the image by it, not by the
-// mask, unless every alpha byte is 0 (older images that only have the mask). True when the
-// image was drawn over `out` by its alpha.
-bool DrawByAlpha(std::span<const uint8_t> image, const BmpLayout& layout, const Bitmap32& colour,
-                 PixelWord background, Bitmap32& out) {
-  const bool bgra = layout.bitCount == 32 && layout.coding == BmpCoding::Masked &&
-                    layout.channels[0].mask == 0x00FF0000u &&
-                    layout.channels[1].mask == 0x0000FF00u && layout.channels[2].mask == 0xFFu;
-  if (!bgra) return false;
+// mask, unless every alpha byte is 0 (older images that only have the mask).
+bool HasAlpha(std::span<const uint8_t> image, const BmpLayout& colour) {
+  const bool bgra = colour.bitCount == 32 && colour.coding == BmpCoding::Masked &&
+                    colour.channels[0].mask == 0x00FF0000u &&
+                    colour.channels[1].mask == 0x0000FF00u && colour.channels[2].mask == 0xFFu;
+  const uint64_t size =
+      uint64_t{static_cast<uint32_t>(colour.width)} * 4 * static_cast<uint32_t>(colour.height);
+  if (!bgra || colour.pixelOffset > image.size() || size > image.size() - colour.pixelOffset)
+    return false;
+  for (size_t i = colour.pixelOffset + 3; i < colour.pixelOffset + size; i += 4) {
+    if (image[i] != 0) return true;
+  }
+  return false;
+}
+
+// Composes the colour rows over the background by the alpha bytes that HasAlpha found.
+Bitmap32 ComposeByAlpha(std::span<const uint8_t> image, const BmpLayout& layout,
+                        const Bitmap32& colour, PixelWord background) {
+  Bitmap32 out(colour.width, colour.height);
   const size_t stride = static_cast<size_t>(colour.width) * 4;
-  // DecodeIconImage has read these rows already, so they lie inside the image.
-  const auto alphaAt = [&](int32_t x, int32_t y) {
-    const size_t row = static_cast<size_t>(layout.topDown ? y : colour.height - 1 - y);
-    return image[layout.pixelOffset + row * stride + static_cast<size_t>(x) * 4 + 3];
-  };
-  bool anyAlpha = false;
-  for (int32_t y = 0; y < colour.height && !anyAlpha; ++y)
-    for (int32_t x = 0; x < colour.width && !anyAlpha; ++x) anyAlpha = alphaAt(x, y) != 0;
-  if (!anyAlpha) return false;
   for (int32_t y = 0; y < colour.height; ++y) {
-    for (int32_t x = 0; x < colour.width; ++x) {
-      const uint32_t alpha = alphaAt(x, y);
+    const size_t row = static_cast<size_t>(layout.topDown ? y : colour.height - 1 - y);
+    const uint8_t* alpha = &image[layout.pixelOffset + row * stride + 3];
+    for (int32_t x = 0; x < colour.width; ++x, alpha += 4) {
       const PixelWord c = colour.at(x, y);
-      out.at(x, y) = MakePixel(Mix(RedOf(c), alpha, RedOf(background)),
-                               Mix(GreenOf(c), alpha, GreenOf(background)),
-                               Mix(BlueOf(c), alpha, BlueOf(background)));
+      out.at(x, y) = MakePixel(Mix(RedOf(c), *alpha, RedOf(background)),
+                               Mix(GreenOf(c), *alpha, GreenOf(background)),
+                               Mix(BlueOf(c), *alpha, BlueOf(background)));
     }
   }
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -164,17 +168,26 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord backg
   PICT_TRY(layout);
   if (LacksMask(*layout, entry))
     return MakeError(ErrorCode::Malformed, "The icon's image has no mask.");
-  Result<IconPicture> icon = DecodeIconImage(file, index);
-  PICT_TRY(icon);
-  opened.pixels = Bitmap32(icon->colour.width, icon->colour.height, background & kColorMask);
-  if (!DrawByAlpha(image, *layout, icon->colour, background, opened.pixels)) {
-    // A masked pixel shows the background whatever its colour: the desktop would invert the
-    // screen where the colour is not black, which a picture cannot hold.
-    for (size_t i = 0; i < opened.pixels.pixels.size(); ++i) {
-      if (icon->mask.pixels[i] == 0) opened.pixels.pixels[i] = icon->colour.pixels[i];
-    }
-  }
   opened.bitCount = layout->bitCount;
+  BmpLayout colourLayout = *layout;
+  colourLayout.height = layout->height / 2;  // the colour image above the mask
+  if (HasAlpha(image, colourLayout)) {
+    // The mask is not needed, and some writers leave it out.
+    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout);
+    PICT_TRY(colour);
+    opened.pixels = ComposeByAlpha(image, colourLayout, *colour, background);
+    return opened;
+  }
+  Result<IconPicture> icon = DecodeIconImage(file, index);
+  if (!icon.ok() && icon.error().code == ErrorCode::Truncated)
+    return MakeError(ErrorCode::Truncated, "The icon file is truncated.");
+  PICT_TRY(icon);
+  // A masked pixel shows the background whatever its colour: the desktop would invert the
+  // screen where the colour is not black, which a picture cannot hold.
+  opened.pixels = Bitmap32(icon->colour.width, icon->colour.height, background & kColorMask);
+  for (size_t i = 0; i < opened.pixels.pixels.size(); ++i) {
+    if (icon->mask.pixels[i] == 0) opened.pixels.pixels[i] = icon->colour.pixels[i];
+  }
   return opened;
 }
 

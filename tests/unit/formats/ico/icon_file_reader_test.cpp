@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/byte_writer.h"
 #include "core/file_io.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
@@ -82,6 +83,28 @@ TEST(OpenIconFile, AnIconOpensAtItsLargestThenDeepestThenFirstImage) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   EXPECT_EQ(loaded->pixels, black);
   EXPECT_EQ(loaded->bitDepth, 8);
+}
+
+// A 32-bit image draws by its alpha bytes, so it needs no mask, and some writers leave it out.
+TEST(OpenIconFile, A32BitImageIsComposedByItsAlphaEvenWithoutAMask) {
+  std::vector<uint8_t> dib;
+  ByteWriter out(dib);
+  out.u32(40);
+  out.u32(3);
+  out.u32(2);  // the colour image and the mask it lacks
+  out.u16(1);
+  out.u16(32);
+  out.fill(24, 0);
+  for (uint8_t alpha : {0, 128, 255}) out.bytes(std::vector<uint8_t>{0xFF, 0x00, 0x00, alpha});
+  EncodedIconImage image{.entry = {.width = 3, .height = 1, .planes = 1, .bitCount = 32},
+                         .bytes = dib};
+  const auto loaded = LoadPicture(FileOf({image}), kBackground);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded->bitDepth, 32);
+  ASSERT_EQ(loaded->pixels.width, 3);
+  EXPECT_EQ(loaded->pixels.at(0, 0), kBackground);
+  EXPECT_EQ(loaded->pixels.at(1, 0), MakePixel(0x09, 0x1A, 0xAB));  // halfway to blue
+  EXPECT_EQ(loaded->pixels.at(2, 0), MakePixel(0, 0, 0xFF));
 }
 
 TEST(OpenIconFile, SixBytesThatLookLikeAnIconHeaderAreNoPicture) {
