@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <string_view>
@@ -19,6 +20,15 @@
 namespace pict {
 namespace {
 
+// The icon or cursor format at an opened image's depth; true colour for the depths (32, 16,
+// those of PNG images) that have no format of their own.
+SaveFormat IconFormatFor(SaveKind kind, uint16_t depth) {
+  for (const SaveFormatInfo& info : kSaveFormats) {
+    if (info.kind == kind && info.bitsPerPixel == depth) return info.format;
+  }
+  return kind == SaveKind::Icon ? SaveFormat::IconTrueColor : SaveFormat::CursorTrueColor;
+}
+
 // The save format that writes a picture back the way it was opened.
 int SaveFormatFor(const LoadedPicture& picture) {
   switch (picture.kind) {
@@ -28,6 +38,10 @@ int SaveFormatFor(const LoadedPicture& picture) {
       return static_cast<int>(SaveFormat::Gif);
     case ImageFileKind::Png:
       return static_cast<int>(SaveFormat::Png);
+    case ImageFileKind::Icon:
+      return static_cast<int>(IconFormatFor(SaveKind::Icon, picture.bitDepth));
+    case ImageFileKind::Cursor:
+      return static_cast<int>(IconFormatFor(SaveKind::Cursor, picture.bitDepth));
     case ImageFileKind::Bmp:
       break;
   }
@@ -77,11 +91,12 @@ void ShowOpenFailure(Platform& platform, const std::string& name, std::string_vi
 }
 
 std::vector<FileFilter> OpenFilters() {
-  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png"},
+  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur"},
           {"Bitmap", "*.bmp"},
           {"GIF", "*.gif"},
           {"JPEG", "*.jpg;*.jpeg"},
-          {"PNG", "*.png"}};
+          {"PNG", "*.png"},
+          {"Icons and cursors", "*.ico;*.cur"}};
 }
 
 std::vector<FileFilter> SaveFilters() {
@@ -127,8 +142,8 @@ void FileCommands::OpenImageDialog() {
   if (!ConfirmDiscard()) return;
   FileDialogRequest request;
   request.filters = OpenFilters();
-  // A save as GIF, icon, cursor or JPEG leaves an index past the open list, which would
-  // otherwise hide the file just saved behind the last filter.
+  // A save as GIF, icon, JPEG or a cursor below true colour leaves an index past the open
+  // list, which would otherwise hide the file just saved behind the last filter.
   request.filterIndex = FilterIndexOrFirst(state_.fileDialog.filterIndex, request.filters.size());
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseOpenFile(request);
@@ -166,6 +181,7 @@ void FileCommands::openImage(const std::string& name) {
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const int saveFormat = SaveFormatFor(picture.value());
   const uint16_t bitDepth = picture->bitDepth;
+  const bool cursor = picture->kind == ImageFileKind::Cursor;
   std::string fileName = name;
   document_.ReplaceImage(std::move(picture->pixels));
   document_.setFileBitDepth(bitDepth);
@@ -175,6 +191,11 @@ void FileCommands::openImage(const std::string& name) {
   document_.RefreshDisplay();
   menu_.saveGreyed = kMfEnabled;
   documentSaveFormat_ = saveFormat;
+  // So that saving the cursor again keeps where it points.
+  if (cursor) {
+    state_.toolState.hotSpotX = std::min(picture->hotspotX, ToolState::kMaxHotSpot);
+    state_.toolState.hotSpotY = std::min(picture->hotspotY, ToolState::kMaxHotSpot);
+  }
   markSaved();
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.

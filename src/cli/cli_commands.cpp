@@ -34,6 +34,10 @@ const char* KindName(ImageFileKind kind) {
       return "JPEG";
     case ImageFileKind::Png:
       return "PNG";
+    case ImageFileKind::Icon:
+      return "ICO";
+    case ImageFileKind::Cursor:
+      return "CUR";
   }
   return "";
 }

@@ -4,6 +4,8 @@
 
 #include "formats/bmp/bmp_reader.h"
 #include "formats/gif/gif_decoder.h"
+#include "formats/ico/icon_directory.h"
+#include "formats/ico/icon_file_reader.h"
 #include "formats/jpeg/jpeg_reader.h"
 #include "formats/png/png_reader.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr uint16_t kGifBitDepth = 8;
 constexpr uint16_t kJpegBitDepth = 24;
+constexpr const char* kNotAPicture = "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.";
 
 bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> magic) {
   return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
@@ -24,13 +27,17 @@ std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return ImageFileKind::Gif;
   if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return ImageFileKind::Jpeg;
   if (StartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return ImageFileKind::Png;
+  const Result<IconDirectory> icon = ParseIconDirectory(bytes);
+  if (icon.ok()) {
+    return icon->type == IconFileType::Cursor ? ImageFileKind::Cursor : ImageFileKind::Icon;
+  }
   return std::nullopt;
 }
 
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background) {
   const auto kind = DetectImageFormat(bytes);
   if (!kind) {
-    return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF, JPEG or PNG picture.");
+    return MakeError(ErrorCode::Unsupported, kNotAPicture);
   }
   switch (*kind) {
     case ImageFileKind::Bmp: {
@@ -54,8 +61,17 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
       PICT_TRY(png);
       return LoadedPicture{std::move(png->pixels), png->bitsPerPixel, ImageFileKind::Png};
     }
+    case ImageFileKind::Icon:
+    case ImageFileKind::Cursor: {
+      auto icon = DecodeIconFile(bytes, background);
+      PICT_TRY(icon);
+      LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, *kind};
+      loaded.hotspotX = icon->hotspotX;
+      loaded.hotspotY = icon->hotspotY;
+      return loaded;
+    }
   }
-  return MakeError(ErrorCode::Unsupported, "The file is not a BMP, GIF, JPEG or PNG picture.");
+  return MakeError(ErrorCode::Unsupported, kNotAPicture);
 }
 
 }  // namespace pict

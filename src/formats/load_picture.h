@@ -12,24 +12,30 @@
 
 namespace pict {
 
-enum class ImageFileKind { Bmp, Gif, Jpeg, Png };
+enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor };
 
-// Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, or the PNG signature.
+// Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, or the PNG signature; failing
+// those, an icon or cursor by its directory. Six bytes of zeros and small numbers begin many
+// files, so an icon or cursor is only taken when its whole directory fits the file.
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
 
 struct LoadedPicture {
   Bitmap32 pixels;
-  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP and PNG
+  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP and PNG, and the chosen
+  // image's for an icon or cursor
   uint16_t bitDepth = 0;
   ImageFileKind kind = ImageFileKind::Bmp;
   // Part of the picture could not be read and was filled in; the rest is as the file holds it.
   bool damaged = false;
+  uint16_t hotspotX = 0;  // cursors only
+  uint16_t hotspotY = 0;
 };
 
-// Decodes a BMP, GIF, JPEG or PNG file. `background` is the colour a GIF's logical screen is
-// painted with before its first image is drawn, and the one transparent PNG pixels are
-// composed over. Every failure is an error a user can read; a damaged file that still gave a
-// picture is not a failure but is marked `damaged`.
+// Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image.
+// `background` is the colour a GIF's logical screen is painted with before its first image is
+// drawn, and the one transparent PNG, icon and cursor pixels are composed over. Every failure is an
+// error a user can read; a damaged file that still gave a picture is not a failure but is marked
+// `damaged`.
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
 
 }  // namespace pict

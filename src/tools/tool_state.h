@@ -41,6 +41,7 @@ struct ToolState {
   uint32_t brushSize = 1;  // 1, 3, 5, 7 or 9 pixels
   uint32_t spraySize = 0;  // 0, 4 or 8: added to the spray's radius
   PasteMode pasteMode = PasteMode::Opaque;
+  static constexpr uint16_t kMaxHotSpot = 255;
   uint16_t hotSpotX = 0;  // the cursor hot spot written into cursor files, 0 to 255 each
   uint16_t hotSpotY = 0;
   uint32_t sprayMultiplier = 66224;  // the spray's dot generator state

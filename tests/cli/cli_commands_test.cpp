@@ -118,6 +118,13 @@ TEST_F(CliTest, IconsAndCursorsCarryTheirContainerFields) {
   EXPECT_EQ(bytes[12], 4);  // hot spot y
   ASSERT_EQ(Run({"convert", input, Path("a.ico"), "--format", "ico4"}), 0);
   EXPECT_EQ(ReadWholeFile(Path("a.ico")).value()[8], 16);  // the 16-colour count
+  // Both read back as pictures, and convert takes them as input.
+  EXPECT_EQ(Run({"info", Path("a.cur")}), 0);
+  EXPECT_EQ(out.str(), "7 x 5 x 24 BPP CUR\n");
+  EXPECT_EQ(Run({"info", Path("a.ico")}), 0);
+  EXPECT_EQ(out.str(), "7 x 5 x 4 BPP ICO\n");
+  ASSERT_EQ(Run({"convert", Path("a.cur"), Path("back.bmp")}), 0) << err.str();
+  EXPECT_EQ(Read(Path("back.bmp")).pixels, Read(Path("a.cur")).pixels);
 }
 
 TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
@@ -217,7 +224,8 @@ TEST_F(CliTest, RunningOutOfMemoryIsOneLineAndKeepsTheOutput) {
     code = Run({"convert", big, output, "--op", "rotate-90"});
   }
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(err.str(), "pictorine-cli: " + big + ": There is not enough memory to finish this command\n");
+  EXPECT_EQ(err.str(),
+            "pictorine-cli: " + big + ": There is not enough memory to finish this command\n");
   std::ifstream kept(output);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
 }

@@ -123,7 +123,11 @@ TEST_F(ComposerCliTest, ARefusedInputIsNamedAndNothingIsWritten) {
   EXPECT_EQ(err.str(), "pictorine-cli: " + cursor + ": The file is a cursor, not an icon\n");
   EXPECT_EQ(Run({"animated-cursor", Path("o.ani"), cursor, icon, "--rate", "3"}), 1);
   EXPECT_EQ(err.str(), "pictorine-cli: " + icon + ": The file is an icon, not a cursor\n");
-  EXPECT_EQ(Run({"animated-gif", Path("o.gif"), icon, icon, "--delay", "3"}), 1);
+  // Icons are pictures a GIF frame can come from; text is not.
+  const std::string text = Write("notes.txt", std::vector<uint8_t>{'h', 'i', '\n'});
+  EXPECT_EQ(Run({"animated-gif", Path("o.gif"), icon, text, "--delay", "3"}), 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + text +
+                           ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n");
   EXPECT_FALSE(fs::exists(Path("o.icl")) || fs::exists(Path("o.ani")) || fs::exists(Path("o.gif")));
   EXPECT_EQ(Run({"multi-icon", Path("o.ico"), icon}), 2);
 }

@@ -47,7 +47,7 @@ BIG = (1200, 900)
 SMALL = (97, 61)
 
 MEMORY = r"There is not enough memory[^\n]*"
-NOT_A_PICTURE = "The file is not a BMP, GIF, JPEG or PNG picture"
+NOT_A_PICTURE = "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture"
 DAMAGED = "The file is damaged or incomplete; give --allow-damaged to use what could be read"
 DAMAGED_WARNING = "warning: The file is damaged or incomplete; parts of the picture may be missing"
 READ_ONLY_FOLDER = ("The folder is not writable (Permission denied); a save writes a new file "

@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
@@ -155,6 +156,42 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   EXPECT_FALSE(frame.files().modified());
 }
 
+TEST_F(FileCommandsTest, AnOpenedIconOrCursorSavesBackAtItsDepthAndHotSpot) {
+  struct Case {
+    IconFileType type;
+    int bits;
+    SaveFormat format;
+  };
+  const Case cases[] = {{IconFileType::Icon, 24, SaveFormat::IconTrueColor},
+                        {IconFileType::Icon, 8, SaveFormat::Icon256},
+                        {IconFileType::Icon, 4, SaveFormat::Icon16},
+                        {IconFileType::Icon, 1, SaveFormat::IconMonochrome},
+                        {IconFileType::Cursor, 24, SaveFormat::CursorTrueColor},
+                        {IconFileType::Cursor, 8, SaveFormat::Cursor256},
+                        {IconFileType::Cursor, 4, SaveFormat::Cursor16},
+                        {IconFileType::Cursor, 1, SaveFormat::CursorMonochrome}};
+  for (const Case& c : cases) {
+    const std::string path = (dir / "opened.ico").string();
+    // The y beyond the 255 the hot-spot tool can set is held at 255.
+    const auto file = EncodeIconFile(Picture(6, 5), c.bits, {c.type, 0x00FF00FFu, 4, 300});
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(WriteFileAtomically(path, file->bytes).ok());
+    Open(path);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.back().text;
+    EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(c.format)) << c.bits;
+    EXPECT_EQ(frame.document().fileBitDepth(), c.bits);
+    Edit();
+    Run(CommandId::Save);
+    const auto saved = ParseIconDirectory(Bytes(path));
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved->type, c.type);
+    if (c.type == IconFileType::Cursor) {
+      EXPECT_EQ(saved->entries[0].planes, 4);
+      EXPECT_EQ(saved->entries[0].bitCount, 255);
+    }
+  }
+}
+
 TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
   const std::string gif = (dir / "pic.gif").string();
   platform.saveAnswers.push_back(FileDialogResult{gif, static_cast<int>(SaveFormat::Gif)});
@@ -238,8 +275,10 @@ TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
   const Case cases[] = {{SaveFormat::Gif, 1},
                         {SaveFormat::Jpeg, 1},
                         {SaveFormat::Png, 1},
+                        {SaveFormat::Cursor256, 1},
                         {SaveFormat::Bitmap8, 3},
-                        {SaveFormat::BitmapMonochrome, 5}};
+                        {SaveFormat::BitmapMonochrome, 5},
+                        {SaveFormat::CursorTrueColor, 6}};
   for (const Case& c : cases) {
     const int index = static_cast<int>(c.saved);
     if (c.saved == SaveFormat::Jpeg)

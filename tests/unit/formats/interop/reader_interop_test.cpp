@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
 #include "core/file_io.h"
+#include "formats/ico/icon_directory.h"
+#include "formats/ico/icon_file_reader.h"
 #include "formats/load_picture.h"
 #include "unit/formats/interop/reference_decoder.h"
 
@@ -168,6 +171,28 @@ TEST(ReadersMatchIndependentDecoders, Png) {
       });
 }
 
+// The image an icon or cursor opens at, as icotool extracts it with its alpha or mask, flattened
+// over the background. icotool counts the images of a file with PNG images in another order,
+// and ImageMagick reads some palettes a little off, so files with PNG images go to ImageMagick.
+TEST(ReadersMatchIndependentDecoders, IconsAndCursors) {
+  if (!HaveTool("icotool") || !HaveTool("convert")) GTEST_SKIP() << "icotool or convert missing";
+  auto files = CorpusFiles("ico/", "valid");
+  for (const std::string& file : CorpusFiles("cur/", "valid")) files.push_back(file);
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  CompareAll(
+      files, [](const LoadedPicture&) { return 0; },
+      [](const std::string& f) {
+        const auto bytes = ReadWholeFile(f).value();
+        const size_t index = LargestIconImage(bytes, ParseIconDirectory(bytes).value());
+        const std::string flatten = " -background '#FF00FF' -flatten ppm:-";
+        const std::array<uint8_t, 4> png = {0x89, 'P', 'N', 'G'};
+        if (std::search(bytes.begin(), bytes.end(), png.begin(), png.end()) != bytes.end())
+          return "convert " + ShellQuote("ICO:" + f + "[" + std::to_string(index) + "]") + flatten;
+        return "icotool -x -i " + std::to_string(index + 1) + " -o - " + ShellQuote(f) +
+               " | convert png:-" + flatten;
+      });
+}
+
 // The malformed files of the PNG suite (bad signatures, checksums, chunk types and lengths,
 // missing data) are refused with one of the reader's messages.
 TEST(ReadersMatchIndependentDecoders, PngRefusesMalformedFiles) {
@@ -181,7 +206,7 @@ TEST(ReadersMatchIndependentDecoders, PngRefusesMalformedFiles) {
     ASSERT_FALSE(loaded.ok());
     const std::string& message = loaded.error().message;
     const bool ours = message == "The PNG file is truncated or damaged." ||
-                      message == "The file is not a BMP, GIF, JPEG or PNG picture." ||
+                      message == "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture." ||
                       message.starts_with("The PNG file is damaged or not supported (");
     EXPECT_TRUE(ours) << message;
   }

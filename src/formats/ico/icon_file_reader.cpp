@@ -1,0 +1,194 @@
+#include "formats/ico/icon_file_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "formats/dib/bmp_layout.h"
+#include "formats/dib/bmp_pixels.h"
+#include "formats/ico/icon_reader.h"
+#include "formats/png/png_reader.h"
+
+namespace pict {
+namespace {
+
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr size_t kPngHeaderEnd = 26;  // signature, IHDR length and type, then its first 10 bytes
+
+struct ImageShape {
+  uint64_t pixels = 0;
+  uint32_t bitCount = 0;
+};
+
+bool IsPng(std::span<const uint8_t> image) {
+  return image.size() >= kPngSignature.size() &&
+         std::equal(kPngSignature.begin(), kPngSignature.end(), image.begin());
+}
+
+uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
+  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+}
+
+std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
+  if (image.size() < kPngHeaderEnd) return std::nullopt;
+  uint32_t channels = 0;
+  switch (image[25]) {  // the colour type
+    case 0:
+      channels = 1;
+      break;
+    case 2:
+      channels = 3;
+      break;
+    case 3:
+      channels = 1;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    case 6:
+      channels = 4;
+      break;
+    default:
+      return std::nullopt;
+  }
+  return ImageShape{uint64_t{BigEndian32(image, 16)} * BigEndian32(image, 20),
+                    uint32_t{image[24]} * channels};
+}
+
+std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
+  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  if (!layout.ok()) return std::nullopt;
+  // The height counts the colour image and the mask below it.
+  return ImageShape{
+      uint64_t{static_cast<uint32_t>(layout->width)} * static_cast<uint32_t>(layout->height / 2),
+      layout->bitCount};
+}
+
+ImageShape EntryShape(const IconDirectoryEntry& entry) {
+  const uint32_t width = entry.width == 0 ? 256 : entry.width;
+  const uint32_t height = entry.height == 0 ? 256 : entry.height;
+  return {uint64_t{width} * height, entry.bitCount};
+}
+
+ImageShape ShapeOf(std::span<const uint8_t> file, const IconDirectory& directory,
+                   const IconDirectoryEntry& entry) {
+  const std::span<const uint8_t> image = IconImageBytes(file, entry);
+  const std::optional<ImageShape> shape = IsPng(image) ? PngShape(image) : DibShape(image);
+  if (shape) return *shape;
+  ImageShape fallback = EntryShape(entry);
+  if (directory.type == IconFileType::Cursor) fallback.bitCount = 0;  // the field is the hot spot
+  return fallback;
+}
+
+// A header whose height is the directory's, not twice it, counts no mask: the rows read as a
+// mask would be the lower half of the colour image. The directory keeps sizes modulo 256.
+bool LacksMask(const BmpLayout& layout, const IconDirectoryEntry& entry) {
+  const auto low = [](int32_t size) { return static_cast<uint8_t>(size & 0xFF); };
+  return low(layout.width) == entry.width && low(layout.height) == entry.height &&
+         low(layout.height / 2) != entry.height;
+}
+
+uint32_t Mix(uint32_t colour, uint32_t alpha, uint32_t background) {
+  return (colour * alpha + background * (255 - alpha) + 127) / 255;
+}
+
+// A 32-bit image's fourth byte is its alpha, and the desktop draws the image by it, not by the
+// mask, unless every alpha byte is 0 (older images that only have the mask).
+bool HasAlpha(std::span<const uint8_t> image, const BmpLayout& colour) {
+  const bool bgra = colour.bitCount == 32 && colour.coding == BmpCoding::Masked &&
+                    colour.channels[0].mask == 0x00FF0000u &&
+                    colour.channels[1].mask == 0x0000FF00u && colour.channels[2].mask == 0xFFu;
+  const uint64_t size =
+      uint64_t{static_cast<uint32_t>(colour.width)} * 4 * static_cast<uint32_t>(colour.height);
+  if (!bgra || colour.pixelOffset > image.size() || size > image.size() - colour.pixelOffset)
+    return false;
+  for (size_t i = colour.pixelOffset + 3; i < colour.pixelOffset + size; i += 4) {
+    if (image[i] != 0) return true;
+  }
+  return false;
+}
+
+// Composes the colour rows over the background by the alpha bytes that HasAlpha found.
+Bitmap32 ComposeByAlpha(std::span<const uint8_t> image, const BmpLayout& layout,
+                        const Bitmap32& colour, PixelWord background) {
+  Bitmap32 out(colour.width, colour.height);
+  const size_t stride = static_cast<size_t>(colour.width) * 4;
+  for (int32_t y = 0; y < colour.height; ++y) {
+    const size_t row = static_cast<size_t>(layout.topDown ? y : colour.height - 1 - y);
+    const uint8_t* alpha = &image[layout.pixelOffset + row * stride + 3];
+    for (int32_t x = 0; x < colour.width; ++x, alpha += 4) {
+      const PixelWord c = colour.at(x, y);
+      out.at(x, y) = MakePixel(Mix(RedOf(c), *alpha, RedOf(background)),
+                               Mix(GreenOf(c), *alpha, GreenOf(background)),
+                               Mix(BlueOf(c), *alpha, BlueOf(background)));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory) {
+  size_t best = 0;
+  ImageShape bestShape;
+  for (size_t i = 0; i < directory.entries.size(); ++i) {
+    const ImageShape shape = ShapeOf(file, directory, directory.entries[i]);
+    if (i == 0 || shape.pixels > bestShape.pixels ||
+        (shape.pixels == bestShape.pixels && shape.bitCount > bestShape.bitCount)) {
+      best = i;
+      bestShape = shape;
+    }
+  }
+  return best;
+}
+
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord background) {
+  Result<IconDirectory> directory = ParseIconDirectory(file);
+  PICT_TRY(directory);
+  const size_t index = LargestIconImage(file, *directory);
+  const IconDirectoryEntry& entry = directory->entries[index];
+  OpenedIcon opened;
+  opened.type = directory->type;
+  if (directory->type == IconFileType::Cursor) {
+    opened.hotspotX = entry.planes;
+    opened.hotspotY = entry.bitCount;
+  }
+
+  const std::span<const uint8_t> image = IconImageBytes(file, entry);
+  if (IsPng(image)) {
+    Result<DecodedPng> png = DecodePng(image, background);
+    PICT_TRY(png);
+    opened.pixels = std::move(png->pixels);
+    opened.bitCount = png->bitsPerPixel;
+    return opened;
+  }
+  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  PICT_TRY(layout);
+  if (LacksMask(*layout, entry))
+    return MakeError(ErrorCode::Malformed, "The icon's image has no mask.");
+  opened.bitCount = layout->bitCount;
+  BmpLayout colourLayout = *layout;
+  colourLayout.height = layout->height / 2;  // the colour image above the mask
+  if (HasAlpha(image, colourLayout)) {
+    // The mask is not needed, and some writers leave it out.
+    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout);
+    PICT_TRY(colour);
+    opened.pixels = ComposeByAlpha(image, colourLayout, *colour, background);
+    return opened;
+  }
+  Result<IconPicture> icon = DecodeIconImage(file, index);
+  if (!icon.ok() && icon.error().code == ErrorCode::Truncated)
+    return MakeError(ErrorCode::Truncated, "The icon file is truncated.");
+  PICT_TRY(icon);
+  // A masked pixel shows the background whatever its colour: the desktop would invert the
+  // screen where the colour is not black, which a picture cannot hold.
+  opened.pixels = Bitmap32(icon->colour.width, icon->colour.height, background & kColorMask);
+  for (size_t i = 0; i < opened.pixels.pixels.size(); ++i) {
+    if (icon->mask.pixels[i] == 0) opened.pixels.pixels[i] = icon->colour.pixels[i];
+  }
+  return opened;
+}
+
+}  // namespace pict

@@ -1,0 +1,34 @@
+#pragma once
+// Opening an icon or cursor file as a picture: the one image a viewer shows of it (the largest,
+// then the deepest, then the first), with its transparent pixels in a background colour.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "core/bitmap32.h"
+#include "core/color.h"
+#include "core/result.h"
+#include "formats/ico/icon_directory.h"
+
+namespace pict {
+
+struct OpenedIcon {
+  Bitmap32 pixels;
+  uint16_t bitCount = 0;  // the image's own bits per pixel
+  IconFileType type = IconFileType::Icon;
+  uint16_t hotspotX = 0;  // cursors only
+  uint16_t hotspotY = 0;
+};
+
+// The index of the image with the most pixels; among those, the most bits per pixel; among
+// those, the first. Sizes and depths come from each image's own header where it can be read (a
+// directory's fields are often wrong), and from its directory entry otherwise.
+size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory);
+
+// Decodes the largest image of an icon or cursor file. Transparent pixels of the mask take
+// `background`; a 32-bit image with alpha, and an image stored as PNG, are composed over it by
+// their alpha.
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord background);
+
+}  // namespace pict

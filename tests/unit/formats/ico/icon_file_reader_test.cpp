@@ -1,0 +1,165 @@
+// Opening icon and cursor files as pictures: the image chosen among several, transparency over
+// the background colour, the depth and a cursor's hot spot, and the corpus of other programs'
+// files.
+
+#include "formats/ico/icon_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/byte_writer.h"
+#include "core/file_io.h"
+#include "formats/ico/icon_writer.h"
+#include "formats/load_picture.h"
+#include "unit/formats/interop/reference_decoder.h"
+
+namespace pict {
+namespace {
+
+constexpr PixelWord kKey = MakePixel(0xFF, 0x00, 0xFF);
+constexpr PixelWord kBackground = MakePixel(0x12, 0x34, 0x56);
+constexpr PixelWord kWhite = 0x00FFFFFF;
+
+// 5 x 3: the key colour on a diagonal, black and white (in every palette) elsewhere, and one
+// colour only true colour holds.
+Bitmap32 Sample(bool trueColour) {
+  Bitmap32 b(5, 3);
+  for (int32_t y = 0; y < 3; ++y)
+    for (int32_t x = 0; x < 5; ++x) b.at(x, y) = x == y ? kKey : (x % 2 ? 0u : kWhite);
+  if (trueColour) b.at(4, 0) = MakePixel(0x34, 0x56, 0x78);
+  return b;
+}
+
+EncodedIconImage Image(const Bitmap32& picture, int bits) {
+  auto image = EncodeIconImage(picture, bits, {.transparentColour = kKey});
+  EXPECT_TRUE(image.ok());
+  return std::move(image).value();
+}
+
+std::vector<uint8_t> FileOf(const std::vector<EncodedIconImage>& images) {
+  IconDirectoryWriter writer;
+  EXPECT_TRUE(writer.begin(IconFileType::Icon, images.size()).ok());
+  for (const EncodedIconImage& image : images)
+    EXPECT_TRUE(writer.add(image.entry, image.bytes).ok());
+  return writer.finish().value();
+}
+
+TEST(OpenIconFile, IconsAndCursorsComeBackAtEveryDepthWithTheKeyAsBackground) {
+  for (IconFileType type : {IconFileType::Icon, IconFileType::Cursor}) {
+    for (int bits : {24, 8, 4, 1}) {
+      SCOPED_TRACE(std::to_string(bits) + (type == IconFileType::Cursor ? " cursor" : " icon"));
+      const Bitmap32 source = Sample(bits == 24);
+      const auto file = EncodeIconFile(source, bits, {type, kKey, 3, 1});
+      ASSERT_TRUE(file.ok());
+      const auto loaded = LoadPicture(file->bytes, kBackground);
+      ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+      EXPECT_EQ(loaded->kind,
+                type == IconFileType::Cursor ? ImageFileKind::Cursor : ImageFileKind::Icon);
+      EXPECT_EQ(loaded->bitDepth, bits);
+      ASSERT_EQ(loaded->pixels.width, 5);
+      ASSERT_EQ(loaded->pixels.height, 3);
+      for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+          EXPECT_EQ(loaded->pixels.at(x, y),
+                    source.at(x, y) == kKey ? kBackground : source.at(x, y))
+              << x << "," << y;
+      const bool cursor = type == IconFileType::Cursor;
+      EXPECT_EQ(loaded->hotspotX, cursor ? 3 : 0);
+      EXPECT_EQ(loaded->hotspotY, cursor ? 1 : 0);
+    }
+  }
+}
+
+TEST(OpenIconFile, AnIconOpensAtItsLargestThenDeepestThenFirstImage) {
+  Bitmap32 black(4, 4, 0), white(4, 4, kWhite);
+  // The directory claims 255 x 255 for a small image: the image's own header counts.
+  EncodedIconImage lying = Image(Bitmap32(3, 3, kWhite), 24);
+  lying.entry.width = lying.entry.height = 255;
+  const auto file = FileOf({Image(Bitmap32(2, 2, 0), 24), lying, Image(black, 4), Image(black, 8),
+                            Image(white, 8), Image(Bitmap32(8, 2), 4)});
+  const auto loaded = LoadPicture(file, kBackground);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded->pixels, black);
+  EXPECT_EQ(loaded->bitDepth, 8);
+}
+
+// A 32-bit image draws by its alpha bytes, so it needs no mask, and some writers leave it out.
+TEST(OpenIconFile, A32BitImageIsComposedByItsAlphaEvenWithoutAMask) {
+  std::vector<uint8_t> dib;
+  ByteWriter out(dib);
+  out.u32(40);
+  out.u32(3);
+  out.u32(2);  // the colour image and the mask it lacks
+  out.u16(1);
+  out.u16(32);
+  out.fill(24, 0);
+  for (uint8_t alpha : {0, 128, 255}) out.bytes(std::vector<uint8_t>{0xFF, 0x00, 0x00, alpha});
+  EncodedIconImage image{.entry = {.width = 3, .height = 1, .planes = 1, .bitCount = 32},
+                         .bytes = dib};
+  const auto loaded = LoadPicture(FileOf({image}), kBackground);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded->bitDepth, 32);
+  ASSERT_EQ(loaded->pixels.width, 3);
+  EXPECT_EQ(loaded->pixels.at(0, 0), kBackground);
+  EXPECT_EQ(loaded->pixels.at(1, 0), MakePixel(0x09, 0x1A, 0xAB));  // halfway to blue
+  EXPECT_EQ(loaded->pixels.at(2, 0), MakePixel(0, 0, 0xFF));
+}
+
+TEST(OpenIconFile, SixBytesThatLookLikeAnIconHeaderAreNoPicture) {
+  // The header of one image without its entry, and a directory whose image lies past the end.
+  const std::vector<uint8_t> header = {0, 0, 1, 0, 1, 0};
+  auto file = EncodeIconFile(Sample(false), 1, {});
+  ASSERT_TRUE(file.ok());
+  std::vector<uint8_t> cut(file->bytes.begin(), file->bytes.end());
+  cut.resize(cut.size() - 1);
+  for (const auto& bytes : {header, cut}) {
+    EXPECT_EQ(DetectImageFormat(bytes), std::nullopt);
+    const auto loaded = LoadPicture(bytes, 0);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.");
+  }
+}
+
+TEST(OpenIconFile, OpensEveryValidIconAndCursorOfOtherProgramsAndRefusesTheMalformed) {
+  std::vector<std::string> valid = testing::CorpusFiles("ico/", "valid");
+  if (valid.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  for (const std::string& file : testing::CorpusFiles("cur/", "valid")) valid.push_back(file);
+  for (const std::string& file : valid) {
+    SCOPED_TRACE(file);
+    auto bytes = ReadWholeFile(file);
+    ASSERT_TRUE(bytes.ok());
+    const auto loaded = LoadPicture(*bytes, kBackground);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    EXPECT_TRUE(loaded->kind == ImageFileKind::Icon || loaded->kind == ImageFileKind::Cursor);
+    EXPECT_GT(loaded->bitDepth, 0);
+  }
+  std::vector<std::string> malformed = testing::CorpusFiles("ico/", "malformed");
+  for (const std::string& file : testing::CorpusFiles("cur/", "malformed"))
+    malformed.push_back(file);
+  for (const std::string& file : malformed) {
+    SCOPED_TRACE(file);
+    auto bytes = ReadWholeFile(file);
+    ASSERT_TRUE(bytes.ok());
+    const auto loaded = LoadPicture(*bytes, kBackground);
+    EXPECT_TRUE(!loaded.ok() && !loaded.error().message.empty());
+  }
+}
+
+TEST(OpenIconFile, ACursorTakesTheHotSpotOfItsLargestImage) {
+  // 256 x 256 PNG with hot spot (128,128) beside smaller images with their own.
+  const auto files = testing::CorpusFiles("cur/derived/png256", "valid");
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  auto bytes = ReadWholeFile(files[0]);
+  ASSERT_TRUE(bytes.ok());
+  const auto loaded = LoadPicture(*bytes, kBackground);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded->kind, ImageFileKind::Cursor);
+  EXPECT_EQ(loaded->pixels.width, 256);
+  EXPECT_EQ(loaded->hotspotX, 128);
+  EXPECT_EQ(loaded->hotspotY, 128);
+}
+
+}  // namespace
+}  // namespace pict
