@@ -60,7 +60,9 @@ class FloatImage {
 
  private:
   struct FreeCells {
-    size_t bytes = 0;
+    // No default member initializer: an empty image value-initializes it to 0, and clang
+    // cannot default-construct a nested class with one before the enclosing class is complete.
+    size_t bytes;
     void operator()(YuvCell* cells) const;
   };
   using Cells = std::unique_ptr<YuvCell[], FreeCells>;
