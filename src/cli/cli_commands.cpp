@@ -1,15 +1,19 @@
 #include "cli/cli_commands.h"
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <new>
 #include <ostream>
 #include <system_error>
 
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
+#include "cli/cli_help.h"
 #include "cli/image_operation.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
+#include "core/parallel.h"
 #include "core/standalone_operand.h"
 #include "core/version.h"
 #include "document/image_description.h"
@@ -19,22 +23,67 @@ namespace pict::cli {
 namespace {
 
 constexpr const char* kProgram = "pictorine-cli";
+constexpr const char* kStandardInputName = "(standard input)";
+constexpr const char* kStandardOutputName = "(standard output)";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
-    case ImageFileKind::Bmp: return "BMP";
-    case ImageFileKind::Gif: return "GIF";
-    case ImageFileKind::Jpeg: return "JPEG";
-    case ImageFileKind::Png: return "PNG";
+    case ImageFileKind::Bmp:
+      return "BMP";
+    case ImageFileKind::Gif:
+      return "GIF";
+    case ImageFileKind::Jpeg:
+      return "JPEG";
+    case ImageFileKind::Png:
+      return "PNG";
   }
   return "";
 }
 
-// "pictorine-cli: x.bmp: No such file or directory": the one line of a failed command.
-int Fail(std::ostream& err, const std::string& file, const Error& e) {
-  err << kProgram << ": " << EscapedName(file) << ": " << ReasonClause(e.message) << "\n";
+std::string ShownName(const std::string& path, bool output) {
+  if (path != kStandardStream) return EscapedName(path);
+  return output ? kStandardOutputName : kStandardInputName;
+}
+
+void SayLine(CliStreams& streams, const std::string& text) {
+  const std::lock_guard guard(streams.lock);
+  streams.err << text << "\n" << std::flush;
+}
+
+// "pictorine-cli: x.bmp: No such file or directory": the one line of a failed file.
+int Fail(CliStreams& streams, const std::string& name, const Error& e) {
+  SayLine(streams, std::string(kProgram) + ": " + name + ": " + ReasonClause(e.message));
   return 1;
 }
+
+int UsageFailure(CliStreams& streams, const std::string& message) {
+  SayLine(streams, std::string(kProgram) + ": " + message + "\nTry 'pictorine-cli --help'.");
+  return 2;
+}
+
+// "[ 37/120] name" on a terminal, unless --quiet.
+class Progress {
+ public:
+  Progress(CliStreams& streams, const CliSettings& settings, size_t total)
+      : streams_(streams),
+        shown_(streams.errIsTerminal && !settings.quiet),
+        total_(total),
+        width_(std::to_string(total).size()) {}
+  void done(const std::string& name) {
+    const size_t count = ++done_;
+    if (!shown_) return;
+    std::string number = std::to_string(count);
+    number.insert(0, width_ - std::min(width_, number.size()), ' ');
+    SayLine(streams_, "[" + number + "/" + std::to_string(total_) + "] " + name);
+  }
+
+ private:
+  CliStreams& streams_;
+  bool shown_;
+  size_t total_;
+  size_t width_;
+  std::atomic<size_t> done_{0};
+};
 
 // Runs one step of a command. Running out of memory in it ends the command with a message,
 // like any other failure of that step.
@@ -47,107 +96,203 @@ auto Guarded(Step step) -> decltype(step()) {
   }
 }
 
-// Reads and decodes `path`. A damaged file that still gave a picture is refused, so that a
-// batch never writes what it could not read, unless `allowDamaged`: then it is used, with a
-// warning.
-Result<LoadedPicture> Load(const std::string& path, PixelWord background, bool allowDamaged,
-                           std::ostream& err) {
+// Reads and decodes `path` ("-": standard input). A damaged file that still gave a picture is
+// refused, so that a batch never writes what it could not read, unless allowed: then it is
+// used, with a warning.
+Result<LoadedPicture> Load(const std::string& path, PixelWord background,
+                           const CliSettings& settings, CliStreams& streams) {
   auto picture = Guarded([&]() -> Result<LoadedPicture> {
-    auto bytes = ReadWholeFile(path);
+    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd) : ReadWholeFile(path);
     if (!bytes.ok()) return bytes.error();
     return LoadPicture(bytes.value(), background);
   });
   if (!picture.ok() || !picture->damaged) return picture;
-  if (!allowDamaged) {
+  if (!settings.allowDamaged) {
     return MakeError(ErrorCode::Malformed,
                      "The file is damaged or incomplete; give --allow-damaged to use what "
                      "could be read");
   }
-  err << kProgram << ": " << EscapedName(path)
-      << ": warning: The file is damaged or incomplete; parts of the picture may be missing\n";
+  SayLine(streams, std::string(kProgram) + ": " + ShownName(path, false) +
+                       ": warning: The file is damaged or incomplete; parts of the picture may "
+                       "be missing");
   return picture;
 }
 
-int Info(const InfoRequest& r, bool allowDamaged, std::ostream& out, std::ostream& err) {
-  auto picture = Load(r.file, 0x00FFFFFF, allowDamaged, err);
-  if (!picture.ok()) return Fail(err, r.file, picture.error());
-  // The status bar's description without its centring tab.
-  const std::string description =
-      ImageDescription(picture->pixels.width, picture->pixels.height, picture->bitDepth);
-  out << description.substr(1) << " " << KindName(picture->kind) << "\n";
-  return 0;
+Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams) {
+  if (path != kStandardStream) return WriteFileAtomically(path, bytes);
+  if (streams.outputFd >= 0) return WriteToDescriptor(streams.outputFd, bytes);
+  const std::lock_guard guard(streams.lock);
+  streams.out.write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<std::streamsize>(bytes.size()));
+  streams.out.flush();
+  if (!streams.out) return MakeError(ErrorCode::Io, "The output could not be written");
+  return Status::Ok();
 }
 
-int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
-  auto picture = Load(r.input, r.background, allowDamaged, err);
-  if (!picture.ok()) return Fail(err, r.input, picture.error());
-  StandaloneOperand image(std::move(picture->pixels));
-  OperationContext context{r.fill, r.fillTopLeft};
-  for (const std::string& op : r.operations) {
-    const Status applied = Guarded([&] { return ApplyOperation(image.operand, op, context); });
-    if (!applied.ok()) return Fail(err, r.input, applied.error());
-  }
-
+SaveOptions SaveOptionsOf(const CliSettings& s) {
   SaveOptions options;
-  options.jpeg.quality = r.quality;
-  options.jpeg.sampling = r.sampling444 ? JpegSampling::k444 : JpegSampling::k411;
-  options.jpeg.greyscale = r.grey;
-  options.gif.interlace = r.interlace;
-  options.gif.transparent = r.transparent;
-  options.background = r.background;
-  options.hotspotX = r.hotspotX;
-  options.hotspotY = r.hotspotY;
-  auto saved = Guarded(
-      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options); });
-  if (!saved.ok()) return Fail(err, r.output, saved.error());
-  const Status written = WriteFileAtomically(r.output, saved->bytes);
-  if (!written.ok()) return Fail(err, r.output, written.error());
+  options.jpeg.quality = s.quality;
+  options.jpeg.sampling = s.sampling444 ? JpegSampling::k444 : JpegSampling::k411;
+  options.jpeg.greyscale = s.grey;
+  options.gif.interlace = s.interlace;
+  options.gif.transparent = s.transparent;
+  options.background = s.background;
+  options.hotspotX = s.hotspotX;
+  options.hotspotY = s.hotspotY;
+  return options;
+}
+
+int ConvertOne(const CliCommand& command, const std::string& input, const std::string& output,
+               CliStreams& streams) {
+  const CliSettings& s = command.settings;
+  auto picture = Load(input, s.background, s, streams);
+  if (!picture.ok()) return Fail(streams, ShownName(input, false), picture.error());
+  StandaloneOperand image(std::move(picture->pixels));
+  for (const OperationStep& step : command.operations) {
+    const Status applied =
+        Guarded([&] { return ApplyOperation(image.operand, step.word, step.settings); });
+    if (!applied.ok()) return Fail(streams, ShownName(input, false), applied.error());
+  }
+  auto saved = Guarded([&] {
+    return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), SaveOptionsOf(s));
+  });
+  if (!saved.ok()) return Fail(streams, ShownName(output, true), saved.error());
+  const Status written = WriteOutput(output, saved->bytes, streams);
+  if (!written.ok()) return Fail(streams, ShownName(output, true), written.error());
   return 0;
 }
 
-int Series(const RotationSeriesRequest& r, bool allowDamaged, std::ostream& out,
-           std::ostream& err) {
-  auto picture = Load(r.input, 0x00FFFFFF, allowDamaged, err);
-  if (!picture.ok()) return Fail(err, r.input, picture.error());
-  auto report = Guarded([&] { return WriteRotationSeries(picture->pixels, r.step, r.output); });
-  if (!report.ok()) return Fail(err, r.input, report.error());
-  for (const std::string& file : report->writtenFiles) out << file << "\n";
-  if (report->failedFiles.empty()) return 0;
-  for (const FailedFile& failed : report->failedFiles) Fail(err, failed.path, failed.error);
-  return 1;
+// Each INPUT into --output-dir, --jobs of them at once. The workers are shared among the
+// jobs, so that N jobs use no more threads than one.
+int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
+  const std::vector<std::string>& inputs = command.files;
+  const std::filesystem::path folder(command.settings.outputDir);
+  const std::string extension = ExtensionOfFormat(command.settings.formatIndex);
+  const unsigned limit = WorkerLimit();
+  const auto jobs =
+      static_cast<unsigned>(std::min<size_t>({command.settings.jobs, inputs.size(), limit}));
+  Progress progress(streams, command.settings, inputs.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  ForEachBlock(jobs, jobs, [&](size_t job) {
+    const ScopedThreadWorkerLimit share(limit / jobs + (job < limit % jobs ? 1 : 0));
+    for (size_t i = next++; i < inputs.size(); i = next++) {
+      const std::string& input = inputs[i];
+      const std::string output =
+          (folder / std::filesystem::path(input).stem()).string() + extension;
+      if (ConvertOne(command, input, output, streams) != 0) failed = true;
+      progress.done(EscapedName(input));
+    }
+  });
+  return failed ? 1 : 0;
 }
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+class ThreadLimitForCommand {
+ public:
+  explicit ThreadLimitForCommand(unsigned threads) : previous_(WorkerLimitSetting()) {
+    if (threads > 0) SetWorkerLimit(threads);
+  }
+  ~ThreadLimitForCommand() { SetWorkerLimit(previous_); }
+  ThreadLimitForCommand(const ThreadLimitForCommand&) = delete;
+  ThreadLimitForCommand& operator=(const ThreadLimitForCommand&) = delete;
+
+ private:
+  unsigned previous_;
+};
+
+int RunCommand(const std::vector<std::string>& args, CliStreams& streams) {
+  unsigned threads = 0;
+  if (streams.threadsVariable && *streams.threadsVariable) {
+    const auto n = ParseWorkerLimit(streams.threadsVariable);
+    if (!n) return UsageFailure(streams, "PICTORINE_THREADS takes a whole number from 1 to 1024");
+    threads = *n;
+  }
   auto command = ParseArguments(args);
-  if (!command.ok()) {
-    err << kProgram << ": " << command.error().message << "\n" << kUsage;
-    return 2;
-  }
+  if (!command.ok()) return UsageFailure(streams, command.error().message);
   switch (command->kind) {
-    case CliCommand::Kind::Help: out << kUsage; return 0;
-    case CliCommand::Kind::Version: out << kProgram << " " << kPictorineVersion << "\n"; return 0;
-    case CliCommand::Kind::Info:
-      return Info(command->info, command->allowDamaged, out, err);
-    case CliCommand::Kind::Convert:
-      return Convert(command->convert, command->allowDamaged, err);
-    case CliCommand::Kind::RotationSeries:
-      return Series(command->series, command->allowDamaged, out, err);
+    case CliCommand::Kind::Help:
+      if (command->subcommand)
+        WriteSubcommandHelp(streams.out, *command->subcommand);
+      else
+        WriteHelp(streams.out);
+      return 0;
+    case CliCommand::Kind::Version:
+      streams.out << kProgram << " " << kPictorineVersion << "\n";
+      return 0;
+    case CliCommand::Kind::ManPage:
+      WriteManPage(streams.out);
+      return 0;
+    case CliCommand::Kind::BashCompletion:
+      WriteBashCompletion(streams.out);
+      return 0;
+    case CliCommand::Kind::Run:
+      break;
   }
-  return 2;
+  if (command->settings.threads > 0) threads = command->settings.threads;
+  const ThreadLimitForCommand limit(threads);
+  return command->subcommand->run(*command, streams);
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunInfo(const CliCommand& command, CliStreams& streams) {
+  int status = 0;
+  for (const std::string& file : command.files) {
+    auto picture = Load(file, 0x00FFFFFF, command.settings, streams);
+    if (!picture.ok()) {
+      status = Fail(streams, ShownName(file, false), picture.error());
+      continue;
+    }
+    // The status bar's description without its centring tab.
+    const std::string description =
+        ImageDescription(picture->pixels.width, picture->pixels.height, picture->bitDepth);
+    const std::lock_guard guard(streams.lock);
+    streams.out << description.substr(1) << " " << KindName(picture->kind) << "\n" << std::flush;
+  }
+  return status;
+}
+
+int RunConvert(const CliCommand& command, CliStreams& streams) {
+  if (!command.settings.outputDir.empty()) return ConvertIntoFolder(command, streams);
+  return ConvertOne(command, command.files[0], command.files[1], streams);
+}
+
+int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
+  const std::string& input = command.files[0];
+  auto picture = Load(input, 0x00FFFFFF, command.settings, streams);
+  if (!picture.ok()) return Fail(streams, ShownName(input, false), picture.error());
+  std::optional<Progress> progress;
+  const SeriesProgress onWritten = [&](const std::string& path, size_t, size_t total) {
+    if (!progress) progress.emplace(streams, command.settings, total);
+    progress->done(EscapedName(path));
+  };
+  auto report = Guarded([&] {
+    return WriteRotationSeries(picture->pixels, *command.settings.step, command.files[1],
+                               WorkerCount(), onWritten);
+  });
+  if (!report.ok()) return Fail(streams, ShownName(input, false), report.error());
+  for (const std::string& file : report->writtenFiles) streams.out << file << "\n";
+  if (report->failedFiles.empty()) return 0;
+  for (const FailedFile& failed : report->failedFiles)
+    Fail(streams, EscapedName(failed.path), failed.error);
+  return 1;
+}
+
+int RunCli(const std::vector<std::string>& args, CliStreams& streams) {
   try {
-    return RunCommand(args, out, err);
+    return RunCommand(args, streams);
   } catch (const std::bad_alloc&) {
-    err << kProgram << ": " << kOutOfMemoryText << "\n";
+    SayLine(streams, std::string(kProgram) + ": " + std::string(kOutOfMemoryText));
   } catch (const std::system_error& e) {
     // Mostly a thread that could not be started: out of the same resources as memory.
-    err << kProgram << ": " << TextOfSystemError(e) << "\n";
+    SayLine(streams, std::string(kProgram) + ": " + TextOfSystemError(e));
   }
   return 1;
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CliStreams streams(out, err);
+  return RunCli(args, streams);
 }
 
 }  // namespace pict::cli

@@ -1,22 +1,57 @@
 #pragma once
 // The batch tool's --op words as image operations on an operand: the same routines the Image
-// menu runs.
+// menu runs. Each operation is a row of cli_table.cpp with the functions below.
 
-#include <optional>
-#include <string>
+#include <string_view>
 
+#include "cli/cli_settings.h"
 #include "core/operand.h"
 #include "core/result.h"
+#include "imageops/colorized/colorized_filters.h"
+#include "imageops/transforms/effect_command.h"
+#include "imageops/transforms/quarter_turn.h"
 
 namespace pict::cli {
 
+// What an operation works on: the picture, and the settings as the operation sees them.
 struct OperationContext {
-  std::optional<PixelWord> fill;  // rotate=ANGLE: the corners' colour; white when unset
-  bool fillTopLeft = false;       // rotate=ANGLE: the picture's top-left pixel instead
+  Operand& operand;
+  const CliSettings& settings;
 };
 
-// Applies one operation ("rotate-90", "resize=640x480", "adjust=gamma:1.5,hue:30", ...).
-Status ApplyOperation(Operand& operand, const std::string& operation,
-                      const OperationContext& context);
+// Applies one operation word ("rotate-90", "resize=640x480", "adjust=gamma:1.5,hue:30", ...),
+// as the parser has accepted it.
+Status ApplyOperation(Operand& operand, std::string_view word, const CliSettings& settings);
+
+Status CheckAngle(std::string_view argument);
+Status RunRotate(OperationContext& context, std::string_view argument);
+Status CheckSize(std::string_view argument);
+Status RunResize(OperationContext& context, std::string_view argument);
+Status CheckAdjustments(std::string_view argument);
+Status RunAdjust(OperationContext& context, std::string_view argument);
+
+// The operations without an argument, one instance per menu item.
+void FinishPixels(Operand& operand);
+
+template <Effect kEffect>
+Status RunEffect(OperationContext& context, std::string_view) {
+  ApplyEffect(context.operand, kEffect);
+  FinishPixels(context.operand);
+  return Status::Ok();
+}
+
+template <QuarterTurn kTurn>
+Status RunQuarterTurn(OperationContext& context, std::string_view) {
+  ApplyQuarterTurn(context.operand, kTurn, false);
+  FinishPixels(context.operand);
+  return Status::Ok();
+}
+
+template <ColorizedFilter kFilter>
+Status RunColorized(OperationContext& context, std::string_view) {
+  PICT_TRY(ApplyColorizedFilter(context.operand, kFilter));
+  FinishPixels(context.operand);
+  return Status::Ok();
+}
 
 }  // namespace pict::cli

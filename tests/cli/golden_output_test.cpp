@@ -113,8 +113,15 @@ std::vector<SaveCase> SaveCases() {
 
 struct OperationCase {
   std::vector<std::string> operations;
-  OperationContext context;
+  CliSettings context;
 };
+
+CliSettings Fill(std::optional<PixelWord> colour, bool topLeft) {
+  CliSettings settings;
+  settings.fill = colour;
+  settings.fillTopLeft = topLeft;
+  return settings;
+}
 
 std::vector<OperationCase> OperationCases() {
   std::vector<OperationCase> cases;
@@ -146,8 +153,8 @@ std::vector<OperationCase> OperationCases() {
                          "adjust=red:0.4,green:0.55,blue:0.7",
                          "adjust=gamma:0.6,hue:-120"})
     cases.push_back({{op}, {}});
-  cases.push_back({{"rotate=30"}, {PixelWord{0x00123456}, false}});
-  cases.push_back({{"rotate=200.25"}, {std::nullopt, true}});
+  cases.push_back({{"rotate=30"}, Fill(PixelWord{0x00123456}, false)});
+  cases.push_back({{"rotate=200.25"}, Fill(std::nullopt, true)});
   cases.push_back({{"rotate-90", "resize=50x50", "emboss-colorized", "rotate=-10"}, {}});
   return cases;
 }

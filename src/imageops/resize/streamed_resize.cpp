@@ -148,10 +148,15 @@ class Pipeline {
 
 // The result buffer. The standard container zero-fills it in one pass that no worker can share,
 // so it is made on a thread of its own while the workers compute their first blocks into
-// buffers of their own; get() waits for it.
+// buffers of their own; get() waits for it. A single worker makes it itself: one worker means
+// no helper thread at all.
 class BackgroundPixels {
  public:
-  BackgroundPixels(int32_t width, int32_t height) {
+  BackgroundPixels(int32_t width, int32_t height, unsigned workers) {
+    if (WorkerCount(workers) <= 1) {
+      make(width, height);
+      return;
+    }
     try {
       maker_ = StartThread([this, width, height] { make(width, height); });
     } catch (const std::system_error&) {
@@ -216,7 +221,7 @@ Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32
   const Plan plan(source, targetWidth, targetHeight);
   const int64_t cellsPerTargetRow = int64_t{plan.widenedWidth} * plan.writeBack.maxRowsPerTarget();
   const unsigned blocks = RowBlockCount(targetHeight, cellsPerTargetRow, workers);
-  BackgroundPixels result(targetWidth, targetHeight);
+  BackgroundPixels result(targetWidth, targetHeight, workers);
   std::atomic<bool> outOfMemory{false};
   ForEachBlock(blocks, workers, [&](size_t b) {
     try {

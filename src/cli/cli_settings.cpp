@@ -1,0 +1,134 @@
+#include "cli/cli_settings.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cli/cli_arguments.h"
+#include "core/parallel.h"
+
+namespace pict::cli {
+
+Error UsageError(const std::string& message) {
+  return MakeError(ErrorCode::InvalidArgument, message);
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<PixelWord> ParseColour(std::string_view text) {
+  if (text.size() != 6 || !std::all_of(text.begin(), text.end(), ::isxdigit)) return std::nullopt;
+  PixelWord value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return value;
+}
+
+Status ParseThreads(std::string_view value, CliSettings& s) {
+  const auto n = ParseWorkerLimit(value);
+  if (!n) return UsageError("--threads takes a whole number from 1 to 1024");
+  s.threads = *n;
+  return Status::Ok();
+}
+
+Status ParseQuiet(std::string_view, CliSettings& s) {
+  s.quiet = true;
+  return Status::Ok();
+}
+
+Status ParseAllowDamaged(std::string_view, CliSettings& s) {
+  s.allowDamaged = true;
+  return Status::Ok();
+}
+
+Status ParseFormat(std::string_view value, CliSettings& s) {
+  auto it = std::find(kFormatNames.begin(), kFormatNames.end(), value);
+  if (it == kFormatNames.end()) return UsageError("unknown format \"" + std::string(value) + "\"");
+  s.formatIndex = static_cast<int>(it - kFormatNames.begin()) + 1;
+  return Status::Ok();
+}
+
+Status ParseQuality(std::string_view value, CliSettings& s) {
+  auto q = ParseWholeNumber(value);
+  if (!q || *q < 0 || *q > 100) return UsageError("--quality takes a number from 0 to 100");
+  s.quality = *q;
+  return Status::Ok();
+}
+
+Status ParseSampling(std::string_view value, CliSettings& s) {
+  if (value != "4:1:1" && value != "4:4:4") return UsageError("--sampling takes 4:1:1 or 4:4:4");
+  s.sampling444 = value == "4:4:4";
+  return Status::Ok();
+}
+
+Status ParseGrey(std::string_view, CliSettings& s) {
+  s.grey = true;
+  return Status::Ok();
+}
+
+Status ParseInterlace(std::string_view, CliSettings& s) {
+  s.interlace = true;
+  return Status::Ok();
+}
+
+Status ParseTransparent(std::string_view, CliSettings& s) {
+  s.transparent = true;
+  return Status::Ok();
+}
+
+Status ParseBackground(std::string_view value, CliSettings& s) {
+  auto c = ParseColour(value);
+  if (!c) return UsageError("--background takes a colour RRGGBB");
+  s.background = *c;
+  return Status::Ok();
+}
+
+Status ParseHotspot(std::string_view value, CliSettings& s) {
+  const size_t comma = value.find(',');
+  // A missing or unreadable number becomes -1, which the range refuses.
+  const int x =
+      comma == std::string_view::npos ? -1 : ParseWholeNumber(value.substr(0, comma)).value_or(-1);
+  const int y =
+      comma == std::string_view::npos ? -1 : ParseWholeNumber(value.substr(comma + 1)).value_or(-1);
+  if (x < 0 || x > 255 || y < 0 || y > 255)
+    return UsageError("--hotspot takes X,Y with each from 0 to 255");
+  s.hotspotX = x;
+  s.hotspotY = y;
+  return Status::Ok();
+}
+
+Status ParseFill(std::string_view value, CliSettings& s) {
+  if (value == "top-left") {
+    s.fillTopLeft = true;
+    s.fill.reset();
+  } else if (auto c = ParseColour(value)) {
+    s.fill = *c;
+    s.fillTopLeft = false;
+  } else {
+    return UsageError("--fill takes a colour RRGGBB or top-left");
+  }
+  return Status::Ok();
+}
+
+Status ParseOutputDir(std::string_view value, CliSettings& s) {
+  if (value.empty()) return UsageError("--output-dir takes a folder");
+  s.outputDir = value;
+  return Status::Ok();
+}
+
+Status ParseJobs(std::string_view value, CliSettings& s) {
+  const auto n = ParseWorkerLimit(value);
+  if (!n) return UsageError("--jobs takes a whole number from 1 to 1024");
+  s.jobs = *n;
+  return Status::Ok();
+}
+
+Status ParseStep(std::string_view value, CliSettings& s) {
+  s.step = ParseWholeNumber(value);
+  if (!s.step || *s.step == 0) return UsageError("--step takes a whole number of degrees, not 0");
+  return Status::Ok();
+}
+
+}  // namespace pict::cli

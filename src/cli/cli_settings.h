@@ -1,0 +1,61 @@
+#pragma once
+// The values the batch tool's settings set. Each setting of the table (cli_table.cpp) has a
+// parse function here that checks its word and stores it; a word it refuses is a usage error.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/color.h"
+#include "core/result.h"
+
+namespace pict::cli {
+
+struct CliSettings {
+  // Every subcommand.
+  unsigned threads = 0;  // --threads; 0 until given: PICTORINE_THREADS, else one per core
+  bool quiet = false;
+  bool allowDamaged = false;
+  // convert
+  int formatIndex = 0;  // 1 to 16; 0 until chosen from --format or the output's extension
+  int quality = 90;
+  bool sampling444 = false;
+  bool grey = false;
+  bool interlace = false;
+  bool transparent = false;
+  PixelWord background = 0x00FFFFFF;
+  int hotspotX = 0;
+  int hotspotY = 0;
+  std::optional<PixelWord> fill;  // --fill RRGGBB; unset with fillTopLeft for top-left
+  bool fillTopLeft = false;
+  std::string outputDir;  // --output-dir: one result per INPUT in this folder
+  unsigned jobs = 1;
+  // rotation-series
+  std::optional<int32_t> step;
+};
+
+// A usage error: the message names the word that is wrong.
+Error UsageError(const std::string& message);
+
+Status ParseThreads(std::string_view value, CliSettings& s);
+Status ParseQuiet(std::string_view value, CliSettings& s);
+Status ParseAllowDamaged(std::string_view value, CliSettings& s);
+Status ParseFormat(std::string_view value, CliSettings& s);
+Status ParseQuality(std::string_view value, CliSettings& s);
+Status ParseSampling(std::string_view value, CliSettings& s);
+Status ParseGrey(std::string_view value, CliSettings& s);
+Status ParseInterlace(std::string_view value, CliSettings& s);
+Status ParseTransparent(std::string_view value, CliSettings& s);
+Status ParseBackground(std::string_view value, CliSettings& s);
+Status ParseHotspot(std::string_view value, CliSettings& s);
+Status ParseFill(std::string_view value, CliSettings& s);
+Status ParseOutputDir(std::string_view value, CliSettings& s);
+Status ParseJobs(std::string_view value, CliSettings& s);
+Status ParseStep(std::string_view value, CliSettings& s);
+
+// Helpers for the parse functions of other settings and for operation arguments.
+std::optional<int> ParseWholeNumber(std::string_view text);
+std::optional<PixelWord> ParseColour(std::string_view text);
+
+}  // namespace pict::cli
