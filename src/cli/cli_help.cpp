@@ -68,18 +68,26 @@ void WriteEntry(std::ostream& out, size_t indent, const std::string& term, std::
   WriteWrapped(out, text, kTermColumn, column);
 }
 
-// The subcommand's forms, one a line: the first after `lead`, the others under it.
-void WriteSynopsis(std::ostream& out, const SubcommandRow& sub, std::string_view lead,
-                   std::string_view program) {
+// Calls form(text, first) for each of the subcommand's forms.
+template <class Form>
+void ForEachForm(const SubcommandRow& sub, Form form) {
   std::string_view forms = sub.synopsis;
   bool first = true;
   while (!forms.empty()) {
     const size_t end = std::min(forms.find('\n'), forms.size());
-    out << (first ? lead : std::string(lead.size(), ' ')) << program << sub.name << " "
-        << forms.substr(0, end) << "\n";
+    form(forms.substr(0, end), first);
     forms.remove_prefix(std::min(end + 1, forms.size()));
     first = false;
   }
+}
+
+// The subcommand's forms, one a line: the first after `lead`, the others under it.
+void WriteSynopsis(std::ostream& out, const SubcommandRow& sub, std::string_view lead,
+                   std::string_view program) {
+  ForEachForm(sub, [&](std::string_view form, bool first) {
+    out << (first ? lead : std::string(lead.size(), ' ')) << program << sub.name << " " << form
+        << "\n";
+  });
 }
 
 void WriteOperations(std::ostream& out) {
@@ -146,6 +154,22 @@ std::string Roff(std::string_view text) {
   return out;
 }
 
+std::string Bold(std::string_view text) {
+  return "\\fB" + Roff(text) + "\\fR";
+}
+
+std::string Italic(std::string_view text) {
+  return "\\fI" + Roff(text) + "\\fR";
+}
+
+// A meaning as a sentence of the page: a capital first letter and a full stop.
+std::string Sentence(std::string_view text) {
+  std::string s = Roff(text);
+  if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+  if (!s.empty() && s.back() != '.') s += '.';
+  return s;
+}
+
 std::string Words(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
@@ -192,31 +216,26 @@ void WriteManSections(std::ostream& out) {
   out << ".SH SUBCOMMANDS\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
     if (!Registered(sub)) continue;
-    std::string_view forms = sub.synopsis;
     out << ".TP\n";
-    bool first = true;
-    while (!forms.empty()) {
-      const size_t end = std::min(forms.find('\n'), forms.size());
+    ForEachForm(sub, [&](std::string_view form, bool first) {
       if (!first) out << ".TQ\n";
-      out << ".B " << Roff(sub.name) << "\n" << Roff(forms.substr(0, end)) << "\n";
-      forms.remove_prefix(std::min(end + 1, forms.size()));
-      first = false;
-    }
-    out << Roff(sub.meaning) << ".\n";
+      out << Bold(sub.name) << " " << Roff(form) << "\n";
+    });
+    out << Sentence(sub.meaning) << "\n";
   }
   out << ".SH SETTINGS\n";
   for (const SettingRow& row : SettingRows()) {
-    if (!Registered(row) || SubcommandsOf(row).empty()) continue;
     const auto subs = SubcommandsOf(row);
-    out << ".TP\n.B " << Roff(row.option);
-    if (!row.value.empty()) out << " \" \" " << Roff(row.value);
+    if (!Registered(row) || subs.empty()) continue;
+    out << ".TP\n" << Bold(row.option);
+    if (!row.value.empty()) out << " " << Italic(row.value);
     out << "\n"
-        << Roff(SettingMeaning(row)) << ". "
-        << (row.subcommands == "*" ? std::string("Every subcommand")
-                                   : "Taken by " + Roff(JoinedNames(subs)))
-        << ".\n";
+        << Sentence(SettingMeaning(row)) << " "
+        << (row.subcommands == "*" ? std::string("Every subcommand takes it.")
+                                   : "Taken by " + Roff(JoinedNames(subs)) + ".")
+        << "\n";
   }
-  out << ".SH OPERATIONS\n" << Roff("Given with --op, applied in the order given.") << "\n";
+  out << ".SH OPERATIONS\nGiven with " << Bold("--op") << ", applied in the order given.\n";
   std::string_view group;
   for (const OperationRow& row : OperationRows()) {
     if (!Registered(row)) continue;
@@ -224,11 +243,14 @@ void WriteManSections(std::ostream& out) {
       group = row.group;
       out << ".SS " << Roff(group) << "\n";
     }
-    out << ".TP\n.B " << Roff(OperationTerm(row)) << "\n" << Roff(row.meaning) << ".\n";
+    out << ".TP\n" << Bold(std::string(row.name) + (row.argument.empty() ? "" : "="));
+    if (!row.argument.empty()) out << Italic(row.argument);
+    out << "\n" << Sentence(row.meaning) << "\n";
   }
-  out << ".SH ENVIRONMENT\n.TP\n.B PICTORINE_THREADS\n"
-      << Roff(kEnvironment.substr(kEnvironment.find(' ') + 1)) << "\n";
-  out << ".SH EXIT STATUS\n" << Roff(kExitStatus.substr(13)) << "\n";
+  out << ".SH ENVIRONMENT\n.TP\n"
+      << Bold("PICTORINE_THREADS") << "\n"
+      << Sentence(kEnvironment.substr(kEnvironment.find(' ') + 1)) << "\n";
+  out << ".SH EXIT STATUS\n" << Sentence(kExitStatus.substr(kExitStatus.find(':') + 2)) << "\n";
 }
 
 void WriteManPage(std::ostream& out) {
@@ -236,13 +258,9 @@ void WriteManPage(std::ostream& out) {
          "pictures in batches\n.SH SYNOPSIS\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
     if (!Registered(sub)) continue;
-    std::string_view forms = sub.synopsis;
-    while (!forms.empty()) {
-      const size_t end = std::min(forms.find('\n'), forms.size());
-      out << ".B pictorine\\-cli " << Roff(sub.name) << "\n"
-          << Roff(forms.substr(0, end)) << "\n.br\n";
-      forms.remove_prefix(std::min(end + 1, forms.size()));
-    }
+    ForEachForm(sub, [&](std::string_view form, bool) {
+      out << Bold("pictorine-cli " + std::string(sub.name)) << " " << Roff(form) << "\n.br\n";
+    });
   }
   out << ".SH DESCRIPTION\n" << Roff(kStreams) << "\n";
   WriteManSections(out);
