@@ -21,21 +21,21 @@ constexpr SubcommandRow kSubcommands[] = {
   {"rotation-series", "INPUT OUTPUT.bmp --step DEGREES [SETTINGS]",
    "write INPUT turned by every multiple of DEGREES below 360 as OUTPUT000.bmp, ...", false,
    CheckRotationSeries, RunRotationSeries},
-  {"animated-gif", "OUT.gif FRAME... --delay D [SETTINGS]",
-   "join two or more pictures into one looping animated GIF", false, nullptr, nullptr},
-  {"multi-icon", "OUT.ico ICON...",
-   "join two or more icon files into one icon of several images", false, nullptr, nullptr},
+  {"animated-gif", "OUT.gif FRAME... --delay D [--transparent] [--interlace]",
+   "join two or more pictures of any format info reads into one looping GIF with one palette",
+   false, nullptr, nullptr},
+  {"multi-icon", "OUT.ico ICON...", "put every image of two or more ICON files into one icon",
+   false, nullptr, nullptr},
   {"icon-library", "OUT.icl ICON...",
-   "join two or more icon files into an icon library, each named after its file", false,
+   "put two or more ICON files into an NE icon library, each named after its file", false,
    nullptr, nullptr},
-  {"animated-cursor", "OUT.ani CURSOR... --rate R [SETTINGS]",
-   "join two or more cursor files into one animated cursor", false, nullptr, nullptr},
+  {"animated-cursor", "OUT.ani CURSOR... --rate R [--oscillate]",
+   "put two or more CURSOR files into one animated cursor, one frame each", false, nullptr,
+   nullptr},
 };
 
 constexpr std::string_view kFormatChoices =
     "bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif ico24 ico8 ico4 ico1 jpeg png";
-constexpr std::string_view kReaders =
-    "info convert rotation-series animated-gif multi-icon icon-library animated-cursor";
 
 constexpr SettingRow kSettings[] = {
   // option, value, default, meaning, subcommands, choices, ordered, parse
@@ -45,7 +45,7 @@ constexpr SettingRow kSettings[] = {
   {"--quiet", "", "", "show no progress on a terminal", "*", "", false, ParseQuiet},
   {"--allow-damaged", "", "",
    "use what can be read of a damaged or incomplete picture, with a warning, instead of "
-   "refusing it", kReaders, "", false, ParseAllowDamaged},
+   "refusing it", "info convert rotation-series", "", false, ParseAllowDamaged},
   {"--format", "NAME", "from OUTPUT's extension", "the file format to write", "convert",
    kFormatChoices, false, ParseFormat},
   {"--output-dir", "DIR", "", "write each INPUT's result as DIR/NAME.EXT, NAME being the input's",
@@ -56,9 +56,9 @@ constexpr SettingRow kSettings[] = {
   {"--sampling", "S", "4:1:1", "JPEG sampling, 4:1:1 or 4:4:4", "convert", "4:1:1 4:4:4", false,
    ParseSampling},
   {"--grey", "", "", "JPEG in greyscale", "convert", "", false, ParseGrey},
-  {"--interlace", "", "", "interlaced GIF", "convert animated-gif", "", false, ParseInterlace},
-  {"--transparent", "", "", "GIF with the background colour transparent",
-   "convert animated-gif", "", false, ParseTransparent},
+  {"--interlace", "", "", "interlaced GIF", "convert", "", false, ParseInterlace},
+  {"--transparent", "", "", "GIF with the background colour transparent", "convert", "", false,
+   ParseTransparent},
   {"--background", "RRGGBB", "FFFFFF",
    "background colour: the GIF fill and the transparent colour of icon and cursor masks",
    "convert", "", false, ParseBackground},
@@ -85,9 +85,14 @@ constexpr SettingRow kSettings[] = {
   {"--paste-mode", "opaque|transparent", "opaque",
    "how the floating selection pastes back", "convert", "opaque transparent", true, nullptr},
   // Composers.
-  {"--delay", "D", "", "the time each frame shows, not 0", "animated-gif", "", false, nullptr},
-  {"--rate", "R", "", "the time each frame shows, not 0", "animated-cursor", "", false, nullptr},
-  {"--oscillate", "", "", "play the frames forward, then back", "animated-cursor", "", false,
+  {"--delay", "D", "", "the time each frame shows, in hundredths of a second, 1 to 65535",
+   "animated-gif", "", false, nullptr},
+  {"--transparent", "", "", "the first frame's top-left colour is transparent", "animated-gif",
+   "", false, nullptr},
+  {"--interlace", "", "", "interlaced frames", "animated-gif", "", false, nullptr},
+  {"--rate", "R", "", "the time each step shows, in sixtieths of a second, not 0",
+   "animated-cursor", "", false, nullptr},
+  {"--oscillate", "", "", "run the frames forward, then back", "animated-cursor", "", false,
    nullptr},
 };
 
