@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -35,11 +36,11 @@ Status ParseOperation(const std::string& word) {
   const size_t equals = word.find('=');
   const std::string name = word.substr(0, equals);
   const OperationRow* row = FindOperation(name);
-  if (!row) return UsageError("unknown operation \"" + word + "\"");
+  if (!row) return UsageError("unknown operation " + QuotedName(word));
   const std::string form =
       std::string(row->name) + (row->argument.empty() ? "" : "=" + std::string(row->argument));
   if (row->argument.empty() != (equals == std::string::npos))
-    return UsageError("operation \"" + word + "\": write it " + form);
+    return UsageError("operation " + QuotedName(word) + ": write it " + form);
   if (row->check) {
     const Status checked = row->check(std::string_view(word).substr(equals + 1));
     if (!checked.ok()) return UsageError("operation \"" + word + "\": " + checked.error().message);
@@ -149,6 +150,11 @@ std::string ExtensionOfFormat(int formatIndex) {
   return "." + name.substr(0, 3);
 }
 
+std::string OutputInFolder(const std::string& folder, const std::string& input, int formatIndex) {
+  return (std::filesystem::path(folder) / std::filesystem::path(input).stem()).string() +
+         ExtensionOfFormat(formatIndex);
+}
+
 Status CheckInfo(CliCommand& command) {
   if (command.files.empty()) return UsageError("info needs a FILE");
   return CheckStandardInputOnce(command.files);
@@ -161,6 +167,13 @@ Status CheckConvert(CliCommand& command) {
     if (s.formatIndex == 0) return UsageError("convert --output-dir needs --format");
     if (std::count(command.files.begin(), command.files.end(), kStandardStream) > 0)
       return UsageError("convert --output-dir cannot name a result read from standard input (-)");
+    // Two inputs of one name in different folders would overwrite each other's result.
+    std::set<std::string> outputs;
+    for (const std::string& input : command.files) {
+      const std::string output = OutputInFolder(s.outputDir, input, s.formatIndex);
+      if (!outputs.insert(output).second)
+        return UsageError("two INPUTs would both be written to " + QuotedName(output));
+    }
     return Status::Ok();
   }
   if (command.files.size() != 2)

@@ -41,6 +41,10 @@ int FormatIndexForName(const std::string& path);
 // The extension a file of that format gets in --output-dir: ".bmp", ".jpg", ...
 std::string ExtensionOfFormat(int formatIndex);
 
+// Where --output-dir puts the result of `input`: FOLDER/NAME.EXT, NAME being the input's name
+// without its extension.
+std::string OutputInFolder(const std::string& folder, const std::string& input, int formatIndex);
+
 // The subcommands' checks, for their rows.
 Status CheckInfo(CliCommand& command);
 Status CheckConvert(CliCommand& command);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <new>
 #include <ostream>
 #include <system_error>
@@ -166,8 +165,6 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
 // jobs, so that N jobs use no more threads than one.
 int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
   const std::vector<std::string>& inputs = command.files;
-  const std::filesystem::path folder(command.settings.outputDir);
-  const std::string extension = ExtensionOfFormat(command.settings.formatIndex);
   const unsigned limit = WorkerLimit();
   const auto jobs =
       static_cast<unsigned>(std::min<size_t>({command.settings.jobs, inputs.size(), limit}));
@@ -179,7 +176,7 @@ int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
     for (size_t i = next++; i < inputs.size(); i = next++) {
       const std::string& input = inputs[i];
       const std::string output =
-          (folder / std::filesystem::path(input).stem()).string() + extension;
+          OutputInFolder(command.settings.outputDir, input, command.settings.formatIndex);
       if (ConvertOne(command, input, output, streams) != 0) failed = true;
       progress.done(EscapedName(input));
     }

@@ -1,9 +1,11 @@
 #include "cli/cli_settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "cli/cli_arguments.h"
+#include "core/message_text.h"
 #include "core/parallel.h"
 
 namespace pict::cli {
@@ -20,7 +22,9 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
 }
 
 std::optional<PixelWord> ParseColour(std::string_view text) {
-  if (text.size() != 6 || !std::all_of(text.begin(), text.end(), ::isxdigit)) return std::nullopt;
+  if (text.size() != 6 ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
+    return std::nullopt;
   PixelWord value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value, 16);
   return value;
@@ -45,7 +49,7 @@ Status ParseAllowDamaged(std::string_view, CliSettings& s) {
 
 Status ParseFormat(std::string_view value, CliSettings& s) {
   auto it = std::find(kFormatNames.begin(), kFormatNames.end(), value);
-  if (it == kFormatNames.end()) return UsageError("unknown format \"" + std::string(value) + "\"");
+  if (it == kFormatNames.end()) return UsageError("unknown format " + QuotedName(value));
   s.formatIndex = static_cast<int>(it - kFormatNames.begin()) + 1;
   return Status::Ok();
 }

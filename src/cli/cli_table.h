@@ -49,7 +49,8 @@ struct SettingRow {
   std::string_view subcommands;  // the subcommands that take it, space-separated; "*": all
   std::string_view choices;      // the words it takes, space-separated, for the completion
   // The setting applies to the operations after it on the command line, as a drawing colour
-  // does; an operation sees the value given before it, or the default.
+  // does; an operation sees the value given before it, or the default, which must then be a
+  // value that `parse` takes.
   bool ordered;
   SettingParse parse;  // nullptr while the feature is not built in
 };
