@@ -36,18 +36,8 @@ mogrify_jpg() {
   mogrify -path "$scratch/out" -format jpg $photos
 }
 
-# Wall seconds of one run of a command; a failing command stops the benchmark.
-seconds() {
-  start=$(date +%s.%N)
-  if ! "$@" > /dev/null 2>&1; then
-    echo "failed: $*" >&2
-    exit 1
-  fi
-  stop=$(date +%s.%N)
-  echo "$start $stop" | awk '{ printf "%.4f\n", $2 - $1 }'
-}
-
-median() { sort -n | awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=../support/wall_time.sh
+. "$(dirname "$0")/../support/wall_time.sh"
 
 ways="one_call_jobs6 six_at_once_threads2 six_in_a_row mogrify_jpg"
 for way in $ways; do : > "$scratch/$way.times"; done

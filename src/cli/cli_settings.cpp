@@ -30,21 +30,20 @@ std::optional<PixelWord> ParseColour(std::string_view text) {
   return value;
 }
 
-Status ParseThreads(std::string_view value, CliSettings& s) {
+namespace {
+
+// --threads and --jobs: a number of threads or of files at once.
+Status StoreCount(std::string_view value, const char* option, unsigned& into) {
   const auto n = ParseWorkerLimit(value);
-  if (!n) return UsageError("--threads takes a whole number from 1 to 1024");
-  s.threads = *n;
+  if (!n) return UsageError(std::string(option) + " takes a whole number from 1 to 1024");
+  into = *n;
   return Status::Ok();
 }
 
-Status ParseQuiet(std::string_view, CliSettings& s) {
-  s.quiet = true;
-  return Status::Ok();
-}
+}  // namespace
 
-Status ParseAllowDamaged(std::string_view, CliSettings& s) {
-  s.allowDamaged = true;
-  return Status::Ok();
+Status ParseThreads(std::string_view value, CliSettings& s) {
+  return StoreCount(value, "--threads", s.threads);
 }
 
 Status ParseFormat(std::string_view value, CliSettings& s) {
@@ -64,21 +63,6 @@ Status ParseQuality(std::string_view value, CliSettings& s) {
 Status ParseSampling(std::string_view value, CliSettings& s) {
   if (value != "4:1:1" && value != "4:4:4") return UsageError("--sampling takes 4:1:1 or 4:4:4");
   s.sampling444 = value == "4:4:4";
-  return Status::Ok();
-}
-
-Status ParseGrey(std::string_view, CliSettings& s) {
-  s.grey = true;
-  return Status::Ok();
-}
-
-Status ParseInterlace(std::string_view, CliSettings& s) {
-  s.interlace = true;
-  return Status::Ok();
-}
-
-Status ParseTransparent(std::string_view, CliSettings& s) {
-  s.transparent = true;
   return Status::Ok();
 }
 
@@ -123,10 +107,7 @@ Status ParseOutputDir(std::string_view value, CliSettings& s) {
 }
 
 Status ParseJobs(std::string_view value, CliSettings& s) {
-  const auto n = ParseWorkerLimit(value);
-  if (!n) return UsageError("--jobs takes a whole number from 1 to 1024");
-  s.jobs = *n;
-  return Status::Ok();
+  return StoreCount(value, "--jobs", s.jobs);
 }
 
 Status ParseStep(std::string_view value, CliSettings& s) {

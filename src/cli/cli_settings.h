@@ -38,15 +38,17 @@ struct CliSettings {
 // A usage error: the message names the word that is wrong.
 Error UsageError(const std::string& message);
 
+// A switch: the setting is on once given.
+template <bool CliSettings::*kField>
+Status ParseSwitch(std::string_view, CliSettings& s) {
+  s.*kField = true;
+  return Status::Ok();
+}
+
 Status ParseThreads(std::string_view value, CliSettings& s);
-Status ParseQuiet(std::string_view value, CliSettings& s);
-Status ParseAllowDamaged(std::string_view value, CliSettings& s);
 Status ParseFormat(std::string_view value, CliSettings& s);
 Status ParseQuality(std::string_view value, CliSettings& s);
 Status ParseSampling(std::string_view value, CliSettings& s);
-Status ParseGrey(std::string_view value, CliSettings& s);
-Status ParseInterlace(std::string_view value, CliSettings& s);
-Status ParseTransparent(std::string_view value, CliSettings& s);
 Status ParseBackground(std::string_view value, CliSettings& s);
 Status ParseHotspot(std::string_view value, CliSettings& s);
 Status ParseFill(std::string_view value, CliSettings& s);
