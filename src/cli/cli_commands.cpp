@@ -147,9 +147,10 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   auto picture = Load(input, s.background, s, streams);
   if (!picture.ok()) return Fail(streams, ShownName(input, false), picture.error());
   StandaloneOperand image(std::move(picture->pixels));
+  OperationContext context(image.operand);
   for (const OperationStep& step : command.operations) {
     const Status applied =
-        Guarded([&] { return ApplyOperation(image.operand, step.word, step.settings); });
+        Guarded([&] { return ApplyOperation(context, step.word, step.settings); });
     if (!applied.ok()) return Fail(streams, ShownName(input, false), applied.error());
   }
   auto saved = Guarded([&] {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli_table.h"
+#include "core/message_text.h"
 #include "imageops/color_adjust/adjustment_slots.h"
 #include "imageops/color_adjust/color_adjustment.h"
 #include "imageops/decimal_text.h"
@@ -76,8 +77,8 @@ Status CheckAngle(std::string_view argument) {
 Status RunRotate(OperationContext& context, std::string_view argument) {
   RotationSettings rotation;
   rotation.rotationAngleText = std::string(argument);
-  rotation.rotationBackground = context.settings.fill.value_or(0x00FFFFFF);
-  rotation.useTopLeftColor = context.settings.fillTopLeft;
+  rotation.rotationBackground = context.settings->fill.value_or(0x00FFFFFF);
+  rotation.useTopLeftColor = context.settings->fillTopLeft;
   PICT_TRY(RotateByAngle(context.operand, rotation));
   FinishPixels(context.operand);
   return Status::Ok();
@@ -110,11 +111,12 @@ Status RunAdjust(OperationContext& context, std::string_view argument) {
   return Status::Ok();
 }
 
-Status ApplyOperation(Operand& operand, std::string_view word, const CliSettings& settings) {
+Status ApplyOperation(OperationContext& context, std::string_view word,
+                      const CliSettings& settings) {
   const size_t equals = word.find('=');
   const OperationRow* row = FindOperation(word.substr(0, equals));
-  if (!row) return UsageError("unknown operation \"" + std::string(word) + "\"");
-  OperationContext context{operand, settings};
+  if (!row) return UsageError("unknown operation " + QuotedName(word));
+  context.settings = &settings;
   return row->run(context,
                   equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1));
 }

@@ -13,15 +13,18 @@
 
 namespace pict::cli {
 
-// What an operation works on: the picture, and the settings as the operation sees them.
+// What the operations of one file work on: the picture, the settings as the running operation
+// sees them, and what one operation leaves for the next.
 struct OperationContext {
+  explicit OperationContext(Operand& picture) : operand(picture) {}
   Operand& operand;
-  const CliSettings& settings;
+  const CliSettings* settings = nullptr;
 };
 
 // Applies one operation word ("rotate-90", "resize=640x480", "adjust=gamma:1.5,hue:30", ...),
-// as the parser has accepted it.
-Status ApplyOperation(Operand& operand, std::string_view word, const CliSettings& settings);
+// as the parser has accepted it, with the settings it sees.
+Status ApplyOperation(OperationContext& context, std::string_view word,
+                      const CliSettings& settings);
 
 Status CheckAngle(std::string_view argument);
 Status RunRotate(OperationContext& context, std::string_view argument);

@@ -177,8 +177,9 @@ void AddOutputs(const std::string& fixture, const Bitmap32& picture, HashTable& 
   }
   for (const OperationCase& c : OperationCases()) {
     StandaloneOperand image{Bitmap32(picture)};
+    OperationContext context(image.operand);
     for (const std::string& op : c.operations) {
-      const Status applied = ApplyOperation(image.operand, op, c.context);
+      const Status applied = ApplyOperation(context, op, c.context);
       ASSERT_TRUE(applied.ok()) << fixture << " " << op << ": " << applied.error().message;
     }
     auto saved = EncodeBmp(image.pixels, 32);
