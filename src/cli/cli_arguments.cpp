@@ -37,10 +37,8 @@ Status ParseOperation(const std::string& word) {
   const std::string name = word.substr(0, equals);
   const OperationRow* row = FindOperation(name);
   if (!row) return UsageError("unknown operation " + QuotedName(word));
-  const std::string form =
-      std::string(row->name) + (row->argument.empty() ? "" : "=" + std::string(row->argument));
   if (row->argument.empty() != (equals == std::string::npos))
-    return UsageError("operation " + QuotedName(word) + ": write it " + form);
+    return UsageError("operation " + QuotedName(word) + ": write it " + OperationForm(*row));
   if (row->check) {
     const Status checked = row->check(std::string_view(word).substr(equals + 1));
     if (!checked.ok()) return UsageError("operation \"" + word + "\": " + checked.error().message);
@@ -145,9 +143,12 @@ int FormatIndexForName(const std::string& path) {
 
 std::string ExtensionOfFormat(int formatIndex) {
   const std::string& name = kFormatNames.at(static_cast<size_t>(formatIndex - 1));
-  if (name == "jpeg") return ".jpg";
-  if (name == "gif" || name == "png") return "." + name;
-  return "." + name.substr(0, 3);
+  // Appended, not "." + name: GCC 12 warns falsely (-Wrestrict) about a literal + std::string.
+  std::string extension = ".";
+  extension += name == "jpeg"                   ? std::string_view("jpg")
+               : name == "gif" || name == "png" ? std::string_view(name)
+                                                : std::string_view(name).substr(0, 3);
+  return extension;
 }
 
 std::string OutputInFolder(const std::string& folder, const std::string& input, int formatIndex) {

@@ -22,21 +22,22 @@ std::vector<std::string_view> SubcommandsOf(const SettingRow& row) {
 
 std::string SettingTerm(const SettingRow& row) {
   std::string term(row.option);
-  if (!row.value.empty()) term += " " + std::string(row.value);
+  if (!row.value.empty()) {
+    term += ' ';
+    term += row.value;
+  }
   return term;
 }
 
 std::string SettingMeaning(const SettingRow& row) {
   std::string text(row.meaning);
-  if (!row.defaultText.empty()) text += " (default " + std::string(row.defaultText) + ")";
+  if (!row.defaultText.empty()) {
+    text += " (default ";
+    text += row.defaultText;
+    text += ')';
+  }
   if (row.ordered) text += "; applies to the operations after it";
   return text;
-}
-
-std::string OperationTerm(const OperationRow& row) {
-  std::string term(row.name);
-  if (!row.argument.empty()) term += "=" + std::string(row.argument);
-  return term;
 }
 
 // Writes `text` in lines of at most kWidth columns, each starting at column `indent`.
@@ -99,7 +100,7 @@ void WriteOperations(std::ostream& out) {
       group = row.group;
       out << "  " << group << ":\n";
     }
-    WriteEntry(out, 4, OperationTerm(row), row.meaning);
+    WriteEntry(out, 4, OperationForm(row), row.meaning);
   }
 }
 
@@ -200,10 +201,10 @@ void WriteHelp(std::ostream& out) {
 void WriteSubcommandHelp(std::ostream& out, const SubcommandRow& sub) {
   WriteSynopsis(out, sub, "usage: ", "pictorine-cli ");
   out << "\n";
-  WriteWrapped(out,
-               std::string(1, static_cast<char>(std::toupper(sub.meaning[0]))) +
-                   std::string(sub.meaning.substr(1)) + ".",
-               0, 0);
+  std::string sentence(sub.meaning);
+  sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  sentence += '.';
+  WriteWrapped(out, sentence, 0, 0);
   WriteWrapped(out, kStreams, 0, 0);
   WriteSettings(out, sub.name);
   if (sub.takesOperations) {

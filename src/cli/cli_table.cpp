@@ -191,6 +191,15 @@ const OperationRow* FindOperation(std::string_view name) {
   return nullptr;
 }
 
+std::string OperationForm(const OperationRow& row) {
+  std::string form(row.name);
+  if (!row.argument.empty()) {
+    form += '=';
+    form += row.argument;
+  }
+  return form;
+}
+
 bool TakesSetting(const SettingRow& row, std::string_view subcommand) {
   return row.subcommands == "*" || ListsWord(row.subcommands, subcommand);
 }

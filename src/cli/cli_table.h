@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/result.h"
@@ -68,6 +69,9 @@ struct OperationRow {
 std::span<const SubcommandRow> SubcommandRows();
 std::span<const SettingRow> SettingRows();
 std::span<const OperationRow> OperationRows();
+
+// "rotate=ANGLE", "negative": how the operation is written.
+std::string OperationForm(const OperationRow& row);
 
 inline bool Registered(const SubcommandRow& row) {
   return row.run != nullptr;
