@@ -49,12 +49,6 @@ void SayLine(CliStreams& streams, const std::string& text) {
   streams.err << text << "\n" << std::flush;
 }
 
-// "pictorine-cli: x.bmp: No such file or directory": the one line of a failed file.
-int Fail(CliStreams& streams, const std::string& name, const Error& e) {
-  SayLine(streams, std::string(kProgram) + ": " + name + ": " + ReasonClause(e.message));
-  return 1;
-}
-
 int UsageFailure(CliStreams& streams, const std::string& message) {
   SayLine(streams, std::string(kProgram) + ": " + message + "\nTry 'pictorine-cli --help'.");
   return 2;
@@ -117,17 +111,6 @@ Result<LoadedPicture> Load(const std::string& path, PixelWord background,
   return picture;
 }
 
-Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams) {
-  if (path != kStandardStream) return WriteFileAtomically(path, bytes);
-  if (streams.outputFd >= 0) return WriteToDescriptor(streams.outputFd, bytes);
-  const std::lock_guard guard(streams.lock);
-  streams.out.write(reinterpret_cast<const char*>(bytes.data()),
-                    static_cast<std::streamsize>(bytes.size()));
-  streams.out.flush();
-  if (!streams.out) return MakeError(ErrorCode::Io, "The output could not be written");
-  return Status::Ok();
-}
-
 SaveOptions SaveOptionsOf(const CliSettings& s) {
   SaveOptions options;
   options.jpeg.quality = s.quality;
@@ -145,20 +128,20 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
                CliStreams& streams) {
   const CliSettings& s = command.settings;
   auto picture = Load(input, s.background, s, streams);
-  if (!picture.ok()) return Fail(streams, ShownName(input, false), picture.error());
+  if (!picture.ok()) return FailFile(streams, input, false, picture.error());
   StandaloneOperand image(std::move(picture->pixels));
   OperationContext context(image.operand);
   for (const OperationStep& step : command.operations) {
     const Status applied =
         Guarded([&] { return ApplyOperation(context, step.word, step.settings); });
-    if (!applied.ok()) return Fail(streams, ShownName(input, false), applied.error());
+    if (!applied.ok()) return FailFile(streams, input, false, applied.error());
   }
   auto saved = Guarded([&] {
     return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), SaveOptionsOf(s));
   });
-  if (!saved.ok()) return Fail(streams, ShownName(output, true), saved.error());
+  if (!saved.ok()) return FailFile(streams, output, true, saved.error());
   const Status written = WriteOutput(output, saved->bytes, streams);
-  if (!written.ok()) return Fail(streams, ShownName(output, true), written.error());
+  if (!written.ok()) return FailFile(streams, output, true, written.error());
   return 0;
 }
 
@@ -233,12 +216,29 @@ int RunCommand(const std::vector<std::string>& args, CliStreams& streams) {
 
 }  // namespace
 
+int FailFile(CliStreams& streams, const std::string& path, bool output, const Error& e) {
+  SayLine(streams,
+          std::string(kProgram) + ": " + ShownName(path, output) + ": " + ReasonClause(e.message));
+  return 1;
+}
+
+Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams) {
+  if (path != kStandardStream) return WriteFileAtomically(path, bytes);
+  if (streams.outputFd >= 0) return WriteToDescriptor(streams.outputFd, bytes);
+  const std::lock_guard guard(streams.lock);
+  streams.out.write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<std::streamsize>(bytes.size()));
+  streams.out.flush();
+  if (!streams.out) return MakeError(ErrorCode::Io, "The output could not be written");
+  return Status::Ok();
+}
+
 int RunInfo(const CliCommand& command, CliStreams& streams) {
   int status = 0;
   for (const std::string& file : command.files) {
     auto picture = Load(file, 0x00FFFFFF, command.settings, streams);
     if (!picture.ok()) {
-      status = Fail(streams, ShownName(file, false), picture.error());
+      status = FailFile(streams, file, false, picture.error());
       continue;
     }
     // The status bar's description without its centring tab.
@@ -258,7 +258,7 @@ int RunConvert(const CliCommand& command, CliStreams& streams) {
 int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
   const std::string& input = command.files[0];
   auto picture = Load(input, 0x00FFFFFF, command.settings, streams);
-  if (!picture.ok()) return Fail(streams, ShownName(input, false), picture.error());
+  if (!picture.ok()) return FailFile(streams, input, false, picture.error());
   std::optional<Progress> progress;
   const SeriesProgress onWritten = [&](const std::string& path, size_t, size_t total) {
     if (!progress) progress.emplace(streams, command.settings, total);
@@ -268,11 +268,11 @@ int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
     return WriteRotationSeries(picture->pixels, *command.settings.step, command.files[1],
                                WorkerCount(), onWritten);
   });
-  if (!report.ok()) return Fail(streams, ShownName(input, false), report.error());
+  if (!report.ok()) return FailFile(streams, input, false, report.error());
   for (const std::string& file : report->writtenFiles) streams.out << file << "\n";
   if (report->failedFiles.empty()) return 0;
   for (const FailedFile& failed : report->failedFiles)
-    Fail(streams, EscapedName(failed.path), failed.error);
+    FailFile(streams, failed.path, true, failed.error);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct CliStreams {
 int RunCli(const std::vector<std::string>& args, CliStreams& streams);
 // With standard input as "-", the output stream for "-" and no terminal.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// "pictorine-cli: x.bmp: No such file or directory", "pictorine-cli: (standard input): ...":
+// the one line of a file that failed. Returns 1.
+int FailFile(CliStreams& streams, const std::string& path, bool output, const Error& e);
+
+// Writes a result to `path`, atomically, or to standard output when it is "-".
+Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams);
 
 // The subcommands, for their rows.
 int RunInfo(const CliCommand& command, CliStreams& streams);
