@@ -36,6 +36,13 @@ struct FileDialogRecord {
   int filterIndex = 0;
 };
 
+// The composers' settings, kept for the run.
+struct ComposerSettings {
+  uint32_t fileCount = 0;               // the last number of files asked for
+  bool animatedGifTransparent = false;  // the first frame's top-left colour is transparent
+  int32_t animatedCursorRate = 0;       // sixtieths of a second
+};
+
 struct AppState {
   explicit AppState(const ScreenMetrics& metrics);
 
@@ -53,6 +60,7 @@ struct AppState {
   RotationSettings rotation;
   JpegOptions jpeg;
   GifOptions gif;
+  ComposerSettings composers;
 };
 
 // The default colour table, as ColorRef.

@@ -1,7 +1,17 @@
 #include "app/command_ids.h"
 
+#include <iterator>
+
+#include "core/zoom_shift.h"
+
 namespace pict {
 namespace {
+
+// The zoom levels' commands, from 12.5 % (kMinZoomShift) to 800 % (kMaxZoomShift).
+constexpr CommandId kZoomCommands[] = {CommandId::Zoom12_5, CommandId::Zoom25,  CommandId::Zoom50,
+                                       CommandId::Zoom100,  CommandId::Zoom200, CommandId::Zoom400,
+                                       CommandId::Zoom800};
+static_assert(std::size(kZoomCommands) == kMaxZoomShift - kMinZoomShift + 1);
 
 MenuEntry Item(CommandId id, const char* text) {
   MenuEntry e;
@@ -47,16 +57,26 @@ std::vector<MenuEntry> Filter(const std::vector<MenuEntry>& entries) {
 
 }  // namespace
 
+CommandId ZoomCommandOf(int32_t zoomShift) {
+  return kZoomCommands[zoomShift - kMinZoomShift];
+}
+
+std::optional<int32_t> ZoomShiftOf(CommandId id) {
+  for (int32_t shift = kMinZoomShift; shift <= kMaxZoomShift; ++shift)
+    if (ZoomCommandOf(shift) == id) return shift;
+  return std::nullopt;
+}
+
 std::vector<MenuEntry> FullMenuLayout() {
   using C = CommandId;
   return {
-      Popup(PopupId::File, "&File",
-            {Item(C::Open, "&Open\u2026"), Item(C::Save, "&Save"), Item(C::SaveAs, "Save &As\u2026"),
-             Separator(), Item(C::AnimatedGif, "Animated &GIF"), Separator(),
-             Item(C::AnimatedCursor, "Animated &Cursor"), Item(C::IconLibrary, "&Icon Library"),
-             Item(C::MultipleImageIcon, "&Multiple Image Icon"), Separator(),
-             Item(C::MultipleRotation, "Multiple &Rotation"), Separator(),
-             Item(C::Exit, "E&xit")}),
+      Popup(
+          PopupId::File, "&File",
+          {Item(C::Open, "&Open\u2026"), Item(C::Save, "&Save"), Item(C::SaveAs, "Save &As\u2026"),
+           Separator(), Item(C::AnimatedGif, "Animated &GIF"), Separator(),
+           Item(C::AnimatedCursor, "Animated &Cursor"), Item(C::IconLibrary, "&Icon Library"),
+           Item(C::MultipleImageIcon, "&Multiple Image Icon"), Separator(),
+           Item(C::MultipleRotation, "Multiple &Rotation"), Separator(), Item(C::Exit, "E&xit")}),
       Popup(PopupId::Edit, "&Edit",
             {Item(C::Undo, "&Undo"), Item(C::Repeat, "&Repeat"), Separator(), Item(C::Cut, "Cu&t"),
              Item(C::Copy, "&Copy"), Item(C::Paste, "&Paste"),
@@ -81,8 +101,9 @@ std::vector<MenuEntry> FullMenuLayout() {
                     Item(C::SwitchBrg, "RGB -&> BRG")}),
              Separator(), Item(C::Attributes, "A&ttributes"), Item(C::ClearImage, "C&lear Image")}),
       Popup(PopupId::Zoom, "&Zoom",
-            {Item(C::Zoom100, "&100%"), Item(C::Zoom200, "&200%"), Item(C::Zoom400, "&400%"),
-             Item(C::Zoom800, "&800%")}),
+            {Item(C::Zoom50, "&50%"), Item(C::Zoom25, "25%"), Item(C::Zoom12_5, "12.5%"),
+             Item(C::Zoom100, "&100%"), Item(C::Zoom200, "&200%"), Item(C::Zoom400, "&400%"),
+             Item(C::Zoom800, "&800%"), Separator(), Item(C::FitToWindow, "Fit to &Window")}),
   };
 }
 
@@ -92,6 +113,10 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Save:
     case CommandId::SaveAs:
     case CommandId::MultipleRotation:
+    case CommandId::AnimatedGif:
+    case CommandId::MultipleImageIcon:
+    case CommandId::IconLibrary:
+    case CommandId::AnimatedCursor:
     case CommandId::Exit:
     case CommandId::Undo:
     case CommandId::Repeat:
@@ -99,6 +124,10 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Zoom200:
     case CommandId::Zoom400:
     case CommandId::Zoom800:
+    case CommandId::Zoom50:
+    case CommandId::Zoom25:
+    case CommandId::Zoom12_5:
+    case CommandId::FitToWindow:
       return true;
     case CommandId::FlipHorizontal:
     case CommandId::FlipVertical:
@@ -126,6 +155,8 @@ bool IsCommandBuilt(CommandId id) {
   }
 }
 
-std::vector<MenuEntry> BuiltMenuLayout() { return Filter(FullMenuLayout()); }
+std::vector<MenuEntry> BuiltMenuLayout() {
+  return Filter(FullMenuLayout());
+}
 
 }  // namespace pict

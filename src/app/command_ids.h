@@ -3,6 +3,7 @@
 // commands this build offers. A command whose feature is not built stays out of the menu.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ enum class CommandId : uint16_t {
   Zoom200 = 4171,
   Zoom400 = 4172,
   Zoom800 = 4173,
+  // The zoomed-out levels and Fit to Window, in the free numbers after the other zooms.
+  Zoom50 = 4174,
+  Zoom25 = 4175,
+  Zoom12_5 = 4176,
+  FitToWindow = 4177,
   MultipleImageIcon = 4180,
   IconLibrary = 4181,
   AnimatedCursor = 4182,
@@ -69,6 +75,11 @@ struct MenuEntry {
   bool greyed = false;
   bool checked = false;
 };
+
+// The zoom menu's levels: the command that sets each zoom shift, and back. Fit to Window is
+// not a level: it picks one of them.
+CommandId ZoomCommandOf(int32_t zoomShift);
+std::optional<int32_t> ZoomShiftOf(CommandId id);
 
 // The whole menu as the resource defines it, every command included.
 std::vector<MenuEntry> FullMenuLayout();

@@ -1,8 +1,9 @@
 #include "app/file_commands.h"
 
+#include <filesystem>
 #include <new>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 #include "app/dialogs/gif_dialog.h"
 #include "app/dialogs/jpeg_dialog.h"
@@ -64,6 +65,15 @@ void ShowOpenFailure(Platform& platform, const std::string& name, std::string_vi
   ShowError(platform, NamingTheFile("Pictorine cannot open", name, e));
 }
 
+// The document's file name with its folder, so that the chooser starts there even for a name
+// given relative to the folder the program started in; empty for a new picture.
+std::string ProposedName(const std::string& fileName) {
+  if (fileName.empty()) return {};
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(fileName, ignored);
+  return absolute.empty() ? fileName : absolute.string();
+}
+
 }  // namespace
 
 std::vector<FileFilter> OpenFilters() {
@@ -117,13 +127,21 @@ void FileCommands::OpenImageDialog() {
   if (!ConfirmDiscard()) return;
   FileDialogRequest request;
   request.filters = OpenFilters();
-  request.filterIndex = state_.fileDialog.filterIndex;
+  // A save as GIF, icon, cursor or JPEG leaves an index past the open list, which would
+  // otherwise hide the file just saved behind the last filter.
+  request.filterIndex = FilterIndexOrFirst(state_.fileDialog.filterIndex, request.filters.size());
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseOpenFile(request);
   if (!chosen) return;
   state_.fileDialog.filterIndex = chosen->filterIndex;
   state_.dialogFileName = chosen->path;
   OpenImageByName(chosen->path);
+}
+
+void FileCommands::OpenDroppedFile(const std::string& path) {
+  if (!ConfirmDiscard()) return;
+  state_.dialogFileName = path;
+  OpenImageByName(path);
 }
 
 void FileCommands::OpenImageByName(const std::string& name) {
@@ -190,6 +208,7 @@ void FileCommands::SaveAs() {
   request.filters = SaveFilters();
   request.filterIndex = documentSaveFormat_ == 0 ? 1 : documentSaveFormat_;
   request.defaultExtension = "bmp";
+  request.fileName = ProposedName(document_.fileName());
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return;
   auto format = SaveFormatFromFilterIndex(chosen->filterIndex);
@@ -204,6 +223,7 @@ void FileCommands::SaveAs() {
   }
   document_.setFileName(chosen->path);
   documentSaveFormat_ = chosen->filterIndex;
+  menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
   markSaved();
   env_.postViewRefresh();
 }

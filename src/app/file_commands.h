@@ -24,6 +24,8 @@ class FileCommands {
 
   // "&Open…": asks about unsaved changes, then the open dialog.
   void OpenImageDialog();
+  // A file dropped on the window: the same question, then the file, as if the dialog chose it.
+  void OpenDroppedFile(const std::string& path);
   // Opens `name` as the new image; a file that cannot be read or decoded is reported and the
   // document stays as it was.
   void OpenImageByName(const std::string& name);

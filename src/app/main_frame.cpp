@@ -6,21 +6,23 @@
 #include <system_error>
 #include <utility>
 
+#include "app/composer_commands.h"
+#include "core/zoom_shift.h"
+
 namespace pict {
 namespace {
 
-// The zoom menu's items, in the order of their shifts.
-constexpr CommandId kZoomCommands[] = {CommandId::Zoom100, CommandId::Zoom200, CommandId::Zoom400,
-                                       CommandId::Zoom800};
-
-CommandId ZoomCommandOf(uint32_t shift) {
-  return kZoomCommands[shift];
-}
-
-std::optional<uint32_t> ZoomShiftOf(CommandId id) {
-  for (uint32_t shift = 0; shift < std::size(kZoomCommands); ++shift)
-    if (kZoomCommands[shift] == id) return shift;
-  return std::nullopt;
+CanvasCursor CanvasCursorOf(ToolId tool) {
+  switch (tool) {
+    case ToolId::Picker:
+      return CanvasCursor::Dropper;
+    case ToolId::Fill:
+      return CanvasCursor::Bucket;
+    case ToolId::Spray:
+      return CanvasCursor::SprayCan;
+    default:
+      return CanvasCursor::Crosshair;
+  }
 }
 
 MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
@@ -30,6 +32,16 @@ MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
       if (MenuEntry* found = FindIn(e.children, id)) return found;
   }
   return nullptr;
+}
+
+std::optional<PopupId> PopupOfCommand(const std::vector<MenuEntry>& entries, CommandId id,
+                                      std::optional<PopupId> within = std::nullopt) {
+  for (const MenuEntry& e : entries) {
+    if (e.kind == MenuEntry::Kind::Command && e.id == id) return within;
+    if (e.kind == MenuEntry::Kind::Popup)
+      if (auto found = PopupOfCommand(e.children, id, e.popup)) return found;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -42,7 +54,10 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
       menu_(BuiltMenuLayout()),
-      toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform) {}
+      toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform),
+      artwork_(BuiltInArtwork()),
+      toolPanel_(state_.toolState, artwork_, platform, *this),
+      paletteBar_(state_.paletteColors, state_.colorDialog, platform) {}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);
@@ -50,6 +65,9 @@ void MainFrame::setPendingFile(std::string name) {
 }
 
 void MainFrame::start() {
+  // The first paste mode and tool are chosen by their own press handling.
+  post({MessageKind::PressPasteModeCell, static_cast<int>(PasteMode::Opaque), {}});
+  post({MessageKind::PressToolButton, static_cast<int>(ToolId::SelectRect), {}});
   document_.RefreshDisplay();
   post({MessageKind::FrameRefresh, 0, {}});
   post({MessageKind::StatusSetParts, 0, {}});
@@ -106,6 +124,12 @@ void MainFrame::deliver(const PostedMessage& m) {
     case MessageKind::StatusSetText:
       sendStatusText(m.part, m.text);
       break;
+    case MessageKind::PressPasteModeCell:
+      toolPanel_.pressOptionCell(OptionPanel::PasteMode, static_cast<uint32_t>(m.part));
+      break;
+    case MessageKind::PressToolButton:
+      toolPanel_.pressToolButton(static_cast<ToolId>(m.part));
+      break;
   }
 }
 
@@ -155,9 +179,8 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
     return;
   }
   PointerEvent p;
-  // An arithmetic shift divides rounding towards minus infinity.
-  p.x = canvasX >> document_.zoomShift();
-  p.y = canvasY >> document_.zoomShift();
+  p.x = ToImage(canvasX, document_.zoomShift());
+  p.y = ToImage(canvasY, document_.zoomShift());
   p.canvasX = canvasX;
   p.canvasY = canvasY;
   p.button = e.button;
@@ -189,6 +212,23 @@ void MainFrame::cancelCanvasEdit() {
   if (tool_) tool_->cancel(toolEnv_);
 }
 
+void MainFrame::onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
+  if (destroyed_) return;
+  guarded([&] { toolPanel_.onMouse(action, x, y, button); });
+}
+
+void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
+  if (destroyed_) return;
+  guarded([&] { paletteBar_.onMouse(action, x, y, button); });
+}
+
+void MainFrame::dropFloatingSelection() {}
+
+void MainFrame::onToolChanged() {
+  cancelCanvasEdit();
+  platform_.setCanvasCursor(CanvasCursorOf(state_.toolState.tool));
+}
+
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {
   cancelCanvasEdit();
   tool_ = std::move(tool);
@@ -213,6 +253,10 @@ void MainFrame::runCommand(CommandId id) {
     }
     return;
   }
+  if (IsComposerCommand(id)) {
+    RunComposer(platform_, state_, id);
+    return;
+  }
   switch (id) {
     case CommandId::Open:
       fileCommands_.OpenImageDialog();
@@ -233,15 +277,55 @@ void MainFrame::runCommand(CommandId id) {
     case CommandId::Repeat:
       undoOrRepeat(id);
       break;
-    case CommandId::Zoom100:
-    case CommandId::Zoom200:
-    case CommandId::Zoom400:
-    case CommandId::Zoom800:
-      changeZoom(*ZoomShiftOf(id));
+    case CommandId::FitToWindow:
+      changeZoom(view_.fitZoomShift());
       break;
     default:
+      if (const std::optional<int32_t> shift = ZoomShiftOf(id)) changeZoom(*shift);
       break;
   }
+}
+
+bool MainFrame::commandAvailable(CommandId id) {
+  const std::optional<PopupId> popup = PopupOfCommand(menu_, id);
+  if (!popup) return false;
+  updateMenu(*popup);
+  return !findItem(id)->greyed;
+}
+
+// Both go through the zoom commands, so that whatever refuses a zoom command refuses them too.
+void MainFrame::stepZoom(int steps) {
+  const int32_t shift = NextZoomShift(document_.zoomShift(), steps);
+  if (shift != document_.zoomShift()) dispatchCommand(ZoomCommandOf(shift));
+}
+
+void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
+  if (destroyed_) return;
+  guarded([&] {
+    const int32_t old = document_.zoomShift();
+    const int32_t shift = NextZoomShift(old, steps);
+    if (shift == old) return;
+    const int32_t x =
+        AnchoredScrollPosition(view_.horizontal.position, viewX - kViewBorder, old, shift);
+    const int32_t y =
+        AnchoredScrollPosition(view_.vertical.position, viewY - kViewBorder, old, shift);
+    runCommand(ZoomCommandOf(shift));
+    if (document_.zoomShift() != shift) return;
+    // The refresh that the zoom posted clamps these to the new scroll ranges.
+    view_.horizontal.position = x;
+    view_.vertical.position = y;
+  });
+}
+
+void MainFrame::scrollByKey(ViewKey key) {
+  if (destroyed_) return;
+  const ScrollRequest r = ScrollRequestForKey(key, view_);
+  onScroll(r.bar, r.code, r.thumbPosition);
+}
+
+void MainFrame::openDroppedFile(const std::string& path) {
+  if (destroyed_) return;
+  guarded([&] { fileCommands_.OpenDroppedFile(path); });
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
@@ -251,7 +335,11 @@ void MainFrame::undoOrRepeat(CommandId id) {
     document_.StepForward();
 }
 
-void MainFrame::changeZoom(uint32_t shift) {
+void MainFrame::changeZoom(int32_t shift) {
+  if (state_.toolState.tool == ToolId::Text) {
+    platform_.beep();  // a text frame works at 100 % only
+    return;
+  }
   if (MenuEntry* old = findItem(ZoomCommandOf(document_.zoomShift()))) old->checked = false;
   view_.ChangeZoom(shift);
   platform_.invalidate(WindowPart::Menu);

@@ -16,10 +16,14 @@
 #include "app/frame_layout.h"
 #include "app/image_commands.h"
 #include "app/menu_state.h"
+#include "app/panels/artwork.h"
+#include "app/panels/palette_bar.h"
+#include "app/panels/tool_panel.h"
 #include "app/status_bar.h"
 #include "app/view_mouse_event.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
+#include "document/view_navigation.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
 #include "tools/tool.h"
@@ -30,7 +34,7 @@ namespace pict {
 // The view's client edge takes two pixels on each side.
 constexpr int32_t kViewBorder = 2;
 
-class MainFrame : public WindowEnvironment {
+class MainFrame : public WindowEnvironment, private ToolPanelHost {
  public:
   MainFrame(Platform& platform, const ScreenMetrics& metrics);
 
@@ -50,10 +54,30 @@ class MainFrame : public WindowEnvironment {
   void onCanvasMouse(const ViewMouseEvent& event);
   // Abandons the current tool's edit in progress (Escape).
   void cancelCanvasEdit();
+  // Mouse input on the tool panel and on the palette bar, in their window coordinates.
+  void onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
+  void onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
+  // Pastes the floating selection back and ends it, before a tool button takes effect. There
+  // is no floating selection yet, so there is nothing to drop.
+  void dropFloatingSelection() override;
+  // ToolState.tool changed: the edit in progress is abandoned and the canvas takes the new
+  // tool's cursor.
+  void onToolChanged() override;
   // Makes `tool` current; the previous one's edit in progress is cancelled first.
   void setTool(std::unique_ptr<Tool> tool);
   bool canvasCaptured() const { return toolEnv_.captured(); }
   void dispatchCommand(CommandId id);
+  // True when `id` is in the menu and the menu would not grey it now: the test a shortcut
+  // passes before it runs a command, since its menu may not have been opened.
+  bool commandAvailable(CommandId id);
+  // The keyboard and wheel of the view: `steps` zoom steps in (positive) or out, optionally
+  // around the view position (viewX, viewY), whose image pixel stays under it; a navigation
+  // key's scroll.
+  void stepZoom(int steps);
+  void stepZoomAt(int steps, int32_t viewX, int32_t viewY);
+  void scrollByKey(ViewKey key);
+  // A file dropped on the window: opened as "&Open…" opens the file it chose.
+  void openDroppedFile(const std::string& path);
   void updateMenu(PopupId popup);
   // The window's close box, Alt+F4 and "E&xit".
   void close();
@@ -62,6 +86,9 @@ class MainFrame : public WindowEnvironment {
   ImageDocument& document() { return document_; }
   ScrollView& view() { return view_; }
   const StatusBar& statusBar() const { return status_; }
+  ToolPanel& toolPanel() { return toolPanel_; }
+  PaletteBar& paletteBar() { return paletteBar_; }
+  const Artwork& artwork() const { return artwork_; }
   const FrameLayout& layout() const { return layout_; }
   const std::vector<MenuEntry>& menu() const { return menu_; }
   const MenuEntry* findMenuItem(CommandId id) const;
@@ -84,7 +111,9 @@ class MainFrame : public WindowEnvironment {
     ViewRefresh,
     ShowZoomedView,
     StatusSetParts,
-    StatusSetText
+    StatusSetText,
+    PressPasteModeCell,  // part: the cell
+    PressToolButton,     // part: the tool
   };
   struct PostedMessage {
     MessageKind kind;
@@ -101,9 +130,11 @@ class MainFrame : public WindowEnvironment {
   void layoutChildren();
   void runCommand(CommandId id);
   void undoOrRepeat(CommandId id);
-  void changeZoom(uint32_t shift);
+  void changeZoom(int32_t shift);
   void destroy();
   MenuEntry* findItem(CommandId id);
+  // ToolPanelHost
+  int32_t zoomShift() const override { return document_.zoomShift(); }
 
   Platform& platform_;
   AppState state_;
@@ -121,6 +152,9 @@ class MainFrame : public WindowEnvironment {
   bool destroyed_ = false;
   ToolEnvironment toolEnv_;
   std::unique_ptr<Tool> tool_;
+  Artwork artwork_;
+  ToolPanel toolPanel_;
+  PaletteBar paletteBar_;
   std::mutex queueMutex_;
   std::deque<PostedMessage> queue_;
 };

@@ -33,6 +33,9 @@ struct CliSettings {
   unsigned jobs = 1;
   // rotation-series
   std::optional<int32_t> step;
+  // animated-gif (which also takes interlace and transparent); animated-cursor
+  std::optional<int> delay, rate;
+  bool oscillate = false;
 };
 
 // A usage error: the message names the word that is wrong.

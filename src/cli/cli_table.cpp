@@ -4,6 +4,7 @@
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
+#include "cli/compose_commands.h"
 #include "cli/image_operation.h"
 
 namespace pict::cli {
@@ -23,15 +24,15 @@ constexpr SubcommandRow kSubcommands[] = {
    CheckRotationSeries, RunRotationSeries},
   {"animated-gif", "OUT.gif FRAME... --delay D [--transparent] [--interlace]",
    "join two or more pictures of any format info reads into one looping GIF with one palette",
-   false, nullptr, nullptr},
+   false, CheckCompose, RunAnimatedGif},
   {"multi-icon", "OUT.ico ICON...", "put every image of two or more ICON files into one icon",
-   false, nullptr, nullptr},
+   false, CheckCompose, RunMultiIcon},
   {"icon-library", "OUT.icl ICON...",
    "put two or more ICON files into an NE icon library, each named after its file", false,
-   nullptr, nullptr},
+   CheckCompose, RunIconLibrary},
   {"animated-cursor", "OUT.ani CURSOR... --rate R [--oscillate]",
-   "put two or more CURSOR files into one animated cursor, one frame each", false, nullptr,
-   nullptr},
+   "put two or more CURSOR files into one animated cursor, one frame each", false,
+   CheckCompose, RunAnimatedCursor},
 };
 
 constexpr std::string_view kFormatChoices =
@@ -90,14 +91,15 @@ constexpr SettingRow kSettings[] = {
    "how the floating selection pastes back", "convert", "opaque transparent", true, nullptr},
   // Composers.
   {"--delay", "D", "", "the time each frame shows, in hundredths of a second, 1 to 65535",
-   "animated-gif", "", false, nullptr},
+   "animated-gif", "", false, ParseDelay},
   {"--transparent", "", "", "the first frame's top-left colour is transparent", "animated-gif",
-   "", false, nullptr},
-  {"--interlace", "", "", "interlaced frames", "animated-gif", "", false, nullptr},
+   "", false, ParseSwitch<&CliSettings::transparent>},
+  {"--interlace", "", "", "interlaced frames", "animated-gif", "", false,
+   ParseSwitch<&CliSettings::interlace>},
   {"--rate", "R", "", "the time each step shows, in sixtieths of a second, not 0",
-   "animated-cursor", "", false, nullptr},
+   "animated-cursor", "", false, ParseRate},
   {"--oscillate", "", "", "run the frames forward, then back", "animated-cursor", "", false,
-   nullptr},
+   ParseSwitch<&CliSettings::oscillate>},
 };
 
 constexpr OperationRow kOperations[] = {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/message_text.h"
+
 namespace pict {
 namespace {
 
@@ -154,6 +156,11 @@ Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes
 // even when the file itself is writable: writing into the file in place would give up the
 // promise that a failed save leaves the old file whole.
 Error CannotCreateBeside(const std::string& target, int err, bool targetExists) {
+  // Named as what it is: a folder that is not there, not a file that cannot be made.
+  if (err == ENOENT) {
+    return MakeError(ErrorCode::Io, "The folder " + QuotedName(FolderOf(target).string()) +
+                                        " does not exist");
+  }
   if (err != EACCES && err != EPERM) return IoError(err);
   std::string text = std::string("The folder is not writable (") + std::strerror(err) + ")";
   if (targetExists && ::access(target.c_str(), W_OK) == 0) {

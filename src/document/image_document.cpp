@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 
+#include "core/zoom_shift.h"
+
 namespace pict {
 namespace {
 
@@ -44,15 +46,16 @@ ImageDocument::ImageDocument(WindowEnvironment& env)
 
 BitmapInfoHeader ImageDocument::zoomedInfo() const {
   // The zoomed extent can pass 4 GiB at 800 %: the image size saturates instead of wrapping.
-  BitmapInfoHeader h = MakeHeader32(width() << zoomShift_, height() << zoomShift_);
+  BitmapInfoHeader h =
+      MakeHeader32(ZoomedExtent(width(), zoomShift_), ZoomedExtent(height(), zoomShift_));
   const uint64_t bytes = static_cast<uint64_t>(h.biWidth) * 4u * static_cast<uint64_t>(h.biHeight);
   h.biSizeImage =
       static_cast<uint32_t>(std::min<uint64_t>(bytes, std::numeric_limits<uint32_t>::max()));
   return h;
 }
 
-void ImageDocument::setZoomShift(uint32_t shift) {
-  zoomShift_ = shift;
+void ImageDocument::setZoomShift(int32_t shift) {
+  zoomShift_ = std::clamp(shift, kMinZoomShift, kMaxZoomShift);
   RebuildZoomedInfo();
 }
 
@@ -83,10 +86,7 @@ void ImageDocument::RefreshZoomedView(const PixelRect& region) {
 }
 
 void ImageDocument::RefreshZoomedView(const TouchedSpans& spans) {
-  const Bitmap32& s = surface();
-  const PixelRect image = ImageArea(s);
-  for (const RowSpan& r : spans.spans())
-    zoomedView_.render(s, zoomShift_, PixelRect{r.left, r.y, r.right, r.y + 1}.intersected(image));
+  zoomedView_.render(surface(), zoomShift_, spans);
   env_.postShowZoomedView();
 }
 

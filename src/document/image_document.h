@@ -33,7 +33,7 @@ class ImageDocument {
   int32_t width() const { return committed_.width; }
   int32_t height() const { return committed_.height; }
   BitmapInfoHeader info() const { return MakeHeader32(width(), height()); }
-  // The image size shifted left by the zoom; its image size saturates, since the view never
+  // The image size at the zoom (ZoomedExtent); its image size saturates, since the view never
   // holds the whole zoomed image.
   BitmapInfoHeader zoomedInfo() const;
   const Bitmap32& committed() const { return committed_; }
@@ -42,10 +42,10 @@ class ImageDocument {
   const ZoomedView& zoomedView() const { return zoomedView_; }
   const UndoHistory& history() const { return history_; }
 
-  uint32_t zoomShift() const { return zoomShift_; }
-  uint32_t zoomFactor() const { return 1u << zoomShift_; }
+  // The zoom, kMinZoomShift to kMaxZoomShift (core/zoom_shift.h): the image shows at 2^shift.
+  int32_t zoomShift() const { return zoomShift_; }
   // The zoom's one setter: the zoomed view follows at once and the canvas moves.
-  void setZoomShift(uint32_t shift);
+  void setZoomShift(int32_t shift);
   // Sets the part of the zoomed image that the screen shows.
   void setViewport(ZoomRect area);
 
@@ -100,7 +100,7 @@ class ImageDocument {
   Bitmap32 committed_;
   UndoHistory history_;  // owns every surface, the current one included
   ZoomedView zoomedView_;
-  uint32_t zoomShift_ = 0;
+  int32_t zoomShift_ = 0;
   std::string fileName_;
   uint16_t fileBitDepth_ = 24;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/zoom_shift.h"
 #include "document/image_description.h"
 
 namespace pict {
@@ -91,9 +92,9 @@ void ScrollView::UpdateScrollBars() {
     horizontal.apply();
     vertical.apply();
   }
+  // The image's own size: zoomed out, the zoomed size cannot give it back.
   env_.sendStatusText(
-      0, ImageDescription(zoomedWidth >> document_.zoomShift(),
-                          zoomedHeight >> document_.zoomShift(), document_.fileBitDepth()));
+      0, ImageDescription(document_.width(), document_.height(), document_.fileBitDepth()));
 }
 
 void ScrollView::Place(bool afterScrollRequest) {
@@ -127,17 +128,19 @@ ZoomRect ScrollView::visibleZoomedArea() const {
   return {left, top, right - left, bottom - top};
 }
 
+int32_t ScrollView::fitZoomShift() const {
+  return FitZoomShift(document_.width(), document_.height(), windowWidth_, windowHeight_);
+}
+
 void ScrollView::resetScrollPosition() {
   horizontal.position = vertical.position = 0;
   lastHostX = lastHostY = -1;
 }
 
-void ScrollView::ChangeZoom(uint32_t newShift) {
-  const uint32_t oldShift = document_.zoomShift();
-  int32_t x = horizontal.position >> oldShift;
-  int32_t y = vertical.position >> oldShift;
-  horizontal.position = x << newShift;
-  vertical.position = y << newShift;
+void ScrollView::ChangeZoom(int32_t newShift) {
+  const int32_t oldShift = document_.zoomShift();
+  horizontal.position = ToZoomed(ToImage(horizontal.position, oldShift), newShift);
+  vertical.position = ToZoomed(ToImage(vertical.position, oldShift), newShift);
   document_.setZoomShift(newShift);
   hostVisible = false;
   document_.RefreshZoomedView();

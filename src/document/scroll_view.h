@@ -55,8 +55,12 @@ class ScrollView {
   void onRefreshViewMessage();
   void onSizeChanged();
   void onScrollRequest(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition);
-  // The zoom commands; the caller refuses them while the text tool is current.
-  void ChangeZoom(uint32_t newShift);
+  // The zoom commands; the caller refuses them while the text tool is current. The same image
+  // point stays at the top-left corner, up to the zoomed pixels a smaller zoom cannot show.
+  void ChangeZoom(int32_t newShift);
+  // The largest zoom from 12.5 % to 100 % at which the whole image shows without scroll bars
+  // in the view's present size, or 12.5 % when none does.
+  int32_t fitZoomShift() const;
   // Opening a file: the scroll position returns to the origin.
   void resetScrollPosition();
 

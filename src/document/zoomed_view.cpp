@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <cstring>
 
-namespace pict {
+#include "core/zoom_shift.h"
+#include "document/zoom_average.h"
 
-void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out,
-                      size_t outStride) {
-  if (outStride == 0) outStride = static_cast<size_t>(area.width);
-  const int32_t factor = 1 << zoomShift;
-  const int32_t firstColumn = area.x >> zoomShift;
+namespace pict {
+namespace {
+
+// Every surface pixel becomes a 2^s x 2^s block: whole rows, each source row produced 2^s
+// times and each pixel repeated 2^s times within it.
+void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
+                 size_t outStride) {
+  const int32_t factor = ToZoomed(1, zoomShift);  // the zoomed side of one image pixel
+  const int32_t firstColumn = ToImage(area.x, zoomShift);
   // Columns of the first source pixel that fall inside the area.
   const int32_t leadRepeat = std::min(factor - (area.x & (factor - 1)), area.width);
 
   int32_t y = 0;
   while (y < area.height) {
     const int32_t zoomedY = area.y + y;
-    const uint32_t* src = surface.row(zoomedY >> zoomShift).data() + firstColumn;
+    const uint32_t* src = surface.row(ToImage(zoomedY, zoomShift)).data() + firstColumn;
     uint32_t* dst = out + static_cast<size_t>(y) * outStride;
     if (zoomShift == 0) {
       std::memcpy(dst, src, static_cast<size_t>(area.width) * 4);
@@ -41,6 +46,17 @@ void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area
   }
 }
 
+}  // namespace
+
+void RenderZoomedArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
+                      size_t outStride) {
+  if (outStride == 0) outStride = static_cast<size_t>(area.width);
+  if (zoomShift < 0)
+    AverageZoomedArea(surface, zoomShift, area, out, outStride);
+  else
+    EnlargeArea(surface, zoomShift, area, out, outStride);
+}
+
 void ZoomedView::setViewport(ZoomRect area) {
   // The buffer grows first: should it fail, the old viewport still fits the old buffer.
   const size_t needed = area.empty() ? 0 : static_cast<size_t>(area.width) * area.height;
@@ -59,7 +75,7 @@ void ZoomedView::clampTo(int32_t zoomedWidth, int32_t zoomedHeight) {
   viewport_.height = bottom - viewport_.y;
 }
 
-void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift) {
+void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift) {
   if (!viewport_.empty()) RenderZoomedArea(surface, zoomShift, viewport_, pixels_.data());
 }
 
@@ -67,22 +83,41 @@ void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift) {
 
 namespace pict {
 
-void ZoomedView::render(const Bitmap32& surface, uint32_t zoomShift, const PixelRect& changed) {
-  if (viewport_.empty() || changed.empty()) return;
-  // The changed pixels' zoomed blocks, in 64 bits (an 800 % extent passes 2^31).
-  const int64_t left = std::max<int64_t>(int64_t{changed.left} << zoomShift, viewport_.x);
-  const int64_t top = std::max<int64_t>(int64_t{changed.top} << zoomShift, viewport_.y);
-  const int64_t right = std::min<int64_t>(int64_t{changed.right} << zoomShift,
-                                          int64_t{viewport_.x} + viewport_.width);
-  const int64_t bottom = std::min<int64_t>(int64_t{changed.bottom} << zoomShift,
-                                           int64_t{viewport_.y} + viewport_.height);
-  if (right <= left || bottom <= top) return;
-  const ZoomRect area{static_cast<int32_t>(left), static_cast<int32_t>(top),
-                      static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+ZoomRect ZoomedView::areaShowing(int32_t zoomShift, const PixelRect& changed) const {
+  if (viewport_.empty() || changed.empty()) return {};
+  // The zoomed pixels that show a changed pixel: zoomed out, every block it lies in.
+  const int32_t left = std::max(ToZoomed(changed.left, zoomShift), viewport_.x);
+  const int32_t top = std::max(ToZoomed(changed.top, zoomShift), viewport_.y);
+  const int32_t right =
+      std::min(ZoomedExtent(changed.right, zoomShift), viewport_.x + viewport_.width);
+  const int32_t bottom =
+      std::min(ZoomedExtent(changed.bottom, zoomShift), viewport_.y + viewport_.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+void ZoomedView::renderArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area) {
   const size_t stride = static_cast<size_t>(viewport_.width);
   uint32_t* out = pixels_.data() + static_cast<size_t>(area.y - viewport_.y) * stride +
                   static_cast<size_t>(area.x - viewport_.x);
   RenderZoomedArea(surface, zoomShift, area, out, stride);
+}
+
+void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const PixelRect& changed) {
+  const ZoomRect area = areaShowing(zoomShift, changed);
+  if (!area.empty()) renderArea(surface, zoomShift, area);
+}
+
+void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed) {
+  const PixelRect image{0, 0, surface.width, surface.height};
+  ZoomRect last;
+  for (const RowSpan& s : changed.spans()) {
+    const ZoomRect area =
+        areaShowing(zoomShift, PixelRect{s.left, s.y, s.right, s.y + 1}.intersected(image));
+    if (area.empty() || area == last) continue;
+    renderArea(surface, zoomShift, area);
+    last = area;
+  }
 }
 
 }  // namespace pict

@@ -1,14 +1,20 @@
 #pragma once
-// The enlarged image that the screen shows. Only the part of the zoomed image that lies inside
-// the view is rendered, into a buffer the size of that part, so memory and the cost of a refresh
-// follow the screen and not the zoom: an 800 % view of a large photo needs no more than a
-// 100 % one. Every surface pixel becomes a zoomFactor x zoomFactor block, without smoothing.
+// The image as the screen shows it at the current zoom. Only the part of the zoomed image that
+// lies inside the view is rendered, into a buffer the size of that part, so memory and the cost
+// of a refresh follow the screen and not the zoom: an 800 % view of a large photo needs no more
+// than a 100 % one.
+//
+// Zoomed in (shift s > 0), every surface pixel becomes a 2^s x 2^s block, without smoothing.
+// Zoomed out (s < 0), every zoomed pixel is the average of a 2^-s x 2^-s block of surface
+// pixels, byte by byte, rounded to nearest with halves rounded up; a block cut by the right or
+// bottom edge averages the pixels it has. The view only shows: it never changes the image.
 
 #include <cstdint>
 #include <vector>
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
 
 namespace pict {
 
@@ -20,17 +26,22 @@ struct ZoomRect {
 
 // Writes the zoomed pixels of `area` (zoomed image coordinates, inside the zoomed image) into
 // `out`, rows top-down, `outStride` words apart (`area.width` when 0).
-void RenderZoomedArea(const Bitmap32& surface, uint32_t zoomShift, ZoomRect area, uint32_t* out,
+void RenderZoomedArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
                       size_t outStride = 0);
 
 class ZoomedView {
  public:
   // Sets the part of the zoomed image that is visible; the next Render fills it.
   void setViewport(ZoomRect area);
-  void render(const Bitmap32& surface, uint32_t zoomShift);
+  void render(const Bitmap32& surface, int32_t zoomShift);
   // Re-renders only the part of the viewport that shows `changed` (image pixels, inside the
-  // surface); the rest keeps what it shows.
-  void render(const Bitmap32& surface, uint32_t zoomShift, const PixelRect& changed);
+  // surface): zoomed out, every block that `changed` touches is averaged again; the rest keeps
+  // what it shows.
+  void render(const Bitmap32& surface, int32_t zoomShift, const PixelRect& changed);
+  // The same for every row span a drawing logged (clipped to the surface here). Zoomed out,
+  // the spans of one block row mostly fall in the same blocks: a block is averaged once for a
+  // run of spans that needs the same ones.
+  void render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed);
   // Keeps the viewport inside a zoomed image of a new size, so that a render before the view
   // has been placed again never reads outside the surface.
   void clampTo(int32_t zoomedWidth, int32_t zoomedHeight);
@@ -45,6 +56,10 @@ class ZoomedView {
   }
 
  private:
+  // The part of the viewport that shows `changed`; empty when none does.
+  ZoomRect areaShowing(int32_t zoomShift, const PixelRect& changed) const;
+  void renderArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area);
+
   ZoomRect viewport_;
   // Grows only; a refresh on every mouse move must not allocate.
   std::vector<uint32_t> pixels_;

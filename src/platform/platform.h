@@ -3,6 +3,7 @@
 // boxes, the beep and modal dialogs. The Qt front end implements it; tests use a scripted fake.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,15 @@ struct FileFilter {
 struct FileDialogRequest {
   std::string title;
   std::vector<FileFilter> filters;
-  int filterIndex = 1;  // 1-based, as the shared file-dialog record keeps it
-  std::string fileName;
+  int filterIndex = 1;           // 1-based, as the shared file-dialog record keeps it
+  std::string fileName;          // proposed; a path with a folder also starts the chooser there
   std::string defaultExtension;  // without the dot; appended when the name has none
 };
+
+// A 1-based filter index that names one of `count` filters, or else 1, the first.
+inline int FilterIndexOrFirst(int index, size_t count) {
+  return index >= 1 && static_cast<size_t>(index) <= count ? index : 1;
+}
 
 struct FileDialogResult {
   std::string path;
@@ -33,7 +39,19 @@ struct FileDialogResult {
 };
 
 // Parts of the main window the front end paints from the program's state.
-enum class WindowPart { Frame, View, StatusBar, Menu };
+enum class WindowPart { Frame, View, StatusBar, Menu, ToolPanel, PaletteBar };
+
+// The desktop's colours that the tool panel and the palette bar are painted in.
+enum class SystemColor {
+  ButtonFace,
+  ButtonText,
+  ButtonShadow,
+  ButtonHighlight,
+  Light3D,       // between the face and the highlight: the outer top-left of a raised edge
+  DarkShadow3D,  // darker than the shadow: the outer bottom-right of a raised edge
+  Highlight,     // the background of a chosen item
+  HighlightText,
+};
 
 // The canvas cursors of the tools.
 enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan };
@@ -47,6 +65,8 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual void beep() = 0;
+  // The desktop's colour for `color`, as a pixel word 0x00RRGGBB.
+  virtual PixelWord systemColor(SystemColor color) const = 0;
   // The cursor shown while the pointer is over the canvas.
   virtual void setCanvasCursor(CanvasCursor cursor) = 0;
   virtual MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,

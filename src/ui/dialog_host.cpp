@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -74,6 +75,7 @@ QWidget* DialogHost::createControl(const ControlTemplate& c, const DialogUnits&)
     }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(text, this);
+      edit->installEventFilter(this);
       connect(edit, &QLineEdit::textEdited, this,
               [this, id] { procedure_.onEditChanged(*this, id); });
       return edit;
@@ -114,6 +116,17 @@ QWidget* DialogHost::createControl(const ControlTemplate& c, const DialogUnits&)
     }
   }
   return new QLabel(this);
+}
+
+bool DialogHost::eventFilter(QObject* watched, QEvent* event) {
+  // An edit that gets the focus, the dialog's first one included, has its whole text selected,
+  // so that typing replaces the number in it. A click places the caret where it lands instead.
+  if (event->type() == QEvent::FocusIn) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+      edit->selectAll();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void DialogHost::onRadioClicked(int id) {

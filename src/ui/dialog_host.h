@@ -45,6 +45,7 @@ class DialogHost : public QDialog, public DialogContext {
   Platform& platform() override { return platform_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

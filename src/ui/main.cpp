@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pictorine"));
+  // Ties the window to the installed menu entry, whose icon the desktop then shows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.pictorine.Pictorine"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictorine.ico")));
   std::optional<std::string> fileName;
   // The shell has already split the command line: the first argument is the file name.

@@ -3,43 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
 
+#include "ui/canvas_cursors.h"
+#include "ui/panel_widget.h"
+#include "ui/dropped_files.h"
+#include "ui/key_bindings.h"
 #include "ui/status_bar_widget.h"
 #include "ui/view_widget.h"
-#include "ui/window_colours.h"
 
 namespace pict::ui {
-namespace {
-
-QWidget* MakePanel(QWidget* parent) {
-  auto* panel = new QWidget(parent);
-  panel->setAutoFillBackground(true);
-  QPalette p = panel->palette();
-  p.setColor(QPalette::Window, kButtonFace);
-  panel->setPalette(p);
-  return panel;
-}
-
-// Stand-ins from the desktop's own cursor set until the tools bring their artwork.
-Qt::CursorShape CursorShape(CanvasCursor cursor) {
-  switch (cursor) {
-    case CanvasCursor::Crosshair:
-      return Qt::CrossCursor;
-    case CanvasCursor::Dropper:
-      return Qt::PointingHandCursor;
-    case CanvasCursor::Bucket:
-      return Qt::PointingHandCursor;
-    case CanvasCursor::SprayCan:
-      return Qt::CrossCursor;
-  }
-  return Qt::CrossCursor;
-}
-
-}  // namespace
 
 // The frame's client area: it reports its size to the program, which lays the children out.
 class MainWindow::ClientArea : public QWidget {
@@ -72,13 +51,32 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
 
   client_ = new ClientArea(*this);
   setCentralWidget(client_);
-  toolPanel_ = MakePanel(client_);
+  toolPanel_ =
+      new PanelWidget([this](int32_t w, int32_t h) { return frame_->toolPanel().paint(w, h); },
+                      [this](MouseAction action, int32_t x, int32_t y, MouseButton button) {
+                        frame_->onToolPanelMouse(action, x, y, button);
+                        frame_->pumpMessages();
+                      },
+                      client_);
   view_ = new ViewWidget(*frame_, client_);
-  paletteBar_ = MakePanel(client_);
+  paletteBar_ =
+      new PanelWidget([this](int32_t w, int32_t h) { return frame_->paletteBar().paint(w, h); },
+                      [this](MouseAction action, int32_t x, int32_t y, MouseButton button) {
+                        frame_->onPaletteBarMouse(action, x, y, button);
+                        frame_->pumpMessages();
+                      },
+                      client_);
   status_ = new StatusBarWidget(frame_->statusBar(), client_);
   connect(view_, &ViewWidget::firstPainted, this, &MainWindow::firstPainted);
-  platform_.connectCanvas([this](CanvasCursor cursor) { view_->setCursor(CursorShape(cursor)); });
+  canvasCursors_ = CanvasCursors(frame_->artwork());
+  platform_.connectCanvas([this](CanvasCursor cursor) {
+    view_->setCursor(canvasCursors_[static_cast<size_t>(cursor)]);
+  });
   buildMenus();
+  addZoomStepActions();
+  setAcceptDrops(true);
+  // The view takes the keys from the start, so the arrows scroll without a click first.
+  view_->setFocus();
 
   setMinimumSize(kMinimumFrameSize, kMinimumFrameSize);
   setGeometry(metrics.workArea.x, metrics.workArea.y, metrics.workArea.width,
@@ -98,7 +96,31 @@ void MainWindow::buildMenus() {
     popups_[top.popup] = menu;
     const PopupId id = top.popup;
     connect(menu, &QMenu::aboutToShow, this, [this, id] { syncMenu(id); });
+    // Greyed items show greyed while their menu is open; closed, every shortcut stays live and
+    // runCommand asks the program whether the command may run now.
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] { enableEntries(menu); });
     addEntries(menu, top.children);
+  }
+}
+
+void MainWindow::enableEntries(QMenu* menu) {
+  for (QAction* a : menu->actions()) {
+    if (QMenu* sub = a->menu())
+      enableEntries(sub);
+    else
+      a->setEnabled(true);
+  }
+}
+
+void MainWindow::addZoomStepActions() {
+  for (int direction : {1, -1}) {
+    auto* zoom = new QAction(this);
+    zoom->setShortcuts(KeySequences(ZoomStepKeys(direction)));
+    connect(zoom, &QAction::triggered, this, [this, direction] {
+      frame_->stepZoom(direction);
+      frame_->pumpMessages();
+    });
+    addAction(zoom);
   }
 }
 
@@ -119,7 +141,8 @@ void MainWindow::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
       case MenuEntry::Kind::Command: {
         QAction* action = menu->addAction(QString::fromStdString(e.text));
         const CommandId id = e.id;
-        if (id >= CommandId::Zoom100 && id <= CommandId::Zoom800) action->setCheckable(true);
+        if (ZoomShiftOf(id)) action->setCheckable(true);
+        action->setShortcuts(KeySequences(CommandKeys(id)));
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         actions_[id] = action;
         break;
@@ -138,6 +161,7 @@ void MainWindow::syncMenu(PopupId popup) {
 }
 
 void MainWindow::runCommand(CommandId id) {
+  if (!frame_->commandAvailable(id)) return;
   frame_->dispatchCommand(id);
   frame_->pumpMessages();
 }
@@ -178,7 +202,32 @@ void MainWindow::repaint(WindowPart part) {
     case WindowPart::Menu:
       for (auto& [id, action] : actions_) action->setChecked(frame_->findMenuItem(id)->checked);
       break;
+    case WindowPart::ToolPanel:
+      toolPanel_->update();
+      break;
+    case WindowPart::PaletteBar:
+      paletteBar_->update();
+      break;
   }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (FirstDroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = FirstDroppedFile(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  // Opened once the drop has ended: the question about unsaved changes must not keep the
+  // dragging program waiting for the drop's answer.
+  QMetaObject::invokeMethod(
+      this,
+      [this, name = path->toStdString()] {
+        frame_->openDroppedFile(name);
+        frame_->pumpMessages();
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,11 @@
 #pragma once
-// The frame window: the menu bar built from the program's menu, and the client area with the
-// tool panel, the view, the palette bar and the status bar placed where the program lays them.
+// The frame window: the menu bar built from the program's menu with the commands' shortcuts,
+// the client area with the tool panel, the view, the palette bar and the status bar placed
+// where the program lays them, and the drop of a picture file.
 
+#include <QCursor>
 #include <QMainWindow>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -14,6 +17,7 @@ class QMenu;
 
 namespace pict::ui {
 
+class PanelWidget;
 class StatusBarWidget;
 class ViewWidget;
 
@@ -27,6 +31,8 @@ class MainWindow : public QMainWindow {
   MainFrame& frame() { return *frame_; }
   QtPlatform& platform() { return platform_; }
   ViewWidget* view() const { return view_; }
+  PanelWidget* toolPanel() const { return toolPanel_; }
+  PanelWidget* paletteBar() const { return paletteBar_; }
   StatusBarWidget* statusBarWidget() const { return status_; }
   QAction* action(CommandId id) const;
   QMenu* popup(PopupId id) const;
@@ -36,10 +42,14 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class ClientArea;
   void buildMenus();
+  void addZoomStepActions();
+  void enableEntries(QMenu* menu);
   void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
   void syncMenu(PopupId popup);
   void applyLayout();
@@ -49,8 +59,9 @@ class MainWindow : public QMainWindow {
   QtPlatform platform_;
   std::unique_ptr<MainFrame> frame_;
   ClientArea* client_ = nullptr;
-  QWidget* toolPanel_ = nullptr;
-  QWidget* paletteBar_ = nullptr;
+  PanelWidget* toolPanel_ = nullptr;
+  PanelWidget* paletteBar_ = nullptr;
+  std::array<QCursor, kCanvasCursorCount> canvasCursors_;
   ViewWidget* view_ = nullptr;
   StatusBarWidget* status_ = nullptr;
   std::map<CommandId, QAction*> actions_;

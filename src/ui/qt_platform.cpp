@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPalette>
 #include <QRegularExpression>
 
 #include "ui/dialog_host.h"
@@ -29,7 +30,35 @@ ColorRef FromQColor(const QColor& c) {
                       static_cast<uint32_t>(c.blue()));
 }
 
+QPalette::ColorRole RoleOf(SystemColor color) {
+  switch (color) {
+    case SystemColor::ButtonFace:
+      return QPalette::Button;
+    case SystemColor::ButtonText:
+      return QPalette::ButtonText;
+    case SystemColor::ButtonShadow:
+      return QPalette::Dark;
+    case SystemColor::ButtonHighlight:
+      return QPalette::Light;
+    case SystemColor::Light3D:
+      return QPalette::Midlight;
+    case SystemColor::DarkShadow3D:
+      return QPalette::Shadow;
+    case SystemColor::Highlight:
+      return QPalette::Highlight;
+    case SystemColor::HighlightText:
+      return QPalette::HighlightedText;
+  }
+  return QPalette::Button;
+}
+
 }  // namespace
+
+PixelWord QtPlatform::systemColor(SystemColor color) const {
+  const QColor c = QApplication::palette().color(QPalette::Active, RoleOf(color));
+  return MakePixel(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
+                   static_cast<uint32_t>(c.blue()));
+}
 
 void QtPlatform::connectWindow(QWidget* window, std::function<void()> pump,
                                std::function<void(WindowPart)> repaint) {
@@ -94,7 +123,7 @@ std::optional<FileDialogResult> QtPlatform::chooseFile(const FileDialogRequest& 
   QStringList filters;
   for (const FileFilter& f : request.filters) filters << FilterText(f);
   dialog.setNameFilters(filters);
-  const int index = std::clamp(request.filterIndex, 1, std::max<int>(1, filters.size())) - 1;
+  const int index = FilterIndexOrFirst(request.filterIndex, request.filters.size()) - 1;
   if (!filters.isEmpty()) dialog.selectNameFilter(filters[index]);
   // A name typed without an extension takes the chosen filter's, so that "photo" saved as JPEG
   // becomes photo.jpg; the request's default serves filters without a single extension.
@@ -107,10 +136,15 @@ std::optional<FileDialogResult> QtPlatform::chooseFile(const FileDialogRequest& 
   dialog.setDefaultSuffix(filters.isEmpty() ? fallbackSuffix : suffixFor(filters[index]));
   connect(&dialog, &QFileDialog::filterSelected, &dialog,
           [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
+  // A proposed name with a folder starts the chooser there; otherwise it starts where the
+  // last chooser of this run ended, or in the user's Pictures folder.
+  if (request.fileName.find('/') == std::string::npos)
+    dialog.setDirectory(QString::fromStdString(startFolder_.folder()));
   if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogResult result;
   result.path = dialog.selectedFiles().front().toStdString();
+  startFolder_.remember(result.path);
   result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   if (result.filterIndex <= 0) result.filterIndex = 1;
   return result;

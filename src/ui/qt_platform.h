@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 
+#include "app/chooser_start_folder.h"
 #include "platform/platform.h"
 
 class QWidget;
@@ -23,6 +24,7 @@ class QtPlatform : public QObject, public Platform {
   void connectCanvas(std::function<void(CanvasCursor)> setCursor);
 
   void beep() override;
+  PixelWord systemColor(SystemColor color) const override;
   void setCanvasCursor(CanvasCursor cursor) override;
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
                               MessageBoxButtons buttons, MessageBoxIcon icon) override;
@@ -39,6 +41,7 @@ class QtPlatform : public QObject, public Platform {
   std::optional<FileDialogResult> chooseFile(const FileDialogRequest& request, bool save);
 
   QWidget* window_ = nullptr;
+  ChooserStartFolder startFolder_;
   std::function<void()> pump_;
   std::function<void(WindowPart)> repaint_;
   std::function<void(CanvasCursor)> setCursor_;

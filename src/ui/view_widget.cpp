@@ -6,14 +6,13 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <utility>
 
+#include "ui/mouse_button.h"
 #include "ui/window_colours.h"
 
 namespace pict::ui {
 namespace {
-
-// Lines scrolled per wheel notch, in zoomed pixels.
-constexpr int kWheelStep = 48;
 
 void SyncBar(QScrollBar* bar, const ScrollBarRecord& r) {
   QSignalBlocker quiet(bar);
@@ -22,19 +21,6 @@ void SyncBar(QScrollBar* bar, const ScrollBarRecord& r) {
   bar->setPageStep(std::max(r.page, 1));
   bar->setSingleStep(1);
   bar->setValue(r.position);
-}
-
-MouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return MouseButton::None;
-  }
 }
 
 uint8_t ButtonsHeld(Qt::MouseButtons buttons) {
@@ -63,7 +49,8 @@ ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held report the pointer position too.
   setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
+  // Focus by click and by Tab, so the navigation keys reach the view.
+  setFocusPolicy(Qt::StrongFocus);
   horizontal_->hide();
   vertical_->hide();
   connect(horizontal_, &QScrollBar::actionTriggered, this,
@@ -138,6 +125,9 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(client, kDesktopBackground);
   const ZoomedView& zoomed = frame_.document().zoomedView();
   const ZoomRect area = zoomed.viewport();
+  // At a device pixel ratio other than 1 the painter scales the image: image pixels stay
+  // sharp squares, never blended with their neighbours.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (v.hostVisible && !area.empty()) {
     const QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,
                        static_cast<qsizetype>(area.width) * 4, QImage::Format_RGB32);
@@ -151,15 +141,20 @@ void ViewWidget::paintEvent(QPaintEvent*) {
 }
 
 void ViewWidget::wheelEvent(QWheelEvent* event) {
-  const QPoint delta = event->angleDelta();
-  const bool sideways = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
-  const int notches = (sideways && delta.x() != 0 ? delta.x() : delta.y()) / 120;
-  if (notches == 0) return;
-  const ScrollBarKind kind = sideways ? ScrollBarKind::Horizontal : ScrollBarKind::Vertical;
-  const ScrollBarRecord& r =
-      kind == ScrollBarKind::Horizontal ? frame_.view().horizontal : frame_.view().vertical;
-  if (!r.visible) return;
-  frame_.onScroll(kind, ScrollCode::ThumbPosition, r.position - notches * kWheelStep);
+  const QPoint notches = event->angleDelta() / 120;
+  if (event->modifiers() & Qt::ControlModifier) {
+    // Ctrl+wheel zooms around the pointer: away from the user is in.
+    if (notches.y() == 0) return;
+    const QPoint at = event->position().toPoint();
+    frame_.stepZoomAt(notches.y(), at.x(), at.y());
+    frame_.pumpMessages();
+    event->accept();
+    return;
+  }
+  const auto request = ScrollRequestForWheel(notches.x(), notches.y(),
+                                             event->modifiers() & Qt::ShiftModifier, frame_.view());
+  if (!request) return;
+  frame_.onScroll(request->bar, request->code, request->thumbPosition);
   syncFromState();
   event->accept();
 }
@@ -197,10 +192,28 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ViewWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
-  frame_.cancelCanvasEdit();
-  frame_.pumpMessages();
-  event->accept();
+  if (event->key() == Qt::Key_Escape) {
+    frame_.cancelCanvasEdit();
+    frame_.pumpMessages();
+    event->accept();
+    return;
+  }
+  static constexpr std::pair<int, ViewKey> kNavigation[] = {
+      {Qt::Key_Left, ViewKey::Left},     {Qt::Key_Right, ViewKey::Right},
+      {Qt::Key_Up, ViewKey::Up},         {Qt::Key_Down, ViewKey::Down},
+      {Qt::Key_PageUp, ViewKey::PageUp}, {Qt::Key_PageDown, ViewKey::PageDown},
+      {Qt::Key_Home, ViewKey::Home},     {Qt::Key_End, ViewKey::End},
+  };
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    for (const auto& [key, navigation] : kNavigation) {
+      if (event->key() != key) continue;
+      frame_.scrollByKey(navigation);
+      syncFromState();
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace pict::ui

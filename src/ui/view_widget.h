@@ -1,7 +1,8 @@
 #pragma once
 // The scrolling view: paints the canvas host and the visible part of the zoomed image from the
-// program's view state, turns scroll-bar actions and the mouse wheel into scroll requests, and
-// hands mouse input to the program's canvas. While a button is held the widget keeps
+// program's view state, turns scroll-bar actions, the mouse wheel and the navigation keys into
+// scroll requests and Ctrl+wheel into a zoom at the pointer, and hands mouse input to the
+// program's canvas. While a button is held the widget keeps
 // receiving the mouse outside itself, so a drag that leaves the view goes on.
 
 #include <QWidget>

@@ -26,6 +26,14 @@ TEST(CliArguments, ConvertTakesItsFormatFromTheOutputName) {
   EXPECT_EQ(ExtensionOfFormat(13), ".ico");
   EXPECT_EQ(ExtensionOfFormat(15), ".jpg");
   EXPECT_EQ(ExtensionOfFormat(3), ".bmp");
+  // --help and the completion offer the format choices of the table: they must be every name
+  // --format takes, in order, so that none (png among them) is accepted without being offered.
+  std::string names;
+  for (const std::string& name : kFormatNames) {
+    if (!names.empty()) names += ' ';
+    names += name;
+  }
+  EXPECT_EQ(FindSetting("--format", "convert")->choices, names);
 }
 
 TEST(CliArguments, ConvertSettingsAndOperations) {

@@ -188,13 +188,13 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
        "",
        1,
        "",
-       "pictorine-cli: no/such/out.bmp: No such file or directory\n"},
+       "pictorine-cli: no/such/out.bmp: The folder \"no/such\" does not exist\n"},
       {{"convert", "a.bmp", "out.bmp", "--op", "resize=100000x100000"},
        "",
        1,
        "",
-       "pictorine-cli: a.bmp: The picture size 100000 x 100000 is larger than Pictorine can hold "
-       "(65535 pixels per side and 67108864 pixels in all)\n"},
+       "pictorine-cli: a.bmp: The picture size 100,000 x 100,000 is larger than Pictorine can hold "
+       "(65,535 pixels per side and 67,108,864 pixels in all)\n"},
       // Progress is for a terminal only.
       {{"rotation-series", "a.bmp", "spin.bmp", "--step", "180"},
        "",

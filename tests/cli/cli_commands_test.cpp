@@ -147,7 +147,7 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
       {{"convert", missing, output}, missing + ": No such file or directory"},
       {{"info", dir.string()}, dir.string() + ": Is a directory"},
       {{"convert", input, Path("no/such/x.bmp")},
-       Path("no/such/x.bmp") + ": No such file or directory"},
+       Path("no/such/x.bmp") + ": The folder \"" + Path("no/such") + "\" does not exist"},
       {{"rotation-series", missing, Path("spin.bmp"), "--step", "90"},
        missing + ": No such file or directory"},
   };

@@ -5,6 +5,7 @@
 // written beside the test's temporary files, ready to replace the expected one.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cinttypes>
 #include <cstdio>
@@ -15,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "app/composition.h"
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
 #include "cli/image_operation.h"
 #include "core/file_io.h"
 #include "core/standalone_operand.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
 
 namespace pict::cli {
@@ -189,7 +192,9 @@ void AddOutputs(const std::string& fixture, const Bitmap32& picture, HashTable& 
 }
 
 void AddRotationSeries(const Bitmap32& picture, HashTable& hashes) {
-  const fs::path dir = fs::temp_directory_path() / "pict-golden-series";
+  // Named after the process, so that test runs side by side never share the folder.
+  const fs::path dir =
+      fs::temp_directory_path() / ("pict-golden-series-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // The frames do not depend on the number of workers; both runs must match the same table.
@@ -210,6 +215,46 @@ void AddRotationSeries(const Bitmap32& picture, HashTable& hashes) {
     }
   }
   fs::remove_all(dir);
+}
+
+// Each composer over files made from the two pictures: frames that differ in one block, and
+// icons and cursors at two depths.
+void AddComposers(const Bitmap32& pattern, const Bitmap32& photo, HashTable& hashes) {
+  const Bitmap32 moved = [&] {
+    Bitmap32 m = pattern;
+    for (int32_t y = 4; y < 10; ++y)
+      for (int32_t x = 20; x < 30; ++x) m.at(x, y) = 0x00102030;
+    return m;
+  }();
+  std::vector<std::vector<uint8_t>> frames;
+  for (const Bitmap32* frame : {&pattern, &moved, &pattern})
+    frames.push_back(EncodeBmp(*frame, 24)->bytes);
+  std::vector<std::vector<uint8_t>> icons, cursors;
+  for (const Bitmap32* picture : {&pattern, &photo}) {
+    for (int bits : {24, 8}) {
+      IconFileOptions options;
+      options.transparentColour = 0x00FFFFFF;
+      icons.push_back(EncodeIconFile(*picture, bits, options)->bytes);
+      options.type = IconFileType::Cursor;
+      options.hotspotX = 2;
+      cursors.push_back(EncodeIconFile(*picture, bits, options)->bytes);
+    }
+  }
+  auto add = [&](const std::string& name, std::unique_ptr<Composition> composition,
+                 const std::vector<std::vector<uint8_t>>& inputs) {
+    for (size_t i = 0; i < inputs.size(); ++i)
+      ASSERT_TRUE(composition->add("input" + std::to_string(i) + ".ico", inputs[i]).ok()) << name;
+    auto bytes = composition->finish();
+    ASSERT_TRUE(bytes.ok()) << name << ": " << bytes.error().message;
+    hashes["composer " + name] = Fnv1a64(bytes.value());
+  };
+  add("animated-gif", ComposeAnimatedGif({10, false, false}, 0x00FFFFFF), frames);
+  add("animated-gif transparent interlace", ComposeAnimatedGif({10, true, true}, 0x00FFFFFF),
+      frames);
+  add("multi-icon", ComposeMultiIcon(), icons);
+  add("icon-library", ComposeIconLibrary(), icons);
+  add("animated-cursor loop", ComposeAnimatedCursor({CursorSequence::Loop, 6}), cursors);
+  add("animated-cursor oscillate", ComposeAnimatedCursor({CursorSequence::Oscillate, 6}), cursors);
 }
 
 HashTable ReadExpected(const std::string& path) {
@@ -239,6 +284,7 @@ TEST(GoldenOutput, EveryWrittenFileKeepsItsBytes) {
   AddOutputs("pattern", PatternPicture(), actual);
   AddOutputs("photo", PhotoPicture(), actual);
   AddRotationSeries(PatternPicture(), actual);
+  AddComposers(PatternPicture(), PhotoPicture(), actual);
   ASSERT_FALSE(HasFailure());
 
   const HashTable expected = ReadExpected(kGoldenDir + "/expected_hashes.tsv");

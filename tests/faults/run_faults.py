@@ -170,7 +170,7 @@ def table():
             fault=("unprivileged",), code=1, stderr=line("{out}", READ_ONLY_FOLDER),
             after="unchanged"),
         Row("name with a newline", ["convert", "{small}", "{out}"], out="gone/two\nlines.bmp",
-            code=1, stderr=line("{dir}/gone/two\\nlines.bmp", "No such file or directory"),
+            code=1, stderr=line("{dir}/gone/two\\nlines.bmp", 'The folder "{dir}/gone" does not exist'),
             after="absent"),
     ]
 

@@ -3,9 +3,11 @@
 
 #include "fuzz/reader_entry_points.h"
 
-// Icon directories, and the packed DIBs of their images (the clipboard's form too).
+// Icon directories, the packed DIBs of their images (the clipboard's form too), and the
+// composers that take icons and cursors apart.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pict::fuzz::RunIconDirectory({data, size});
   pict::fuzz::RunDib({data, size});
+  pict::fuzz::RunIconComposers({data, size});
   return 0;
 }

@@ -11,12 +11,16 @@
 #include "core/bitmap32.h"
 #include "core/image_limits.h"
 #include "core/result.h"
+#include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/dib/dib_reader.h"
 #include "formats/gif/gif_decoder.h"
 #include "formats/ico/icon_directory.h"
+#include "formats/ico/icon_reader.h"
+#include "formats/ico/multi_icon_writer.h"
 #include "formats/jpeg/jpeg_reader.h"
 #include "formats/load_picture.h"
+#include "formats/ne/icon_library_writer.h"
 #include "formats/png/png_reader.h"
 
 namespace pict::fuzz {
@@ -59,6 +63,51 @@ inline void RunIconDirectory(std::span<const uint8_t> bytes) {
     // The parse promised that every image lies inside the file.
     if (image.size() != entry.bytesInImage) std::abort();
     RunDib(image);
+  }
+  for (size_t i = 0; i < directory->entries.size(); ++i) {
+    const auto icon = DecodeIconImage(bytes, i);
+    CheckResult(icon);
+    if (!icon.ok()) continue;
+    CheckPicture(icon->colour);
+    CheckPicture(icon->mask);
+    if (icon->mask.width != icon->colour.width || icon->mask.height != icon->colour.height)
+      std::abort();
+  }
+}
+
+// The bytes as a source of every icon and cursor composer, twice over, so that an accepted file
+// is also laid out beside itself. A composer must refuse the file with a message or take it, and
+// then finish: what it writes reads back as what it took.
+inline void RunIconComposers(std::span<const uint8_t> bytes) {
+  const auto directory = ParseIconDirectory(bytes);
+  MultiIconWriter icon;
+  icon.begin();
+  const Status iconAdded = icon.add(bytes);
+  if (!iconAdded.ok() && iconAdded.error().message.empty()) std::abort();
+  if (iconAdded.ok()) {
+    if (!icon.add(bytes).ok()) std::abort();
+    const auto file = icon.finish();
+    if (!file.ok()) std::abort();
+    const auto written = ParseIconDirectory(file.value());
+    if (!written.ok() || written->entries.size() != 2 * directory->entries.size()) std::abort();
+  }
+
+  IconLibraryWriter library;
+  library.begin();
+  const Status libraryAdded = library.add("fuzz", bytes);
+  if (libraryAdded.ok() != iconAdded.ok()) std::abort();
+  if (libraryAdded.ok()) {
+    if (!library.add("again", bytes).ok() || !library.finish().ok()) std::abort();
+  }
+
+  AnimatedCursorWriter cursor;
+  cursor.begin({CursorSequence::Oscillate, 1});
+  const Status cursorAdded = cursor.add(bytes);
+  if (!cursorAdded.ok() && cursorAdded.error().message.empty()) std::abort();
+  if (cursorAdded.ok()) {
+    if (!cursor.add(bytes).ok()) std::abort();
+    const auto file = cursor.finish();
+    if (!file.ok() || file->size() % 2 != 0) std::abort();
   }
 }
 

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     pict::fuzz::RunBmp(*bytes);
     pict::fuzz::RunDib(*bytes);
     pict::fuzz::RunIconDirectory(*bytes);
+    pict::fuzz::RunIconComposers(*bytes);
     pict::fuzz::RunGif(*bytes);
     pict::fuzz::RunJpeg(*bytes);
     pict::fuzz::RunPng(*bytes);

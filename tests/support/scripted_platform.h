@@ -22,6 +22,9 @@ class ScriptedPlatform : public Platform {
   // Scripts, consumed in order.
   std::deque<std::optional<FileDialogResult>> openAnswers, saveAnswers;
   std::deque<std::optional<ColorRef>> colorAnswers;
+  // The custom colours the user leaves in the chooser, one per opening; without a script they
+  // stay as offered.
+  std::deque<std::array<ColorRef, 16>> customColorEdits;
   std::deque<MessageBoxAnswer> messageAnswers;
   std::map<std::string, std::deque<DialogScript>> dialogScripts;
 
@@ -37,8 +40,37 @@ class ScriptedPlatform : public Platform {
   std::vector<Shown> messages;
   std::vector<FileDialogRequest> openRequests, saveRequests;
   std::vector<std::string> dialogsRun;
+  struct ColorRequest {
+    ColorRef initial;
+    std::array<ColorRef, 16> customColors;  // as offered
+  };
+  std::vector<ColorRequest> colorRequests;
+
+  // The classic desktop's colours, all different, so that a test can tell which one a pixel has.
+  static constexpr PixelWord SystemColorOf(SystemColor color) {
+    switch (color) {
+      case SystemColor::ButtonFace:
+        return 0x00C0C0C0;
+      case SystemColor::ButtonText:
+        return 0x00000000;
+      case SystemColor::ButtonShadow:
+        return 0x00808080;
+      case SystemColor::ButtonHighlight:
+        return 0x00FFFFFF;
+      case SystemColor::Light3D:
+        return 0x00DFDFDF;
+      case SystemColor::DarkShadow3D:
+        return 0x00404040;
+      case SystemColor::Highlight:
+        return 0x0000007F;
+      case SystemColor::HighlightText:
+        return 0x00FFFF00;
+    }
+    return 0;
+  }
 
   void beep() override { ++beeps; }
+  PixelWord systemColor(SystemColor color) const override { return SystemColorOf(color); }
   void setCanvasCursor(CanvasCursor cursor) override { canvasCursor = cursor; }
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
                               MessageBoxButtons buttons, MessageBoxIcon) override {
@@ -54,7 +86,10 @@ class ScriptedPlatform : public Platform {
     saveRequests.push_back(r);
     return take(saveAnswers, "save dialog");
   }
-  std::optional<ColorRef> chooseColor(ColorRef, std::array<ColorRef, 16>&) override {
+  std::optional<ColorRef> chooseColor(ColorRef initial,
+                                      std::array<ColorRef, 16>& customColors) override {
+    colorRequests.push_back({initial, customColors});
+    if (!customColorEdits.empty()) customColors = take(customColorEdits, "custom colours");
     return take(colorAnswers, "colour chooser");
   }
   int runDialog(const DialogTemplate& t, DialogProcedure& proc) override {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/grouped_number.h"
 #include "imageops/float_image/lanczos3.h"
 
 namespace pict {
@@ -108,7 +109,7 @@ Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_
   // The cell rows are addressed with 32-bit counts, border included.
   if (int64_t{length} * factor > (int64_t{1} << 30)) {
     return MakeError(ErrorCode::TooLarge, "The enlarged working image would have " +
-                                              std::to_string(int64_t{length} * factor) +
+                                              GroupedNumber(int64_t{length} * factor) +
                                               " pixels along one side.");
   }
   const int32_t w = axis == Axis::Horizontal ? source.width() * factor : source.width();

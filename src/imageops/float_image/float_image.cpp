@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/grouped_number.h"
 #include "imageops/float_image/yuv.h"
 
 #if defined(__linux__)
@@ -46,8 +47,8 @@ Result<FloatImage> FloatImage::Allocate(int32_t width, int32_t height) {
   Cells cells(count <= SIZE_MAX / sizeof(YuvCell) ? AllocateCells(count) : nullptr);
   if (!cells) {
     return MakeError(ErrorCode::TooLarge, "There is not enough memory for a working image of " +
-                                              std::to_string(width) + " x " +
-                                              std::to_string(height) + " pixels.");
+                                              GroupedNumber(width) + " x " + GroupedNumber(height) +
+                                              " pixels.");
   }
   return FloatImage(width, height, std::move(cells));
 }

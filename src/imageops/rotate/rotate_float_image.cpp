@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/grouped_number.h"
 #include "imageops/float_image/lanczos3.h"
 #include "imageops/float_image/yuv.h"
 #include "imageops/rotate/fast_sampler.h"
@@ -104,9 +105,9 @@ Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                         static_cast<size_t>(canvasWidth) * static_cast<size_t>(canvasHeight);
   if (!fits) {
     return MakeError(ErrorCode::InvalidArgument,
-                     "A " + std::to_string(width) + " x " + std::to_string(height) +
-                         " picture cannot be turned inside a " + std::to_string(canvasWidth) +
-                         " x " + std::to_string(canvasHeight) + " canvas.");
+                     "A " + GroupedNumber(width) + " x " + GroupedNumber(height) +
+                         " picture cannot be turned inside a " + GroupedNumber(canvasWidth) +
+                         " x " + GroupedNumber(canvasHeight) + " canvas.");
   }
   const int64_t left = (canvasWidth - width) / 2;
   const int64_t bottom = (canvasHeight - height) / 2;

@@ -118,6 +118,25 @@ def main():
     first_scan = next(prog[s:e] for m, s, e in segs if m == 0xDA)
     eoi = segs[-1][1]
     write("jpeg_endless_scans.jpg", prog[:eoi] + first_scan * 1200 + prog[eoi:])
+    icons()
+
+
+def icon(kind, entries, body):
+    """An icon or cursor directory of (width, height, size, offset) entries, then `body`."""
+    head = struct.pack("<HHH", 0, kind, len(entries))
+    for width, height, size, offset in entries:
+        head += struct.pack("<BBBBHHII", width, height, 0, 0, 1, 32, size, offset)
+    return head + body
+
+
+def icons():
+    # The sources of the icon and cursor composers.
+    write("ico_directory_cut.ico", icon(1, [(16, 16, 4, 38), (16, 16, 4, 42)], b"")[:30])
+    write("ico_image_past_end.ico", icon(1, [(16, 16, 64, 22)], b"\x28" * 8))
+    write("ico_offset_wraps.ico", icon(1, [(16, 16, 16, 0xFFFFFFF8)], b"\x28" * 16))
+    write("ico_wrong_type.ico", icon(3, [(16, 16, 4, 22)], b"\x28" * 4))
+    # Two entries sharing one image, which a composer copies twice.
+    write("ico_shared_image.ico", icon(1, [(16, 16, 8, 38), (16, 16, 8, 38)], b"\x28" * 8))
 
 
 if __name__ == "__main__":

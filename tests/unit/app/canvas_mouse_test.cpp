@@ -133,6 +133,38 @@ TEST_F(CanvasMouseTest, CapturedDragOutsideTheCanvasGivesNegativePixels) {
   EXPECT_EQ(tool->releases.size(), 1u);
 }
 
+// Zoomed out, the pointer maps to the top-left pixel of the block it covers, and a captured
+// pointer left of or above the image to the block that would lie there.
+TEST_F(CanvasMouseTest, ZoomedOutPointerMapsToTheTopLeftPixelOfItsBlock) {
+  frame.document().ReplaceImage(Bitmap32(300, 200, 0x00FFFFFF));
+  frame.dispatchCommand(CommandId::Zoom25);
+  frame.pumpMessages();
+  struct Step {
+    MouseAction action;
+    int32_t viewX, viewY;
+    int32_t imageX, imageY;
+  };
+  const Step steps[] = {
+      {MouseAction::Press, 10, 12, 28, 36},     {MouseAction::Move, 3, 3, 0, 0},
+      {MouseAction::Move, 2, 1, -4, -8},        {MouseAction::Move, 0, -400, -12, -1612},
+      {MouseAction::Move, 77, 52, 296, 196},    {MouseAction::Move, 500, 300, 1988, 1188},
+      {MouseAction::Release, 77, 52, 296, 196},
+  };
+  for (const Step& s : steps) {
+    Mouse(s.action, s.viewX, s.viewY);
+    const PointerEvent& p = s.action == MouseAction::Press  ? tool->presses.back()
+                            : s.action == MouseAction::Move ? tool->moves.back()
+                                                            : tool->releases.back();
+    EXPECT_EQ(p.x, s.imageX) << s.viewX;
+    EXPECT_EQ(p.y, s.imageY) << s.viewY;
+  }
+  // The dot lands on the top-left pixel of the last block (300 x 200 shows as 75 x 50), and
+  // the view shows its block's average as a full render would.
+  EXPECT_NE(frame.document().committed().at(296, 196), 0x00FFFFFFu);
+  EXPECT_EQ(frame.document().committed().at(297, 196), 0x00FFFFFFu);
+  testing::ExpectShowsAFullRender(frame.document());
+}
+
 TEST_F(CanvasMouseTest, OutsideTheCanvasWithoutCaptureOnlyClearsThePointerPosition) {
   frame.sendStatusText(1, "5,5");
   Mouse(MouseAction::Move, 300, 300);  // beyond the 100 x 100 image, over the host

@@ -13,8 +13,8 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
 #include "support/scripted_platform.h"
-#include "unit/formats/gif/gif_builder.h"
 #include "support/test_directory.h"
+#include "unit/formats/gif/gif_builder.h"
 
 namespace pict {
 namespace {
@@ -66,13 +66,13 @@ Bitmap32 Picture(int32_t w, int32_t h) {
 
 TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   const std::string path = WriteBmp("really-a-bitmap.jpeg", Picture(7, 5), 4);
-  frame.dispatchCommand(CommandId::Zoom400);
+  frame.dispatchCommand(CommandId::Zoom25);
   Open(path);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(frame.document().width(), 7);
   EXPECT_EQ(frame.document().fileBitDepth(), 4);
-  EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");
-  EXPECT_EQ(frame.document().zoomFactor(), 4u);  // the zoom stays
+  EXPECT_EQ(frame.statusBar().text(0), "\t7 x 5 x 4 BPP");  // not the 2 x 2 it shows as
+  EXPECT_EQ(frame.document().zoomShift(), -2);              // the zoom stays
   EXPECT_EQ(frame.view().horizontal.position, 0);
   EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
@@ -189,8 +189,87 @@ TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
   Run(CommandId::SaveAs);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
-            "Pictorine cannot save \"" + path + "\".\n\nNo such file or directory.");
+            "Pictorine cannot save \"" + (dir / "no" / "such" / "x.bmp").string() +
+                "\".\n\nThe folder \"" + (dir / "no" / "such").string() + "\" does not exist.");
   EXPECT_EQ(frame.document().fileName(), "");
+}
+
+TEST_F(FileCommandsTest, SaveAsGivesTheNameThatSaveThenUsesAndProposesIt) {
+  frame.updateMenu(PopupId::File);
+  EXPECT_TRUE(frame.findMenuItem(CommandId::Save)->greyed);
+  const std::string first = (dir / "first.bmp").string();
+  platform.saveAnswers.push_back(FileDialogResult{first, 2});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(platform.saveRequests.back().fileName, "");  // a new picture has no name yet
+  frame.updateMenu(PopupId::File);
+  EXPECT_FALSE(frame.findMenuItem(CommandId::Save)->greyed);
+
+  Edit();
+  Run(CommandId::Save);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_FALSE(frame.files().modified());
+  EXPECT_EQ(Bytes(first)[28], 24);
+
+  // The next Save As proposes the name in its folder, as it does for an opened file.
+  platform.saveAnswers.push_back(std::nullopt);
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(platform.saveRequests.back().fileName, first);
+  const std::string opened = WriteBmp("opened.bmp", Picture(2, 2), 24);
+  Open(opened);
+  platform.saveAnswers.push_back(std::nullopt);
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(platform.saveRequests.back().fileName, opened);
+
+  // A name given relative to the starting folder (the command line's) is proposed in its folder.
+  const fs::path started = fs::current_path();
+  fs::current_path(dir);
+  frame.files().OpenImageByName("opened.bmp");
+  platform.saveAnswers.push_back(std::nullopt);
+  Run(CommandId::SaveAs);
+  fs::current_path(started);
+  EXPECT_EQ(platform.saveRequests.back().fileName, opened);
+}
+
+TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
+  struct Case {
+    SaveFormat saved;
+    int openIndex;
+  };
+  const Case cases[] = {{SaveFormat::Gif, 1},
+                        {SaveFormat::Jpeg, 1},
+                        {SaveFormat::Png, 1},
+                        {SaveFormat::Bitmap8, 3},
+                        {SaveFormat::BitmapMonochrome, 5}};
+  for (const Case& c : cases) {
+    const int index = static_cast<int>(c.saved);
+    if (c.saved == SaveFormat::Jpeg)
+      platform.dialogScripts["JPEG"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
+    if (c.saved == SaveFormat::Gif)
+      platform.dialogScripts["GIF"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
+    platform.saveAnswers.push_back(FileDialogResult{(dir / "saved").string(), index});
+    Run(CommandId::SaveAs);
+    platform.openAnswers.push_back(std::nullopt);
+    Run(CommandId::Open);
+    EXPECT_EQ(platform.openRequests.back().filterIndex, c.openIndex) << index;
+  }
+}
+
+TEST_F(FileCommandsTest, ADroppedFileOpensAfterTheQuestionAboutChanges) {
+  const std::string path = WriteBmp("dropped.bmp", Picture(6, 3), 8);
+  Edit();
+  platform.messageAnswers.push_back(MessageBoxAnswer::Cancel);
+  frame.openDroppedFile(path);
+  EXPECT_EQ(frame.document().width(), 100);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "The image has changed. Save the changes?");
+
+  platform.messageAnswers.push_back(MessageBoxAnswer::No);
+  frame.openDroppedFile(path);
+  frame.pumpMessages();
+  EXPECT_EQ(frame.document().width(), 6);
+  EXPECT_EQ(frame.document().fileName(), path);
+  EXPECT_EQ(frame.statusBar().text(0), "\t6 x 3 x 8 BPP");
+  EXPECT_TRUE(platform.openRequests.empty());  // no chooser on the way
 }
 
 TEST_F(FileCommandsTest, ClosingAChangedImageAsksFirst) {

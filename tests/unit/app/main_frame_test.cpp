@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "core/zoom_shift.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -67,18 +68,82 @@ TEST_F(MainFrameTest, EditMenuFollowsTheHistory) {
   EXPECT_EQ(frame.document().committed().at(0, 0), 1u);
 }
 
-TEST_F(MainFrameTest, ZoomMenuChecksTheCurrentZoomOnly) {
+// Every level, up and down: one check mark, the canvas at the zoomed size, the status bar at
+// the image's own size. A 100 x 100 picture at 12.5 % is 13 zoomed pixels: the last block holds
+// four columns.
+TEST_F(MainFrameTest, ZoomMenuChecksTheCurrentLevelOnly) {
+  struct Level {
+    CommandId id;
+    int32_t shift;
+    int32_t canvasWidth;
+  };
+  const Level levels[] = {{CommandId::Zoom800, 3, 800}, {CommandId::Zoom50, -1, 50},
+                          {CommandId::Zoom25, -2, 25},  {CommandId::Zoom12_5, -3, 13},
+                          {CommandId::Zoom200, 1, 200}, {CommandId::Zoom400, 2, 400},
+                          {CommandId::Zoom100, 0, 100}};
   frame.updateMenu(PopupId::Zoom);
   EXPECT_TRUE(Checked(CommandId::Zoom100));
-  frame.dispatchCommand(CommandId::Zoom800);
+  for (const Level& level : levels) {
+    frame.dispatchCommand(level.id);
+    frame.pumpMessages();
+    frame.updateMenu(PopupId::Zoom);
+    for (int32_t shift = kMinZoomShift; shift <= kMaxZoomShift; ++shift)
+      EXPECT_EQ(Checked(ZoomCommandOf(shift)), shift == level.shift) << level.shift;
+    EXPECT_FALSE(Checked(CommandId::FitToWindow));
+    EXPECT_EQ(frame.document().zoomShift(), level.shift);
+    EXPECT_EQ(frame.canvasWidth(), level.canvasWidth);
+    EXPECT_EQ(frame.view().horizontal.maximum, level.canvasWidth + 1);
+    EXPECT_EQ(frame.statusBar().text(0), "\t100 x 100 x 24 BPP");
+    EXPECT_EQ(frame.document().zoomedView().pixelAt(level.canvasWidth - 1, 0), 0x00FFFFFFu);
+  }
+}
+
+TEST(MenuLayout, ZoomMenuPutsTheSmallLevelsFirstAndFitToWindowLast) {
+  std::vector<std::string> texts;
+  for (const MenuEntry& popup : BuiltMenuLayout())
+    if (popup.popup == PopupId::Zoom)
+      for (const MenuEntry& e : popup.children)
+        texts.push_back(e.kind == MenuEntry::Kind::Separator ? "-" : e.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"&50%", "25%", "12.5%", "&100%", "&200%", "&400%",
+                                             "&800%", "-", "Fit to &Window"}));
+}
+
+// Fit to Window sets the level once, from the view's size at that moment.
+TEST_F(MainFrameTest, FitToWindowPicksTheLargestLevelThatShowsTheWholePicture) {
+  struct Case {
+    int32_t width, height;
+    int32_t shift;
+  };
+  // The view's inner size is 736 x 526; the picture needs its zoomed size plus two.
+  const Case cases[] = {{300, 200, 0},   {734, 524, 0},    {735, 524, -1}, {1468, 1048, -1},
+                        {1469, 100, -2}, {2936, 2096, -2}, {2937, 10, -3}, {100000 / 16, 1, -3},
+                        {1, 524, 0},     {100, 4300, -3}};
+  for (const Case& c : cases) {
+    frame.document().ReplaceImage(Bitmap32(c.width, c.height));
+    frame.dispatchCommand(CommandId::Zoom800);
+    frame.dispatchCommand(CommandId::FitToWindow);
+    frame.pumpMessages();
+    EXPECT_EQ(frame.document().zoomShift(), c.shift) << c.width << " x " << c.height;
+    EXPECT_FALSE(frame.view().horizontal.visible && c.shift > kMinZoomShift);
+    EXPECT_FALSE(frame.view().vertical.visible && c.shift > kMinZoomShift);
+  }
+  // A later resize keeps the level.
+  frame.onFrameResized(2000, 1500, 20);
   frame.pumpMessages();
+  EXPECT_EQ(frame.document().zoomShift(), kMinZoomShift);
+}
+
+TEST_F(MainFrameTest, ZoomWhileTheTextToolIsCurrentOnlyBeeps) {
+  frame.dispatchCommand(CommandId::Zoom50);
+  frame.state().toolState.tool = ToolId::Text;
+  for (CommandId id : {CommandId::Zoom100, CommandId::Zoom12_5, CommandId::FitToWindow}) {
+    frame.dispatchCommand(id);
+    frame.pumpMessages();
+  }
+  EXPECT_EQ(platform.beeps, 3);
+  EXPECT_EQ(frame.document().zoomShift(), -1);
   frame.updateMenu(PopupId::Zoom);
-  EXPECT_FALSE(Checked(CommandId::Zoom100));
-  EXPECT_TRUE(Checked(CommandId::Zoom800));
-  EXPECT_EQ(frame.document().zoomFactor(), 8u);
-  EXPECT_EQ(frame.canvasWidth(), 800);
-  EXPECT_EQ(frame.statusBar().text(0), "\t100 x 100 x 24 BPP");
-  EXPECT_EQ(frame.document().zoomedView().pixelAt(799, 0), 0x00FFFFFFu);
+  EXPECT_TRUE(Checked(CommandId::Zoom50));
 }
 
 TEST_F(MainFrameTest, ZoomChangeEmptiesThePartTwoText) {
@@ -131,7 +196,7 @@ TEST(MenuLayout, FullLayoutHoldsEveryCommandOnce) {
   std::sort(ids.begin(), ids.end());
   std::vector<int> expected;
   for (int id = 4096; id <= 4131; ++id) expected.push_back(id);
-  for (int id = 4170; id <= 4173; ++id) expected.push_back(id);
+  for (int id = 4170; id <= 4177; ++id) expected.push_back(id);
   for (int id = 4180; id <= 4184; ++id) expected.push_back(id);
   EXPECT_EQ(ids, expected);
 }

@@ -56,5 +56,12 @@ TEST(ImageLimits, RefusesAbsurdSizes) {
   EXPECT_EQ(CheckImageSize(-1, 5).error().code, ErrorCode::InvalidArgument);
 }
 
+TEST(ImageLimits, MessagesGroupTheirThousands) {
+  EXPECT_EQ(CheckImageSize(26400, 29281).error().message,
+            "The picture size 26,400 x 29,281 is larger than Pictorine can hold (65,535 pixels "
+            "per side and 67,108,864 pixels in all).");
+  EXPECT_EQ(CheckImageSize(-1000, 5).error().message, "The picture size -1,000 x 5 is not valid.");
+}
+
 }  // namespace
 }  // namespace pict

@@ -75,7 +75,7 @@ TEST_F(AtomicWrite, DanglingLinkCreatesItsTargetWhereTheFolderExists) {
   fs::create_symlink(dir_ / "gone" / "x.bmp", dir_ / "nowhere");
   const Status refused = WriteFileAtomically(Path("nowhere"), kBytes);
   ASSERT_FALSE(refused.ok());
-  EXPECT_EQ(refused.error().message, "No such file or directory");
+  EXPECT_EQ(refused.error().message, "The folder \"" + Path("gone") + "\" does not exist");
   EXPECT_TRUE(fs::is_symlink(dir_ / "nowhere"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(AtomicWrite, FailuresCarryOnlyTheReason) {
   const Status missingFolder = WriteFileAtomically(Path("missing/a.bin"), kBytes);
   ASSERT_FALSE(missingFolder.ok());
   EXPECT_EQ(missingFolder.error().code, ErrorCode::Io);
-  EXPECT_EQ(missingFolder.error().message, "No such file or directory");
+  EXPECT_EQ(missingFolder.error().message, "The folder \"" + Path("missing") + "\" does not exist");
 
   const auto missingFile = ReadWholeFile(Path("nope.bmp"));
   ASSERT_FALSE(missingFile.ok());

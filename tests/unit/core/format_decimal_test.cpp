@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/format_decimal.h"
+#include "core/grouped_number.h"
 
 namespace pict {
 namespace {
@@ -12,8 +13,12 @@ TEST(FormatDecimal, WritesDigitsAndReportsTheTerminator) {
     int32_t value;
     const char* text;
   };
-  const Case cases[] = {{0, "0"},         {-5, "-5"},   {40000, "40000"}, {7, "7"},
-                        {-12, "-12"},      {INT32_MAX, "2147483647"},
+  const Case cases[] = {{0, "0"},
+                        {-5, "-5"},
+                        {40000, "40000"},
+                        {7, "7"},
+                        {-12, "-12"},
+                        {INT32_MAX, "2147483647"},
                         {INT32_MIN, "-2147483648"}};
   for (const Case& c : cases) {
     char buffer[16];
@@ -31,6 +36,21 @@ TEST(FormatDecimal, AppendsPieceByPiece) {
   *p++ = ',';
   FormatDecimal(40, p);
   EXPECT_STREQ(buffer, "-12,40");
+}
+
+TEST(GroupedNumber, SeparatesThousandsWithCommas) {
+  struct Case {
+    int64_t value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0"},
+                        {999, "999"},
+                        {1000, "1,000"},
+                        {-65535, "-65,535"},
+                        {67108864, "67,108,864"},
+                        {100000, "100,000"},
+                        {INT64_MIN, "-9,223,372,036,854,775,808"}};
+  for (const Case& c : cases) EXPECT_EQ(GroupedNumber(c.value), c.text) << c.value;
 }
 
 }  // namespace

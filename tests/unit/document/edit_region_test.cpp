@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "core/zoom_shift.h"
 #include "document/image_document.h"
 #include "support/full_render_check.h"
 #include "unit/document/recording_environment.h"
@@ -76,15 +77,15 @@ TEST(EditRegion, RestoreAndCommitCopyOnlyTheSpans) {
 
 // Showing a change through its spans gives the pixels of a full re-render, at every zoom.
 TEST(EditRegion, SpanRefreshEqualsFullRefresh) {
-  for (uint32_t shift = 0; shift < 4; ++shift) {
+  for (int32_t shift = kMinZoomShift; shift <= kMaxZoomShift; ++shift) {
     testing::RecordingEnvironment env;
     ImageDocument doc(env);
     doc.ReplaceImage(Noise(kW, kH, 3));
     doc.setZoomShift(shift);
-    doc.setViewport({3, 2, (kW << shift) - 5, (kH << shift) - 3});
+    doc.setViewport({1, 1, ZoomedExtent(kW, shift) - 2, ZoomedExtent(kH, shift) - 1});
     doc.RefreshZoomedView();
     TouchedSpans spans;
-    std::mt19937 rng(shift);
+    std::mt19937 rng(static_cast<unsigned>(shift + 3));
     for (int i = 0; i < 12; ++i) {
       const int32_t y = int32_t(rng() % kH), left = int32_t(rng() % kW) - 2;
       const int32_t right = left + 1 + int32_t(rng() % 6);

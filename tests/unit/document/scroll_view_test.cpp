@@ -19,7 +19,7 @@ class ScrollViewTest : public ::testing::Test {
     view.resetScrollPosition();
     view.onRefreshViewMessage();
   }
-  void Zoom(uint32_t shift) {
+  void Zoom(int32_t shift) {
     view.ChangeZoom(shift);
     view.onRefreshViewMessage();  // the posted refresh
   }
@@ -90,6 +90,30 @@ TEST_F(ScrollViewTest, ZoomingKeepsTheSameImagePointAtTheTopLeft) {
   Zoom(2);
   EXPECT_EQ(view.horizontal.position, 148);
   EXPECT_EQ(env.canvasWidth, 4000);
+}
+
+// Zoomed out, a scroll position keeps the block of image pixels at the top-left corner: coming
+// back to 100 % shows the block's top-left pixel there.
+TEST_F(ScrollViewTest, ZoomingOutKeepsTheTopLeftBlock) {
+  view.setWindowSize(200, 150, kBar);  // small enough for the bars to reach at 12.5 %
+  Open(4001, 3001);
+  view.onScrollRequest(ScrollBarKind::Horizontal, ScrollCode::ThumbTrack, 1003);
+  view.onScrollRequest(ScrollBarKind::Vertical, ScrollCode::ThumbTrack, 21);
+  Zoom(-2);
+  EXPECT_EQ(view.zoomedWidth, 1001);  // the last column is a block of its own
+  EXPECT_EQ(view.zoomedHeight, 751);
+  EXPECT_EQ(view.horizontal.position, 250);
+  EXPECT_EQ(view.vertical.position, 5);
+  EXPECT_EQ(env.status[0], "\t4001 x 3001 x 24 BPP");
+  Zoom(1);
+  EXPECT_EQ(view.horizontal.position, 2000);
+  EXPECT_EQ(view.vertical.position, 40);
+  Zoom(-3);
+  EXPECT_EQ(view.horizontal.position, 125);
+  EXPECT_EQ(view.vertical.position, 2);
+  Zoom(0);
+  EXPECT_EQ(view.horizontal.position, 1000);  // the low bits are lost, as zooming out loses them
+  EXPECT_EQ(view.vertical.position, 16);
 }
 
 TEST_F(ScrollViewTest, ViewportFollowsTheScreenNotTheZoom) {

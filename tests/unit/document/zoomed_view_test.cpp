@@ -1,21 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <vector>
 
 #include "core/image_limits.h"
+#include "core/zoom_shift.h"
 #include "document/zoomed_view.h"
 
 namespace pict {
 namespace {
 
-// The obvious reference: zoomed pixel (X, Y) is surface pixel (X / f, Y / f).
-uint32_t ReferencePixel(const Bitmap32& s, uint32_t shift, int32_t x, int32_t y) {
-  return s.at(x >> shift, y >> shift);
+// The obvious reference. Zoomed in, zoomed pixel (X, Y) is surface pixel (X / f, Y / f).
+// Zoomed out, it is the block of f x f pixels from (X * f, Y * f) that lies on the surface,
+// each byte summed and divided by the pixel count, halves rounded up.
+uint32_t ReferencePixel(const Bitmap32& s, int32_t shift, int32_t x, int32_t y) {
+  if (shift >= 0) return s.at(x >> shift, y >> shift);
+  const int32_t side = 1 << -shift;
+  uint32_t word = 0;
+  for (int byte = 0; byte < 4; ++byte) {
+    uint32_t sum = 0, count = 0;
+    for (int32_t yy = y * side; yy < std::min(s.height, (y + 1) * side); ++yy)
+      for (int32_t xx = x * side; xx < std::min(s.width, (x + 1) * side); ++xx, ++count)
+        sum += s.at(xx, yy) >> (8 * byte) & 0xFF;
+    word |= static_cast<uint32_t>(std::lround(static_cast<double>(sum) / count)) << (8 * byte);
+  }
+  return word;
 }
 
 // A non-empty area inside the zoomed image.
-ZoomRect RandomArea(std::mt19937& rng, const Bitmap32& s, uint32_t shift) {
-  const int32_t zw = s.width << shift, zh = s.height << shift;
+ZoomRect RandomArea(std::mt19937& rng, const Bitmap32& s, int32_t shift) {
+  const int32_t zw = ZoomedExtent(s.width, shift), zh = ZoomedExtent(s.height, shift);
   const int32_t x = rng() % zw, y = rng() % zh;
   return {x, y, 1 + int32_t(rng() % (zw - x)), 1 + int32_t(rng() % (zh - y))};
 }
@@ -33,8 +48,8 @@ TEST(ZoomedView, MatchesReferenceForRandomAreasAndZooms) {
   std::mt19937 rng(7);
   Bitmap32 s(37, 23);
   for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
-  for (int trial = 0; trial < 200; ++trial) {
-    const uint32_t shift = rng() % 4;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int32_t shift = int32_t(rng() % 7) + kMinZoomShift;
     const ZoomRect area = RandomArea(rng, s, shift);
     ZoomedView v;
     v.setViewport(area);
@@ -75,6 +90,64 @@ TEST(ZoomedView, LongestSideZoomsTo800Percent) {
   }
 }
 
+// Zoomed out: whole blocks, blocks cut by the right and bottom edges, odd sizes, a 1 x 1
+// picture, and the rounding of each byte on its own (halves up). Pixels are listed top row
+// first.
+TEST(ZoomedView, ZoomedOutPixelsAverageTheirBlocks) {
+  struct Case {
+    const char* what;
+    int32_t width, height, shift;
+    std::vector<uint32_t> pixels, zoomed;
+  };
+  const Case cases[] = {
+      // Blue .25 -> 0, green .5 -> 1, red .75 -> 1, fourth byte 254.75 -> 255.
+      {"rounding", 2, 2, -1, {0xFF000000, 0xFF010001, 0xFF010100, 0xFE010100}, {0xFF010100}},
+      {"one pixel at 12.5 %", 1, 1, -3, {0x00123456}, {0x00123456}},
+      {"one pixel at 50 %", 1, 1, -1, {0x00ABCDEF}, {0x00ABCDEF}},
+      // A 3 x 3 picture at 50 %: a whole block, a 1 x 2 and a 2 x 1 block, a corner pixel.
+      {"cut blocks",
+       3,
+       3,
+       -1,
+       {0x00000010, 0x00000020, 0x00000007, 0x00000030, 0x00000040, 0x00000008, 0x00000002,
+        0x00000005, 0x00FFFFFF},
+       {0x00000028, 0x00000008, 0x00000004, 0x00FFFFFF}},
+      // 5 x 1 at 25 %: a row of four (5 over 4 is 1.25 -> 1), then one pixel alone.
+      {"odd width",
+       5,
+       1,
+       -2,
+       {0x00000002, 0x00000003, 0x00000000, 0x00000000, 0x00000009},
+       {0x00000001, 0x00000009}},
+      {"half rounds up in a cut block",
+       3,
+       2,
+       -2,
+       {0x00000001, 0x00000001, 0x00000001, 0x00000000, 0x00000000, 0x00000000},
+       {0x00000001}},
+      {"white stays white",
+       9,
+       9,
+       -3,
+       std::vector<uint32_t>(81, 0x00FFFFFF),
+       {0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF}},
+  };
+  for (const Case& c : cases) {
+    Bitmap32 s(c.width, c.height);
+    for (int32_t y = 0; y < c.height; ++y)
+      for (int32_t x = 0; x < c.width; ++x) s.at(x, y) = c.pixels[size_t(y * c.width + x)];
+    const int32_t zw = ZoomedExtent(c.width, c.shift), zh = ZoomedExtent(c.height, c.shift);
+    ASSERT_EQ(size_t(zw * zh), c.zoomed.size()) << c.what;
+    ZoomedView v;
+    v.setViewport({0, 0, zw, zh});
+    v.render(s, c.shift);
+    for (int32_t y = 0; y < zh; ++y)
+      for (int32_t x = 0; x < zw; ++x)
+        EXPECT_EQ(v.pixelAt(x, y), c.zoomed[size_t(y * zw + x)])
+            << c.what << " at " << x << "," << y;
+  }
+}
+
 TEST(ZoomedView, ClampKeepsTheViewportInsideASmallerImage) {
   ZoomedView v;
   v.setViewport({100, 100, 400, 300});
@@ -97,8 +170,8 @@ TEST(ZoomedView, RegionRenderEqualsFullRender) {
   std::mt19937 rng(11);
   Bitmap32 s(41, 29);
   for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
-  for (int trial = 0; trial < 300; ++trial) {
-    const uint32_t shift = rng() % 4;
+  for (int trial = 0; trial < 600; ++trial) {
+    const int32_t shift = int32_t(rng() % 7) + kMinZoomShift;
     const ZoomRect viewport = RandomArea(rng, s, shift);
     ZoomedView byRegion;
     byRegion.setViewport(viewport);

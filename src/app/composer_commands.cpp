@@ -1,0 +1,136 @@
+#include "app/composer_commands.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/composition.h"
+#include "app/dialogs/animated_cursor_dialog.h"
+#include "app/dialogs/animated_gif_dialog.h"
+#include "app/dialogs/file_count_dialog.h"
+#include "app/file_commands.h"
+#include "core/file_io.h"
+
+namespace pict {
+namespace {
+
+// What a composer's file dialogs offer, and how its messages name what it makes.
+struct ComposerFiles {
+  const char* product;  // "the animated GIF"
+  std::vector<FileFilter> openFilters;
+  const char* openExtension;
+  std::vector<FileFilter> saveFilters;
+  const char* saveExtension;
+};
+
+// Frames are pictures of any format Open reads.
+const ComposerFiles kGifFiles{"the animated GIF", OpenFilters(), "bmp", {{"GIF", "*.gif"}}, "gif"};
+const ComposerFiles kIconFiles{"the icon", {{"Icon", "*.ico"}}, "ico", {{"Icon", "*.ico"}}, "ico"};
+const ComposerFiles kLibraryFiles{
+    "the icon library", {{"Icon", "*.ico"}}, "ico", {{"Icon Library", "*.icl"}}, "icl"};
+const ComposerFiles kCursorFiles{
+    "the animated cursor", {{"Cursor", "*.cur"}}, "cur", {{"Animated Cursor", "*.ani"}}, "ani"};
+
+Error Naming(const std::string& what, const std::string& path, const std::string& after,
+             const Error& e) {
+  return {e.code, what + " \"" + path + "\"" + after + ".\n\n" + e.message};
+}
+
+bool AskFileCount(Platform& platform, AppState& state) {
+  FileCountDialog dialog(state.composers.fileCount);
+  return platform.runDialog(FileCountDialogTemplate(), dialog) == kIdOk;
+}
+
+// The open dialog once per file, each file added as soon as it is chosen; false when the user
+// cancels or a file is refused.
+bool GatherFiles(Platform& platform, AppState& state, const ComposerFiles& files,
+                 Composition& composition) {
+  FileDialogRequest request;
+  request.filters = files.openFilters;
+  request.defaultExtension = files.openExtension;
+  for (uint32_t i = 0; i < state.composers.fileCount; ++i) {
+    const auto chosen = platform.chooseOpenFile(request);
+    if (!chosen) return false;
+    state.dialogFileName = chosen->path;
+    const Status added = composition.addFile(chosen->path);
+    if (!added.ok()) {
+      ShowError(platform, Naming("Pictorine cannot use", chosen->path,
+                                 std::string(" in ") + files.product, added.error()));
+      return false;
+    }
+    request.fileName = chosen->path;  // the next dialog starts at the file just chosen
+  }
+  return true;
+}
+
+void SaveComposition(Platform& platform, AppState& state, const ComposerFiles& files,
+                     Composition& composition) {
+  if (!GatherFiles(platform, state, files, composition)) return;
+  FileDialogRequest request;
+  request.filters = files.saveFilters;
+  request.defaultExtension = files.saveExtension;
+  const auto chosen = platform.chooseSaveFile(request);
+  if (!chosen) return;
+  Result<std::vector<uint8_t>> bytes = composition.finish();
+  const Status written =
+      bytes.ok() ? WriteFileAtomically(chosen->path, bytes.value()) : Status(bytes.error());
+  if (!written.ok())
+    ShowError(platform, Naming("Pictorine cannot save", chosen->path, "", written.error()));
+}
+
+void AnimatedGif(Platform& platform, AppState& state) {
+  if (!AskFileCount(platform, state)) return;
+  AnimatedGifOptions options;
+  AnimatedGifDialog dialog(state.composers.animatedGifTransparent, options.delay);
+  platform.runDialog(AnimatedGifDialogTemplate(), dialog);
+  options.transparent = state.composers.animatedGifTransparent;
+  options.interlace = state.gif.interlace;
+  const auto composition =
+      ComposeAnimatedGif(options, PixelFromColorRef(state.paletteColors[kPaletteBackground]));
+  SaveComposition(platform, state, kGifFiles, *composition);
+}
+
+void AnimatedCursor(Platform& platform, AppState& state) {
+  if (!AskFileCount(platform, state)) return;
+  AnimatedCursorDialog dialog(state.animatedCursorSequence,
+                              state.composers.animatedCursorRate);
+  if (platform.runDialog(AnimatedCursorDialogTemplate(), dialog) != kIdOk) return;
+  AnimatedCursorOptions options;
+  options.sequence = state.animatedCursorSequence == kAnimatedCursorOscillate
+                         ? CursorSequence::Oscillate
+                         : CursorSequence::Loop;
+  options.rate = state.composers.animatedCursorRate;
+  const auto composition = ComposeAnimatedCursor(options);
+  SaveComposition(platform, state, kCursorFiles, *composition);
+}
+
+}  // namespace
+
+bool IsComposerCommand(CommandId id) {
+  return id == CommandId::AnimatedGif || id == CommandId::MultipleImageIcon ||
+         id == CommandId::IconLibrary || id == CommandId::AnimatedCursor;
+}
+
+void RunComposer(Platform& platform, AppState& state, CommandId id) {
+  switch (id) {
+    case CommandId::AnimatedGif:
+      AnimatedGif(platform, state);
+      break;
+    case CommandId::MultipleImageIcon:
+      if (AskFileCount(platform, state))
+        SaveComposition(platform, state, kIconFiles, *ComposeMultiIcon());
+      break;
+    case CommandId::IconLibrary:
+      if (AskFileCount(platform, state))
+        SaveComposition(platform, state, kLibraryFiles, *ComposeIconLibrary());
+      break;
+    case CommandId::AnimatedCursor:
+      AnimatedCursor(platform, state);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace pict

@@ -1,0 +1,18 @@
+#pragma once
+// The File menu's composers: "Animated &GIF", "&Multiple Image Icon", "&Icon Library" and
+// "Animated &Cursor". Each asks how many files, asks for its options, lets the user choose the
+// files one after another, and writes one file under a name chosen last. The open image is
+// never touched. A file that cannot be used ends the command in one message that names it, and
+// nothing is written.
+
+#include "app/app_state.h"
+#include "app/command_ids.h"
+#include "platform/platform.h"
+
+namespace pict {
+
+bool IsComposerCommand(CommandId id);
+
+void RunComposer(Platform& platform, AppState& state, CommandId id);
+
+}  // namespace pict

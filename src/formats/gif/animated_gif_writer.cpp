@@ -1,0 +1,181 @@
+#include "formats/gif/animated_gif_writer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <utility>
+
+#include "core/byte_writer.h"
+#include "formats/dib/bitmap_checks.h"
+#include "formats/gif/frame_difference.h"
+#include "formats/gif/gif_blocks.h"
+#include "formats/gif/index_image.h"
+#include "formats/gif/lzw_encoder.h"
+#include "formats/palette/palette.h"
+
+namespace pict {
+namespace {
+
+constexpr int kMaxGifColours = 256;
+constexpr uint8_t kScreenGlobalTable = 0xF0;  // global table, colour resolution 8 bits
+// Graphic control packed fields: disposal 1 (leave the frame), disposal 2 (restore to the
+// background), and the transparent colour flag.
+constexpr uint8_t kControlKeep = 0x04;
+constexpr uint8_t kControlClear = 0x08;
+constexpr uint8_t kControlTransparentFlag = 0x01;
+constexpr uint8_t kNoTransparentIndex = 0;
+constexpr int32_t kMaxGifAxis = 0xFFFF;  // screen and image sizes are 16-bit fields
+
+// One frame as it goes into the file.
+struct CodedFrame {
+  IndexRect rect;
+  uint8_t controlPacked = kControlKeep;
+  uint8_t transparentIndex = kNoTransparentIndex;
+  std::vector<uint8_t> data;
+};
+
+class FrameCoder {
+ public:
+  FrameCoder(int codeSize, bool interlace) : codeSize_(codeSize), interlace_(interlace) {}
+
+  // LZW data of the rectangle's rows at the start of `indices`.
+  std::vector<uint8_t> code(std::span<uint8_t> indices, const IndexRect& rect) const {
+    const auto rows = indices.first(static_cast<size_t>(rect.width) * rect.height);
+    if (interlace_) InterlaceRows(rows, rect.width, rect.height);
+    return LzwEncode(rows, codeSize_);
+  }
+
+ private:
+  int codeSize_;
+  bool interlace_;
+};
+
+CodedFrame WholeFrame(const IndexImage& frame, const FrameCoder& coder) {
+  std::vector<uint8_t> indices = frame.indices;
+  const IndexRect rect{0, 0, frame.width, frame.height};
+  return {rect, kControlKeep, kNoTransparentIndex, coder.code(indices, rect)};
+}
+
+CodedFrame CroppedFrame(const IndexImage& frame, uint8_t transparent, const FrameCoder& coder) {
+  std::vector<uint8_t> indices = frame.indices;
+  const IndexRect rect = CropToOpaque(indices, frame.width, frame.height, transparent);
+  return {rect, kControlClear | kControlTransparentFlag, transparent, coder.code(indices, rect)};
+}
+
+// The shorter of the frame's difference with and without a transparent index; the one without
+// wins a tie.
+CodedFrame DifferenceFrame(const IndexImage& frame, const IndexImage& previous, int colourCount,
+                           const FrameCoder& coder) {
+  std::vector<uint8_t> plain = frame.indices;
+  const FrameDifference opaque =
+      DiffFrames(plain, previous.indices, frame.width, frame.height, colourCount, false);
+  std::vector<uint8_t> marked = frame.indices;
+  const FrameDifference seeThrough =
+      DiffFrames(marked, previous.indices, frame.width, frame.height, colourCount, true);
+  const size_t rectBytes = static_cast<size_t>(opaque.rect.width) * opaque.rect.height;
+  // Coding the same bytes again can only give the same length, which loses the tie.
+  const bool marksSomething =
+      seeThrough.transparentIndex &&
+      !std::equal(marked.begin(), marked.begin() + rectBytes, plain.begin());
+
+  CodedFrame best{opaque.rect, kControlKeep, kNoTransparentIndex, coder.code(plain, opaque.rect)};
+  if (!marksSomething) return best;
+  std::vector<uint8_t> data = coder.code(marked, seeThrough.rect);
+  if (data.size() < best.data.size()) {
+    best = {seeThrough.rect, kControlKeep | kControlTransparentFlag, *seeThrough.transparentIndex,
+            std::move(data)};
+  }
+  return best;
+}
+
+}  // namespace
+
+void AnimatedGifWriter::begin(const AnimatedGifOptions& options) {
+  options_ = options;
+  frames_.clear();
+  begun_ = true;
+}
+
+Status AnimatedGifWriter::add(Bitmap32 frame) {
+  if (!begun_)
+    return MakeError(ErrorCode::InvalidArgument,
+                     "The animated GIF writer was given a frame before it began a file.");
+  PICT_TRY(CheckWritableImage(frame));
+  if (frame.width > kMaxGifAxis || frame.height > kMaxGifAxis) {
+    return MakeError(ErrorCode::TooLarge, "A GIF frame is at most 65535 pixels wide and high.");
+  }
+  frames_.push_back(std::move(frame));
+  return Status::Ok();
+}
+
+Result<std::vector<uint8_t>> AnimatedGifWriter::finish() {
+  if (!begun_ || frames_.empty()) {
+    return MakeError(ErrorCode::InvalidArgument, "An animated GIF needs at least one frame.");
+  }
+  begun_ = false;
+  std::vector<Bitmap32> frames = std::move(frames_);
+
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+  size_t pixelCount = 0;
+  for (const Bitmap32& f : frames) {
+    screenWidth = std::max(screenWidth, f.width);
+    screenHeight = std::max(screenHeight, f.height);
+    pixelCount += f.pixels.size();
+  }
+  const bool sameSizes = std::all_of(frames.begin(), frames.end(), [&](const Bitmap32& f) {
+    return f.width == screenWidth && f.height == screenHeight;
+  });
+
+  PaletteTable palette{};
+  int count = 0;
+  {
+    std::vector<uint32_t> allPixels;
+    allPixels.reserve(pixelCount);
+    for (const Bitmap32& f : frames)
+      allPixels.insert(allPixels.end(), f.pixels.begin(), f.pixels.end());
+    count = BuildPalette(kMaxGifColours, allPixels, palette);
+  }
+  const LookupPalette lookup(palette, count);
+  std::vector<IndexImage> indexed;
+  indexed.reserve(frames.size());
+  for (Bitmap32& f : frames) {
+    indexed.push_back(MapToIndexImage(f, lookup));
+    f = Bitmap32();  // the index image replaces it
+  }
+
+  const int tableBits = ColorTableBits(count);
+  const FrameCoder coder(tableBits + 1, options_.interlace);
+  const uint8_t firstTopLeft = indexed.front().indices.front();
+
+  std::vector<CodedFrame> coded;
+  coded.reserve(indexed.size());
+  for (size_t i = 0; i < indexed.size(); ++i) {
+    if (options_.transparent) {
+      coded.push_back(CroppedFrame(indexed[i], firstTopLeft, coder));
+    } else if (i == 0 || !sameSizes) {
+      coded.push_back(WholeFrame(indexed[i], coder));
+    } else {
+      coded.push_back(
+          DifferenceFrame(indexed[i], indexed[i - 1], DifferenceColourCount(count), coder));
+    }
+  }
+
+  std::vector<uint8_t> file;
+  ByteWriter out(file);
+  WriteHeader(out);
+  WriteLogicalScreen(out, screenWidth, screenHeight,
+                     static_cast<uint8_t>(kScreenGlobalTable | tableBits), firstTopLeft);
+  WriteColorTable(out, palette, count, tableBits);
+  WriteLoopingExtension(out);
+  const uint8_t descriptorPacked = options_.interlace ? kImageInterlaced : 0;
+  for (const CodedFrame& frame : coded) {
+    WriteGraphicControl(out, frame.controlPacked, options_.delay, frame.transparentIndex);
+    WriteImageDescriptor(out, frame.rect, descriptorPacked);
+    WriteImageData(out, frame.data);
+  }
+  WriteTrailer(out);
+  return file;
+}
+
+}  // namespace pict

@@ -1,0 +1,33 @@
+#pragma once
+// The multiple-image icon: every image of several icon files in one icon file, in the order the
+// files were added and, within a file, in its directory's order. Each directory entry is copied
+// unchanged but for where its image now lies.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/result.h"
+#include "formats/ico/icon_directory.h"
+
+namespace pict {
+
+class MultiIconWriter {
+ public:
+  void begin();
+  // Takes the images of an icon file. Refuses a file that is not an icon, whose directory does
+  // not fit in it, and images beyond the 65535 an icon file can count; nothing is taken then.
+  Status add(std::span<const uint8_t> iconFile);
+  // The whole file. Refuses a file without images. The writer can begin again afterwards.
+  Result<std::vector<uint8_t>> finish();
+
+ private:
+  struct Image {
+    IconDirectoryEntry entry;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Image> images_;
+  bool begun_ = false;
+};
+
+}  // namespace pict

@@ -1,0 +1,47 @@
+#pragma once
+// The icon library: a 16-bit NE module whose only resources are the icons of several icon
+// files. Each file becomes one group-icon resource (its directory, pointing at the library's
+// icon resources by number) and each of its images one icon resource, copied unchanged; the
+// file's name goes into the module's resident-name table. Resource offsets and lengths are
+// counted in units of 2^s, the alignment shift, chosen as small as keeps them in 16 bits.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "formats/ico/icon_directory.h"
+
+namespace pict {
+
+// The resident name of an icon file: its name without the folder and without the extension
+// (the last dot and what follows).
+std::string ResidentNameOf(std::string_view path);
+
+class IconLibraryWriter {
+ public:
+  void begin();
+  // Takes an icon file under `residentName`. Refuses a file that is not an icon or whose
+  // directory does not fit in it, an empty name or one longer than 255 bytes, a name table that
+  // would outgrow 64 KiB, and more icons than the module's 16-bit tables can place; nothing is
+  // taken then.
+  Status add(std::string_view residentName, std::span<const uint8_t> iconFile);
+  // The whole file. Refuses a library without files. The writer can begin again afterwards.
+  Result<std::vector<uint8_t>> finish();
+
+ private:
+  struct Source {
+    std::string name;
+    uint64_t fileSize = 0;
+    std::vector<IconDirectoryEntry> entries;
+    std::vector<std::vector<uint8_t>> images;
+  };
+  std::vector<Source> sources_;
+  size_t imageCount_ = 0;
+  size_t nameTableSize_ = 0;
+  bool begun_ = false;
+};
+
+}  // namespace pict
