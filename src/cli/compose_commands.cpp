@@ -1,5 +1,6 @@
 #include "cli/compose_commands.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,8 @@
 namespace pict::cli {
 namespace {
 
-// A GIF frame's screen is painted white, as the menu command paints it.
+// A GIF frame's screen is painted in the default background colour, white: the menu command
+// uses the palette's background, which the batch tool has not got.
 constexpr PixelWord kGifScreen = 0x00FFFFFF;
 
 // Adds files[1..] in order and writes the result to files[0]. A refused input is named and
@@ -47,6 +49,11 @@ Status CheckCompose(CliCommand& command) {
   const std::string_view name = command.subcommand->name;
   if (command.files.size() < 3)
     return UsageError(std::string(name) + " needs OUT and at least two input files");
+  // The inputs are read by name (an icon library names its icons after them), so standard
+  // input cannot be one of them; "-" is left to OUT.
+  if (std::find(command.files.begin() + 1, command.files.end(), kStandardStream) !=
+      command.files.end())
+    return UsageError(std::string(name) + " reads its inputs from files, not standard input (-)");
   if (name == "animated-gif" && !command.settings.delay)
     return UsageError("animated-gif needs --delay");
   if (name == "animated-cursor" && !command.settings.rate)

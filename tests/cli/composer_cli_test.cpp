@@ -57,6 +57,8 @@ TEST(ComposerArguments, UsageErrorsNameTheProblem) {
       {{"icon-library", "o.icl", "a.ico", "b.ico", "--delay", "3"},
        "icon-library does not take --delay"},
       {{"multi-icon", "o.ico", "a.ico", "b.ico", "--bogus"}, "unknown option --bogus"},
+      {{"multi-icon", "o.ico", "a.ico", "-"},
+       "multi-icon reads its inputs from files, not standard input (-)"},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
