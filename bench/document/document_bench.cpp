@@ -24,6 +24,7 @@ struct QuietEnvironment : WindowEnvironment {
   void postViewRefresh() override {}
   void postShowZoomedView() override {}
   void moveCanvas(int32_t, int32_t) override {}
+  SelectionLook selectionLook() const override { return {}; }
 };
 
 struct BigDocument {

@@ -29,6 +29,7 @@ struct QuietEnvironment : WindowEnvironment {
   void postViewRefresh() override {}
   void postShowZoomedView() override {}
   void moveCanvas(int32_t, int32_t) override {}
+  SelectionLook selectionLook() const override { return {}; }
 };
 
 using Clock = std::chrono::steady_clock;

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   const double ms = BestMs(repeats, [&] {
     auto encoded = pict::EncodePng(picture->pixels);
     if (!encoded.ok()) return false;
-    png = std::move(encoded->bytes);
+    png.assign(encoded->bytes.begin(), encoded->bytes.end());
     return true;
   });
   if (ms < 0) return 1;

@@ -47,11 +47,11 @@ void PrintSteps(const pict::Bitmap32& image) {
   const pict::LookupPalette lookup(table, count);
   const double lookupSetup = MillisecondsSince(start);
   start = Clock::now();
-  std::vector<uint32_t> scratch = image.pixels;
+  std::vector<uint32_t> scratch(image.pixels.begin(), image.pixels.end());
   pict::DitherToPalette(image.width, image.height, scratch, table, lookup);
   const double dither = MillisecondsSince(start);
   start = Clock::now();
-  std::vector<uint32_t> serial = image.pixels;
+  std::vector<uint32_t> serial(image.pixels.begin(), image.pixels.end());
   pict::DitherToPaletteWithThreads(image.width, image.height, serial, table, lookup, 1);
   const double serialDither = MillisecondsSince(start);
   start = Clock::now();

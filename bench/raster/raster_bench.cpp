@@ -19,6 +19,7 @@
 #include "raster/flood_fill.h"
 #include "raster/shapes.h"
 #include "raster/thick_line.h"
+#include "support/memcpy_baseline.h"
 
 namespace pict {
 namespace {
@@ -37,21 +38,8 @@ const Bitmap32* Photo() {
 
 using Clock = std::chrono::steady_clock;
 
-// The best of several copies of the photo's bytes, in seconds.
-double MemcpySeconds(const Bitmap32& image) {
-  std::vector<uint32_t> copy(image.pixels.size());
-  double best = 1e9;
-  for (int i = 0; i < 20; ++i) {
-    const auto start = Clock::now();
-    std::memcpy(copy.data(), image.pixels.data(), image.byteSize());
-    benchmark::DoNotOptimize(copy.data());
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
-
 void RunFill(benchmark::State& state, Bitmap32 picture, PixelPoint seed) {
-  const double memcpySeconds = MemcpySeconds(picture);
+  const double memcpySeconds = bench::BestMemcpySeconds(picture);
   constexpr PixelWord kA = 0x00FE01FE, kB = 0x0001FE01;  // colours the photo does not use
   FloodFillSurface(picture, seed, picture.at(seed.x, seed.y), kA);
   PixelWord current = kA;
@@ -109,7 +97,7 @@ void RunStroke(benchmark::State& state, Draw draw) {
   const Bitmap32* photo = Photo();
   if (!photo) return state.SkipWithError("the sunset photo is missing");
   Bitmap32 picture = *photo;
-  const double memcpySeconds = MemcpySeconds(picture);
+  const double memcpySeconds = bench::BestMemcpySeconds(picture);
   const PixelRect most{picture.width / 20, picture.height / 20, picture.width * 19 / 20,
                        picture.height * 19 / 20};
   double seconds = 0;

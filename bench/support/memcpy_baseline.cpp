@@ -1,5 +1,7 @@
 #include "support/memcpy_baseline.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -7,6 +9,19 @@ namespace pict::bench {
 
 void SetBytesPerIteration(benchmark::State& state, size_t bytes) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+double BestMemcpySeconds(const Bitmap32& image) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<uint32_t> copy(image.pixels.size());
+  double best = 1e9;
+  for (int i = 0; i < 20; ++i) {
+    const auto start = Clock::now();
+    std::memcpy(copy.data(), image.pixels.data(), image.byteSize());
+    benchmark::DoNotOptimize(copy.data());
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return best;
 }
 
 void MemcpyBaseline(benchmark::State& state, size_t bytes) {

@@ -11,6 +11,7 @@
 #include "formats/gif/gif_encoder.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "imageops/rotate/rotation_settings.h"
+#include "platform/platform.h"
 #include "tools/tool_state.h"
 
 namespace pict {
@@ -61,6 +62,7 @@ struct AppState {
   JpegOptions jpeg;
   GifOptions gif;
   ComposerSettings composers;
+  TextFont textFont;  // the text box's font
 };
 
 // The default colour table, as ColorRef.

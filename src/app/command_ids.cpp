@@ -128,6 +128,16 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Zoom25:
     case CommandId::Zoom12_5:
     case CommandId::FitToWindow:
+    case CommandId::Cut:
+    case CommandId::Copy:
+    case CommandId::Paste:
+    case CommandId::ClearSelection:
+    case CommandId::Crop:
+    case CommandId::SelectAll:
+    case CommandId::CopyTo:
+    case CommandId::PasteFrom:
+    case CommandId::Attributes:
+    case CommandId::ClearImage:
       return true;
     case CommandId::FlipHorizontal:
     case CommandId::FlipVertical:

@@ -69,7 +69,7 @@ class AnimatedCursorComposition : public Composition {
 }  // namespace
 
 Status Composition::addFile(const std::string& path) {
-  Result<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path);
   PICT_TRY(bytes);
   return add(path, bytes.value());
 }

@@ -60,11 +60,6 @@ Error SeriesFailure(const std::vector<FailedFile>& failed) {
   return MakeError(ErrorCode::Io, text);
 }
 
-void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason) {
-  const Error e{ErrorCode::Io, std::string(reason)};
-  ShowError(platform, NamingTheFile("Pictorine cannot open", name, e));
-}
-
 // The document's file name with its folder, so that the chooser starts there even for a name
 // given relative to the folder the program started in; empty for a new picture.
 std::string ProposedName(const std::string& fileName) {
@@ -75,6 +70,11 @@ std::string ProposedName(const std::string& fileName) {
 }
 
 }  // namespace
+
+void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason) {
+  const Error e{ErrorCode::Io, std::string(reason)};
+  ShowError(platform, NamingTheFile("Pictorine cannot open", name, e));
+}
 
 std::vector<FileFilter> OpenFilters() {
   return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png"},
@@ -203,29 +203,45 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
   return Status::Ok();
 }
 
-void FileCommands::SaveAs() {
+std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
   FileDialogRequest request;
   request.filters = SaveFilters();
   request.filterIndex = documentSaveFormat_ == 0 ? 1 : documentSaveFormat_;
   request.defaultExtension = "bmp";
   request.fileName = ProposedName(document_.fileName());
   auto chosen = platform_.chooseSaveFile(request);
-  if (!chosen) return;
+  if (!chosen) return std::nullopt;
   auto format = SaveFormatFromFilterIndex(chosen->filterIndex);
-  if (!format.ok()) return ShowError(platform_, format.error());
+  if (!format.ok()) {
+    ShowError(platform_, format.error());
+    return std::nullopt;
+  }
   state_.fileDialog.filterIndex = chosen->filterIndex;
   if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
-  const Status written = WriteImage(document_.committed(), format.value(), chosen->path);
-  if (!written.ok()) {
-    ShowError(platform_, NamingTheFile("Pictorine cannot save", chosen->path, written.error()));
-    return;
-  }
-  document_.setFileName(chosen->path);
-  documentSaveFormat_ = chosen->filterIndex;
+  return SaveTarget{chosen->path, format.value(), chosen->filterIndex};
+}
+
+bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
+  const Status written = WriteImage(source, target.format, target.path);
+  if (!written.ok())
+    ShowError(platform_, NamingTheFile("Pictorine cannot save", target.path, written.error()));
+  return written.ok();
+}
+
+void FileCommands::SaveAs() {
+  const auto target = chooseSaveTarget();
+  if (!target || !writeTo(document_.committed(), *target)) return;
+  document_.setFileName(target->path);
+  documentSaveFormat_ = target->filterIndex;
   menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
   markSaved();
   env_.postViewRefresh();
+}
+
+void FileCommands::SaveSelectionAs(const Bitmap32& selection) {
+  // The document keeps its own name, format and saved state.
+  if (const auto target = chooseSaveTarget()) (void)writeTo(selection, *target);
 }
 
 void FileCommands::SaveDocument() {

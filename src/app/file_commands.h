@@ -4,6 +4,7 @@
 // changed image before it is closed or replaced. Every failure ends in a message box and
 // leaves the document and the files on disk as they were.
 
+#include <optional>
 #include <string>
 
 #include "app/app_state.h"
@@ -32,6 +33,8 @@ class FileCommands {
   // "Save &As…" and "&Save".
   void SaveAs();
   void SaveDocument();
+  // "Cop&y To": the selection's pixels under a chosen name and format.
+  void SaveSelectionAs(const Bitmap32& selection);
   // "Multiple &Rotation".
   void MultipleRotation();
   // Asks whether to save a changed image (Yes, No, Cancel); true when it may be discarded.
@@ -44,6 +47,14 @@ class FileCommands {
   Status WriteImage(const Bitmap32& source, SaveFormat format, const std::string& path);
 
  private:
+  struct SaveTarget {
+    std::string path;
+    SaveFormat format;
+    int filterIndex;
+  };
+  // The save dialog and the chosen format's own dialog; nullopt when cancelled or refused.
+  std::optional<SaveTarget> chooseSaveTarget();
+  bool writeTo(const Bitmap32& source, const SaveTarget& target);
   void openImage(const std::string& name);
   void markSaved();
 
@@ -56,6 +67,9 @@ class FileCommands {
   int documentSaveFormat_ = 0;  // the save dialog's filter index; 0 until a format is known
   uint64_t savedStateId_;
 };
+
+// "Pictorine cannot open "NAME".", a blank line and the reason, in a message box.
+void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason);
 
 // The open dialog's filters and the save dialog's, in their order.
 std::vector<FileFilter> OpenFilters();

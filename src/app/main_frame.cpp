@@ -12,19 +12,6 @@
 namespace pict {
 namespace {
 
-CanvasCursor CanvasCursorOf(ToolId tool) {
-  switch (tool) {
-    case ToolId::Picker:
-      return CanvasCursor::Dropper;
-    case ToolId::Fill:
-      return CanvasCursor::Bucket;
-    case ToolId::Spray:
-      return CanvasCursor::SprayCan;
-    default:
-      return CanvasCursor::Crosshair;
-  }
-}
-
 MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
   for (MenuEntry& e : entries) {
     if (e.kind == MenuEntry::Kind::Command && e.id == id) return &e;
@@ -53,11 +40,16 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       view_(document_, *this),
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
+      selectionCommands_(platform, state_, document_, view_, fileCommands_),
       menu_(BuiltMenuLayout()),
       toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform),
       artwork_(BuiltInArtwork()),
       toolPanel_(state_.toolState, artwork_, platform, *this),
-      paletteBar_(state_.paletteColors, state_.colorDialog, platform) {}
+      paletteBar_(state_.paletteColors, state_.colorDialog, platform),
+      canvas_(toolEnv_) {
+  toolEnv_.setWorkPoster([this] { post({MessageKind::ToolWork, 0, {}}); });
+  canvas_.setTool(state_.toolState.tool);
+}
 
 void MainFrame::setPendingFile(std::string name) {
   state_.dialogFileName = std::move(name);
@@ -105,6 +97,10 @@ void MainFrame::guarded(Routine&& routine) {
   }
 }
 
+void MainFrame::runGuarded(const std::function<void()>& routine) {
+  guarded(routine);
+}
+
 void MainFrame::deliver(const PostedMessage& m) {
   switch (m.kind) {
     case MessageKind::FrameRefresh:
@@ -129,6 +125,9 @@ void MainFrame::deliver(const PostedMessage& m) {
       break;
     case MessageKind::PressToolButton:
       toolPanel_.pressToolButton(static_cast<ToolId>(m.part));
+      break;
+    case MessageKind::ToolWork:
+      canvas_.runPostedWork();
       break;
   }
 }
@@ -164,7 +163,7 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 }
 
 void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
-  if (!tool_ || destroyed_) return;  // after the close the image is gone
+  if (!canvas_.hasTool() || destroyed_) return;  // after the close the image is gone
   // The canvas lies at (1, 1) in the host, which the view's client area shows from minus the
   // scroll position.
   const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
@@ -173,43 +172,34 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   const bool overCanvas = canvasX >= 0 && canvasY >= 0 && canvasX < zoomed.biWidth &&
                           canvasY < zoomed.biHeight && e.x - kViewBorder < view_.clientWidth() &&
                           e.y - kViewBorder < view_.clientHeight();
+  if (routeToSelection(e, canvasX, canvasY, overCanvas)) return;
   if (!overCanvas && !toolEnv_.captured()) {
     // Over the host around the image: no pointer position to report.
     if (e.action == MouseAction::Move) sendStatusText(1, "");
     return;
   }
-  PointerEvent p;
-  p.x = ToImage(canvasX, document_.zoomShift());
-  p.y = ToImage(canvasY, document_.zoomShift());
-  p.canvasX = canvasX;
-  p.canvasY = canvasY;
-  p.button = e.button;
-  p.buttonsHeld = e.buttonsHeld;
-  p.modifiers = e.modifiers;
-  guarded([&] {
-    try {
-      switch (e.action) {
-        case MouseAction::Press:
-        case MouseAction::DoubleClick:
-          tool_->press(toolEnv_, p);
-          break;
-        case MouseAction::Move:
-          tool_->move(toolEnv_, p);
-          break;
-        case MouseAction::Release:
-          tool_->release(toolEnv_, p);
-          break;
-      }
-    } catch (...) {
-      // The edit cannot go on; the document is as it was before it began.
-      tool_->cancel(toolEnv_);
-      throw;
-    }
-  });
+  CanvasEvent c;
+  switch (e.action) {
+    case MouseAction::Press:
+    case MouseAction::DoubleClick:
+      c.action = CanvasAction::Press;
+      break;
+    case MouseAction::Move:
+      c.action = CanvasAction::Move;
+      break;
+    case MouseAction::Release:
+      c.action = CanvasAction::Release;
+      break;
+  }
+  c.at = {canvasX, canvasY};
+  c.button = e.button;
+  c.buttonsHeld = e.buttonsHeld;
+  c.modifiers = e.modifiers;
+  guarded([&] { canvas_.handle(c); });
 }
 
 void MainFrame::cancelCanvasEdit() {
-  if (tool_) tool_->cancel(toolEnv_);
+  guarded([&] { canvas_.cancel(); });
 }
 
 void MainFrame::onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
@@ -222,16 +212,15 @@ void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, Mous
   guarded([&] { paletteBar_.onMouse(action, x, y, button); });
 }
 
-void MainFrame::dropFloatingSelection() {}
-
-void MainFrame::onToolChanged() {
-  cancelCanvasEdit();
-  platform_.setCanvasCursor(CanvasCursorOf(state_.toolState.tool));
-}
 
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {
-  cancelCanvasEdit();
-  tool_ = std::move(tool);
+  if (destroyed_) return;
+  guarded([&] { canvas_.setTool(std::move(tool)); });
+}
+
+void MainFrame::onToolChanged() {
+  if (destroyed_) return;
+  guarded([&] { canvas_.setTool(state_.toolState.tool); });
 }
 
 void MainFrame::dispatchCommand(CommandId id) {
@@ -253,6 +242,7 @@ void MainFrame::runCommand(CommandId id) {
     }
     return;
   }
+  if (runSelectionCommand(id)) return;
   if (IsComposerCommand(id)) {
     RunComposer(platform_, state_, id);
     return;
@@ -262,12 +252,15 @@ void MainFrame::runCommand(CommandId id) {
       fileCommands_.OpenImageDialog();
       break;
     case CommandId::Save:
+      selectionCommands_.finish(true);
       fileCommands_.SaveDocument();
       break;
     case CommandId::SaveAs:
+      selectionCommands_.finish(true);
       fileCommands_.SaveAs();
       break;
     case CommandId::MultipleRotation:
+      selectionCommands_.finish(true);
       fileCommands_.MultipleRotation();
       break;
     case CommandId::Exit:
@@ -329,6 +322,10 @@ void MainFrame::openDroppedFile(const std::string& path) {
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
+  if (document_.hasSelection()) {
+    selectionCommands_.finish(true);
+    if (id == CommandId::Repeat) return;
+  }
   if (id == CommandId::Undo)
     document_.StepBack();
   else
@@ -354,7 +351,9 @@ void MainFrame::updateMenu(PopupId popup) {
       setGreyed(CommandId::Save, menuState_.saveGreyed == kMfGrayed);
       break;
     case PopupId::Edit: {
+      menuState_.selectionActive = document_.hasSelection();
       const bool sel = menuState_.selectionActive;
+      setGreyed(CommandId::Paste, !platform_.clipboardHasPicture());
       setGreyed(CommandId::Undo, !sel && document_.history().undoGreyed == kMfGrayed);
       setGreyed(CommandId::Repeat, !sel && document_.history().repeatGreyed == kMfGrayed);
       for (CommandId id : {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
@@ -388,6 +387,7 @@ void MainFrame::close() {
 
 void MainFrame::destroy() {
   if (destroyed_) return;
+  canvas_.cancel();  // a spray's worker stops before the image goes
   destroyed_ = true;
   {
     std::lock_guard lock(queueMutex_);

@@ -4,6 +4,7 @@
 // window events here and paints from the state it exposes; tests drive it the same way.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +20,7 @@
 #include "app/panels/artwork.h"
 #include "app/panels/palette_bar.h"
 #include "app/panels/tool_panel.h"
+#include "app/selection_commands.h"
 #include "app/status_bar.h"
 #include "app/view_mouse_event.h"
 #include "document/image_document.h"
@@ -26,6 +28,7 @@
 #include "document/view_navigation.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
+#include "tools/canvas.h"
 #include "tools/tool.h"
 #include "tools/tool_environment.h"
 
@@ -57,14 +60,14 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // Mouse input on the tool panel and on the palette bar, in their window coordinates.
   void onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
   void onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
-  // Pastes the floating selection back and ends it, before a tool button takes effect. There
-  // is no floating selection yet, so there is nothing to drop.
+  // Pastes the floating selection back and ends it, before a tool button takes effect.
   void dropFloatingSelection() override;
-  // ToolState.tool changed: the edit in progress is abandoned and the canvas takes the new
-  // tool's cursor.
-  void onToolChanged() override;
   // Makes `tool` current; the previous one's edit in progress is cancelled first.
   void setTool(std::unique_ptr<Tool> tool);
+  // The tool panel changed ToolState::tool: any drag is cancelled and that tool installed.
+  void onToolChanged() override;
+  // The tools' own state between events (the drag record, the capture, the region mode).
+  ToolEnvironment& toolEnvironment() { return toolEnv_; }
   bool canvasCaptured() const { return toolEnv_.captured(); }
   void dispatchCommand(CommandId id);
   // True when `id` is in the menu and the menu would not grey it now: the test a shortcut
@@ -78,6 +81,10 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void scrollByKey(ViewKey key);
   // A file dropped on the window: opened as "&Open…" opens the file it chose.
   void openDroppedFile(const std::string& path);
+  // The text box's text, as the edit over it holds it (cut to its longest).
+  void setSelectionText(std::string text);
+  // The font chooser of the text box (a double click on it).
+  void chooseTextFont();
   void updateMenu(PopupId popup);
   // The window's close box, Alt+F4 and "E&xit".
   void close();
@@ -104,6 +111,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void postViewRefresh() override;
   void postShowZoomedView() override;
   void moveCanvas(int32_t zoomedWidth, int32_t zoomedHeight) override;
+  SelectionLook selectionLook() const override;
 
  private:
   enum class MessageKind {
@@ -114,6 +122,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
     StatusSetText,
     PressPasteModeCell,  // part: the cell
     PressToolButton,     // part: the tool
+    ToolWork,
   };
   struct PostedMessage {
     MessageKind kind;
@@ -126,15 +135,27 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // message, and the routines leave the document as it was.
   template <typename Routine>
   void guarded(Routine&& routine);
+  // The same, for routines defined in the frame's other source files.
+  void runGuarded(const std::function<void()>& routine);
   void deliver(const PostedMessage& message);
   void layoutChildren();
   void runCommand(CommandId id);
   void undoOrRepeat(CommandId id);
+  // The selection's share of the canvas (main_frame_selection.cpp): the frame around a floating
+  // selection takes the mouse before the tool does; true when it took this event.
+  bool routeToSelection(const ViewMouseEvent& event, int32_t canvasX, int32_t canvasY,
+                        bool overCanvas);
+  // The Edit menu's selection commands, Attributes, Clear Image and Crop; false for others.
+  bool runSelectionCommand(CommandId id);
+  // Paste and Paste From first make the rectangle selection the current tool.
+  void selectRectangleTool();
   void changeZoom(int32_t shift);
   void destroy();
   MenuEntry* findItem(CommandId id);
   // ToolPanelHost
   int32_t zoomShift() const override { return document_.zoomShift(); }
+  // The paste-mode cells: a selection that floats is shown in the new mode at once.
+  void onPasteModeChanged() override;
 
   Platform& platform_;
   AppState state_;
@@ -144,6 +165,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   MenuState menuState_;
   ImageCommands imageCommands_;
   FileCommands fileCommands_;
+  SelectionCommands selectionCommands_;
   std::vector<MenuEntry> menu_;
   FrameLayout layout_;
   int32_t clientWidth_ = 0, clientHeight_ = 0, statusHeight_ = 0;
@@ -151,12 +173,13 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   bool copyToSelection_ = false;
   bool destroyed_ = false;
   ToolEnvironment toolEnv_;
-  std::unique_ptr<Tool> tool_;
   Artwork artwork_;
   ToolPanel toolPanel_;
   PaletteBar paletteBar_;
   std::mutex queueMutex_;
   std::deque<PostedMessage> queue_;
+  // Last, so that a tool's helper thread, which may still post, ends before the queue goes.
+  Canvas canvas_;
 };
 
 }  // namespace pict

@@ -19,7 +19,7 @@ Result<SavedBytes> EncodeForSave(const Bitmap32& source, SaveFormat format,
     case SaveKind::Gif: {
       auto encoded = EncodeGif(source, options.gif);
       if (!encoded.ok()) return encoded.error();
-      saved.bytes = std::move(encoded.value());
+      saved.bytes.assign(encoded->begin(), encoded->end());
       return saved;
     }
     case SaveKind::Png: {

@@ -23,7 +23,7 @@ struct SaveOptions {
 };
 
 struct SavedBytes {
-  std::vector<uint8_t> bytes;
+  ByteBuffer bytes;
   int fileBitDepth = 0;  // the depth a BMP, icon, cursor or PNG was written at; 0 for GIF and JPEG
 };
 

@@ -10,6 +10,7 @@
 #include "app/save_encoder.h"
 #include "cli/cli_help.h"
 #include "cli/image_operation.h"
+#include "cli/selection_operation.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
@@ -130,15 +131,30 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   auto picture = Load(input, s.background, s, streams);
   if (!picture.ok()) return FailFile(streams, input, false, picture.error());
   StandaloneOperand image(std::move(picture->pixels));
-  OperationContext context(image.operand);
+  // paste=FILE reads FILE as INPUT is read.
+  OperationContext context(image, [&](const std::string& path) -> Result<Bitmap32> {
+    auto pasted = Load(path, context.settings->background, s, streams);
+    PICT_TRY(pasted);
+    return std::move(pasted->pixels);
+  });
   for (const OperationStep& step : command.operations) {
     const Status applied =
         Guarded([&] { return ApplyOperation(context, step.word, step.settings); });
-    if (!applied.ok()) return FailFile(streams, input, false, applied.error());
+    if (applied.ok()) continue;
+    if (context.usageError)
+      return UsageFailure(streams,
+                          "operation " + QuotedName(step.word) + ": " + applied.error().message);
+    return FailFile(streams, input, false, applied.error());
   }
-  auto saved = Guarded([&] {
-    return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), SaveOptionsOf(s));
-  });
+  // Saving finishes the selection, pasting it back.
+  context.selection.finish();
+  SaveOptions options = SaveOptionsOf(s);
+  if (context.hotSpot) {
+    options.hotspotX = context.hotSpot->x;
+    options.hotspotY = context.hotSpot->y;
+  }
+  auto saved = Guarded(
+      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), options); });
   if (!saved.ok()) return FailFile(streams, output, true, saved.error());
   const Status written = WriteOutput(output, saved->bytes, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());

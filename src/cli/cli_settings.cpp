@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "cli/cli_arguments.h"
 #include "core/message_text.h"
@@ -31,6 +32,19 @@ std::optional<PixelWord> ParseColour(std::string_view text) {
 }
 
 namespace {
+
+// A setting that takes one of a few words.
+template <class Value, size_t N>
+Status StoreChoice(std::string_view value, const std::pair<std::string_view, Value> (&choices)[N],
+                   const char* refusal, Value& into) {
+  for (const auto& [word, meaning] : choices) {
+    if (word == value) {
+      into = meaning;
+      return Status::Ok();
+    }
+  }
+  return UsageError(refusal);
+}
 
 // --threads and --jobs: a number of threads or of files at once.
 Status StoreCount(std::string_view value, const char* option, unsigned& into) {
@@ -70,6 +84,7 @@ Status ParseBackground(std::string_view value, CliSettings& s) {
   auto c = ParseColour(value);
   if (!c) return UsageError("--background takes a colour RRGGBB");
   s.background = *c;
+  ++s.backgroundGiven;
   return Status::Ok();
 }
 
@@ -114,6 +129,55 @@ Status ParseStep(std::string_view value, CliSettings& s) {
   s.step = ParseWholeNumber(value);
   if (!s.step || *s.step == 0) return UsageError("--step takes a whole number of degrees, not 0");
   return Status::Ok();
+}
+
+Status ParseForeground(std::string_view value, CliSettings& s) {
+  auto c = ParseColour(value);
+  if (!c) return UsageError("--foreground takes a colour RRGGBB");
+  s.foreground = *c;
+  ++s.foregroundGiven;
+  return Status::Ok();
+}
+
+Status ParseButton(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, MouseButton> kButtons[] = {
+      {"left", MouseButton::Left}, {"right", MouseButton::Right}};
+  return StoreChoice(value, kButtons, "--button takes left or right", s.button);
+}
+
+Status ParseLineWidth(std::string_view value, CliSettings& s) {
+  auto w = ParseWholeNumber(value);
+  if (!w || *w < 1 || *w > 5) return UsageError("--line-width takes a number from 1 to 5");
+  s.lineWidth = static_cast<uint32_t>(*w);
+  return Status::Ok();
+}
+
+Status ParseFillStyle(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, FillStyle> kStyles[] = {
+      {"none", FillStyle::None}, {"same", FillStyle::Same}, {"other", FillStyle::Other}};
+  return StoreChoice(value, kStyles, "--fill-style takes none, same or other", s.fillStyle);
+}
+
+Status ParseBrush(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, BrushShape> kShapes[] = {
+      {"square", BrushShape::Square},
+      {"backslash", BrushShape::Backslash},
+      {"slash", BrushShape::Slash}};
+  return StoreChoice(value, kShapes, "--brush takes square, backslash or slash", s.brushShape);
+}
+
+Status ParseBrushSize(std::string_view value, CliSettings& s) {
+  auto n = ParseWholeNumber(value);
+  if (!n || *n < 1 || *n > 9 || *n % 2 == 0)
+    return UsageError("--brush-size takes 1, 3, 5, 7 or 9");
+  s.brushSize = static_cast<uint32_t>(*n);
+  return Status::Ok();
+}
+
+Status ParsePasteMode(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, bool> kModes[] = {{"opaque", false},
+                                                                 {"transparent", true}};
+  return StoreChoice(value, kModes, "--paste-mode takes opaque or transparent", s.transparentPaste);
 }
 
 }  // namespace pict::cli

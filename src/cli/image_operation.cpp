@@ -79,8 +79,8 @@ Status RunRotate(OperationContext& context, std::string_view argument) {
   rotation.rotationAngleText = std::string(argument);
   rotation.rotationBackground = context.settings->fill.value_or(0x00FFFFFF);
   rotation.useTopLeftColor = context.settings->fillTopLeft;
-  PICT_TRY(RotateByAngle(context.operand, rotation));
-  FinishPixels(context.operand);
+  PICT_TRY(RotateByAngle(context.operand(), rotation));
+  FinishPixels(context.operand());
   return Status::Ok();
 }
 
@@ -92,8 +92,8 @@ Status CheckSize(std::string_view argument) {
 Status RunResize(OperationContext& context, std::string_view argument) {
   const auto size = ParseWxH(argument);
   if (!size) return CheckSize(argument);
-  PICT_TRY(ResizeOperandTo(context.operand, size->width, size->height));
-  FinishPixels(context.operand);
+  PICT_TRY(ResizeOperandTo(context.operand(), size->width, size->height));
+  FinishPixels(context.operand());
   return Status::Ok();
 }
 
@@ -106,8 +106,8 @@ Status RunAdjust(OperationContext& context, std::string_view argument) {
   PICT_TRY(ForEachAdjustment(argument, [&](int slot, std::string_view value) {
     texts[static_cast<size_t>(slot)] = std::string(value);
   }));
-  PreviewColorAdjustment(context.operand, texts);
-  *context.operand.pixels = *context.operand.displayPixels;
+  PreviewColorAdjustment(context.operand(), texts);
+  *context.operand().pixels = *context.operand().displayPixels;
   return Status::Ok();
 }
 
@@ -117,8 +117,14 @@ Status ApplyOperation(OperationContext& context, std::string_view word,
   const OperationRow* row = FindOperation(word.substr(0, equals));
   if (!row) return UsageError("unknown operation " + QuotedName(word));
   context.settings = &settings;
-  return row->run(context,
-                  equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1));
+  context.selection.setLook({settings.transparentPaste, settings.background});
+  context.target_ = nullptr;
+  PICT_TRY(row->run(
+      context, equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1)));
+  // An operation on the floating selection changed it: it always pastes back.
+  if (context.target_) context.selection.changed();
+  context.target_ = nullptr;
+  return Status::Ok();
 }
 
 }  // namespace pict::cli

@@ -6,21 +6,30 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "core/color.h"
+#include "core/large_buffer.h"
 
 namespace pict {
 
 struct Bitmap32 {
   int32_t width = 0;
   int32_t height = 0;
-  std::vector<uint32_t> pixels;
+  LargeVector<uint32_t> pixels;
 
   Bitmap32() = default;
   // Callers check CheckImageSize first; this only allocates.
   Bitmap32(int32_t w, int32_t h, PixelWord fill = 0)
       : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
+
+  // A bitmap whose pixels are not yet written, for a pass that writes every one of them.
+  static Bitmap32 ForOverwrite(int32_t w, int32_t h) {
+    Bitmap32 b;
+    b.pixels = LargeVector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h));
+    b.width = w;
+    b.height = h;
+    return b;
+  }
 
   bool empty() const { return pixels.empty(); }
   size_t pixelCount() const { return pixels.size(); }
@@ -32,9 +41,7 @@ struct Bitmap32 {
   }
   uint32_t& at(int32_t x, int32_t y) { return pixels[IndexOf(width, height, x, y)]; }
   uint32_t at(int32_t x, int32_t y) const { return pixels[IndexOf(width, height, x, y)]; }
-  bool contains(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < width && y < height;
-  }
+  bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
   // Row y in image coordinates (0 = top).
   std::span<uint32_t> row(int32_t y) {

@@ -198,7 +198,7 @@ Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
 
 }  // namespace
 
-Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
+Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   // Without O_NONBLOCK, opening a FIFO waits until some other process opens it for writing.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return IoError(errno);
@@ -209,7 +209,7 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t max
     return MakeError(ErrorCode::TooLarge, "The file is too large to open");
   }
   PICT_TRY(ClearNonBlocking(fd.get()));
-  std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+  ByteBuffer data(static_cast<size_t>(st.st_size));
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
@@ -224,8 +224,8 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t max
   return data;
 }
 
-Result<std::vector<uint8_t>> ReadWholeStream(int fd, uint64_t maxBytes) {
-  std::vector<uint8_t> data;
+Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes) {
+  ByteBuffer data;
   constexpr size_t kChunk = size_t{1} << 16;
   for (;;) {
     // One byte past the limit tells a stream that is too long from one that is just long enough.

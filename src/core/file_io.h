@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/large_buffer.h"
 #include "core/result.h"
 
 namespace pict {
@@ -17,12 +18,13 @@ namespace pict {
 // more (a 32-bit BMP of 2^26 pixels is 256 MiB).
 constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
 
-Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
+// The bytes go into a whole-picture buffer: the file's pages are written once, by the read.
+Result<ByteBuffer> ReadWholeFile(const std::string& path,
                                            uint64_t maxBytes = kMaxReadFileBytes);
 
 // Reads an open stream (a pipe, a terminal, a file given as standard input) to its end, with
 // the same limit and message as ReadWholeFile. The descriptor stays open.
-Result<std::vector<uint8_t>> ReadWholeStream(int fd, uint64_t maxBytes = kMaxReadFileBytes);
+Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes = kMaxReadFileBytes);
 
 // Writes all of `bytes` to an open descriptor (standard output); the descriptor stays open.
 Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes);

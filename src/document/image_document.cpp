@@ -56,6 +56,8 @@ BitmapInfoHeader ImageDocument::zoomedInfo() const {
 
 void ImageDocument::setZoomShift(int32_t shift) {
   zoomShift_ = std::clamp(shift, kMinZoomShift, kMaxZoomShift);
+  // The selection no longer stands where it was taken from, as far as Clear and Cut are concerned.
+  if (selection_.active) selection_.fillHoleOnClear = false;
   RebuildZoomedInfo();
 }
 
@@ -82,6 +84,7 @@ void ImageDocument::CommitSurface(const TouchedSpans& spans) {
 void ImageDocument::RefreshZoomedView(const PixelRect& region) {
   const Bitmap32& s = surface();
   zoomedView_.render(s, zoomShift_, region.intersected(ImageArea(s)));
+  if (selection_.active) renderSelection(region);
   env_.postShowZoomedView();
 }
 
@@ -113,21 +116,43 @@ void ImageDocument::RebuildForNewSize() {
 
 Operand ImageDocument::SelectOperand() {
   Operand op;
+  if (selection_.active) {
+    op.pixels = &selection_.pixels;
+    op.displayPixels = &selection_.display;
+    op.isSelection = true;
+    return op;
+  }
   op.pixels = &committed_;
   op.displayPixels = &surface();
   return op;
 }
 
-void ImageDocument::FinishOperandInPlace(const Operand&) {
+void ImageDocument::FinishOperandInPlace(const Operand& operand) {
+  if (operand.isSelection) {
+    RebuildSelectionSurface();
+    return;
+  }
   CommitEdit();
   RefreshDisplay();
 }
 
-void ImageDocument::FinishOperandResized(const Operand&) {
+void ImageDocument::FinishOperandResized(const Operand& operand) {
+  if (operand.isSelection) {
+    RebuildSelectionSurface();
+    env_.postViewRefresh();
+    return;
+  }
   RebuildForNewSize();
 }
 
 void ImageDocument::AbandonOperand(Operand& operand) {
+  if (operand.isSelection) {
+    // The operations fail before they write in place; a result of another size is undone,
+    // and the display (perhaps a preview) is shown from the pixels again.
+    if (!operand.replaced.empty()) selection_.pixels = std::move(operand.replaced);
+    RecomposeSelection();
+    return;
+  }
   if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
   // The surface still holds the image as it was before the command, at the committed size.
   if (committed_.width == surface().width && committed_.height == surface().height) {
@@ -139,6 +164,7 @@ void ImageDocument::AbandonOperand(Operand& operand) {
 void ImageDocument::ReplaceImage(Bitmap32&& picture) {
   auto newSurface = std::make_unique<Bitmap32>(picture);  // may throw: nothing changed yet
   committed_ = std::move(picture);
+  selection_ = FloatingSelection{};  // opening a file discards the selection
   history_.Reset(std::move(newSurface));
   RebuildZoomedInfo();
 }

@@ -9,6 +9,7 @@
 // leaves the document and its history as they were.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/bitmap32.h"
@@ -16,11 +17,28 @@
 #include "core/operand.h"
 #include "core/pixel_rect.h"
 #include "core/touched_spans.h"
+#include "document/floating_selection.h"
 #include "document/undo_history.h"
 #include "document/window_environment.h"
 #include "document/zoomed_view.h"
 
 namespace pict {
+
+// Where the pixels of a lifted selection come from.
+enum class LiftSource {
+  Image,     // the committed pixels
+  FreeForm,  // the committed pixels inside the free-form outline, the background elsewhere
+  TextBox,   // the background colour, under the text typed into it
+};
+
+// What finishing a selection left for its caller: a text box's text is drawn by the window
+// layer into `box`, the part of the selection over the image.
+struct FinishedSelection {
+  bool wasActive = false;
+  bool textBox = false;
+  std::string text;
+  PixelRect box;
+};
 
 // Larger than any image: clipped to an image it becomes the whole image.
 inline constexpr PixelRect kWholeImage{0, 0, INT32_MAX, INT32_MAX};
@@ -79,6 +97,37 @@ class ImageDocument {
   void FinishOperandResized(const Operand& operand);
   void AbandonOperand(Operand& operand);
 
+  // The floating selection (see floating_selection.h). While it is active the image operations
+  // act on it, and the view shows it over the image.
+  const FloatingSelection& selection() const { return selection_; }
+  bool hasSelection() const { return selection_.active; }
+  // Lifts `area` (inside the image) into a new selection; `outline` is the closed free-form
+  // outline for LiftSource::FreeForm. Any earlier selection must have been finished.
+  void MakeSelection(const PixelRect& area, LiftSource source,
+                     std::span<const PixelPoint> outline = {});
+  // A selection that was not lifted from the image (pasted): it is always pasted back.
+  void ShowSelection(Bitmap32&& pixels, PixelPoint at);
+  // Ends the selection, pasting it back into the image as one history step when it moved or
+  // changed and `pasteBack` holds.
+  FinishedSelection FinishSelection(bool pasteBack);
+  // Clear Selection: fills the hole it left while it still stands where it was taken from
+  // (one history step), then ends it without pasting it back.
+  FinishedSelection ClearSelection();
+  // The drag of the selection by the pointer, in zoomed canvas pixels. A step returns whether
+  // the selection moved.
+  void BeginSelectionDrag(int32_t canvasX, int32_t canvasY);
+  bool DragSelectionTo(int32_t canvasX, int32_t canvasY);
+  void EndSelectionDrag();
+  // After the paste mode or the background colour changed.
+  void RecomposeSelection();
+  void setSelectionText(std::string text);
+  void setSelectionFillHole(bool fill) { selection_.fillHoleOnClear = fill; }
+  // Attributes and Clear Image: the image takes the new size, filled with the background
+  // colour, keeping its top-left part when `keepImage`; one history step. Crop: the
+  // selection's own pixels become the image; one history step.
+  void ResizeCanvas(int32_t width, int32_t height, bool keepImage);
+  FinishedSelection CropToSelection();
+
   // Replaces the image by an opened picture: the history restarts with it as its only state.
   void ReplaceImage(Bitmap32&& picture);
   // Undo and Repeat: the previous / next history state becomes the image; false when there is
@@ -95,11 +144,18 @@ class ImageDocument {
   bool InstallState(int slot, bool back);
   // Keeps the zoomed view inside the zoomed image and moves the canvas.
   void RebuildZoomedInfo();
+  // The selection's display changed: recompose it and show it again.
+  void RebuildSelectionSurface();
+  void renderSelection(const PixelRect& region);
+  // Makes `next` the image as one history step; on failure the image stays as it was.
+  void installImage(Bitmap32&& next);
+  PixelWord background() const { return env_.selectionLook().background; }
 
   WindowEnvironment& env_;
   Bitmap32 committed_;
   UndoHistory history_;  // owns every surface, the current one included
   ZoomedView zoomedView_;
+  FloatingSelection selection_;
   int32_t zoomShift_ = 0;
   std::string fileName_;
   uint16_t fileBitDepth_ = 24;

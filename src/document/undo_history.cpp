@@ -1,5 +1,6 @@
 #include "document/undo_history.h"
 
+#include <cstring>
 #include <utility>
 
 namespace pict {
@@ -10,10 +11,27 @@ void UndoHistory::Reset(std::unique_ptr<Bitmap32> surface) {
   slots_[0].stateId = ++nextStateId_;
 }
 
+std::unique_ptr<Bitmap32> UndoHistory::TakeDroppedSurface(int32_t width, int32_t height) {
+  if (topIndex == 0) return nullptr;
+  const int first = undoCount == kMaxUndo ? 0 : undoCount + 1;
+  const int last = undoCount == kMaxUndo ? 0 : undoCount + redoCount;
+  for (int i = first; i <= last; ++i) {
+    Bitmap32* s = slots_[i].surface.get();
+    if (s && s->width == width && s->height == height) return std::move(slots_[i].surface);
+  }
+  return nullptr;
+}
+
 Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed) {
   // The copy is the new surface: it starts equal to the committed pixels. Everything after it
-  // moves pointers and cannot fail.
-  auto fresh = std::make_unique<Bitmap32>(committed);
+  // moves pointers and cannot fail. A state this step drops lends its buffer when it has the
+  // size: a copy into it cannot fail, and a large picture is spared a fresh allocation (and its
+  // page faults) at every edit once the history is full.
+  std::unique_ptr<Bitmap32> fresh = TakeDroppedSurface(committed.width, committed.height);
+  if (fresh)
+    std::memcpy(fresh->pixels.data(), committed.pixels.data(), committed.byteSize());
+  else
+    fresh = std::make_unique<Bitmap32>(committed);
   if (topIndex != 0) {
     if (undoCount == kMaxUndo) {
       slots_[0].surface.reset();

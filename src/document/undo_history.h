@@ -54,6 +54,10 @@ class UndoHistory {
   uint32_t repeatGreyed = kMfGrayed;
 
  private:
+  // The surface of a state the next step drops (the oldest when the history is full, else the
+  // first undone one), when it has this size; the slot is left empty.
+  std::unique_ptr<Bitmap32> TakeDroppedSurface(int32_t width, int32_t height);
+
   struct Slot {
     std::unique_ptr<Bitmap32> surface;
     uint64_t stateId = 0;

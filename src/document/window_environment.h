@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "document/floating_selection.h"
+
 namespace pict {
 
 class WindowEnvironment {
@@ -18,6 +20,8 @@ class WindowEnvironment {
   virtual void postShowZoomedView() = 0;
   // Moves the canvas to (1, 1) in the host with the zoomed size.
   virtual void moveCanvas(int32_t zoomedWidth, int32_t zoomedHeight) = 0;
+  // The paste mode and background colour the floating selection is shown and pasted back in.
+  virtual SelectionLook selectionLook() const = 0;
 };
 
 }  // namespace pict

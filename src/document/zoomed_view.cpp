@@ -121,3 +121,59 @@ void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const Touche
 }
 
 }  // namespace pict
+
+namespace pict {
+
+void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
+                         const Bitmap32& under, PixelPoint at, int32_t zoomShift,
+                         const PixelRect& within) {
+  const PixelRect area =
+      within.intersected({at.x, at.y, at.x + picture.width, at.y + picture.height});
+  if (viewport_.empty() || area.empty()) return;
+  // Zoomed out, a zoomed pixel shows the selection's pixel at the top-left of its block, or the
+  // selection's nearest pixel where the block starts outside it.
+  const int64_t left = std::max<int64_t>(ToZoomed(area.left, zoomShift), viewport_.x);
+  const int64_t top = std::max<int64_t>(ToZoomed(area.top, zoomShift), viewport_.y);
+  const int64_t right = std::min<int64_t>(int64_t{ToZoomed(area.right - 1, zoomShift)} +
+                                              std::max(1, ToZoomed(1, zoomShift)),
+                                          int64_t{viewport_.x} + viewport_.width);
+  const int64_t bottom = std::min<int64_t>(int64_t{ToZoomed(area.bottom - 1, zoomShift)} +
+                                               std::max(1, ToZoomed(1, zoomShift)),
+                                           int64_t{viewport_.y} + viewport_.height);
+  if (right <= left || bottom <= top) return;
+  auto imageX = [&](int64_t zx) {
+    return std::clamp(ToImage(static_cast<int32_t>(zx), zoomShift), area.left, area.right - 1);
+  };
+  const size_t stride = static_cast<size_t>(viewport_.width);
+  for (int64_t zy = top; zy < bottom; ++zy) {
+    const int32_t iy =
+        std::clamp(ToImage(static_cast<int32_t>(zy), zoomShift), area.top, area.bottom - 1);
+    const int32_t sy = iy - at.y;
+    const uint32_t* src = picture.row(sy).data();
+    const uint32_t* keys = keyed ? keyed->row(sy).data() : nullptr;
+    const uint32_t* image = under.row(iy).data();
+    uint32_t* dst = pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
+                    static_cast<size_t>(left - viewport_.x);
+    if (zoomShift == 0) {
+      const size_t count = static_cast<size_t>(right - left);
+      const uint32_t* own = src + (left - at.x);
+      if (!keys) {
+        std::memcpy(dst, own, count * 4);
+        continue;
+      }
+      // The transparent paste at 100 %: a plain select per pixel, which vectorizes.
+      const uint32_t* key24 = keys + (left - at.x);
+      const uint32_t* beneath = image + left;
+      for (size_t i = 0; i < count; ++i)
+        dst[i] = (key24[i] & kColorMask) == key ? beneath[i] : own[i];
+      continue;
+    }
+    for (int64_t zx = left; zx < right; ++zx, ++dst) {
+      const int32_t ix = imageX(zx);
+      const int32_t sx = ix - at.x;
+      *dst = keys && (keys[sx] & kColorMask) == key ? image[ix] : src[sx];
+    }
+  }
+}
+
+}  // namespace pict

@@ -42,6 +42,12 @@ class ZoomedView {
   // the spans of one block row mostly fall in the same blocks: a block is averaged once for a
   // run of spans that needs the same ones.
   void render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed);
+  // Draws `picture`, whose top-left lies at image pixel `at`, over the view where it meets
+  // `within` (image pixels, inside `under`). With `keyed`, a pixel whose `keyed` word has `key`
+  // in its low 24 bits shows the pixel of `under` beneath it instead (the transparent paste
+  // mode), so the area needs no render of its own first.
+  void overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key, const Bitmap32& under,
+               PixelPoint at, int32_t zoomShift, const PixelRect& within);
   // Keeps the viewport inside a zoomed image of a new size, so that a render before the view
   // has been placed again never reads outside the surface.
   void clampTo(int32_t zoomedWidth, int32_t zoomedHeight);

@@ -3,12 +3,13 @@
 // which the document keeps as its file bit depth.
 
 #include <cstdint>
-#include <vector>
+
+#include "core/large_buffer.h"
 
 namespace pict {
 
 struct EncodedImage {
-  std::vector<uint8_t> bytes;
+  ByteBuffer bytes;
   int fileBitDepth = 0;
 };
 

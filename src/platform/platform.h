@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/bitmap32.h"
 #include "core/color.h"
+#include "core/pixel_rect.h"
 #include "core/result.h"
 #include "platform/dialog.h"
 
@@ -56,6 +59,21 @@ enum class SystemColor {
 // The canvas cursors of the tools.
 enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan };
 
+// One form of the data put on the clipboard, by its MIME type.
+struct ClipboardFormat {
+  std::string mimeType;
+  std::vector<uint8_t> bytes;
+};
+
+// The text box's font.
+struct TextFont {
+  std::string family = "Sans Serif";
+  int pointSize = 10;
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const TextFont&) const = default;
+};
+
 enum class MessageBoxButtons { Ok, YesNoCancel };
 enum class MessageBoxIcon { Information, Warning, Error, Question };
 enum class MessageBoxAnswer { Ok, Yes, No, Cancel };
@@ -79,6 +97,21 @@ class Platform {
                                               std::array<ColorRef, 16>& customColors) = 0;
   // Shows a modal dialog and returns the value its procedure passed to endDialog.
   virtual int runDialog(const DialogTemplate& dialog, DialogProcedure& procedure) = 0;
+
+  // The system clipboard. Setting it replaces what it held with these forms of one picture.
+  virtual void setClipboard(std::vector<ClipboardFormat> formats) = 0;
+  // The clipboard's bytes in `mimeType`; nullopt when it offers no such form.
+  virtual std::optional<std::vector<uint8_t>> clipboardData(std::string_view mimeType) = 0;
+  // Whether the clipboard holds a picture in any form the desktop can decode, and that picture
+  // decoded into 32-bit pixels (for the forms the program does not read itself).
+  virtual bool clipboardHasPicture() = 0;
+  virtual std::optional<Bitmap32> clipboardPicture() = 0;
+  // Draws `text` with `font` in `colour` into `box` of `surface`, wrapped at word breaks; the
+  // pixels between the glyphs keep what they hold.
+  virtual void drawText(Bitmap32& surface, const PixelRect& box, std::string_view text,
+                        const TextFont& font, PixelWord colour) = 0;
+  // The font chooser, opened on `font`; true when the user chose one (then in `font`).
+  virtual bool chooseFont(TextFont& font) = 0;
 
   // Tells the event loop that a message was posted, so that it calls the program's pump soon.
   virtual void wakeEventLoop() = 0;

@@ -18,6 +18,9 @@ class Tool {
   virtual void release(ToolEnvironment& env, const PointerEvent& event) = 0;
   // Removes any preview, releases the capture and returns to idle; commits nothing.
   virtual void cancel(ToolEnvironment& env) = 0;
+  // Called on the interface thread after the tool's helper thread asked for it
+  // (ToolEnvironment::postWork); a tool without one has nothing to do.
+  virtual void work(ToolEnvironment&) {}
 };
 
 }  // namespace pict

@@ -12,6 +12,8 @@
 // committed().
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 
 #include "core/bitmap32.h"
@@ -21,6 +23,7 @@
 #include "document/image_document.h"
 #include "document/window_environment.h"
 #include "platform/platform.h"
+#include "tools/drag_record.h"
 #include "tools/pointer_event.h"
 #include "tools/tool_state.h"
 
@@ -28,12 +31,19 @@ namespace pict {
 
 class ToolEnvironment {
  public:
-  ToolEnvironment(ImageDocument& document, ToolState& state, const PaletteColors& colors,
+  ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
                   WindowEnvironment& window, Platform& platform);
+  // Without a desktop (the batch tool, the benchmarks): no beep, cursor or repaint.
+  ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
+                  WindowEnvironment& window);
 
   // The current surface: it changes at every CommitEdit, so take it again afterwards.
   Bitmap32& surface();
   const Bitmap32& committed() const;
+  // For an edit that computes its result straight into the committed pixels and then calls
+  // CommitEdit, in the order of the image operations: the new state is the one copy made.
+  // Should it fail before the step, CommitSurface(r) puts back what the surface still shows.
+  Bitmap32& committedForInPlaceEdit();
   int32_t imageWidth() const;
   int32_t imageHeight() const;
 
@@ -46,12 +56,23 @@ class ToolEnvironment {
   void RefreshZoomedView(const PixelRect& region = kWholeImage);
   void RefreshZoomedView(const TouchedSpans& spans);
 
+  // The floating selection made by the selection tools (any earlier one has been finished by
+  // the canvas before the press reached the tool).
+  void liftSelection(const PixelRect& area, LiftSource source,
+                     std::span<const PixelPoint> outline = {});
+
   PixelWord foreground() const;
   PixelWord background() const;
   // The left button draws in the foreground colour, the right one in the background colour.
   PixelWord buttonColor(MouseButton button) const;
+  // The colour of the button that began the drag (the right one for state 1, else the left).
+  PixelWord dragColor() const;
+  // Sets the colour of a mouse button (the picker) and repaints the palette bar's boxes.
+  void setButtonColor(MouseButton button, PixelWord colour);
 
   ToolState& state() { return state_; }
+  DragRecord& drag() { return drag_; }
+  int32_t zoomShift() const { return document_.zoomShift(); }
 
   void setStatusText(int part, std::string_view text);
   void beep();
@@ -60,13 +81,27 @@ class ToolEnvironment {
   void setCapture(bool captured) { captured_ = captured; }
   bool captured() const { return captured_; }
 
+  // Work a tool's helper thread left for the interface thread: `post` (safe from any thread)
+  // asks the event loop to call the canvas back there. Unset, nothing is posted.
+  void setWorkPoster(std::function<void()> post) { postWork_ = std::move(post); }
+  void postWork() const {
+    if (postWork_) postWork_();
+  }
+
+  // Every restore, commit and refresh covers the whole image, whatever region it names: the
+  // way that copies everything on every move, kept to check the regions against.
+  void setWholeImageEdits(bool whole) { wholeImage_ = whole; }
+
  private:
   ImageDocument& document_;
   ToolState& state_;
-  const PaletteColors& colors_;
+  PaletteColors& colors_;
   WindowEnvironment& window_;
-  Platform& platform_;
+  Platform* platform_;
+  DragRecord drag_;
   bool captured_ = false;
+  bool wholeImage_ = false;
+  std::function<void()> postWork_;
 };
 
 }  // namespace pict

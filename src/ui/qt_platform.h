@@ -33,6 +33,14 @@ class QtPlatform : public QObject, public Platform {
   std::optional<ColorRef> chooseColor(ColorRef initial,
                                       std::array<ColorRef, 16>& customColors) override;
   int runDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
+  // Clipboard, text and font chooser: qt_clipboard_text.cpp.
+  void setClipboard(std::vector<ClipboardFormat> formats) override;
+  std::optional<std::vector<uint8_t>> clipboardData(std::string_view mimeType) override;
+  bool clipboardHasPicture() override;
+  std::optional<Bitmap32> clipboardPicture() override;
+  void drawText(Bitmap32& surface, const PixelRect& box, std::string_view text,
+                const TextFont& font, PixelWord colour) override;
+  bool chooseFont(TextFont& font) override;
   void wakeEventLoop() override;
   void invalidate(WindowPart part) override;
   void quit(int exitCode) override;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/mouse_button.h"
+#include "ui/selection_overlay.h"
 #include "ui/window_colours.h"
 
 namespace pict::ui {
@@ -45,7 +46,9 @@ ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
     : QWidget(parent),
       frame_(frame),
       horizontal_(new QScrollBar(Qt::Horizontal, this)),
-      vertical_(new QScrollBar(Qt::Vertical, this)) {
+      vertical_(new QScrollBar(Qt::Vertical, this)),
+      overlay_(new SelectionOverlay(frame, this)) {
+  overlay_->setParent(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held report the pointer position too.
   setMouseTracking(true);
@@ -101,7 +104,13 @@ void ViewWidget::syncFromState() {
   const int barSize = frame_.state().metrics.scrollBarThickness;
   horizontal_->setGeometry(inner, height() - inner - barSize, v.clientWidth(), barSize);
   vertical_->setGeometry(width() - inner - barSize, inner, barSize, v.clientHeight());
+  overlay_->sync(canvasOrigin());
   update();
+}
+
+QPoint ViewWidget::canvasOrigin() const {
+  const ScrollView& v = frame_.view();
+  return {kViewBorder + v.host.x + 1, kViewBorder + v.host.y + 1};
 }
 
 void ViewWidget::resizeEvent(QResizeEvent*) {
@@ -133,6 +142,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
                        static_cast<qsizetype>(area.width) * 4, QImage::Format_RGB32);
     painter.drawImage(client.x() + v.host.x + 1 + area.x, client.y() + v.host.y + 1 + area.y,
                       image);
+    overlay_->paintFrame(painter, canvasOrigin());
   }
   if (!painted_) {
     painted_ = true;

@@ -12,6 +12,10 @@
 class QScrollBar;
 
 namespace pict::ui {
+class SelectionOverlay;
+}
+
+namespace pict::ui {
 
 class ViewWidget : public QWidget {
   Q_OBJECT
@@ -19,6 +23,7 @@ class ViewWidget : public QWidget {
   ViewWidget(MainFrame& frame, QWidget* parent);
   // Takes the scroll bars' visibility, ranges and positions from the program's state.
   void syncFromState();
+  const SelectionOverlay& selectionOverlay() const { return *overlay_; }
 
  signals:
   void firstPainted();
@@ -36,10 +41,13 @@ class ViewWidget : public QWidget {
  private:
   void onBarAction(ScrollBarKind kind, QScrollBar* bar, int action);
   void forwardMouse(MouseAction action, QMouseEvent* event);
+  // Where the canvas's top-left lies in the view.
+  QPoint canvasOrigin() const;
 
   MainFrame& frame_;
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
+  SelectionOverlay* overlay_;
   bool painted_ = false;
 };
 

@@ -107,6 +107,8 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
        "--hotspot takes X,Y with each from 0 to 255"},
       {{"convert", "a.bmp", "b.bmp", "--hotspot", "5"},
        "--hotspot takes X,Y with each from 0 to 255"},
+      {{"convert", "a.bmp", "b.bmp", "--hotspot", "5,y"},
+       "--hotspot takes X,Y with each from 0 to 255"},
       {{"convert", "a.bmp", "b.bmp", "--background", "red"}, "--background takes a colour RRGGBB"},
       {{"convert", "a.bmp", "b.bmp", "--format", "tiff"}, "unknown format \"tiff\""},
       {{"convert", "a.bmp", "b.bmp", "--bogus"}, "unknown option --bogus"},

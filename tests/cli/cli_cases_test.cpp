@@ -104,7 +104,7 @@ class CliCases : public ::testing::Test {
   }
 
   fs::path dir;
-  std::vector<uint8_t> bmp;
+  ByteBuffer bmp;
 };
 
 TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
@@ -326,7 +326,7 @@ TEST_F(CliCases, EveryThreadCountGivesTheSameBytes) {
     std::string shown;
     for (const std::string& a : command) shown += a + " ";
     SCOPED_TRACE(shown);
-    std::vector<uint8_t> first;
+    ByteBuffer first;
     for (const char* threads : {"1", "2", "7"}) {
       std::vector<std::string> args = {"convert", big, (dir / "out").string(), "--threads",
                                        threads};

@@ -80,7 +80,7 @@ class ComposerCliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
-  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::string Write(const std::string& name, std::span<const uint8_t> bytes) {
     EXPECT_TRUE(WriteFileAtomically(Path(name), bytes).ok());
     return Path(name);
   }

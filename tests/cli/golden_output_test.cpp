@@ -180,7 +180,7 @@ void AddOutputs(const std::string& fixture, const Bitmap32& picture, HashTable& 
   }
   for (const OperationCase& c : OperationCases()) {
     StandaloneOperand image{Bitmap32(picture)};
-    OperationContext context(image.operand);
+    OperationContext context(image, nullptr);
     for (const std::string& op : c.operations) {
       const Status applied = ApplyOperation(context, op, c.context);
       ASSERT_TRUE(applied.ok()) << fixture << " " << op << ": " << applied.error().message;
@@ -226,10 +226,10 @@ void AddComposers(const Bitmap32& pattern, const Bitmap32& photo, HashTable& has
       for (int32_t x = 20; x < 30; ++x) m.at(x, y) = 0x00102030;
     return m;
   }();
-  std::vector<std::vector<uint8_t>> frames;
+  std::vector<ByteBuffer> frames;
   for (const Bitmap32* frame : {&pattern, &moved, &pattern})
     frames.push_back(EncodeBmp(*frame, 24)->bytes);
-  std::vector<std::vector<uint8_t>> icons, cursors;
+  std::vector<ByteBuffer> icons, cursors;
   for (const Bitmap32* picture : {&pattern, &photo}) {
     for (int bits : {24, 8}) {
       IconFileOptions options;
@@ -241,7 +241,7 @@ void AddComposers(const Bitmap32& pattern, const Bitmap32& photo, HashTable& has
     }
   }
   auto add = [&](const std::string& name, std::unique_ptr<Composition> composition,
-                 const std::vector<std::vector<uint8_t>>& inputs) {
+                 const std::vector<ByteBuffer>& inputs) {
     for (size_t i = 0; i < inputs.size(); ++i)
       ASSERT_TRUE(composition->add("input" + std::to_string(i) + ".ico", inputs[i]).ok()) << name;
     auto bytes = composition->finish();

@@ -13,6 +13,7 @@
 #include "core/result.h"
 #include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_reader.h"
+#include "formats/dib/clipboard_dib.h"
 #include "formats/dib/dib_reader.h"
 #include "formats/gif/gif_decoder.h"
 #include "formats/ico/icon_directory.h"
@@ -52,6 +53,16 @@ inline void RunDib(std::span<const uint8_t> bytes) {
   const auto result = DecodeDib(bytes);
   CheckResult(result);
   if (result.ok()) CheckPicture(result->pixels);
+}
+
+// The bytes as the clipboard's DIB block, and as its BMP form.
+inline void RunClipboardDib(std::span<const uint8_t> bytes) {
+  const auto dib = DecodeClipboardDib(bytes);
+  CheckResult(dib);
+  if (dib.ok()) CheckPicture(dib.value());
+  const auto bmp = DecodeClipboardBmp(bytes);
+  CheckResult(bmp);
+  if (bmp.ok()) CheckPicture(bmp.value());
 }
 
 inline void RunIconDirectory(std::span<const uint8_t> bytes) {

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     }
     pict::fuzz::RunBmp(*bytes);
     pict::fuzz::RunDib(*bytes);
+    pict::fuzz::RunClipboardDib(*bytes);
     pict::fuzz::RunIconDirectory(*bytes);
     pict::fuzz::RunIconComposers(*bytes);
     pict::fuzz::RunGif(*bytes);

@@ -33,6 +33,16 @@ void* AllocateNoThrow(size_t bytes) noexcept {
   return std::malloc(bytes == 0 ? 1 : bytes);
 }
 
+// The whole-picture buffers ask for huge-page alignment.
+void* AllocateAligned(size_t bytes, std::align_val_t alignment) {
+  if (ShouldFail(bytes)) throw std::bad_alloc();
+  const auto align = static_cast<size_t>(alignment);
+  const size_t rounded = (bytes + align - 1) / align * align;
+  void* p = std::aligned_alloc(align, rounded == 0 ? align : rounded);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
 }  // namespace
 
 namespace pict::testing {
@@ -60,6 +70,24 @@ void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
 }
 void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
   return AllocateNoThrow(bytes);
+}
+void* operator new(size_t bytes, std::align_val_t alignment) {
+  return AllocateAligned(bytes, alignment);
+}
+void* operator new[](size_t bytes, std::align_val_t alignment) {
+  return AllocateAligned(bytes, alignment);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, size_t, std::align_val_t) noexcept {
+  std::free(p);
 }
 void operator delete(void* p) noexcept {
   std::free(p);

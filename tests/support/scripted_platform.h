@@ -68,6 +68,17 @@ class ScriptedPlatform : public Platform {
     }
     return 0;
   }
+  // The clipboard's forms by MIME type, and a picture only the desktop can decode.
+  std::map<std::string, std::vector<uint8_t>> clipboard;
+  std::optional<Bitmap32> clipboardOtherPicture;
+  std::deque<std::optional<TextFont>> fontAnswers;
+  struct DrawnText {
+    PixelRect box;
+    std::string text;
+    TextFont font;
+    PixelWord colour;
+  };
+  std::vector<DrawnText> textsDrawn;
 
   void beep() override { ++beeps; }
   PixelWord systemColor(SystemColor color) const override { return SystemColorOf(color); }
@@ -100,6 +111,34 @@ class ScriptedPlatform : public Platform {
     script(dialog);
     if (!dialog.ended()) throw std::logic_error("dialog " + t.name + " was left open");
     return dialog.result();
+  }
+  void setClipboard(std::vector<ClipboardFormat> formats) override {
+    clipboard.clear();
+    clipboardOtherPicture.reset();
+    for (ClipboardFormat& f : formats) clipboard[f.mimeType] = std::move(f.bytes);
+  }
+  std::optional<std::vector<uint8_t>> clipboardData(std::string_view mimeType) override {
+    const auto it = clipboard.find(std::string(mimeType));
+    if (it == clipboard.end()) return std::nullopt;
+    return it->second;
+  }
+  bool clipboardHasPicture() override {
+    return !clipboard.empty() || clipboardOtherPicture.has_value();
+  }
+  std::optional<Bitmap32> clipboardPicture() override { return clipboardOtherPicture; }
+  // Stands in for the glyphs: one pixel of ink per character along the box's top row.
+  void drawText(Bitmap32& surface, const PixelRect& box, std::string_view text,
+                const TextFont& font, PixelWord colour) override {
+    textsDrawn.push_back({box, std::string(text), font, colour});
+    for (size_t i = 0; i < text.size() && box.left + static_cast<int32_t>(i) < box.right; ++i)
+      if (surface.contains(box.left + static_cast<int32_t>(i), box.top))
+        surface.at(box.left + static_cast<int32_t>(i), box.top) = colour;
+  }
+  bool chooseFont(TextFont& font) override {
+    const std::optional<TextFont> answer = take(fontAnswers, "font chooser");
+    if (!answer) return false;
+    font = *answer;
+    return true;
   }
   void wakeEventLoop() override { ++wakes; }
   void invalidate(WindowPart part) override { ++invalidations[part]; }

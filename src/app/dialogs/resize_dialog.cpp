@@ -48,24 +48,28 @@ void ResizeDialog::onCommand(DialogContext& ctx, int id) {
   }
 }
 
-void ResizeDialog::confirm(DialogContext& ctx) {
+std::optional<ResizeRequest> ReadRequestedSize(DialogContext& ctx, const char* caption) {
   // A text that is not a number reads as 0, like an empty box: both keep the dialog open.
   const int32_t width = ctx.itemInt(kResizeWidthEdit, true).value_or(0);
-  if (width == 0) return;
+  if (width == 0) return std::nullopt;
   const int32_t height = ctx.itemInt(kResizeHeightEdit, true).value_or(0);
-  if (height == 0) return;
+  if (height == 0) return std::nullopt;
   if (width < 0 || height < 0) {
-    ctx.platform().messageBox("The width and the height must be positive whole numbers.", kCaption,
+    ctx.platform().messageBox("The width and the height must be positive whole numbers.", caption,
                               MessageBoxButtons::Ok, MessageBoxIcon::Warning);
-    return;
+    return std::nullopt;
   }
   if (const Status fits = CheckImageSize(width, height); !fits) {
-    ctx.platform().messageBox(fits.error().message, kCaption, MessageBoxButtons::Ok,
+    ctx.platform().messageBox(fits.error().message, caption, MessageBoxButtons::Ok,
                               MessageBoxIcon::Warning);
-    return;
+    return std::nullopt;
   }
-  request_ = ResizeRequest{width, height};
-  ctx.endDialog(1);
+  return ResizeRequest{width, height};
+}
+
+void ResizeDialog::confirm(DialogContext& ctx) {
+  request_ = ReadRequestedSize(ctx, kCaption);
+  if (request_) ctx.endDialog(1);
 }
 
 std::optional<ResizeRequest> RunResizeDialog(Platform& platform, int32_t width, int32_t height) {

@@ -26,6 +26,10 @@ struct ResizeRequest {
   bool operator==(const ResizeRequest&) const = default;
 };
 
+// Reads the width and height boxes (kResizeWidthEdit, kResizeHeightEdit) as OK does: nullopt
+// keeps the dialog open, with a message box under `caption` for a negative or oversized size.
+std::optional<ResizeRequest> ReadRequestedSize(DialogContext& ctx, const char* caption);
+
 // OK reads both boxes as signed whole numbers. A box that reads as 0, or as no number, keeps
 // the dialog open without a word; a negative size or one over the image limits keeps it open
 // with a message box saying why. Cancel and Close end it with 0.

@@ -168,6 +168,7 @@ void ToolPanel::pressOptionCell(OptionPanel panel, uint32_t id) {
   switch (panel) {
     case OptionPanel::PasteMode:
       state_.pasteMode = static_cast<PasteMode>(id);
+      host_.onPasteModeChanged();
       break;
     case OptionPanel::LineWidth:
       state_.lineWidth = id;

@@ -32,6 +32,8 @@ class ToolPanelHost {
   virtual void dropFloatingSelection() = 0;
   // ToolState.tool has changed.
   virtual void onToolChanged() = 0;
+  // ToolState.pasteMode has changed: a floating selection shows itself in the new mode.
+  virtual void onPasteModeChanged() = 0;
 };
 
 // A control under the pointer: a tool button (its ToolId) or an option cell (its id: the value

@@ -1,14 +1,15 @@
 #include "formats/bmp/bmp_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "core/byte_writer.h"
-#include "formats/palette/palette.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/dib/dib_blocks.h"
 #include "formats/dib/row_packers.h"
+#include "formats/palette/palette.h"
 
 namespace pict {
 namespace {
@@ -58,7 +59,7 @@ void CopyRows32(std::span<const uint32_t> pixels, std::span<uint8_t> rows) {
 void PackIndexedRows(const Bitmap32& image, int bitsPerPixel, const PaletteTable& table,
                      int entries, std::span<uint8_t> rows) {
   const LookupPalette lookup(table, entries);
-  std::vector<uint32_t> dithered = image.pixels;
+  std::vector<uint32_t> dithered(image.pixels.begin(), image.pixels.end());
   DitherToPalette(image.width, image.height, dithered, table, lookup);
   if (bitsPerPixel == 8) PackRows8(image.width, image.height, dithered, lookup, rows);
   if (bitsPerPixel == 4) PackRows4(image.width, image.height, dithered, lookup, rows);
@@ -89,16 +90,18 @@ Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel) {
   info.biClrUsed = static_cast<uint32_t>(entries);
   info.biClrImportant = static_cast<uint32_t>(entries);
 
-  EncodedImage encoded;
-  encoded.fileBitDepth = bitsPerPixel;
-  std::vector<uint8_t>& bytes = encoded.bytes;
-  bytes.reserve(size_t{offBits} + imageSize);
-  ByteWriter out(bytes);
+  std::vector<uint8_t> head;
+  ByteWriter out(head);
   WriteFileHeader(out, offBits + imageSize, offBits);
   WriteInfoHeader(out, info);
   WritePalette(out, table, entries);
-  bytes.resize(size_t{offBits} + imageSize);
-  const std::span<uint8_t> rows = std::span(bytes).subspan(offBits);
+  EncodedImage encoded;
+  encoded.fileBitDepth = bitsPerPixel;
+  // Made without its bytes written: the header goes in first, and the row packers below
+  // write every byte of the rows, padding included.
+  encoded.bytes = ByteBuffer(size_t{offBits} + imageSize);
+  std::copy(head.begin(), head.end(), encoded.bytes.begin());
+  const std::span<uint8_t> rows = std::span(encoded.bytes).subspan(offBits);
 
   if (bitsPerPixel == 32) {
     CopyRows32(image.pixels, rows);

@@ -1,6 +1,7 @@
 #include "formats/dib/bmp_pixels.h"
 
 #include "core/color.h"
+#include "core/parallel.h"
 
 namespace pict {
 namespace {
@@ -49,26 +50,32 @@ Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& 
     return DibTruncated();
   }
 
-  Bitmap32 picture(layout.width, layout.height);
-  for (int32_t i = 0; i < layout.height; ++i) {
-    const uint8_t* src = bytes.data() + layout.pixelOffset + stride * static_cast<uint64_t>(i);
-    const int32_t y = layout.topDown ? i : layout.height - 1 - i;
-    const std::span<uint32_t> out = picture.row(y);
-    switch (layout.coding) {
-      case BmpCoding::Indexed:
-        UnpackIndexed(src, layout, out);
-        break;
-      case BmpCoding::Rgb24:
-        UnpackRgb24(src, out);
-        break;
-      case BmpCoding::Masked:
-        UnpackMasked(src, layout, out);
-        break;
-      case BmpCoding::Rle8:
-      case BmpCoding::Rle4:
-        break;  // handled by DecodeBmpRle
+  // Every row coding below writes every pixel; the run-length codings are DecodeBmpRle's.
+  const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;
+  Bitmap32 picture = rle ? Bitmap32(layout.width, layout.height)
+                         : Bitmap32::ForOverwrite(layout.width, layout.height);
+  // Rows are independent; a pixel costs about a cost unit.
+  ForEachRowBlock(layout.height, layout.width, WorkerCount(), [&](int32_t first, int32_t end) {
+    for (int32_t i = first; i < end; ++i) {
+      const uint8_t* src = bytes.data() + layout.pixelOffset + stride * static_cast<uint64_t>(i);
+      const int32_t y = layout.topDown ? i : layout.height - 1 - i;
+      const std::span<uint32_t> out = picture.row(y);
+      switch (layout.coding) {
+        case BmpCoding::Indexed:
+          UnpackIndexed(src, layout, out);
+          break;
+        case BmpCoding::Rgb24:
+          UnpackRgb24(src, out);
+          break;
+        case BmpCoding::Masked:
+          UnpackMasked(src, layout, out);
+          break;
+        case BmpCoding::Rle8:
+        case BmpCoding::Rle4:
+          break;  // handled by DecodeBmpRle
+      }
     }
-  }
+  });
   return picture;
 }
 

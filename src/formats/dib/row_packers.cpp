@@ -8,13 +8,15 @@ namespace pict {
 namespace {
 
 // Runs packRow(sourceRow, destinationRow) for every row both buffers hold, in parallel bands,
-// after zeroing the row so that padding and unused bits read 0.
+// after zeroing what the packer does not overwrite, so that padding and unused bits read 0:
+// at 8 bits and more it stores every pixel's bytes, below it ors bits into zeroed bytes.
 template <class PackRow>
 void ForEachRow(int32_t width, int32_t height, std::span<const uint32_t> source,
                 std::span<uint8_t> destination, int bitsPerPixel, PackRow packRow) {
   if (width <= 0 || height <= 0) return;
   const size_t w = static_cast<size_t>(width);
   const size_t rowBytes = PackedRowBytes(width, bitsPerPixel);
+  const size_t overwritten = bitsPerPixel >= 8 ? w * static_cast<size_t>(bitsPerPixel) / 8 : 0;
   const size_t rows =
       std::min({static_cast<size_t>(height), source.size() / w, destination.size() / rowBytes});
   // Packing a pixel costs about an eighth of a cost unit; past eight threads the memory, not
@@ -23,7 +25,7 @@ void ForEachRow(int32_t width, int32_t height, std::span<const uint32_t> source,
   ForEachRowBlock(static_cast<int32_t>(rows), width / 8, workers, [&](int32_t first, int32_t end) {
     for (size_t row = static_cast<size_t>(first); row < static_cast<size_t>(end); ++row) {
       uint8_t* out = destination.data() + row * rowBytes;
-      std::fill(out, out + rowBytes, uint8_t{0});
+      std::fill(out + overwritten, out + rowBytes, uint8_t{0});
       packRow(source.data() + row * w, out);
     }
   });

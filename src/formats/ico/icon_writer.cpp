@@ -144,7 +144,7 @@ Result<EncodedImage> EncodeIconFile(const Bitmap32& image, int bitsPerPixel,
   PICT_TRY(file.add(icon->entry, icon->bytes));
   auto bytes = file.finish();
   PICT_TRY(bytes);
-  return EncodedImage{std::move(bytes).value(), icon->fileBitDepth};
+  return EncodedImage{ByteBuffer(bytes->begin(), bytes->end()), icon->fileBitDepth};
 }
 
 }  // namespace pict

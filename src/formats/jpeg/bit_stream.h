@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/large_buffer.h"
+
 namespace pict::jpeg {
 
 class BitStream {
@@ -41,7 +43,7 @@ class BitStream {
 
 class StuffedByteWriter {
  public:
-  explicit StuffedByteWriter(std::vector<uint8_t>& out) : out_(out) {}
+  explicit StuffedByteWriter(ByteBuffer& out) : out_(out) {}
 
   void put(uint32_t bits, int count);  // count 0 to 32, other bits 0
   void append(const BitStream& stream);
@@ -54,7 +56,7 @@ class StuffedByteWriter {
     if (byte == 0xFF) out_.push_back(0x00);  // byte stuffing
   }
 
-  std::vector<uint8_t>& out_;
+  ByteBuffer& out_;
   uint64_t pending_ = 0;  // right-aligned
   int count_ = 0;         // 0 to 7 between calls
 };

@@ -162,8 +162,7 @@ Status CheckInput(const Bitmap32& image, const JpegOptions& options) {
 
 }  // namespace
 
-Result<std::vector<uint8_t>> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
-                                        unsigned threads) {
+Result<ByteBuffer> EncodeJpeg(const Bitmap32& image, const JpegOptions& options, unsigned threads) {
   PICT_TRY(CheckInput(image, options));
   const FrameLayout layout = MakeFrameLayout(image.width, image.height, options.greyscale,
                                              options.sampling == JpegSampling::k411);
@@ -198,7 +197,7 @@ Result<std::vector<uint8_t>> EncodeJpeg(const Bitmap32& image, const JpegOptions
   size_t codedBytes = 0;
   for (const BitStream& s : streams) codedBytes += s.fullWords().size() * sizeof(uint64_t) + 8;
   constexpr size_t kHeaderBytes = 1024;  // every segment before the data, with room to spare
-  std::vector<uint8_t> out;
+  ByteBuffer out;
   out.reserve(kHeaderBytes + codedBytes + codedBytes / 64);
 
   WriteStartOfImage(out);

@@ -25,8 +25,8 @@ struct JpegOptions {
 // The whole file for `image`. `threads` 0 uses every core; the bytes do not depend on it.
 // Fails only for an empty or oversized picture, a pixel count that does not match its size, or
 // a quality outside 0 to 100.
-Result<std::vector<uint8_t>> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
-                                        unsigned threads = 0);
+Result<ByteBuffer> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
+                              unsigned threads = 0);
 
 // A greyscale file has one unsampled component, and after writing one the options keep
 // "4:4:4", so that the dialog shows it the next time it opens. Call after a greyscale save.

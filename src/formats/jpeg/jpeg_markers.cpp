@@ -21,11 +21,11 @@ constexpr uint8_t kEoi = 0xD9;
 constexpr uint8_t kLumaId = 1, kCbId = 2, kCrId = 3;
 constexpr uint8_t kLumaTable = 0, kChromaTable = 1;
 
-void PutMarker(uint8_t code, std::vector<uint8_t>& out) {
+void PutMarker(uint8_t code, ByteBuffer& out) {
   out.push_back(kMarkerPrefix);
   out.push_back(code);
 }
-void PutU16(uint32_t value, std::vector<uint8_t>& out) {
+void PutU16(uint32_t value, ByteBuffer& out) {
   out.push_back(static_cast<uint8_t>(value >> 8));
   out.push_back(static_cast<uint8_t>(value));
 }
@@ -66,18 +66,18 @@ constexpr uint8_t Sampling(int horizontal, int vertical) {
 
 }  // namespace
 
-void WriteStartOfImage(std::vector<uint8_t>& out) {
+void WriteStartOfImage(ByteBuffer& out) {
   PutMarker(kSoi, out);
 }
 
-void WriteJfifHeader(std::vector<uint8_t>& out) {
+void WriteJfifHeader(ByteBuffer& out) {
   PutMarker(kApp0, out);
   PutU16(SegmentLength(kJfifContent.size()), out);
   out.insert(out.end(), kJfifContent.begin(), kJfifContent.end());
 }
 
 void WriteQuantizationTables(const QuantTable& luminance, const QuantTable* chrominance,
-                             std::vector<uint8_t>& out) {
+                             ByteBuffer& out) {
   // Each table: one byte of precision (high nibble 0: 8-bit entries) and id, then 64 entries.
   constexpr uint32_t kTableBytes = 1 + kBlockSize;
   static_assert(SegmentLength(kTableBytes) == 67);
@@ -91,7 +91,7 @@ void WriteQuantizationTables(const QuantTable& luminance, const QuantTable* chro
   if (chrominance) writeTable(*chrominance, kChromaTable);
 }
 
-void WriteStartOfFrame(const FrameLayout& layout, std::vector<uint8_t>& out) {
+void WriteStartOfFrame(const FrameLayout& layout, ByteBuffer& out) {
   const uint32_t components = layout.greyscale ? 1 : 3;
   PutMarker(kSof0, out);
   PutU16(SegmentLength(FrameContentBytes(components)), out);
@@ -110,7 +110,7 @@ void WriteStartOfFrame(const FrameLayout& layout, std::vector<uint8_t>& out) {
   }
 }
 
-void WriteHuffmanTables(const HuffmanSpecs& specs, bool greyscale, std::vector<uint8_t>& out) {
+void WriteHuffmanTables(const HuffmanSpecs& specs, bool greyscale, ByteBuffer& out) {
   // The class and id byte: class in the high nibble (0 DC, 1 AC), table id in the low.
   constexpr uint8_t kDcClass = 0x00, kAcClass = 0x10;
   auto writeTable = [&](const HuffmanSpec& spec, uint8_t classAndId) {
@@ -127,7 +127,7 @@ void WriteHuffmanTables(const HuffmanSpecs& specs, bool greyscale, std::vector<u
   writeTable(specs.chromaAc, kAcClass | kChromaTable);
 }
 
-void WriteStartOfScan(bool greyscale, std::vector<uint8_t>& out) {
+void WriteStartOfScan(bool greyscale, ByteBuffer& out) {
   const uint32_t components = greyscale ? 1 : 3;
   constexpr uint8_t kSpectralStart = 0, kSpectralEnd = 63, kApproximation = 0;
   PutMarker(kSos, out);
@@ -146,7 +146,7 @@ void WriteStartOfScan(bool greyscale, std::vector<uint8_t>& out) {
   out.push_back(kApproximation);
 }
 
-void WriteEndOfImage(std::vector<uint8_t>& out) {
+void WriteEndOfImage(ByteBuffer& out) {
   PutMarker(kEoi, out);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/large_buffer.h"
 #include "formats/jpeg/huffman_table.h"
 #include "formats/jpeg/jpeg_tables.h"
 
@@ -12,19 +13,19 @@ namespace pict::jpeg {
 
 struct FrameLayout;
 
-void WriteStartOfImage(std::vector<uint8_t>& out);
-void WriteJfifHeader(std::vector<uint8_t>& out);
+void WriteStartOfImage(ByteBuffer& out);
+void WriteJfifHeader(ByteBuffer& out);
 // The luminance table, and for colour pictures the chrominance table after it.
 void WriteQuantizationTables(const QuantTable& luminance, const QuantTable* chrominance,
-                             std::vector<uint8_t>& out);
-void WriteStartOfFrame(const FrameLayout& layout, std::vector<uint8_t>& out);
+                             ByteBuffer& out);
+void WriteStartOfFrame(const FrameLayout& layout, ByteBuffer& out);
 
 // The tables of one image: luminance DC and AC, then chrominance DC and AC for colour.
 struct HuffmanSpecs {
   HuffmanSpec lumaDc, lumaAc, chromaDc, chromaAc;
 };
-void WriteHuffmanTables(const HuffmanSpecs& specs, bool greyscale, std::vector<uint8_t>& out);
-void WriteStartOfScan(bool greyscale, std::vector<uint8_t>& out);
-void WriteEndOfImage(std::vector<uint8_t>& out);
+void WriteHuffmanTables(const HuffmanSpecs& specs, bool greyscale, ByteBuffer& out);
+void WriteStartOfScan(bool greyscale, ByteBuffer& out);
+void WriteEndOfImage(ByteBuffer& out);
 
 }  // namespace pict::jpeg

@@ -198,8 +198,9 @@ Result<JpegPicture> DecodeJpeg(std::span<const uint8_t> bytes) {
   if (!Start(session) || !ReadHeader(session, bytes)) return Stopped(session.errors);
   PICT_TRY(CheckImageSize(session.cinfo.image_width, session.cinfo.image_height));
 
-  Bitmap32 picture(static_cast<int32_t>(session.cinfo.image_width),
-                   static_cast<int32_t>(session.cinfo.image_height));
+  // ReadPixels writes every row or fails.
+  Bitmap32 picture = Bitmap32::ForOverwrite(static_cast<int32_t>(session.cinfo.image_width),
+                                            static_cast<int32_t>(session.cinfo.image_height));
   std::vector<uint8_t> cmykRow;
   if (IsCmyk(session.cinfo.jpeg_color_space)) {
     cmykRow.resize(static_cast<size_t>(picture.width) * kCmykComponents);

@@ -232,7 +232,9 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
 
   DecodedPng decoded;
   decoded.bitsPerPixel = static_cast<uint16_t>(ihdr.bit_depth * ChannelsOf(ihdr.color_type));
-  decoded.pixels = Bitmap32(static_cast<int32_t>(ihdr.width), static_cast<int32_t>(ihdr.height));
+  // Both decodes write every row or fail.
+  decoded.pixels =
+      Bitmap32::ForOverwrite(static_cast<int32_t>(ihdr.width), static_cast<int32_t>(ihdr.height));
   PICT_TRY(ihdr.interlace_method == SPNG_INTERLACE_NONE
                ? DecodeRowByRow(ctx, format, decoded.pixels)
                : DecodeWhole(ctx, format, decoded.pixels));

@@ -72,7 +72,7 @@ class ColourIndex {
 };
 
 int Append(spng_ctx*, void* user, void* data, size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(user);
+  auto* out = static_cast<ByteBuffer*>(user);
   const auto* bytes = static_cast<const uint8_t*>(data);
   out->insert(out->end(), bytes, bytes + length);
   return 0;
@@ -85,13 +85,13 @@ Error Failed(int code) {
 
 // Rows `top` to `top + rows - 1` of `image` as a whole PNG file: indices into the palette of
 // `palette` when it is given, else red, green and blue.
-Result<std::vector<uint8_t>> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows,
-                                        ColourIndex* palette, const Compression& compression) {
+Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows,
+                              ColourIndex* palette, const Compression& compression) {
   SpngContext session(SPNG_CTX_ENCODER);
   if (!session)
     return MakeError(ErrorCode::Io, "There is not enough memory to write the PNG file.");
   spng_ctx* ctx = session.get();
-  std::vector<uint8_t> bytes;
+  ByteBuffer bytes;
   spng_set_png_stream(ctx, Append, &bytes);
   spng_set_option(ctx, SPNG_IMG_COMPRESSION_LEVEL, compression.level);
   spng_set_option(ctx, SPNG_IMG_COMPRESSION_STRATEGY, compression.strategy);

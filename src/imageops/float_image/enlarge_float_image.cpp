@@ -12,12 +12,13 @@ namespace pict {
 namespace {
 
 using Weights = EnlargementKernel::Weights;
+using PhaseWeights = EnlargementKernel::PhaseWeights;
 
-// Six taps, tap(0) .. tap(5), weighted and summed in extended precision from the first to the
-// last. The three channels share each weight as it is loaded, which keeps every channel's sum
-// in the same order as one channel at a time.
+// The reference: six taps, tap(0) .. tap(5), weighted and summed in extended precision from
+// the first to the last. The three channels share each weight as it is loaded, which keeps
+// every channel's sum in the same order as one channel at a time.
 template <class Tap>
-YuvCell Interpolate(const Tap& tap, const Weights& w) {
+YuvCell InterpolateExactly(const Tap& tap, const Weights& w) {
   const YuvCell& first = tap(0);
   long double y = w[0] * first.y;
   long double u = w[0] * first.u;
@@ -30,6 +31,14 @@ YuvCell Interpolate(const Tap& tap, const Weights& w) {
     v += weight * c.v;
   }
   return {static_cast<float>(y), static_cast<float>(u), static_cast<float>(v)};
+}
+
+// The same sums in double where the bound settles all three, else the reference.
+template <class Tap>
+YuvCell Interpolate(const Tap& tap, const PhaseWeights& w) {
+  YuvCell out;
+  if (SettledCell(tap, w.fast, out)) return out;
+  return InterpolateExactly(tap, w.exact);
 }
 
 }  // namespace
@@ -45,11 +54,12 @@ std::vector<std::array<long double, 6>> EnlargementPhases(int32_t factor) {
   return table;
 }
 
-EnlargementKernel::EnlargementKernel(int32_t factor) : factor_(factor) {
+EnlargementKernel::EnlargementKernel(int32_t factor, double boundScale) : factor_(factor) {
   for (const Weights& w : EnlargementPhases(factor)) {
     Weights reversed;
     std::reverse_copy(w.begin(), w.end(), reversed.begin());
-    phases_.push_back({w, reversed});
+    phases_.push_back(
+        {{w, MakeFastTaps(w, boundScale)}, {reversed, MakeFastTaps(reversed, boundScale)}});
   }
 }
 
@@ -94,7 +104,7 @@ EnlargementKernel::Source EnlargementKernel::sourceOf(int32_t p, int32_t length)
 }
 
 void EnlargementKernel::interpolateRows(const YuvCell* const taps[6], int32_t width,
-                                        const Weights& weights, YuvCell* out) {
+                                        const PhaseWeights& weights, YuvCell* out) {
   for (int32_t x = 0; x < width; ++x) {
     out[x] = Interpolate([taps, x](int j) -> const YuvCell& { return taps[j][x]; }, weights);
   }

@@ -7,6 +7,7 @@
 
 #include "core/parallel.h"
 #include "core/result.h"
+#include "imageops/float_image/fast_taps.h"
 #include "imageops/float_image/float_image.h"
 
 namespace pict {
@@ -23,12 +24,20 @@ std::vector<std::array<long double, 6>> EnlargementPhases(int32_t factor);
 // are interpolated with six taps, i - 2 .. i + 3, whole positions copy their sample, and the
 // floor(factor / 2) outputs at each end copy the edge sample, with no extrapolation. The
 // products and sums run in extended precision from the first tap to the last; results are
-// stored in single precision.
+// stored in single precision. The sums are first tried in double (fast_taps.h), which gives
+// those results bit for bit wherever its error bound settles them.
 class EnlargementKernel {
  public:
   using Weights = std::array<long double, 6>;
+  // The weights of one offset: in extended precision, and in double with their bound.
+  struct PhaseWeights {
+    Weights exact;
+    FastTaps fast;
+  };
 
-  explicit EnlargementKernel(int32_t factor);  // factor >= 1
+  // factor >= 1. `boundScale` multiplies the double sums' error bounds: tests make it huge to
+  // send every sum to the extended-precision reference.
+  explicit EnlargementKernel(int32_t factor, double boundScale = 1.0);
 
   int32_t factor() const { return factor_; }
 
@@ -41,18 +50,18 @@ class EnlargementKernel {
   // (weights null), or the taps sample - 2 .. sample + 3 with `weights`.
   struct Source {
     int32_t sample;
-    const Weights* weights;
+    const PhaseWeights* weights;
   };
   Source sourceOf(int32_t p, int32_t length) const;
 
   // One output row from the six tap rows of `source.weights`, each `width` cells long.
-  static void interpolateRows(const YuvCell* const taps[6], int32_t width, const Weights& weights,
-                              YuvCell* out);
+  static void interpolateRows(const YuvCell* const taps[6], int32_t width,
+                              const PhaseWeights& weights, YuvCell* out);
 
  private:
   struct Phase {
-    Weights forward;   // for offset t
-    Weights backward;  // for 1 - t: the same weights reversed
+    PhaseWeights forward;   // for offset t
+    PhaseWeights backward;  // for 1 - t: the same weights reversed
   };
 
   int32_t factor_;

@@ -2,40 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "core/grouped_number.h"
+#include "core/large_buffer.h"
 #include "imageops/float_image/yuv.h"
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace pict {
 
-namespace {
-
-// Large images are aligned to and advised into huge pages where the system offers them: the
-// operations touch every cell once in a fresh buffer, and with small pages the page faults
-// cost as much as the arithmetic.
-constexpr size_t kHugePage = size_t{2} << 20;
-
-YuvCell* AllocateCells(size_t count) {
-  const size_t bytes = count * sizeof(YuvCell);
-  if (bytes < 2 * kHugePage) return static_cast<YuvCell*>(std::malloc(bytes));
-  const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  void* memory = std::aligned_alloc(kHugePage, rounded);
-#if defined(MADV_HUGEPAGE)
-  if (memory) madvise(memory, rounded, MADV_HUGEPAGE);
-#endif
-  return static_cast<YuvCell*>(memory);
-}
-
-}  // namespace
-
 void FloatImage::FreeCells::operator()(YuvCell* cells) const {
-  std::free(cells);
+  FreeLargeBuffer(cells, bytes);
 }
 
 Result<FloatImage> FloatImage::Allocate(int32_t width, int32_t height) {
@@ -44,7 +21,13 @@ Result<FloatImage> FloatImage::Allocate(int32_t width, int32_t height) {
   }
   const size_t count =
       static_cast<size_t>(width + 2 * kBorder) * static_cast<size_t>(height + 2 * kBorder);
-  Cells cells(count <= SIZE_MAX / sizeof(YuvCell) ? AllocateCells(count) : nullptr);
+  Cells cells(nullptr, FreeCells{count * sizeof(YuvCell)});
+  if (count <= SIZE_MAX / sizeof(YuvCell)) {
+    try {
+      cells.reset(static_cast<YuvCell*>(AllocateLargeBuffer(count * sizeof(YuvCell))));
+    } catch (const std::bad_alloc&) {  // answered below
+    }
+  }
   if (!cells) {
     return MakeError(ErrorCode::TooLarge, "There is not enough memory for a working image of " +
                                               GroupedNumber(width) + " x " + GroupedNumber(height) +

@@ -60,6 +60,7 @@ class FloatImage {
 
  private:
   struct FreeCells {
+    size_t bytes = 0;
     void operator()(YuvCell* cells) const;
   };
   using Cells = std::unique_ptr<YuvCell[], FreeCells>;

@@ -30,7 +30,7 @@ std::array<long double, 6> Lanczos3Weights(long double t) {
   const long double cv = std::cos(v);
   const long double su = kHalfRootThree * sv + 0.5L * cv;  // sin u
   const long double cu = kHalfRootThree * cv - 0.5L * sv;  // cos u
-  const long double s = su * (3.0L - 4.0L * su * su);  // sin(3u) = sin(pi t)
+  const long double s = su * (3.0L - 4.0L * su * su);      // sin(3u) = sin(pi t)
   const long double half = 0.5L * su;
   const long double rootCos = kHalfRootThree * cu;
   // sin(pi a) and sin(pi a / 3) for a = t + 2, t + 1, t, 1 - t, 2 - t, 3 - t.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "imageops/float_image/fast_yuv.h"
 #include "imageops/float_image/yuv.h"
 
 namespace pict {
@@ -128,8 +129,13 @@ void AverageRow(const RowsFrom& rowAt, const AreaFootprint& rows,
   }
 }
 
+// The cells are exact, so the conversion in double needs no bound of its own; the rare
+// channel it cannot settle takes the extended-precision conversion.
 void ConvertRow(const YuvCell* row, int32_t width, uint32_t* out) {
-  for (int32_t x = 0; x < width; ++x) out[x] = YuvToRgb(row[x]);
+  for (int32_t x = 0; x < width; ++x) {
+    const YuvCell& c = row[x];
+    if (!fast::YuvToRgbWithin(c.y, c.u, c.v, 0, 0, 0, out[x])) out[x] = YuvToRgb(c);
+  }
 }
 
 int32_t FirstRowOf(const AreaFootprint& f) {

@@ -19,7 +19,7 @@ namespace {
 
 Result<Bitmap32> NewPixels(int32_t width, int32_t height) {
   try {
-    return Bitmap32(width, height);
+    return Bitmap32::ForOverwrite(width, height);  // the write-back fills every pixel
   } catch (const std::bad_alloc&) {
     return MakeError(ErrorCode::TooLarge, "There is not enough memory for the resized picture.");
   }

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <mutex>
 #include <new>
-#include <system_error>
 #include <vector>
 
 #include "core/parallel.h"
@@ -146,55 +143,9 @@ class Pipeline {
   std::vector<const YuvCell*> rows_;
 };
 
-// The result buffer. The standard container zero-fills it in one pass that no worker can share,
-// so it is made on a thread of its own while the workers compute their first blocks into
-// buffers of their own; get() waits for it. A single worker makes it itself: one worker means
-// no helper thread at all.
-class BackgroundPixels {
- public:
-  BackgroundPixels(int32_t width, int32_t height, unsigned workers) {
-    if (WorkerCount(workers) <= 1) {
-      make(width, height);
-      return;
-    }
-    try {
-      maker_ = StartThread([this, width, height] { make(width, height); });
-    } catch (const std::system_error&) {
-      make(width, height);
-    } catch (const std::bad_alloc&) {
-      make(width, height);
-    }
-  }
-  ~BackgroundPixels() { finish(); }
-  BackgroundPixels(const BackgroundPixels&) = delete;
-  BackgroundPixels& operator=(const BackgroundPixels&) = delete;
-
-  // The buffer, or nullptr when the memory could not be had. Safe to call from any worker.
-  Bitmap32* get() {
-    finish();
-    return made_ ? &pixels_ : nullptr;
-  }
-
- private:
-  void make(int32_t width, int32_t height) {
-    try {
-      pixels_ = Bitmap32(width, height);
-      made_ = true;
-    } catch (const std::bad_alloc&) {
-      made_ = false;
-    }
-  }
-  void finish() {
-    std::call_once(finished_, [this] {
-      if (maker_.joinable()) maker_.join();
-    });
-  }
-
-  Bitmap32 pixels_;
-  bool made_ = false;
-  std::jthread maker_;
-  std::once_flag finished_;
-};
+Error OutOfMemory() {
+  return MakeError(ErrorCode::TooLarge, "There is not enough memory to resize the picture.");
+}
 
 }  // namespace
 
@@ -221,34 +172,25 @@ Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32
   const Plan plan(source, targetWidth, targetHeight);
   const int64_t cellsPerTargetRow = int64_t{plan.widenedWidth} * plan.writeBack.maxRowsPerTarget();
   const unsigned blocks = RowBlockCount(targetHeight, cellsPerTargetRow, workers);
-  BackgroundPixels result(targetWidth, targetHeight, workers);
+  Bitmap32 target;
+  try {
+    target = Bitmap32::ForOverwrite(targetWidth, targetHeight);  // the blocks write every row
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
   std::atomic<bool> outOfMemory{false};
   ForEachBlock(blocks, workers, [&](size_t b) {
     try {
       const BlockRange rows = RangeOfBlock(static_cast<size_t>(targetHeight), blocks, b);
-      const auto begin = static_cast<int32_t>(rows.first);
-      const auto end = static_cast<int32_t>(rows.last);
-      const size_t count = static_cast<size_t>(end - begin) * static_cast<size_t>(targetWidth);
-      const auto staged = std::make_unique_for_overwrite<uint32_t[]>(count);
       Pipeline pipeline(plan);
-      for (int32_t j = begin; j < end; ++j)
-        pipeline.writeTargetRow(j, staged.get() + static_cast<size_t>(j - begin) * targetWidth);
-      Bitmap32* target = result.get();
-      if (!target) {
-        outOfMemory = true;
-        return;
-      }
-      std::copy(staged.get(), staged.get() + count,
-                target->pixels.data() + static_cast<size_t>(begin) * targetWidth);
+      for (auto j = static_cast<int32_t>(rows.first); j < static_cast<int32_t>(rows.last); ++j)
+        pipeline.writeTargetRow(j, target.pixels.data() + static_cast<size_t>(j) * targetWidth);
     } catch (const std::bad_alloc&) {
       outOfMemory = true;
     }
   });
-  Bitmap32* target = result.get();
-  if (outOfMemory || !target) {
-    return MakeError(ErrorCode::TooLarge, "There is not enough memory to resize the picture.");
-  }
-  return std::move(*target);
+  if (outOfMemory) return OutOfMemory();
+  return target;
 }
 
 }  // namespace pict

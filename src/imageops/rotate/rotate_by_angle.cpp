@@ -8,8 +8,7 @@
 #include "core/image_limits.h"
 #include "imageops/decimal_text.h"
 #include "imageops/float_image/float_image.h"
-#include "imageops/rotate/padded_canvas.h"
-#include "imageops/rotate/quarter_turns.h"
+#include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/rotate_float_image.h"
 #include "imageops/rotate/rotated_canvas_size.h"
 #include "imageops/rotate/split_rotation_angle.h"
@@ -28,16 +27,15 @@ Result<Bitmap32> Rotate(const Bitmap32& picture, long double degrees, PixelWord 
   const auto canvasWidth = static_cast<int32_t>(size.width);
   const auto canvasHeight = static_cast<int32_t>(size.height);
 
-  Bitmap32 canvas =
-      PlaceOnCanvas(picture, canvasWidth, canvasHeight, (canvasWidth - picture.width) / 2,
-                    (canvasHeight - picture.height) / 2, fill, workers);
-  {
-    Result<FloatImage> source = BuildFloatImage(canvas, workers);
-    PICT_TRY(source);
-    PICT_TRY(RotateFloatImage(source.value(), picture.width, picture.height, split.residualRadians,
-                              fill, canvas, workers));
-  }  // the float image goes before the quarter turn makes its copy
-  return TurnByQuarters(std::move(canvas), split.quarterTurns);
+  Result<FloatImage> source = BuildFramedPicture(picture, fill, workers);
+  PICT_TRY(source);
+  const bool across = split.quarterTurns % 2 == 1;
+  // The resample writes every pixel.
+  Bitmap32 turned = Bitmap32::ForOverwrite(across ? canvasHeight : canvasWidth,
+                                           across ? canvasWidth : canvasHeight);
+  PICT_TRY(RotateFloatImage(source.value(), canvasWidth, canvasHeight, split.residualRadians,
+                            split.quarterTurns, fill, turned, workers));
+  return turned;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/grouped_number.h"
 #include "imageops/float_image/lanczos3.h"
@@ -22,6 +23,8 @@ struct RotationFrame {
   int32_t canvasWidth, canvasHeight;
   int64_t firstColumn, lastColumn;  // integer source positions accepted across
   int64_t firstRow, lastRow;        // and in storage-row direction
+  // The source's cell column and row 0 are canvas cell column firstColumn and row firstRow:
+  // the framed picture holds just the canvas cells that the accepted positions' taps read.
   long double sine, cosine;
   float centreX, centreY;
   PixelWord fill;
@@ -43,7 +46,8 @@ PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
   // window keeps all 6 x 6 taps inside the cells, border included.
   long double sumY = 0, sumU = 0, sumV = 0;
   for (int j = 0; j < 6; ++j) {
-    const YuvCell* cells = f.source.cellRow(static_cast<int32_t>(iy) + j) + ix;
+    const YuvCell* cells =
+        f.source.cellRow(static_cast<int32_t>(iy - f.firstRow) + j) + (ix - f.firstColumn);
     long double rowY = 0, rowU = 0, rowV = 0;
     for (int i = 0; i < 6; ++i) {
       rowY += cells[i].y * wx[i];
@@ -64,45 +68,118 @@ PixelWord SampleFastOrReference(const RotationFrame& f, long double x, long doub
   const SplitCoordinate sy = SplitCoordinateOf(y);
   if (!Inside(f, sx.whole, sy.whole)) return f.fill;
   PixelWord pixel;
-  if (f.sampler.sample(f.source.cellRow(static_cast<int32_t>(sy.whole)) + sx.whole,
+  if (f.sampler.sample(f.source.cellRow(static_cast<int32_t>(sy.whole - f.firstRow)) +
+                           (sx.whole - f.firstColumn),
                        static_cast<size_t>(f.source.stride()), sx, sy, pixel)) {
     return pixel;
   }
   return SamplePixel(f, x, y);
 }
 
-void RotateRows(const RotationFrame& f, int64_t firstRow, int64_t endRow, Bitmap32& out) {
+// Where destination pixel (X, Y) lies on the canvas before the quarter turns, in image
+// coordinates: column = column0 + columnPerX X + columnPerY Y, and the same for the row.
+struct QuarterTurnMap {
+  int32_t destinationWidth, destinationHeight;
+  int64_t column0, columnPerX, columnPerY;
+  int64_t row0, rowPerX, rowPerY;
+};
+
+// A clockwise turn by q quarters takes canvas pixel (c, r) of W x H to (c, r), (H - 1 - r, c),
+// (W - 1 - c, H - 1 - r) or (r, W - 1 - c); this is its inverse.
+QuarterTurnMap MapForQuarterTurns(int32_t w, int32_t h, int32_t quarterTurns) {
+  switch (quarterTurns) {
+    case 1:
+      return {h, w, 0, 0, 1, h - 1, -1, 0};
+    case 2:
+      return {w, h, w - 1, -1, 0, h - 1, 0, -1};
+    case 3:
+      return {h, w, w - 1, 0, -1, 0, 1, 0};
+    default:
+      return {w, h, 0, 1, 0, 0, 0, 1};
+  }
+}
+
+// The first of 0 .. n - 1 where `past` holds, or n; `past` holds from some point on.
+template <class Past>
+int32_t FirstWhere(int32_t n, const Past& past) {
+  int32_t low = 0, high = n;
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (past(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+// The run of 0 .. n - 1 where first <= whole(x) <= last, for a `whole` that is monotone in x.
+template <class Whole>
+std::pair<int32_t, int32_t> RunWithin(int32_t n, int64_t first, int64_t last, const Whole& whole) {
+  if (whole(0) <= whole(n - 1)) {
+    return {FirstWhere(n, [&](int32_t x) { return whole(x) >= first; }),
+            FirstWhere(n, [&](int32_t x) { return whole(x) > last; })};
+  }
+  return {FirstWhere(n, [&](int32_t x) { return whole(x) <= last; }),
+          FirstWhere(n, [&](int32_t x) { return whole(x) < first; })};
+}
+
+void RotateRows(const RotationFrame& f, const QuarterTurnMap& map, int32_t firstRow, int32_t endRow,
+                Bitmap32& out) {
   // Centred coordinates: u across, v upward like storage rows; both are halves and exact in
   // single precision.
   const float halfWidth = static_cast<float>(f.canvasWidth) / 2;
   const float halfHeight = static_cast<float>(f.canvasHeight) / 2;
-  for (int64_t r = firstRow; r < endRow; ++r) {  // r = 0 is the top row
-    const float v = halfHeight - 0.5f - static_cast<float>(r);
-    const long double vSine = v * f.sine;
-    const long double vCosine = v * f.cosine;
-    uint32_t* row = out.pixels.data() + static_cast<size_t>(f.canvasHeight - 1 - r) *
-                                            static_cast<size_t>(f.canvasWidth);
-    for (int32_t column = 0; column < f.canvasWidth; ++column) {
+  const int32_t width = map.destinationWidth;
+  for (int32_t y = firstRow; y < endRow; ++y) {  // y = 0 is the top row
+    uint32_t* row = out.pixels.data() +
+                    static_cast<size_t>(map.destinationHeight - 1 - y) * static_cast<size_t>(width);
+    auto source = [&](int32_t x) {
+      const int64_t column = map.column0 + map.columnPerX * x + map.columnPerY * y;
+      const int64_t r = map.row0 + map.rowPerX * x + map.rowPerY * y;
       const float u = static_cast<float>(column) - halfWidth + 0.5f;
-      const long double x = u * f.cosine - vSine + f.centreX;
-      const long double y = u * f.sine + vCosine + f.centreY;
-      row[column] = SampleFastOrReference(f, x, y);
+      const float v = halfHeight - 0.5f - static_cast<float>(r);
+      const long double vSine = v * f.sine;
+      const long double vCosine = v * f.cosine;
+      return std::pair<long double, long double>(u * f.cosine - vSine + f.centreX,
+                                                 u * f.sine + vCosine + f.centreY);
+    };
+    // Along a destination row either u or v steps by one, and every step of the position's
+    // arithmetic rounds monotonically, so both whole parts are monotone in x and the pixels
+    // that pass the acceptance test form one run. It is found with that very test; the
+    // pixels outside it are the fill without computing their positions.
+    const auto across = RunWithin(width, f.firstColumn, f.lastColumn, [&](int32_t x) {
+      return SplitCoordinateOf(source(x).first).whole;
+    });
+    const auto upward = RunWithin(width, f.firstRow, f.lastRow, [&](int32_t x) {
+      return SplitCoordinateOf(source(x).second).whole;
+    });
+    const int32_t begin = std::max(across.first, upward.first);
+    const int32_t end = std::max(begin, std::min(across.second, upward.second));
+    std::fill(row, row + begin, f.fill);
+    for (int32_t x = begin; x < end; ++x) {
+      const auto [sourceX, sourceY] = source(x);
+      row[x] = SampleFastOrReference(f, sourceX, sourceY);
     }
+    std::fill(row + end, row + width, f.fill);
   }
 }
 
 }  // namespace
 
-Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
-                        long double radians, PixelWord fill, Bitmap32& destination,
-                        unsigned workers, const SamplerOptions& sampling) {
-  const int32_t canvasWidth = source.width();
-  const int32_t canvasHeight = source.height();
-  const bool fits = width >= 1 && height >= 1 && canvasWidth - width >= 2 &&
-                    canvasHeight - height >= 2 && destination.width == canvasWidth &&
-                    destination.height == canvasHeight &&
-                    destination.pixelCount() ==
-                        static_cast<size_t>(canvasWidth) * static_cast<size_t>(canvasHeight);
+Status RotateFloatImage(const FloatImage& source, int32_t canvasWidth, int32_t canvasHeight,
+                        long double radians, int32_t quarterTurns, PixelWord fill,
+                        Bitmap32& destination, unsigned workers, const SamplerOptions& sampling) {
+  const int32_t width = source.width() - 2;
+  const int32_t height = source.height() - 2;
+  const QuarterTurnMap map = MapForQuarterTurns(canvasWidth, canvasHeight, quarterTurns);
+  const bool fits = width >= 1 && height >= 1 && quarterTurns >= 0 && quarterTurns <= 3 &&
+                    canvasWidth - width >= 2 && canvasHeight - height >= 2 &&
+                    destination.width == map.destinationWidth &&
+                    destination.height == map.destinationHeight &&
+                    destination.pixelCount() == static_cast<size_t>(map.destinationWidth) *
+                                                    static_cast<size_t>(map.destinationHeight);
   if (!fits) {
     return MakeError(ErrorCode::InvalidArgument,
                      "A " + GroupedNumber(width) + " x " + GroupedNumber(height) +
@@ -126,12 +203,13 @@ Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
                             FastSampler(sampling)};
   // The turned picture covers the middle rows far more than the top and bottom ones, so the
   // rows go out in small chunks to whichever thread is free.
-  const auto chunks = static_cast<unsigned>((canvasHeight + kChunkRows - 1) / kChunkRows);
+  const int32_t rows = map.destinationHeight;
+  const auto chunks = static_cast<unsigned>((rows + kChunkRows - 1) / kChunkRows);
   const unsigned threads =
-      std::min(std::max(1u, workers), RowBlockCount(canvasHeight, canvasWidth, workers));
+      std::min(std::max(1u, workers), RowBlockCount(rows, map.destinationWidth, workers));
   ForEachBlock(chunks, threads, [&](size_t chunk) {
     const int32_t first = static_cast<int32_t>(chunk) * kChunkRows;
-    RotateRows(frame, first, std::min(canvasHeight, first + kChunkRows), destination);
+    RotateRows(frame, map, first, std::min(rows, first + kChunkRows), destination);
   });
   return Status::Ok();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The resampler of the custom rotation and the rotation series: turns the picture held in a
-// padded float image by a residual angle of at most 45 degrees with a separable Lanczos-3
+// framed float image by a residual angle of at most 45 degrees with a separable Lanczos-3
 // filter.
 
 #include <cstdint>
@@ -12,17 +12,20 @@
 
 namespace pict {
 
-// `source` is the padded canvas, W' x H', with the width x height picture centred in it as
-// PlaceOnCanvas puts it: its left column at (W' - width) / 2 and its bottom storage row at
-// (H' - height) / 2, both at least 1. Writes the picture turned clockwise on screen by
-// `radians` into `destination`, a W' x H' bitmap, which may be the very pixels the source was
-// built from. Pixels whose source position lies more than a pixel outside the picture get
-// `fill` exactly. Rows are split over up to `workers` threads; the result does not depend on
-// their number, nor on `sampling`, which only picks the arithmetic that gets there. Fails,
-// writing nothing, when the sizes do not fit together.
-Status RotateFloatImage(const FloatImage& source, int32_t width, int32_t height,
-                        long double radians, PixelWord fill, Bitmap32& destination,
-                        unsigned workers = WorkerCount(),
+// The turn of a width x height picture centred on a canvasWidth x canvasHeight canvas of `fill`:
+// the picture's left column at canvas column (canvasWidth - width) / 2 and its bottom storage
+// row at (canvasHeight - height) / 2, with at least a pixel of margin on every side. `source`
+// is the picture as BuildFramedPicture makes it, so width and height are its own less two.
+// Writes the canvas turned clockwise on screen by `radians` and then by `quarterTurns`
+// (0 to 3) whole quarters into `destination`: canvasWidth x canvasHeight for an even number of
+// quarters, canvasHeight x canvasWidth for an odd one. Each pixel is computed where the
+// quarter turns put it, so they cost nothing. Pixels whose source position lies more than a
+// pixel outside the picture get `fill` exactly. Rows are split over up to `workers` threads;
+// the result does not depend on their number, nor on `sampling`, which only picks the
+// arithmetic that gets there. Fails, writing nothing, when the sizes do not fit together.
+Status RotateFloatImage(const FloatImage& source, int32_t canvasWidth, int32_t canvasHeight,
+                        long double radians, int32_t quarterTurns, PixelWord fill,
+                        Bitmap32& destination, unsigned workers = WorkerCount(),
                         const SamplerOptions& sampling = {});
 
 }  // namespace pict

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/image_limits.h"
-#include "imageops/rotate/padded_canvas.h"
+#include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/quarter_turns.h"
 #include "imageops/rotate/rotate_float_image.h"
 #include "imageops/rotate/split_rotation_angle.h"
@@ -34,12 +34,10 @@ Result<RotationSeries> RotationSeries::Prepare(const Bitmap32& image, unsigned w
   }
   const PixelWord fill = image.at(0, 0);
   try {
-    const auto side = static_cast<int32_t>(layout.side);
-    const Bitmap32 canvas = PlaceOnCanvas(image, side, side, static_cast<int32_t>(layout.left),
-                                          static_cast<int32_t>(layout.bottom), fill, workers);
-    Result<FloatImage> source = BuildFloatImage(canvas, workers);
+    Result<FloatImage> source = BuildFramedPicture(image, fill, workers);
     PICT_TRY(source);
-    return RotationSeries(std::move(source.value()), image.width, image.height, fill, workers);
+    return RotationSeries(std::move(source.value()), static_cast<int32_t>(layout.side), fill,
+                          workers);
   } catch (const std::bad_alloc&) {
     return OutOfMemory();
   }
@@ -63,7 +61,7 @@ Status RotationSeries::renderFrames(std::span<const uint32_t> angles, const Fram
   try {
     Bitmap32 canvas(side(), side());
     for (Group& group : groups) {
-      PICT_TRY(RotateFloatImage(source_, width_, height_, group.residualRadians, fill_, canvas,
+      PICT_TRY(RotateFloatImage(source_, side(), side(), group.residualRadians, 0, fill_, canvas,
                                 workers_));
       std::sort(group.anglesAndQuarterTurns.begin(), group.anglesAndQuarterTurns.end());
       for (const auto& [degrees, quarterTurns] : group.anglesAndQuarterTurns) {

@@ -15,11 +15,11 @@ namespace pict {
 
 class RotationSeries {
  public:
-  // Places `image` on the series canvas and builds the working image. Fails when the canvas
-  // would exceed the size limits or memory runs out.
+  // Builds the working image of `image` in its frame of fill for the series canvas. Fails when
+  // the canvas would exceed the size limits or memory runs out.
   static Result<RotationSeries> Prepare(const Bitmap32& image, unsigned workers = WorkerCount());
 
-  int32_t side() const { return source_.width(); }
+  int32_t side() const { return side_; }
   PixelWord fill() const { return fill_; }
 
   using FrameSink = std::function<Status(uint32_t degrees, const Bitmap32& frame)>;
@@ -31,16 +31,11 @@ class RotationSeries {
   Status renderFrames(std::span<const uint32_t> angles, const FrameSink& sink) const;
 
  private:
-  RotationSeries(FloatImage source, int32_t width, int32_t height, PixelWord fill, unsigned workers)
-      : source_(std::move(source)),
-        width_(width),
-        height_(height),
-        fill_(fill),
-        workers_(workers) {}
+  RotationSeries(FloatImage source, int32_t side, PixelWord fill, unsigned workers)
+      : source_(std::move(source)), side_(side), fill_(fill), workers_(workers) {}
 
   FloatImage source_;
-  int32_t width_;
-  int32_t height_;
+  int32_t side_;
   PixelWord fill_;
   unsigned workers_;
 };

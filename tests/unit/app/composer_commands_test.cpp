@@ -36,7 +36,7 @@ class ComposerCommandsTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::string Write(const std::string& name, std::span<const uint8_t> bytes) {
     const std::string path = (dir / name).string();
     EXPECT_TRUE(WriteFileAtomically(path, bytes).ok());
     return path;
@@ -60,7 +60,7 @@ class ComposerCommandsTest : public ::testing::Test {
     platform.saveAnswers.push_back(FileDialogResult{path, 1});
     return path;
   }
-  std::vector<uint8_t> Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
+  ByteBuffer Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
   void Run(CommandId id) {
     frame.dispatchCommand(id);
     frame.pumpMessages();

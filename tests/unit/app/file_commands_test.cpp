@@ -50,7 +50,7 @@ class FileCommandsTest : public ::testing::Test {
     frame.document().FinishOperandInPlace(op);
     frame.pumpMessages();
   }
-  std::vector<uint8_t> Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
+  ByteBuffer Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
 
   testing::TestDirectory folder{"pict-files-"};
   const fs::path& dir = folder.path();

@@ -155,7 +155,7 @@ TEST_F(OutOfMemoryTest, OpeningNamesTheFileOnce) {
 
 TEST_F(OutOfMemoryTest, SavingLeavesTheFileOnDiskAsItWas) {
   const std::string path = (dir / "kept.bmp").string();
-  const std::vector<uint8_t> old = EncodeBmp(Noise(5, 5), 24)->bytes;
+  const ByteBuffer old = EncodeBmp(Noise(5, 5), 24)->bytes;
   ASSERT_TRUE(WriteFileAtomically(path, old).ok());
   const int failures = SweepUntilItSucceeds(
       [&] {
@@ -228,6 +228,60 @@ TEST_F(OutOfMemoryTest, AThreadThatCannotStartEndsTheEditWithAMessage) {
     EXPECT_TRUE(Take(frame.document()) == before);
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, c.message);
+  }
+}
+
+TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
+  ImageDocument& doc = frame.document();
+  const std::string message(kOutOfMemoryText);
+  // Finishing a moved selection: the paste-back is one step or none.
+  doc.MakeSelection({10, 10, 110, 90}, LiftSource::Image);
+  doc.BeginSelectionDrag(10, 10);
+  doc.DragSelectionTo(40, 30);
+  doc.EndSelectionDrag();
+  EXPECT_GE(SweepUntilItSucceeds([&] { frame.dropFloatingSelection(); }, message), 1);
+  EXPECT_FALSE(doc.hasSelection());
+  // Clear of an unmoved rectangle fills its hole as one step or not at all.
+  doc.MakeSelection({0, 0, 100, 100}, LiftSource::Image);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::ClearSelection); }, message), 1);
+  EXPECT_EQ(doc.committed().at(50, 50), 0x00FFFFFFu);
+  doc.MakeSelection({0, 0, 200, 100}, LiftSource::Image);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Crop); }, message), 1);
+  EXPECT_EQ(doc.width(), 200);
+  platform.dialogScripts["ATTRIBUTES"].assign(20, [](testing::FakeDialog& d) {
+    d.type(3072, "400");
+    d.click(kIdOk);
+  });
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Attributes); }, message), 1);
+  EXPECT_EQ(doc.width(), 400);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::ClearImage); }, message), 1);
+}
+
+TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
+  for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::Brush, ToolId::Fill,
+                      ToolId::Spray}) {
+    // A fresh history: its next step needs a new surface.
+    frame.document().ReplaceImage(Noise(300, 200));
+    frame.state().toolState.tool = tool;
+    frame.state().toolState.fillStyle = FillStyle::Same;
+    frame.onToolChanged();
+    const int failures = SweepUntilItSucceeds(
+        [&] {
+          ViewMouseEvent e;
+          e.x = e.y = 13;
+          e.button = MouseButton::Left;
+          e.action = MouseAction::Press;
+          frame.onCanvasMouse(e);
+          e.action = MouseAction::Move;
+          e.x = 250;
+          e.y = 150;
+          frame.onCanvasMouse(e);
+          e.action = MouseAction::Release;
+          frame.onCanvasMouse(e);
+          EXPECT_FALSE(frame.canvasCaptured());
+        },
+        std::string(kOutOfMemoryText));
+    EXPECT_GE(failures, 1) << int(tool);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 
 #include "app/rotation_series_writer.h"
@@ -24,7 +25,7 @@ Bitmap32 NoisePicture(int32_t width, int32_t height) {
   return picture;
 }
 
-uint32_t U32At(const std::vector<uint8_t>& d, size_t at) {
+uint32_t U32At(std::span<const uint8_t> d, size_t at) {
   return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
 }
 
@@ -79,7 +80,7 @@ TEST_F(RotationSeriesWriterTest, WritesOneTwentyFourBitFilePerAngle) {
   for (const auto& file : report->writtenFiles) {
     const auto bytes = ReadWholeFile(file);
     ASSERT_TRUE(bytes.ok());
-    const std::vector<uint8_t>& d = bytes.value();
+    const std::span<const uint8_t> d = bytes.value();
     ASSERT_EQ(d.size(), 39270u) << file;  // 54 + 114 rows of 344 bytes
     EXPECT_EQ(d[0], 'B');
     EXPECT_EQ(d[1], 'M');

@@ -40,9 +40,11 @@ std::set<Pixel> Diagonal(int32_t x, int32_t y, int32_t dy, int32_t count) {
   return out;
 }
 
-// Records that the canvas was told to give up its edit.
-struct IdleTool : Tool {
-  int cancels = 0;
+// Counts the times the canvas told it to give up its edit; the count outlives the tool, which
+// the new tool replaces.
+struct CancelCountingTool : Tool {
+  explicit CancelCountingTool(int& cancels) : cancels(cancels) {}
+  int& cancels;
   void press(ToolEnvironment& env, const PointerEvent&) override { env.setCapture(true); }
   void move(ToolEnvironment&, const PointerEvent&) override {}
   void release(ToolEnvironment&, const PointerEvent&) override {}
@@ -328,10 +330,9 @@ TEST_F(ToolPanelTest, OnlyALeftPressOnAShownControlCounts) {
 }
 
 TEST_F(ToolPanelTest, ChoosingAToolAbandonsTheEditAndSetsItsCursor) {
-  auto owned = std::make_unique<IdleTool>();
-  IdleTool* tool = owned.get();
-  frame.setTool(std::move(owned));
-  const int cancelsBefore = tool->cancels;
+  int cancels = 0;
+  frame.setTool(std::make_unique<CancelCountingTool>(cancels));
+  const int cancelsBefore = cancels;
   ViewMouseEvent press;
   press.action = MouseAction::Press;
   press.x = 10;
@@ -341,7 +342,7 @@ TEST_F(ToolPanelTest, ChoosingAToolAbandonsTheEditAndSetsItsCursor) {
   ASSERT_TRUE(frame.canvasCaptured());
   Choose(ToolId::Picker);
   EXPECT_FALSE(frame.canvasCaptured());
-  EXPECT_EQ(tool->cancels, cancelsBefore + 1);
+  EXPECT_EQ(cancels, cancelsBefore + 1);
   const std::pair<ToolId, CanvasCursor> cursors[] = {{ToolId::Picker, CanvasCursor::Dropper},
                                                      {ToolId::Fill, CanvasCursor::Bucket},
                                                      {ToolId::Spray, CanvasCursor::SprayCan},

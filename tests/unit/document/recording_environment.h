@@ -13,6 +13,7 @@ struct RecordingEnvironment : WindowEnvironment {
   int viewRefreshes = 0;
   int shows = 0;
   int32_t canvasWidth = 0, canvasHeight = 0;
+  SelectionLook look;
 
   void sendStatusText(int part, std::string_view text) override { status[part] = text; }
   void postViewRefresh() override { ++viewRefreshes; }
@@ -21,6 +22,7 @@ struct RecordingEnvironment : WindowEnvironment {
     canvasWidth = w;
     canvasHeight = h;
   }
+  SelectionLook selectionLook() const override { return look; }
 };
 
 }  // namespace pict::testing

@@ -91,18 +91,33 @@ TEST_F(UndoHistoryTest, SteppingCopiesNoSurfaceAndRestoresTheSize) {
 // With five states behind the current one, a new state drops the oldest: should the copy for
 // the new state fail, the oldest must still be there and the current surface intact.
 TEST_F(UndoHistoryTest, FailedSnapshotKeepsEveryState) {
-  for (PixelWord c = 1; c <= 6; ++c) PaintAll(doc, c);
-  ASSERT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
+  // Four edits: the next step drops no state, so it needs a new surface.
+  for (PixelWord c = 1; c <= 4; ++c) PaintAll(doc, c);
+  ASSERT_EQ(doc.history().undoCount, 4);
   const uint64_t state = doc.history().currentStateId();
   {
     testing::AllocationFailureScope failing(1, 40000);
     EXPECT_THROW(doc.CommitEdit(), std::bad_alloc);
   }
   EXPECT_EQ(doc.history().currentStateId(), state);
-  EXPECT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
+  EXPECT_EQ(doc.history().undoCount, 4);
+  EXPECT_EQ(doc.surface().at(0, 0), 4u);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(doc.StepBack());
+  EXPECT_EQ(colourOf(), 1u);
+}
+
+// With the history full, the step reuses the buffer of the state it drops: no allocation, so
+// it cannot run out of memory.
+TEST_F(UndoHistoryTest, FullHistoryStepsWithoutAllocating) {
+  for (PixelWord c = 1; c <= 6; ++c) PaintAll(doc, c);
+  ASSERT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
+  {
+    testing::AllocationFailureScope failing(1, 40000);
+    doc.CommitEdit();
+  }
   EXPECT_EQ(doc.surface().at(0, 0), 6u);
   for (int i = 0; i < UndoHistory::kMaxUndo; ++i) ASSERT_TRUE(doc.StepBack());
-  EXPECT_EQ(colourOf(), 1u);  // the oldest state kept
+  EXPECT_EQ(colourOf(), 2u);  // the oldest state left: the first edit's went
 }
 
 // Opening a picture that cannot get its surface leaves the old image, size and history.

@@ -44,7 +44,8 @@ TEST_P(MalformedFile, IsRefusedOrDecodedSanely) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   EXPECT_EQ(loaded->damaged, c.damaged);
   if (!c.pixels.empty()) {
-    EXPECT_EQ(loaded->pixels.pixels, c.pixels);
+    const auto& pixels = loaded->pixels.pixels;
+    EXPECT_EQ(std::vector<uint32_t>(pixels.begin(), pixels.end()), c.pixels);
   }
 }
 

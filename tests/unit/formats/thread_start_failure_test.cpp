@@ -13,11 +13,12 @@
 namespace pict {
 namespace {
 
-std::vector<uint8_t> Encode(const Bitmap32& image, SaveFormat format) {
+ByteBuffer Encode(const Bitmap32& image, SaveFormat format) {
   const SaveFormatInfo& info = InfoOf(format);
-  Result<std::vector<uint8_t>> bytes = MakeError(ErrorCode::InvalidArgument, "no encoder");
+  Result<ByteBuffer> bytes = MakeError(ErrorCode::InvalidArgument, "no encoder");
   if (info.kind == SaveKind::Gif) {
-    bytes = EncodeGif(image, {});
+    auto gif = EncodeGif(image, {});
+    bytes = gif.ok() ? Result<ByteBuffer>(ByteBuffer(gif->begin(), gif->end())) : gif.error();
   } else if (info.kind == SaveKind::Jpeg) {
     bytes = EncodeJpeg(image, {});
   } else if (auto encoded = EncodeBitmapFormat(image, format, {}); encoded.ok()) {
@@ -26,7 +27,7 @@ std::vector<uint8_t> Encode(const Bitmap32& image, SaveFormat format) {
     bytes = encoded.error();
   }
   EXPECT_TRUE(bytes.ok()) << info.filterText << ": " << (bytes.ok() ? "" : bytes.error().message);
-  return bytes.ok() ? std::move(bytes).value() : std::vector<uint8_t>{};
+  return bytes.ok() ? std::move(bytes).value() : ByteBuffer{};
 }
 
 // Every save splits its work among threads once the picture is large enough: the palette
@@ -50,7 +51,7 @@ TEST(SaveWithFewThreads, WritesTheSameFileAsWithEveryThread) {
   for (const SaveFormat format : {SaveFormat::Bitmap8, SaveFormat::Bitmap4, SaveFormat::Bitmap24,
                                   SaveFormat::Icon256, SaveFormat::Gif, SaveFormat::Jpeg}) {
     const SaveFormatInfo& info = InfoOf(format);
-    const std::vector<uint8_t> expected = Encode(image, info.format);
+    const ByteBuffer expected = Encode(image, info.format);
     for (const ThreadStartShortage& shortage : kThreadStartShortages) {
       const ScopedThreadStartFailures failures(kEveryLaterStart, shortage.started);
       EXPECT_TRUE(Encode(image, info.format) == expected)

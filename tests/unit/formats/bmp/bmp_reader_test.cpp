@@ -146,7 +146,7 @@ TEST(BmpReader, ReportsTheFilesOwnBitCount) {
   auto result = DecodeBmp(MakeBmp(s));
   ASSERT_TRUE(result.ok()) << result.error().message;
   EXPECT_EQ(result->bitCount, 4);
-  EXPECT_EQ(result->pixels.pixels, (std::vector<uint32_t>{kRed, kGreen}));
+  EXPECT_EQ(result->pixels.pixels, (LargeVector<uint32_t>{kRed, kGreen}));
 }
 
 TEST(BmpReader, RefusesBrokenFiles) {

@@ -15,7 +15,7 @@ std::vector<uint8_t> Encode(const Bitmap32& image, int bitsPerPixel) {
   EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
   if (!result.ok()) return {};
   EXPECT_EQ(result->fileBitDepth, bitsPerPixel);
-  return std::move(result).value().bytes;
+  return {result->bytes.begin(), result->bytes.end()};
 }
 
 // The 54 bytes of file header and info header for an image without compression.
@@ -168,7 +168,7 @@ TEST(EncodeBmp, RefusesWhatItCannotWrite) {
   Bitmap32 tooWide;
   tooWide.width = 70000;
   tooWide.height = 1;
-  tooWide.pixels.resize(70000);
+  tooWide.pixels.resize(70000, 0);
   const struct {
     const char* name;
     Bitmap32 image;

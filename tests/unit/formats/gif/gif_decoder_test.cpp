@@ -103,7 +103,7 @@ TEST(GifDecoder, RepeatedStringCodeEqualToNextFree) {
       GifBuilder(3, 1, {kRed, kBlue}).image(0, 0, 3, 1, 2, ThreeBitCodes({0, 6})).finish();
   auto picture = DecodeGif(file, kWhite);
   ASSERT_TRUE(picture.ok()) << picture.error().message;
-  EXPECT_EQ(picture->pixels, (std::vector<uint32_t>{kRed, kRed, kRed}));
+  EXPECT_EQ(picture->pixels, (LargeVector<uint32_t>{kRed, kRed, kRed}));
 }
 
 TEST(GifDecoder, InterlacedRowsComeInFourPasses) {
@@ -146,7 +146,7 @@ TEST(GifDecoder, TransparentIndexShowsTheBackgroundColourOfTheCall) {
   for (PixelWord background : {kWhite, kRed, kGreen}) {
     auto picture = DecodeGif(file, background);
     ASSERT_TRUE(picture.ok()) << picture.error().message;
-    EXPECT_EQ(picture->pixels, (std::vector<uint32_t>{kRed, background, kRed}));
+    EXPECT_EQ(picture->pixels, (LargeVector<uint32_t>{kRed, background, kRed}));
   }
 }
 
@@ -158,20 +158,20 @@ TEST(GifDecoder, ColourTablesAndIndicesBeyondThem) {
                               .finish();
   auto picture = DecodeGif(globalOnly, kWhite);
   ASSERT_TRUE(picture.ok()) << picture.error().message;
-  EXPECT_EQ(picture->pixels, (std::vector<uint32_t>{0, kFourColors[3], kFourColors[0]}));
+  EXPECT_EQ(picture->pixels, (LargeVector<uint32_t>{0, kFourColors[3], kFourColors[0]}));
 
   const auto withLocal = GifBuilder(3, 1, kFourColors)
                              .image(0, 0, 3, 1, 2, ThreeBitCodes({0, 1, 3}), {kRed, kBlue})
                              .finish();
   picture = DecodeGif(withLocal, kWhite);
   ASSERT_TRUE(picture.ok()) << picture.error().message;
-  EXPECT_EQ(picture->pixels, (std::vector<uint32_t>{kRed, kBlue, kFourColors[3]}));
+  EXPECT_EQ(picture->pixels, (LargeVector<uint32_t>{kRed, kBlue, kFourColors[3]}));
 
   // Without any table every index is black.
   const auto noTable = GifBuilder(2, 1, {}).image(0, 0, 2, 1, 2, ThreeBitCodes({0, 3})).finish();
   picture = DecodeGif(noTable, kWhite);
   ASSERT_TRUE(picture.ok()) << picture.error().message;
-  EXPECT_EQ(picture->pixels, (std::vector<uint32_t>{0, 0}));
+  EXPECT_EQ(picture->pixels, (LargeVector<uint32_t>{0, 0}));
 }
 
 TEST(GifDecoder, OnlyTheFirstImageIsDrawnAndVersionsReadAlike) {
@@ -186,7 +186,7 @@ TEST(GifDecoder, OnlyTheFirstImageIsDrawnAndVersionsReadAlike) {
                           .finish();
     auto picture = DecodeGif(file, kWhite);
     ASSERT_TRUE(picture.ok()) << picture.error().message;
-    EXPECT_EQ(picture->pixels, (std::vector<uint32_t>{kRed, kRed}));
+    EXPECT_EQ(picture->pixels, (LargeVector<uint32_t>{kRed, kRed}));
   }
 }
 
@@ -194,7 +194,7 @@ TEST(GifDecoder, RecoversWhereTheDataFallShort) {
   struct Case {
     const char* what;
     std::vector<uint8_t> file;
-    std::vector<uint32_t> expected;
+    LargeVector<uint32_t> expected;
   };
   const std::vector<Case> cases = {
       {"the end code after one of three pixels",

@@ -18,10 +18,10 @@ namespace {
 
 const std::string kTruncated = "The icon file is truncated.";
 
-std::vector<uint8_t> Read(const std::string& path) {
+ByteBuffer Read(const std::string& path) {
   auto bytes = ReadWholeFile(path);
   EXPECT_TRUE(bytes.ok()) << path;
-  return bytes.ok() ? std::move(bytes).value() : std::vector<uint8_t>{};
+  return bytes.ok() ? std::move(bytes).value() : ByteBuffer{};
 }
 
 bool SameFields(const IconDirectoryEntry& a, const IconDirectoryEntry& b) {
@@ -103,7 +103,7 @@ TEST(ParseIconDirectory, ReadsEveryGoodFileOfOtherProgramsAndRefusesItCut) {
   if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
   for (const std::string& path : files) {
     SCOPED_TRACE(path);
-    const std::vector<uint8_t> file = Read(path);
+    const ByteBuffer file = Read(path);
     auto parsed = ParseIconDirectory(file);
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     EXPECT_EQ(parsed->entries.size(), size_t{file[4]} | size_t{file[5]} << 8);

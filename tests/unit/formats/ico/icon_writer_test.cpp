@@ -51,7 +51,7 @@ TEST(EncodeIconFile, DirectoryEntryAndInfoHeader) {
         EncodeBitmapFormat(image, c.format, {.hotspotX = c.hotspotX, .hotspotY = c.hotspotY});
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result->fileBitDepth, c.bits);
-    const std::vector<uint8_t>& bytes = result->bytes;
+    const ByteBuffer& bytes = result->bytes;
     EXPECT_EQ(bytes.size(), 22u + c.bytesInImage);
     ByteReader r(bytes);
     EXPECT_EQ(r.u16(), 0u);
@@ -86,7 +86,7 @@ TEST(EncodeIconFile, MonochromeIconByteForByte) {
   image.at(0, 1) = 0xFFFFFF;
   image.at(1, 1) = kBackground;
   image.at(2, 1) = 0;
-  const std::vector<uint8_t> expected = {
+  const ByteBuffer expected = {
       0,    0, 1, 0, 1,    0,              // reserved, icon, one image
       3,    2, 0, 0,                       // width, height, colour count, reserved
       1,    0, 1, 0,                       // planes, bits per pixel
@@ -149,7 +149,7 @@ TEST(EncodeIconFile, EntryNearestToBlackBecomesBlack) {
   }
   const auto result = EncodeIconFile(image, 4, {.transparentColour = 0xFFFFFF});
   ASSERT_TRUE(result.ok());
-  const std::vector<uint8_t>& bytes = result->bytes;
+  const ByteBuffer& bytes = result->bytes;
   std::vector<uint32_t> palette;
   for (int i = 0; i < 16; ++i) {
     const uint8_t* e = &bytes[62 + 4 * i];

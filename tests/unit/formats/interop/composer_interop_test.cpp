@@ -73,7 +73,8 @@ std::vector<uint8_t> IconFile(const Bitmap32& image, int bits, IconFileType type
   options.hotspotY = 5;
   auto file = EncodeIconFile(image, bits, options);
   EXPECT_TRUE(file.ok());
-  return file.ok() ? file->bytes : std::vector<uint8_t>{};
+  return file.ok() ? std::vector<uint8_t>(file->bytes.begin(), file->bytes.end())
+                   : std::vector<uint8_t>{};
 }
 
 // An RGB PPM as pixel words in picture order.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "formats/bmp/bmp_writer.h"
+#include "formats/dib/clipboard_dib.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/palette/palette.h"
 #include "formats/png/png_writer.h"
@@ -44,7 +45,7 @@ class TempDir {
   std::string path_;
 };
 
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+void WriteBytes(const fs::path& path, std::span<const uint8_t> bytes) {
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
@@ -138,7 +139,7 @@ bool Available(const Reader& reader) {
 
 // Writes `bytes` as `name` in `dir` and expects the reader to decode them to `expected`.
 void ExpectReaderDecodes(const Reader& reader, const TempDir& dir, const std::string& name,
-                         const std::vector<uint8_t>& bytes, const Bitmap32& expected) {
+                         std::span<const uint8_t> bytes, const Bitmap32& expected) {
   const fs::path file = dir / name;
   const fs::path decoded = dir / "decoded.ppm";
   WriteBytes(file, bytes);
@@ -152,6 +153,7 @@ void ExpectReaderDecodes(const Reader& reader, const TempDir& dir, const std::st
   EXPECT_EQ(ppm.topDown, TopDown(expected));
 }
 
+// Also the clipboard's image/bmp form of a selection, as another program reads it.
 TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
   const Reader readers[] = {
       {"bmptopnm", "bmptopnm '%s' 2>/dev/null | ppmtoppm"},
@@ -171,6 +173,8 @@ TEST(Interop, BmpAtEveryDepthDecodesToThePixelsWritten) {
       ExpectReaderDecodes(reader, dir, "image" + std::to_string(bits) + ".bmp", encoded->bytes,
                           ExpectedBmpPixels(image, bits));
     }
+    SCOPED_TRACE(std::string(reader.tool) + ", the clipboard's image/bmp form");
+    ExpectReaderDecodes(reader, dir, "clipboard.bmp", EncodeClipboardBmp(image), image);
   }
   if (readersRun == 0) GTEST_SKIP() << "neither bmptopnm nor convert is installed";
 }

@@ -7,8 +7,8 @@
 namespace pict::jpeg {
 namespace {
 
-std::vector<uint8_t> Write(std::initializer_list<std::pair<uint32_t, int>> pieces) {
-  std::vector<uint8_t> out;
+ByteBuffer Write(std::initializer_list<std::pair<uint32_t, int>> pieces) {
+  ByteBuffer out;
   StuffedByteWriter writer(out);
   for (const auto& [bits, count] : pieces) writer.put(bits, count);
   writer.finish();
@@ -18,7 +18,7 @@ std::vector<uint8_t> Write(std::initializer_list<std::pair<uint32_t, int>> piece
 TEST(StuffedByteWriter, StuffsAndPadsTheLastByte) {
   struct Case {
     const char* what;
-    std::vector<uint8_t> written, expected;
+    ByteBuffer written, expected;
   };
   const Case cases[] = {
       {"0xFF inside the data", Write({{0xFF, 8}, {0x12, 8}}), {0xFF, 0x00, 0x12}},
@@ -41,7 +41,7 @@ TEST(BitStream, PartsJoinedAreTheSameAsOneStream) {
     const uint32_t bits = count == 0 ? 0 : static_cast<uint32_t>(random()) >> (32 - count);
     pieces.emplace_back(bits, count);
   }
-  std::vector<uint8_t> direct;
+  ByteBuffer direct;
   StuffedByteWriter straight(direct);
   for (const auto& [bits, count] : pieces) straight.put(bits, count);
   straight.finish();
@@ -51,7 +51,7 @@ TEST(BitStream, PartsJoinedAreTheSameAsOneStream) {
     if (random() % 50 == 0) parts.emplace_back();
     parts.back().put(bits, count);
   }
-  std::vector<uint8_t> joined;
+  ByteBuffer joined;
   StuffedByteWriter writer(joined);
   for (const BitStream& part : parts) writer.append(part);
   writer.finish();

@@ -21,7 +21,7 @@ void OnError(j_common_ptr info) {
 }
 
 // Everything with C++ objects stays outside the setjmp frame.
-bool ReadInto(jpeg_decompress_struct& info, ErrorManager& errors, const std::vector<uint8_t>& file,
+bool ReadInto(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const uint8_t> file,
               DecodedJpeg& out) {
   if (setjmp(errors.escape)) return false;
   jpeg_create_decompress(&info);
@@ -64,7 +64,7 @@ bool ReadInto(jpeg_decompress_struct& info, ErrorManager& errors, const std::vec
 
 }  // namespace
 
-DecodedJpeg DecodeCoefficients(const std::vector<uint8_t>& file) {
+DecodedJpeg DecodeCoefficients(std::span<const uint8_t> file) {
   DecodedJpeg out;
   jpeg_decompress_struct info{};
   ErrorManager errors{};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <vector>
 
 namespace pict::testing {
@@ -26,6 +27,6 @@ struct DecodedJpeg {
   std::vector<DecodedComponent> components;
 };
 
-DecodedJpeg DecodeCoefficients(const std::vector<uint8_t>& file);
+DecodedJpeg DecodeCoefficients(std::span<const uint8_t> file);
 
 }  // namespace pict::testing

@@ -12,7 +12,7 @@
 namespace pict {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = ByteBuffer;
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
   Bytes all;

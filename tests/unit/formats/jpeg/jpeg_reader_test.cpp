@@ -14,7 +14,8 @@ namespace pict {
 namespace {
 
 std::vector<uint8_t> Encoded() {
-  return EncodeJpeg(testing::TestPicture(64, 48, 7), JpegOptions{}).value();
+  const auto bytes = EncodeJpeg(testing::TestPicture(64, 48, 7), JpegOptions{}).value();
+  return {bytes.begin(), bytes.end()};
 }
 
 size_t MarkerAt(const std::vector<uint8_t>& file, uint8_t marker) {

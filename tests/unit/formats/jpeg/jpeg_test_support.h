@@ -31,7 +31,7 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void WriteBytes(const std::string& path, std::span<const uint8_t> bytes);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 
 // Binary PPM (P6) of a picture; PGM (P5) of its values when `grey` (the red channel is used).

@@ -12,10 +12,10 @@ namespace pict {
 namespace {
 
 // The IHDR fields after the signature, the chunk's length and its type.
-uint8_t BitDepthOf(const std::vector<uint8_t>& png) {
+uint8_t BitDepthOf(const ByteBuffer& png) {
   return png.at(24);
 }
-uint8_t ColourTypeOf(const std::vector<uint8_t>& png) {
+uint8_t ColourTypeOf(const ByteBuffer& png) {
   return png.at(25);
 }
 
@@ -65,7 +65,7 @@ TEST(EncodePng, SinglePixelAndSingleRowPictures) {
 }
 
 // The filter type of every row of a PNG file without interlacing.
-std::vector<int> RowFilters(const std::vector<uint8_t>& png) {
+std::vector<int> RowFilters(const ByteBuffer& png) {
   spng_ctx* ctx = spng_ctx_new(0);
   spng_set_png_buffer(ctx, png.data(), png.size());
   spng_ihdr ihdr{};

@@ -110,6 +110,33 @@ TEST(WriteBackFloatImage, MatchesAPlainAreaAverageOnRandomImages) {
   }
 }
 
+// At equal sizes each cell is converted on its own, in double where that settles the channels:
+// the pixels are the extended-precision conversion's, also on ties, which round to even,
+// on the edges of the channel range, and on the tiny chrominance of greys.
+TEST(WriteBackFloatImage, ConvertsEachCellAsTheExtendedPrecisionConversionDoes) {
+  const float awkward[] = {0.0f,  -0.0f,  100.5f,  101.5f, -0.5f,       254.5f,    255.5f,
+                           1e-9f, -1e-9f, -130.0f, 300.0f, 0.49999997f, 127.50001f};
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> value(-140.0f, 280.0f);
+  FloatImage image = FloatImage::Allocate(40, 30).value();
+  for (int32_t r = 0; r < 30; ++r) {
+    for (int32_t c = 0; c < 40; ++c) {
+      auto pick = [&] { return random() % 2 == 0 ? value(random) : awkward[random() % 13]; };
+      image.at(c, r) = {pick(), pick(), pick()};
+    }
+  }
+  FillBorder(image);
+  const Bitmap32 out = WriteBack(image, 40, 30, 3);
+  for (int32_t r = 0; r < 30; ++r) {
+    for (int32_t c = 0; c < 40; ++c) {
+      const YuvCell& cell = image.at(c, r);
+      const long double y = cell.y, u = cell.u, v = cell.v;
+      ASSERT_EQ(out.pixels[static_cast<size_t>(r) * 40 + static_cast<size_t>(c)], YuvToRgb(y, u, v))
+          << c << ", " << r;
+    }
+  }
+}
+
 TEST(WriteBackFloatImage, GivesTheSameResultOnAnyNumberOfThreads) {
   std::mt19937 rng(5);
   const FloatImage source = GreyImage(701, 499, [&](int32_t, int32_t) {

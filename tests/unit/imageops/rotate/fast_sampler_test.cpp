@@ -9,7 +9,7 @@
 
 #include "imageops/float_image/float_image.h"
 #include "imageops/rotate/fast_sampler.h"
-#include "imageops/rotate/padded_canvas.h"
+#include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/rotate_float_image.h"
 #include "imageops/rotate/rotated_canvas_size.h"
 #include "imageops/rotate/split_rotation_angle.h"
@@ -25,12 +25,11 @@ Bitmap32 Resampled(const Bitmap32& picture, long double degrees, PixelWord fill,
   const CanvasSize size = RotatedCanvasSize(picture.width, picture.height, split);
   const auto width = static_cast<int32_t>(size.width);
   const auto height = static_cast<int32_t>(size.height);
-  Bitmap32 canvas = PlaceOnCanvas(picture, width, height, (width - picture.width) / 2,
-                                  (height - picture.height) / 2, fill, 2);
-  const Result<FloatImage> source = BuildFloatImage(canvas, 2);
+  Bitmap32 canvas(width, height);
+  const Result<FloatImage> source = BuildFramedPicture(picture, fill, 2);
   EXPECT_TRUE(source.ok());
-  const Status status = RotateFloatImage(source.value(), picture.width, picture.height,
-                                         split.residualRadians, fill, canvas, 2, options);
+  const Status status = RotateFloatImage(source.value(), width, height, split.residualRadians, 0,
+                                         fill, canvas, 2, options);
   EXPECT_TRUE(status.ok());
   return canvas;
 }

@@ -10,7 +10,7 @@ namespace {
 // A picture given by its words in memory order (bottom row first).
 Bitmap32 FromMemory(int32_t w, int32_t h, std::vector<uint32_t> words) {
   Bitmap32 b(w, h);
-  b.pixels = std::move(words);
+  b.pixels.assign(words.begin(), words.end());
   return b;
 }
 

@@ -101,11 +101,11 @@ TEST(QuarterTurn, ReadsTheDisplayUnlessATransparentSelectionShowsAComposite) {
   };
   for (const Case& c : {Case{true, true, 1}, Case{true, false, 99}, Case{false, true, 99}}) {
     OperandFixture f(raw, c.isSelection);
-    f.display = composite;
+    f.display() = composite;
     ApplyQuarterTurn(f.operand, QuarterTurn::Rotate90, c.transparent);
     EXPECT_EQ(f.pixels.at(0, 0), c.expectedTop) << c.isSelection << c.transparent;
     EXPECT_EQ(f.pixels.at(0, 1), 2u);
-    EXPECT_EQ(f.display.at(0, 0), c.expectedTop);  // what was turned
+    EXPECT_EQ(f.display().at(0, 0), c.expectedTop);  // what was turned
   }
 }
 

@@ -1,0 +1,152 @@
+// The floating selection on the 12-megapixel photo at 100 %: a drag step of a 2,000 x 1,500
+// selection beside one memcpy of the image (the goal: at most 0.2 of it, in both paste modes),
+// Select All then Copy through the real clipboard, and Paste of the photo as a PNG from the
+// clipboard beside a plain decode of the same PNG by Qt. Runs offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "document/image_document.h"
+#include "formats/png/png_writer.h"
+#include "support/bench_picture.h"
+#include "support/memcpy_baseline.h"
+#include "ui/main_window.h"
+
+namespace pict {
+namespace {
+
+constexpr ZoomRect kViewport{0, 0, 1920, 1080};  // a full-screen view at 100 %
+
+struct QuietEnvironment : WindowEnvironment {
+  SelectionLook look;
+  void sendStatusText(int, std::string_view) override {}
+  void postViewRefresh() override {}
+  void postShowZoomedView() override {}
+  void moveCanvas(int32_t, int32_t) override {}
+  SelectionLook selectionLook() const override { return look; }
+};
+
+const Bitmap32& Photo() {
+  static const Bitmap32 photo = [] {
+    auto picture = bench::ReadPicture(bench::DefaultPhoto());
+    if (!picture.ok()) {
+      std::fprintf(stderr, "%s: %s\n", bench::DefaultPhoto().c_str(),
+                   picture.error().message.c_str());
+      std::exit(1);
+    }
+    return std::move(picture).value();
+  }();
+  return photo;
+}
+
+void BM_MemcpyPhoto(benchmark::State& state) {
+  bench::MemcpyBaseline(state, Photo().byteSize());
+}
+BENCHMARK(BM_MemcpyPhoto)->Unit(benchmark::kMicrosecond);
+
+// One drag step: the selection moves by a few pixels, the strips it uncovers are shown from
+// the image again and the selection is drawn at its new place.
+void BM_DragStep(benchmark::State& state) {
+  QuietEnvironment env;
+  env.look.transparent = state.range(0) == 1;
+  ImageDocument doc(env);
+  doc.ReplaceImage(Bitmap32(Photo()));
+  doc.setViewport(kViewport);
+  doc.RefreshDisplay();
+  doc.MakeSelection({600, 300, 2600, 1800}, LiftSource::Image);
+  doc.BeginSelectionDrag(600, 300);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    const int32_t dx = (step / 40) % 2 ? -3 : 3;  // back and forth inside the view
+    const FloatingSelection& s = doc.selection();
+    doc.DragSelectionTo(s.x + dx, s.y + (dx > 0 ? 2 : -2));
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(env.look.transparent ? "transparent" : "opaque");
+}
+BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+struct Window {
+  ui::MainWindow window{ScreenMetrics{{0, 0, 1920, 1080}, 17}, std::nullopt};
+  Window() {
+    window.frame().document().ReplaceImage(Bitmap32(Photo()));
+    window.frame().pumpMessages();
+  }
+};
+
+// Made on first use and destroyed before the application object.
+std::unique_ptr<Window> sharedWindow;
+
+Window& SharedWindow() {
+  if (!sharedWindow) sharedWindow = std::make_unique<Window>();
+  return *sharedWindow;
+}
+
+void BM_SelectAllThenCopy(benchmark::State& state) {
+  MainFrame& frame = SharedWindow().window.frame();
+  for (auto _ : state) {
+    frame.dispatchCommand(CommandId::SelectAll);
+    frame.dispatchCommand(CommandId::Copy);
+    state.PauseTiming();
+    frame.dispatchCommand(CommandId::ClearSelection);
+    frame.document().StepBack();
+    frame.pumpMessages();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SelectAllThenCopy)->Unit(benchmark::kMillisecond);
+
+const QByteArray& PhotoPng() {
+  static const QByteArray png = [] {
+    auto encoded = EncodePng(Photo());
+    return QByteArray(reinterpret_cast<const char*>(encoded->bytes.data()),
+                      static_cast<qsizetype>(encoded->bytes.size()));
+  }();
+  return png;
+}
+
+void BM_PastePngFromTheClipboard(benchmark::State& state) {
+  MainFrame& frame = SharedWindow().window.frame();
+  auto* data = new QMimeData;
+  data->setData("image/png", PhotoPng());
+  QGuiApplication::clipboard()->setMimeData(data);
+  for (auto _ : state) {
+    frame.dispatchCommand(CommandId::Paste);
+    state.PauseTiming();
+    // Cleared without a step: a paste leaves the image under it alone.
+    frame.dispatchCommand(CommandId::ClearSelection);
+    frame.pumpMessages();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PastePngFromTheClipboard)->Unit(benchmark::kMillisecond);
+
+void BM_QtDecodeOfTheSamePng(benchmark::State& state) {
+  for (auto _ : state) {
+    QImage image = QImage::fromData(PhotoPng(), "PNG");
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_QtDecodeOfTheSamePng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pict
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  pict::sharedWindow.reset();
+  return 0;
+}

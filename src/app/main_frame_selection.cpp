@@ -1,0 +1,124 @@
+// The main frame's share of the floating selection: its commands, the mouse on its frame, the
+// paste mode and the text box's text.
+
+#include "app/main_frame.h"
+#include "tools/select_rect_tool.h"
+
+namespace pict {
+
+SelectionLook MainFrame::selectionLook() const {
+  return {state_.toolState.pasteMode == PasteMode::Transparent,
+          PixelFromColorRef(state_.paletteColors[kPaletteBackground])};
+}
+
+void MainFrame::dropFloatingSelection() {
+  runGuarded([&] { selectionCommands_.finish(true); });
+}
+
+void MainFrame::setSelectionText(std::string text) {
+  document_.setSelectionText(std::move(text));
+}
+
+void MainFrame::chooseTextFont() {
+  if (platform_.chooseFont(state_.textFont)) platform_.invalidate(WindowPart::View);
+}
+
+void MainFrame::onPasteModeChanged() {
+  runGuarded([&] { document_.RecomposeSelection(); });
+}
+
+void MainFrame::selectRectangleTool() {
+  state_.toolState.tool = ToolId::SelectRect;
+  setTool(MakeRectangleSelectTool());
+}
+
+bool MainFrame::runSelectionCommand(CommandId id) {
+  switch (id) {
+    case CommandId::SelectAll:
+      selectionCommands_.selectAll(state_.toolState.tool == ToolId::Text);
+      return true;
+    case CommandId::Copy:
+      selectionCommands_.copy();
+      return true;
+    case CommandId::Cut:
+      selectionCommands_.cut();
+      return true;
+    case CommandId::ClearSelection:
+      selectionCommands_.clear();
+      return true;
+    case CommandId::Paste:
+      selectRectangleTool();
+      selectionCommands_.paste();
+      return true;
+    case CommandId::PasteFrom:
+      selectRectangleTool();
+      selectionCommands_.pasteFrom();
+      return true;
+    case CommandId::CopyTo:
+      copyToSelection_ = true;
+      selectionCommands_.copyTo();
+      return true;
+    case CommandId::Crop:
+      selectionCommands_.crop();
+      return true;
+    case CommandId::Attributes:
+      selectionCommands_.attributes();
+      return true;
+    case CommandId::ClearImage:
+      selectionCommands_.clearImage();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MainFrame::routeToSelection(const ViewMouseEvent& e, int32_t canvasX, int32_t canvasY,
+                                 bool overCanvas) {
+  if (!document_.hasSelection()) return false;
+  const FloatingSelection& s = document_.selection();
+  const bool press = e.action == MouseAction::Press || e.action == MouseAction::DoubleClick;
+  if (s.dragging) {
+    runGuarded([&] {
+      if (e.action == MouseAction::Move) {
+        document_.DragSelectionTo(canvasX, canvasY);
+      } else if (e.action == MouseAction::Release && e.button == MouseButton::Left) {
+        document_.EndSelectionDrag();
+        document_.RefreshDisplay();
+      } else if (press && e.button == MouseButton::Right) {
+        // Finishing during a drag never pastes back.
+        selectionCommands_.finish(false);
+      }
+    });
+    return true;
+  }
+  if (!press) return false;
+  // The frame: the zoomed selection and its one-pixel dashed border, inside the view.
+  const uint32_t shift = document_.zoomShift();
+  const int64_t left = (int64_t{s.x} << shift) - 1;
+  const int64_t top = (int64_t{s.y} << shift) - 1;
+  const int64_t right = left + (int64_t{s.width()} << shift) + 2;
+  const int64_t bottom = top + (int64_t{s.height()} << shift) + 2;
+  const bool inView = e.x - kViewBorder < view_.clientWidth() &&
+                      e.y - kViewBorder < view_.clientHeight() && e.x >= kViewBorder &&
+                      e.y >= kViewBorder;
+  const bool onFrame =
+      inView && canvasX >= left && canvasX < right && canvasY >= top && canvasY < bottom;
+  if (!onFrame) {
+    // A press elsewhere on the canvas ends the selection before the tool acts.
+    if (overCanvas) runGuarded([&] { selectionCommands_.finish(true); });
+    return false;
+  }
+  runGuarded([&] {
+    if (e.button == MouseButton::Right) {
+      selectionCommands_.finish(true);
+    } else if (e.button == MouseButton::Left && s.textBox) {
+      // The edit over the box takes the keys; a double click picks its font.
+      if (e.action == MouseAction::DoubleClick) chooseTextFont();
+    } else if (e.button == MouseButton::Left) {
+      document_.BeginSelectionDrag(canvasX, canvasY);
+    }
+  });
+  return true;
+}
+
+}  // namespace pict

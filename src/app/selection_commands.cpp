@@ -1,0 +1,128 @@
+#include "app/selection_commands.h"
+
+#include <string>
+
+#include "app/dialogs/attributes_dialog.h"
+#include "core/file_io.h"
+#include "core/image_limits.h"
+#include "formats/dib/clipboard_dib.h"
+#include "formats/load_picture.h"
+#include "formats/png/png_reader.h"
+#include "formats/png/png_writer.h"
+
+namespace pict {
+
+Result<std::vector<ClipboardFormat>> ClipboardFormatsOf(const Bitmap32& picture) {
+  auto png = EncodePng(picture);
+  PICT_TRY(png);
+  std::vector<ClipboardFormat> formats;
+  formats.push_back({std::string(kPngMimeType), {png->bytes.begin(), png->bytes.end()}});
+  formats.push_back({std::string(kBmpMimeType), EncodeClipboardBmp(picture)});
+  return formats;
+}
+
+Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background) {
+  if (auto bmp = platform.clipboardData(kBmpMimeType)) return DecodeClipboardBmp(*bmp);
+  if (auto dib = platform.clipboardData(kDibMimeType)) return DecodeClipboardDib(*dib);
+  if (auto png = platform.clipboardData(kPngMimeType)) {
+    auto decoded = DecodePng(*png, background);
+    PICT_TRY(decoded);
+    return std::move(decoded->pixels);
+  }
+  if (auto other = platform.clipboardPicture()) {
+    PICT_TRY(CheckImageSize(other->width, other->height));
+    return std::move(*other);
+  }
+  return MakeError(ErrorCode::InvalidArgument, "The clipboard holds no picture.");
+}
+
+PixelPoint SelectionCommands::visibleCorner() const {
+  return {view_.horizontal.position >> document_.zoomShift(),
+          view_.vertical.position >> document_.zoomShift()};
+}
+
+void SelectionCommands::drawText(const FinishedSelection& done) {
+  if (!done.textBox || done.text.empty() || done.box.empty()) return;
+  // The text goes into the current history state, over what finishing left there.
+  platform_.drawText(document_.surface(), done.box, done.text, state_.textFont,
+                     PixelFromColorRef(state_.paletteColors[kPaletteForeground]));
+  document_.CommitSurface(done.box);
+  document_.RefreshZoomedView(done.box);
+}
+
+void SelectionCommands::finish(bool pasteBack) {
+  drawText(document_.FinishSelection(pasteBack));
+}
+
+void SelectionCommands::selectAll(bool textBox) {
+  finish(true);
+  document_.MakeSelection({0, 0, document_.width(), document_.height()},
+                          textBox ? LiftSource::TextBox : LiftSource::Image);
+}
+
+void SelectionCommands::copy() {
+  if (!document_.hasSelection()) return;
+  auto formats = ClipboardFormatsOf(document_.selection().pixels);
+  if (!formats) return ShowError(platform_, formats.error());
+  platform_.setClipboard(std::move(formats).value());
+}
+
+void SelectionCommands::cut() {
+  copy();
+  clear();
+}
+
+void SelectionCommands::clear() {
+  if (document_.hasSelection()) drawText(document_.ClearSelection());
+}
+
+void SelectionCommands::paste() {
+  finish(true);
+  auto picture =
+      ReadClipboardPicture(platform_, PixelFromColorRef(state_.paletteColors[kPaletteBackground]));
+  if (!picture) return ShowError(platform_, picture.error());
+  document_.ShowSelection(std::move(picture).value(), visibleCorner());
+  // Clear and Cut leave the image under a pasted picture alone.
+  document_.setSelectionFillHole(false);
+}
+
+void SelectionCommands::pasteFrom() {
+  FileDialogRequest request;
+  request.filters = OpenFilters();
+  request.filterIndex = state_.fileDialog.filterIndex;
+  request.defaultExtension = "bmp";
+  const auto chosen = platform_.chooseOpenFile(request);
+  if (!chosen) return;
+  state_.fileDialog.filterIndex = chosen->filterIndex;
+  finish(true);
+  auto bytes = ReadWholeFile(chosen->path);
+  Result<LoadedPicture> picture =
+      bytes.ok()
+          ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
+          : Result<LoadedPicture>(bytes.error());
+  if (!picture) return ShowOpenFailure(platform_, chosen->path, picture.error().message);
+  document_.ShowSelection(std::move(picture->pixels), visibleCorner());
+}
+
+void SelectionCommands::copyTo() {
+  if (document_.hasSelection()) files_.SaveSelectionAs(document_.selection().pixels);
+}
+
+void SelectionCommands::crop() {
+  // A text box's text is drawn into the cropped image, where the user saw it.
+  if (document_.hasSelection()) drawText(document_.CropToSelection());
+}
+
+void SelectionCommands::attributes() {
+  const auto size = RunAttributesDialog(platform_, document_.width(), document_.height());
+  if (!size) return;
+  finish(true);
+  document_.ResizeCanvas(size->width, size->height, true);
+}
+
+void SelectionCommands::clearImage() {
+  finish(true);
+  document_.ResizeCanvas(document_.width(), document_.height(), false);
+}
+
+}  // namespace pict

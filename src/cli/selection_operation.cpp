@@ -1,0 +1,234 @@
+#include "cli/selection_operation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+#include "cli/image_operation.h"
+#include "core/image_limits.h"
+#include "core/message_text.h"
+#include "tools/red_eye_tool.h"
+
+namespace pict::cli {
+namespace {
+
+Error Refused(const std::string& text) {
+  return MakeError(ErrorCode::InvalidArgument, text);
+}
+
+// Whole numbers separated by `separator`; nullopt unless there are exactly `count`.
+std::optional<std::vector<int32_t>> Numbers(std::string_view text, char separator, size_t count) {
+  std::vector<int32_t> values;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (true) {
+    int32_t v = 0;
+    const auto [next, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc() || next == p) return std::nullopt;
+    values.push_back(v);
+    if (next == end) break;
+    if (*next != separator) return std::nullopt;
+    p = next + 1;
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
+
+// X,Y,W,H as a rectangle with a positive size.
+std::optional<PixelRect> RectangleOf(std::string_view text) {
+  const auto v = Numbers(text, ',', 4);
+  if (!v || (*v)[2] <= 0 || (*v)[3] <= 0) return std::nullopt;
+  const int64_t right = int64_t{(*v)[0]} + (*v)[2], bottom = int64_t{(*v)[1]} + (*v)[3];
+  if (right > INT32_MAX || bottom > INT32_MAX) return std::nullopt;
+  return PixelRect{(*v)[0], (*v)[1], static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
+}
+
+std::string SizeText(const Bitmap32& b) {
+  return std::to_string(b.width) + " x " + std::to_string(b.height);
+}
+
+}  // namespace
+
+Operand& BatchSelection::operand() {
+  if (!selection_.active) return image_.operand;
+  // The operations read the display as the raw selection, as they do in opaque mode.
+  selection_.display = selection_.pixels;
+  selectionOperand_ = Operand{&selection_.pixels, &selection_.display, true, {}};
+  return selectionOperand_;
+}
+
+void BatchSelection::changed() {
+  if (selection_.active) selection_.originX = kNotLifted;
+}
+
+void BatchSelection::finish() {
+  if (!selection_.active) return;
+  if (!selection_.unmoved()) {
+    ComposeSelection(selection_, image_.pixels, look_);
+    PasteDisplayInto(selection_, image_.pixels);
+    image_.showResult();
+  }
+  selection_ = FloatingSelection{};
+}
+
+Status BatchSelection::select(std::string_view rectangle, const char* word) {
+  finish();
+  const auto r = RectangleOf(rectangle);
+  const Bitmap32& image = image_.pixels;
+  if (!r || r->left < 0 || r->top < 0 || r->right > image.width || r->bottom > image.height)
+    return Refused(std::string(word) + " takes X,Y,WIDTH,HEIGHT inside the " + SizeText(image) +
+                   " picture");
+  FloatingSelection next;
+  next.pixels = Bitmap32(r->width(), r->height());
+  for (int32_t y = 0; y < r->height(); ++y)
+    std::memcpy(next.pixels.row(y).data(), image.row(r->top + y).data() + r->left,
+                static_cast<size_t>(r->width()) * 4);
+  next.originX = next.x = r->left;
+  next.originY = next.y = r->top;
+  next.active = true;
+  selection_ = std::move(next);
+  return Status::Ok();
+}
+
+Status BatchSelection::move(std::string_view offset) {
+  const auto d = Numbers(offset, ',', 2);
+  if (!d) return CheckMove(offset);
+  if (!selection_.active) return Refused("move needs a selection: give select=X,Y,W,H first");
+  // As a drag does, the selection keeps at least one pixel over the picture.
+  const int64_t x = std::clamp<int64_t>(int64_t{selection_.x} + (*d)[0], 1 - selection_.width(),
+                                        image_.pixels.width - 1);
+  const int64_t y = std::clamp<int64_t>(int64_t{selection_.y} + (*d)[1], 1 - selection_.height(),
+                                        image_.pixels.height - 1);
+  selection_.x = static_cast<int32_t>(x);
+  selection_.y = static_cast<int32_t>(y);
+  return Status::Ok();
+}
+
+Status BatchSelection::crop(std::string_view rectangle) {
+  PICT_TRY(select(rectangle, "crop"));
+  image_.pixels = std::move(selection_.pixels);
+  selection_ = FloatingSelection{};
+  image_.showResult();
+  return Status::Ok();
+}
+
+Status BatchSelection::canvas(std::string_view size) {
+  const auto s = Numbers(size, 'x', 2);
+  if (!s || (*s)[0] <= 0 || (*s)[1] <= 0) return CheckCanvas(size);
+  PICT_TRY(CheckImageSize((*s)[0], (*s)[1]));
+  finish();
+  const Bitmap32& old = image_.pixels;
+  Bitmap32 next((*s)[0], (*s)[1], look_.background);
+  const int32_t keptWidth = std::min(next.width, old.width);
+  for (int32_t y = 0; y < std::min(next.height, old.height); ++y)
+    std::memcpy(next.row(y).data(), old.row(y).data(), static_cast<size_t>(keptWidth) * 4);
+  image_.pixels = std::move(next);
+  image_.showResult();
+  return Status::Ok();
+}
+
+Status BatchSelection::paste(std::string_view request) {
+  const size_t second = request.rfind(',');
+  const size_t first = second == std::string::npos ? second : request.rfind(',', second - 1);
+  const auto at =
+      first == std::string::npos ? std::nullopt : Numbers(request.substr(first + 1), ',', 2);
+  if (!at || first == 0) return CheckPaste(request);
+  const std::string file(request.substr(0, first));
+  auto picture = load_(file);
+  if (!picture) return Refused(QuotedName(file) + ": " + picture.error().message);
+  finish();
+  FloatingSelection pasted;
+  pasted.pixels = std::move(picture).value();
+  pasted.originX = kNotLifted;
+  pasted.x = (*at)[0];
+  pasted.y = (*at)[1];
+  pasted.active = true;
+  selection_ = std::move(pasted);
+  finish();
+  return Status::Ok();
+}
+
+Status BatchSelection::clear() {
+  finish();
+  std::fill(image_.pixels.pixels.begin(), image_.pixels.pixels.end(), look_.background);
+  image_.showResult();
+  return Status::Ok();
+}
+
+Status BatchSelection::redEye(std::string_view rectangle) {
+  finish();
+  const auto r = RectangleOf(rectangle);
+  if (!r) return CheckRedEye(rectangle);
+  Bitmap32& image = image_.pixels;
+  const PixelRect area = r->intersected({0, 0, image.width, image.height});
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    uint32_t* row = image.row(y).data();
+    for (int32_t x = area.left; x < area.right; ++x) row[x] = CorrectRedEye(row[x]);
+  }
+  image_.showResult();
+  return Status::Ok();
+}
+
+Status RunSelect(OperationContext& context, std::string_view argument) {
+  return context.selection.select(argument, "select");
+}
+
+Status CheckMove(std::string_view argument) {
+  if (!Numbers(argument, ',', 2)) return Refused("move takes DX,DY, for example move=10,-5");
+  return Status::Ok();
+}
+
+Status RunMove(OperationContext& context, std::string_view argument) {
+  return context.selection.move(argument);
+}
+
+Status RunFinish(OperationContext& context, std::string_view) {
+  context.selection.finish();
+  return Status::Ok();
+}
+
+Status RunCrop(OperationContext& context, std::string_view argument) {
+  return context.selection.crop(argument);
+}
+
+Status CheckCanvas(std::string_view argument) {
+  const auto s = Numbers(argument, 'x', 2);
+  if (!s || (*s)[0] <= 0 || (*s)[1] <= 0)
+    return Refused("canvas takes WIDTHxHEIGHT, for example canvas=640x480");
+  return Status::Ok();
+}
+
+Status RunCanvas(OperationContext& context, std::string_view argument) {
+  return context.selection.canvas(argument);
+}
+
+Status RunClear(OperationContext& context, std::string_view) {
+  return context.selection.clear();
+}
+
+Status CheckPaste(std::string_view argument) {
+  const size_t second = argument.rfind(',');
+  const size_t first = second == std::string_view::npos || second == 0
+                           ? std::string_view::npos
+                           : argument.rfind(',', second - 1);
+  if (first == std::string_view::npos || first == 0 || !Numbers(argument.substr(first + 1), ',', 2))
+    return Refused("paste takes FILE,X,Y, for example paste=logo.png,10,10");
+  return Status::Ok();
+}
+
+Status RunPaste(OperationContext& context, std::string_view argument) {
+  return context.selection.paste(argument);
+}
+
+Status CheckRedEye(std::string_view argument) {
+  if (!RectangleOf(argument))
+    return Refused("redeye takes X,Y,WIDTH,HEIGHT, for example redeye=10,10,40,20");
+  return Status::Ok();
+}
+
+Status RunRedEye(OperationContext& context, std::string_view argument) {
+  return context.selection.redEye(argument);
+}
+
+}  // namespace pict::cli

@@ -1,0 +1,68 @@
+#pragma once
+// The batch tool's floating selection: select=X,Y,W,H lifts a rectangle, move=DX,DY drags it,
+// finish pastes it back in the paste mode (as does saving), and while it floats every image
+// operation acts on it alone; painting pastes it back first. crop=, canvas=WxH (Attributes), clear
+// (Clear Image), paste=FILE,X,Y (an overlay pasted back at once) and redeye=X,Y,W,H act as their
+// menu commands and tools do.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/result.h"
+#include "core/standalone_operand.h"
+#include "document/floating_selection.h"
+
+namespace pict::cli {
+
+struct OperationContext;
+
+class BatchSelection {
+ public:
+  using Loader = std::function<Result<Bitmap32>(const std::string& path)>;
+
+  // `image` is the picture being converted; `load` reads a paste= file.
+  BatchSelection(StandaloneOperand& image, SelectionLook look, Loader load)
+      : image_(image), look_(look), load_(std::move(load)) {}
+
+  // The paste mode and background as the running operation sees them.
+  void setLook(SelectionLook look) { look_ = look; }
+  // The target of the other operations: the floating selection while there is one.
+  Operand& operand();
+  // After another operation changed the selection: it is always pasted back.
+  void changed();
+  // Pastes the floating selection back, if it moved or changed, and ends it.
+  void finish();
+
+  Status select(std::string_view rectangle, const char* word);
+  Status move(std::string_view offset);
+  Status crop(std::string_view rectangle);
+  Status canvas(std::string_view size);
+  Status clear();
+  Status paste(std::string_view request);
+  Status redEye(std::string_view rectangle);
+
+ private:
+  StandaloneOperand& image_;
+  SelectionLook look_;
+  Loader load_;
+  FloatingSelection selection_;
+  Operand selectionOperand_;
+};
+
+// The selection's operations, for their rows of the table.
+Status RunSelect(OperationContext& context, std::string_view argument);
+Status CheckMove(std::string_view argument);
+Status RunMove(OperationContext& context, std::string_view argument);
+Status RunFinish(OperationContext& context, std::string_view argument);
+Status RunCrop(OperationContext& context, std::string_view argument);
+Status CheckCanvas(std::string_view argument);
+Status RunCanvas(OperationContext& context, std::string_view argument);
+Status RunClear(OperationContext& context, std::string_view argument);
+Status CheckPaste(std::string_view argument);
+Status RunPaste(OperationContext& context, std::string_view argument);
+Status CheckRedEye(std::string_view argument);
+Status RunRedEye(OperationContext& context, std::string_view argument);
+
+}  // namespace pict::cli

@@ -1,0 +1,65 @@
+#include "document/floating_selection.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pict {
+
+void ComposeSelection(FloatingSelection& s, const Bitmap32& committed, const SelectionLook& look) {
+  if (s.display.width != s.pixels.width || s.display.height != s.pixels.height) {
+    Bitmap32 display = s.pixels;  // may throw: the old display stays
+    s.display = std::move(display);
+  } else {
+    std::memcpy(s.display.pixels.data(), s.pixels.pixels.data(), s.pixels.byteSize());
+  }
+  if (!look.transparent) return;
+  const PixelRect over = ClippedToImage(s, committed.width, committed.height);
+  for (int32_t y = over.top; y < over.bottom; ++y) {
+    const uint32_t* image = committed.row(y).data();
+    const uint32_t* own = s.pixels.row(y - s.y).data() - s.x;
+    uint32_t* shown = s.display.row(y - s.y).data() - s.x;
+    for (int32_t x = over.left; x < over.right; ++x) {
+      const uint32_t p = own[x] & kColorMask;
+      shown[x] = p == look.background ? image[x] : p;
+    }
+  }
+}
+
+namespace {
+
+// One axis of the drag step: the zoomed position clamped to keep one zoomed pixel over the
+// image, then back to image pixels (truncated toward zero, as the zoomed step divides).
+int32_t DragAxis(int32_t canvas, int32_t grab, int32_t size, uint32_t shift, int32_t zoomedExtent) {
+  const int64_t zoomedSize = int64_t{size} << shift;
+  int64_t z = int64_t{canvas} - grab;
+  z = std::clamp<int64_t>(z, -zoomedSize + 1, int64_t{zoomedExtent} - 1);
+  return static_cast<int32_t>(z / (int64_t{1} << shift));
+}
+
+}  // namespace
+
+PixelPoint DragStepPosition(const FloatingSelection& s, int32_t canvasX, int32_t canvasY,
+                            uint32_t zoomShift, int32_t zoomedWidth, int32_t zoomedHeight) {
+  return {DragAxis(canvasX, s.grabX, s.width(), zoomShift, zoomedWidth),
+          DragAxis(canvasY, s.grabY, s.height(), zoomShift, zoomedHeight)};
+}
+
+PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t height) {
+  // 64-bit edges: a selection far outside must not wrap into the image.
+  const int64_t left = std::max<int64_t>(s.x, 0);
+  const int64_t top = std::max<int64_t>(s.y, 0);
+  const int64_t right = std::min<int64_t>(int64_t{s.x} + s.width(), width);
+  const int64_t bottom = std::min<int64_t>(int64_t{s.y} + s.height(), height);
+  if (right <= left || bottom <= top) return {};
+  return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+          static_cast<int32_t>(bottom)};
+}
+
+void PasteDisplayInto(const FloatingSelection& s, Bitmap32& image) {
+  const PixelRect over = ClippedToImage(s, image.width, image.height);
+  for (int32_t y = over.top; y < over.bottom; ++y)
+    std::memcpy(image.row(y).data() + over.left, s.display.row(y - s.y).data() + (over.left - s.x),
+                static_cast<size_t>(over.width()) * 4);
+}
+
+}  // namespace pict

@@ -1,0 +1,71 @@
+#pragma once
+// A rectangle of pixels floating over the image: lifted from it by a selection tool or
+// "Select All", pasted from the clipboard or a file, or opened as a text box. The document owns
+// the one selection; it is the operand of the image operations while it exists, and it ends when
+// it is finished (pasted back when it moved or changed) or discarded.
+//
+// `pixels` are the selection's own; `display` is what is shown and pasted back: a copy of them
+// in opaque mode, and in transparent mode the same with every background-coloured pixel
+// replaced by the committed pixel under it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/bitmap32.h"
+#include "core/pixel_rect.h"
+
+namespace pict {
+
+// Marks a selection that was not lifted unchanged from the image (pasted, changed by an
+// operation, or a text box), so that finishing always pastes it back.
+inline constexpr int32_t kNotLifted = INT32_MIN;
+
+// How the selection is shown and pasted back.
+struct SelectionLook {
+  bool transparent = false;
+  PixelWord background = 0x00FFFFFF;
+};
+
+// The longest text a text box keeps, in characters.
+inline constexpr size_t kTextBoxMaxLength = 255;
+
+struct FloatingSelection {
+  bool active = false;
+  int32_t originX = 0, originY = 0;  // where it was lifted, or kNotLifted
+  int32_t x = 0, y = 0;              // top-left in image pixels; may lie outside the image
+  Bitmap32 pixels;
+  Bitmap32 display;
+  // The selection still stands where it was taken from: Clear Selection and Cut fill its area
+  // with the background colour.
+  bool fillHoleOnClear = true;
+  bool dragging = false;
+  // The pointer's zoomed offset from the selection's zoomed top-left, while dragging.
+  int32_t grabX = 0, grabY = 0;
+  // The closed outline of a free-form selection (its last point is its first).
+  std::vector<PixelPoint> freeFormOutline;
+  bool textBox = false;
+  std::string text;  // the text box's text (UTF-8), at most kTextBoxMaxLength characters
+
+  int32_t width() const { return pixels.width; }
+  int32_t height() const { return pixels.height; }
+  PixelRect rect() const { return {x, y, x + pixels.width, y + pixels.height}; }
+  bool unmoved() const { return x == originX && y == originY; }
+};
+
+// Rebuilds `display` from `pixels` for the look, against the committed image under the
+// selection (display pixels outside the image keep the selection's own pixels).
+void ComposeSelection(FloatingSelection& s, const Bitmap32& committed, const SelectionLook& look);
+
+// One drag step in zoomed pixels: the selection's new top-left when the pointer is at
+// (canvasX, canvasY), clamped so that at least one zoomed pixel stays over the zoomed image.
+PixelPoint DragStepPosition(const FloatingSelection& s, int32_t canvasX, int32_t canvasY,
+                            uint32_t zoomShift, int32_t zoomedWidth, int32_t zoomedHeight);
+
+// The part of the selection that lies over a width x height image, in image pixels.
+PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t height);
+
+// Copies the clipped part of `display` into `image` at the selection's place.
+void PasteDisplayInto(const FloatingSelection& s, Bitmap32& image);
+
+}  // namespace pict

@@ -1,0 +1,233 @@
+// The document's side of the floating selection: lifting, showing, dragging, finishing and
+// clearing it, and the commands that give the image a new size from it or around it.
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/image_document.h"
+#include "raster/fill_rect.h"
+#include "raster/polygon.h"
+
+namespace pict {
+namespace {
+
+constexpr PixelWord kMaskInside = 0x00FFFFFF;
+
+// The parts of `a` outside `b`: at most four rectangles.
+std::array<PixelRect, 4> Subtract(const PixelRect& a, const PixelRect& b) {
+  const PixelRect common = a.intersected(b);
+  if (common.empty()) return {a, {}, {}, {}};
+  return {PixelRect{a.left, a.top, a.right, common.top},
+          PixelRect{a.left, common.bottom, a.right, a.bottom},
+          PixelRect{a.left, common.top, common.left, common.bottom},
+          PixelRect{common.right, common.top, a.right, common.bottom}};
+}
+
+std::string SizeText(int32_t width, int32_t height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+}  // namespace
+
+void ImageDocument::renderSelection(const PixelRect& region) {
+  const SelectionLook look = env_.selectionLook();
+  const Bitmap32& s = surface();
+  zoomedView_.overlay(selection_.display, look.transparent ? &selection_.pixels : nullptr,
+                      look.background, s, {selection_.x, selection_.y}, zoomShift_,
+                      region.intersected({0, 0, s.width, s.height}));
+}
+
+void ImageDocument::MakeSelection(const PixelRect& area, LiftSource source,
+                                  std::span<const PixelPoint> outline) {
+  FloatingSelection next;
+  next.pixels = Bitmap32(area.width(), area.height(), background());
+  if (source == LiftSource::FreeForm) {
+    // The mask covers only the selection's rectangle: the outline moves with it.
+    next.freeFormOutline.assign(outline.begin(), outline.end());
+    std::vector<PixelPoint> local(outline.begin(), outline.end());
+    for (PixelPoint& p : local) p = {p.x - area.left, p.y - area.top};
+    Bitmap32 mask(area.width(), area.height(), 0);
+    DrawPolygonAlternate(mask, local, kMaskInside, kMaskInside);
+    for (int32_t y = 0; y < area.height(); ++y) {
+      const uint32_t* inside = mask.row(y).data();
+      const uint32_t* image = committed_.row(area.top + y).data() + area.left;
+      uint32_t* own = next.pixels.row(y).data();
+      for (int32_t x = 0; x < area.width(); ++x)
+        if (inside[x] == kMaskInside) own[x] = image[x];
+    }
+  } else if (source == LiftSource::Image) {
+    for (int32_t y = 0; y < area.height(); ++y)
+      std::memcpy(next.pixels.row(y).data(), committed_.row(area.top + y).data() + area.left,
+                  static_cast<size_t>(area.width()) * 4);
+  }
+  next.originX = next.x = area.left;
+  next.originY = next.y = area.top;
+  next.textBox = source == LiftSource::TextBox;
+  // A text box is always pasted back, since its text is drawn over it.
+  if (next.textBox) next.originX = kNotLifted;
+  ComposeSelection(next, committed_, env_.selectionLook());
+  next.active = true;
+  selection_ = std::move(next);
+  env_.sendStatusText(2, SizeText(area.width(), area.height()));
+  RefreshZoomedView(selection_.rect());
+}
+
+void ImageDocument::ShowSelection(Bitmap32&& pixels, PixelPoint at) {
+  FloatingSelection next;
+  next.fillHoleOnClear = selection_.fillHoleOnClear;
+  next.pixels = std::move(pixels);
+  next.originX = kNotLifted;
+  next.originY = at.y;
+  next.x = at.x;
+  next.y = at.y;
+  ComposeSelection(next, committed_, env_.selectionLook());
+  next.active = true;
+  selection_ = std::move(next);
+  env_.sendStatusText(2, SizeText(selection_.width(), selection_.height()));
+  RefreshZoomedView(selection_.rect());
+}
+
+FinishedSelection ImageDocument::FinishSelection(bool pasteBack) {
+  FinishedSelection done;
+  if (!selection_.active) {
+    RefreshDisplay();
+    return done;
+  }
+  done.wasActive = true;
+  done.textBox = selection_.textBox;
+  done.text = selection_.text;
+  done.box = ClippedToImage(selection_, width(), height());
+  if (pasteBack && !selection_.dragging && !selection_.unmoved() && !done.box.empty()) {
+    ComposeSelection(selection_, committed_, env_.selectionLook());
+    PasteDisplayInto(selection_, committed_);
+    try {
+      CommitEdit();  // the paste-back is one history step
+    } catch (...) {
+      CommitSurface(done.box);  // the surface still shows the image as it was
+      throw;
+    }
+  }
+  selection_ = FloatingSelection{};
+  env_.postViewRefresh();
+  RefreshDisplay();
+  return done;
+}
+
+FinishedSelection ImageDocument::ClearSelection() {
+  if (selection_.fillHoleOnClear) {
+    const PixelWord bg = background();
+    if (!selection_.freeFormOutline.empty()) {
+      CommitEdit();
+      const PixelRect drawn = DrawPolygonAlternate(surface(), selection_.freeFormOutline, bg, bg);
+      CommitSurface(drawn);
+    } else {
+      const PixelRect hole = ClippedToImage(selection_, width(), height());
+      FillPixelRect(committed_, hole, bg);
+      try {
+        CommitEdit();
+      } catch (...) {
+        CommitSurface(hole);
+        throw;
+      }
+    }
+  }
+  return FinishSelection(false);
+}
+
+void ImageDocument::BeginSelectionDrag(int32_t canvasX, int32_t canvasY) {
+  selection_.grabX = canvasX - static_cast<int32_t>(int64_t{selection_.x} << zoomShift_);
+  selection_.grabY = canvasY - static_cast<int32_t>(int64_t{selection_.y} << zoomShift_);
+  selection_.dragging = true;
+  selection_.fillHoleOnClear = false;
+}
+
+bool ImageDocument::DragSelectionTo(int32_t canvasX, int32_t canvasY) {
+  const BitmapInfoHeader zoomed = zoomedInfo();
+  const PixelPoint to =
+      DragStepPosition(selection_, canvasX, canvasY, zoomShift_, zoomed.biWidth, zoomed.biHeight);
+  if (to.x == selection_.x && to.y == selection_.y) return false;
+  const PixelRect old = selection_.rect();
+  selection_.x = to.x;
+  selection_.y = to.y;
+  // Only the uncovered strips need the image again; the selection is drawn over the rest.
+  const Bitmap32& s = surface();
+  const PixelRect image{0, 0, s.width, s.height};
+  for (const PixelRect& strip : Subtract(old, selection_.rect()))
+    if (!strip.empty()) zoomedView_.render(s, zoomShift_, strip.intersected(image));
+  renderSelection(selection_.rect());
+  env_.postShowZoomedView();
+  env_.sendStatusText(1, std::to_string(to.x) + "," + std::to_string(to.y));
+  return true;
+}
+
+void ImageDocument::EndSelectionDrag() {
+  selection_.dragging = false;
+  if (env_.selectionLook().transparent)
+    ComposeSelection(selection_, committed_, env_.selectionLook());
+}
+
+void ImageDocument::RecomposeSelection() {
+  if (!selection_.active) return;
+  ComposeSelection(selection_, committed_, env_.selectionLook());
+  RefreshDisplay();
+}
+
+void ImageDocument::setSelectionText(std::string text) {
+  // Cut after kTextBoxMaxLength characters, never inside one (the text is UTF-8).
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool startsCharacter = (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
+    if (startsCharacter && ++characters > kTextBoxMaxLength) {
+      text.resize(i);
+      break;
+    }
+  }
+  selection_.text = std::move(text);
+}
+
+void ImageDocument::RebuildSelectionSurface() {
+  selection_.fillHoleOnClear = false;
+  selection_.originX = kNotLifted;
+  ComposeSelection(selection_, committed_, env_.selectionLook());
+  env_.sendStatusText(2, SizeText(selection_.width(), selection_.height()));
+  RefreshDisplay();
+}
+
+void ImageDocument::ResizeCanvas(int32_t newWidth, int32_t newHeight, bool keepImage) {
+  Bitmap32 next(newWidth, newHeight, background());
+  if (keepImage) {
+    const int32_t keptWidth = std::min(newWidth, width());
+    for (int32_t y = 0; y < std::min(newHeight, height()); ++y)
+      std::memcpy(next.row(y).data(), committed_.row(y).data(), static_cast<size_t>(keptWidth) * 4);
+  }
+  installImage(std::move(next));
+}
+
+FinishedSelection ImageDocument::CropToSelection() {
+  Bitmap32 next = selection_.pixels;  // its own pixels, also in transparent mode
+  FinishedSelection done;
+  done.wasActive = true;
+  done.textBox = selection_.textBox;
+  done.text = selection_.text;
+  done.box = {0, 0, next.width, next.height};
+  installImage(std::move(next));
+  selection_ = FloatingSelection{};
+  RefreshDisplay();
+  return done;
+}
+
+void ImageDocument::installImage(Bitmap32&& next) {
+  Bitmap32 old = std::exchange(committed_, std::move(next));
+  try {
+    RebuildForNewSize();
+  } catch (...) {
+    committed_ = std::move(old);
+    RebuildZoomedInfo();
+    throw;
+  }
+}
+
+}  // namespace pict

@@ -1,0 +1,19 @@
+#pragma once
+// The working image a rotation resamples from: the picture in a frame of the fill colour.
+
+#include "core/bitmap32.h"
+#include "core/parallel.h"
+#include "core/result.h"
+#include "imageops/float_image/float_image.h"
+
+namespace pict {
+
+// A (width + 2) x (height + 2) working image: `picture` with a one-pixel frame of `fill`, and
+// the border beyond it of `fill` too. These are all the cells the rotation's taps read of a
+// canvas of any size that holds the picture with at least a pixel of `fill` around it, so
+// the canvas itself is never made. Fails on a bitmap whose pixel count does not match its
+// size, on an empty one, and when the memory cannot be had.
+Result<FloatImage> BuildFramedPicture(const Bitmap32& picture, PixelWord fill,
+                                      unsigned workers = WorkerCount());
+
+}  // namespace pict

@@ -1,0 +1,75 @@
+#pragma once
+// The preview of the shape tools: each move draws the figure on the clean surface, shows it and
+// takes it off again at once, so the committed pixels never hold a preview. Only the spans the
+// figure wrote are restored, and the view re-renders those of this figure and of the one it
+// replaces.
+//
+// A figure is a callable `PixelRect (Bitmap32& surface, TouchedSpans* spans)` that paints on the
+// surface it is given and logs its spans when asked to.
+
+#include <utility>
+
+#include "core/touched_spans.h"
+#include "tools/status_text.h"
+#include "tools/tool_environment.h"
+
+namespace pict {
+
+// The press of a two-point shape (line, ellipse, rectangle): both points at the press point.
+inline void BeginTwoPointShape(ToolEnvironment& env, PixelPoint at) {
+  env.drag().start = env.drag().current = at;
+  env.setStatusText(kPointerStatusPart, PointText(at));
+}
+
+// A move of a two-point shape: the current point follows the pointer, the extent is shown.
+inline void MoveTwoPointShape(ToolEnvironment& env, PixelPoint at) {
+  env.drag().current = at;
+  env.setStatusText(kExtentStatusPart, ExtentText(env.drag().start, at));
+}
+
+class ShapePreview {
+ public:
+  template <class Figure>
+  void show(ToolEnvironment& env, const Figure& figure) {
+    next_.clear();
+    interrupted_ = true;  // until the figure is off the surface again
+    figure(env.surface(), &next_);
+    env.RefreshZoomedView(shown_);
+    env.RefreshZoomedView(next_);
+    env.RestoreSurface(next_);
+    interrupted_ = false;
+    std::swap(shown_, next_);
+  }
+
+  // Takes the last preview off the view (the surface is already clean).
+  void hide(ToolEnvironment& env) {
+    if (interrupted_) {
+      // The span log ran out of memory while the figure was drawn: what it wrote is unknown.
+      env.RestoreSurface();
+      env.RefreshZoomedView();
+      interrupted_ = false;
+    }
+    env.RestoreSurface(shown_);
+    env.RefreshZoomedView(shown_);
+    shown_.clear();
+  }
+
+  // The final figure on the new surface of one history step.
+  template <class Figure>
+  void commit(ToolEnvironment& env, const Figure& figure) {
+    env.CommitEdit();
+    // The final figure logs no spans: nothing may allocate between the history step and the
+    // commit of its pixels.
+    const PixelRect r = figure(env.surface(), nullptr);
+    env.RefreshZoomedView(r);
+    env.CommitSurface(r);
+    shown_.clear();  // the view shows the committed figure, where the last preview was
+  }
+
+ private:
+  TouchedSpans shown_;  // what the view still shows of the last preview
+  TouchedSpans next_;
+  bool interrupted_ = false;
+};
+
+}  // namespace pict

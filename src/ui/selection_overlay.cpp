@@ -1,0 +1,109 @@
+#include "ui/selection_overlay.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "ui/qt_text_font.h"
+
+namespace pict::ui {
+namespace {
+
+// The zoomed rectangle of the selection in view coordinates.
+QRect ZoomedSelection(MainFrame& frame, QPoint canvasOrigin) {
+  const FloatingSelection& s = frame.document().selection();
+  const int shift = static_cast<int>(frame.document().zoomShift());
+  return {canvasOrigin.x() + (s.x << shift), canvasOrigin.y() + (s.y << shift), s.width() << shift,
+          s.height() << shift};
+}
+
+// One line of dashes, `length` pixels from `start` along `step`, beginning with `firstWhite`
+// dashes when true: blocks of 4 white and 4 black.
+void DashLine(QPainter& painter, QPoint start, QPoint step, int length, bool firstWhite) {
+  for (int k = 0; k < length; k += 4) {
+    const bool white = ((k / 4) % 2 == 0) == firstWhite;
+    const int run = std::min(4, length - k);
+    const QPoint at = start + step * k;
+    const QRect dash = step.x() ? QRect(at.x(), at.y(), run, 1) : QRect(at.x(), at.y(), 1, run);
+    painter.fillRect(dash, white ? Qt::white : Qt::black);
+  }
+}
+
+}  // namespace
+
+SelectionOverlay::SelectionOverlay(MainFrame& frame, QWidget* view) : frame_(frame), view_(view) {}
+
+void SelectionOverlay::paintFrame(QPainter& painter, QPoint canvasOrigin) const {
+  if (!frame_.document().hasSelection()) return;
+  const QRect inner = ZoomedSelection(frame_, canvasOrigin);
+  const QRect outer = inner.adjusted(-1, -1, 1, 1);
+  const int width = outer.width(), height = outer.height();
+  // The horizontal lines begin white at the left, the vertical ones black at the top.
+  DashLine(painter, outer.topLeft(), {1, 0}, width, true);
+  DashLine(painter, {outer.left(), outer.bottom()}, {1, 0}, width, true);
+  DashLine(painter, outer.topLeft(), {0, 1}, height, false);
+  DashLine(painter, {outer.right(), outer.top()}, {0, 1}, height, false);
+}
+
+void SelectionOverlay::sync(QPoint canvasOrigin) {
+  const FloatingSelection& s = frame_.document().selection();
+  if (!s.active || !s.textBox) {
+    if (edit_) {
+      edit_->deleteLater();
+      edit_ = nullptr;
+    }
+    return;
+  }
+  if (!edit_) {
+    edit_ = new QPlainTextEdit(view_);
+    edit_->setFrameShape(QFrame::NoFrame);
+    edit_->setStyleSheet(QStringLiteral("background: transparent;"));
+    edit_->viewport()->setAutoFillBackground(false);
+    edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setPlainText(QString::fromStdString(s.text));
+    edit_->viewport()->installEventFilter(this);
+    connect(edit_, &QPlainTextEdit::textChanged, this, &SelectionOverlay::onTextChanged);
+    edit_->show();
+    edit_->setFocus();
+  }
+  const PixelWord ink = PixelFromColorRef(frame_.state().paletteColors[kPaletteForeground]);
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Text, QColor::fromRgb(static_cast<QRgb>(ink)));
+  edit_->setPalette(palette);
+  edit_->setFont(ToQFont(frame_.state().textFont));
+  edit_->setGeometry(ZoomedSelection(frame_, canvasOrigin));
+}
+
+void SelectionOverlay::onTextChanged() {
+  QString text = edit_->toPlainText();
+  // The edit keeps no more than the box can draw.
+  if (text.size() > static_cast<qsizetype>(kTextBoxMaxLength)) {
+    text.truncate(static_cast<qsizetype>(kTextBoxMaxLength));
+    const QSignalBlocker quiet(edit_);
+    edit_->setPlainText(text);
+    edit_->moveCursor(QTextCursor::End);
+  }
+  frame_.setSelectionText(text.toStdString());
+}
+
+bool SelectionOverlay::eventFilter(QObject* watched, QEvent* event) {
+  if (!edit_ || watched != edit_->viewport()) return false;
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    frame_.chooseTextFont();
+    if (edit_) edit_->setFont(ToQFont(frame_.state().textFont));
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    frame_.dropFloatingSelection();
+    frame_.pumpMessages();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace pict::ui

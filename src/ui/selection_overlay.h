@@ -1,0 +1,40 @@
+#pragma once
+// What the view shows of a floating selection beyond its pixels (which the program composites
+// into the zoomed view): the frame of 4-white-4-black dashes around it, and over a text box the
+// transparent edit that takes the typed text. Both follow the selection's zoomed position and
+// size; the text itself is kept by the program.
+
+#include <QObject>
+#include <QPoint>
+
+#include "app/main_frame.h"
+
+class QPainter;
+class QPlainTextEdit;
+class QWidget;
+
+namespace pict::ui {
+
+class SelectionOverlay : public QObject {
+  Q_OBJECT
+ public:
+  SelectionOverlay(MainFrame& frame, QWidget* view);
+
+  // Places, shows or removes the text edit as the program's selection stands. `canvasOrigin`
+  // is where the canvas's top-left lies in the view.
+  void sync(QPoint canvasOrigin);
+  void paintFrame(QPainter& painter, QPoint canvasOrigin) const;
+  QPlainTextEdit* textEdit() const { return edit_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void onTextChanged();
+
+  MainFrame& frame_;
+  QWidget* view_;
+  QPlainTextEdit* edit_ = nullptr;
+};
+
+}  // namespace pict::ui

@@ -1,0 +1,176 @@
+// The batch tool's painting operations: each one against the same drawing made by the raster
+// primitives, the settings that carry over to later operations, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "cli/cli_commands.h"
+#include "core/file_io.h"
+#include "formats/bmp/bmp_writer.h"
+#include "formats/load_picture.h"
+#include "raster/bezier.h"
+#include "raster/brush.h"
+#include "raster/fill_rect.h"
+#include "raster/flood_fill.h"
+#include "raster/shapes.h"
+#include "raster/thick_line.h"
+
+namespace pict::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr PixelWord kWhite = 0x00FFFFFF;
+
+class PaintCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("pict-paint-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Bitmap32 picture(40, 30, kWhite);
+    for (int32_t i = 0; i < 30; ++i) picture.at(i + 5, i) = 0x00000080;  // a diagonal
+    input = (dir / "in.bmp").string();
+    ASSERT_TRUE(WriteFileAtomically(input, EncodeBmp(picture, 32)->bytes).ok());
+    original = picture;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  int Run(std::vector<std::string> args) {
+    err.str("");
+    std::ostringstream out;
+    args.insert(args.begin(), {"convert", input, (dir / "out.bmp").string(), "--format", "bmp32"});
+    return RunCli(args, out, err);
+  }
+  Bitmap32 Output() {
+    auto bytes = ReadWholeFile((dir / "out.bmp").string());
+    EXPECT_TRUE(bytes.ok());
+    return LoadPicture(bytes.value(), kWhite).value().pixels;
+  }
+
+  fs::path dir;
+  std::string input;
+  Bitmap32 original;
+  std::ostringstream err;
+};
+
+TEST_F(PaintCliTest, OperationsPaintWhatThePrimitivesDraw) {
+  struct Case {
+    std::vector<std::string> args;
+    std::function<void(Bitmap32&)> expected;
+  };
+  const Case cases[] = {
+      {{"--op", "line=2,3,60,25"},
+       [](Bitmap32& b) {
+         DrawThickLine(b, {2, 3}, {60, 25}, 0, 1);
+       }},
+      {{"--foreground", "FF0000", "--line-width", "3", "--op", "line=10,10,10,10"},
+       [](Bitmap32& b) { FillRectClipped(b, 9, 9, 12, 12, 0x00FF0000); }},
+      {{"--background", "00FF00", "--button", "right", "--fill-style", "other", "--op",
+        "rectangle=30,20,-3,2"},
+       [](Bitmap32& b) {
+         DrawRectangle(b, {-3, 2, 31, 21}, {0x0000FF00, 1, 0x00000000});
+       }},
+      {{"--line-width", "2", "--fill-style", "same", "--op", "ellipse=10,10,5,20"},
+       [](Bitmap32& b) {
+         DrawEllipse(b, {5, 10, 11, 21}, {0, 2, 0});
+       }},
+      {{"--op", "curve=1,1,38,1,20,28,30,28"},
+       [](Bitmap32& b) {
+         DrawBezier(b, {PixelPoint{1, 1}, {20, 28}, {30, 28}, {38, 1}}, 0, 1);
+       }},
+      {{"--foreground", "123456", "--op", "fill=30,2"},
+       [](Bitmap32& b) {
+         FloodFillSurface(b, {30, 2}, kWhite, 0x00123456);
+       }},
+      {{"--brush", "backslash", "--brush-size", "3", "--op", "brush=10,10,20,10,20,40"},
+       [](Bitmap32& b) {
+         const Brush brush{BrushShape::Backslash, 3};
+         DrawBrushSegment(b, {10, 10}, {10, 10}, brush, 0);
+         DrawBrushSegment(b, {10, 10}, {20, 10}, brush, 0);
+         DrawBrushSegment(b, {20, 10}, {20, 40}, brush, 0);
+       }},
+      // The picker's colour paints the operations after it, until a colour is given again.
+      {{"--op", "pick=6,1", "--op", "line=0,29,39,29", "--foreground", "FF0000", "--op",
+        "line=0,28,39,28"},
+       [](Bitmap32& b) {
+         DrawThickLine(b, {0, 29}, {39, 29}, 0x00000080, 1);
+         DrawThickLine(b, {0, 28}, {39, 28}, 0x00FF0000, 1);
+       }},
+      // Settings apply to later operations only; image operations mix in.
+      {{"--op", "line=0,0,39,0", "--line-width", "5", "--op", "negative", "--op",
+        "line=0,20,39,20"},
+       [](Bitmap32& b) {
+         DrawThickLine(b, {0, 0}, {39, 0}, 0, 1);
+         for (uint32_t& p : b.pixels) p = ~p & 0x00FFFFFF;
+         DrawThickLine(b, {0, 20}, {39, 20}, 0, 5);
+       }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run(c.args), 0) << c.args.back() << ": " << err.str();
+    Bitmap32 expected = original;
+    c.expected(expected);
+    EXPECT_EQ(Output(), expected) << c.args.back();
+  }
+}
+
+TEST_F(PaintCliTest, HotSpotIsClampedAndWrittenIntoTheCursor) {
+  Bitmap32 wide(300, 20, kWhite);
+  ASSERT_TRUE(WriteFileAtomically(input, EncodeBmp(wide, 24)->bytes).ok());
+  std::ostringstream out;
+  const std::string cursor = (dir / "a.cur").string();
+  ASSERT_EQ(
+      RunCli({"convert", input, cursor, "--format", "cur1", "--op", "hotspot=290,12"}, out, err), 0)
+      << err.str();
+  const ByteBuffer bytes = ReadWholeFile(cursor).value();
+  // The directory entry's planes and bit count fields hold the hot spot.
+  EXPECT_EQ(bytes[10] | bytes[11] << 8, 255);
+  EXPECT_EQ(bytes[12] | bytes[13] << 8, 12);
+  // The operation's hot spot wins over the setting's.
+  ASSERT_EQ(RunCli({"convert", input, cursor, "--format", "cur1", "--hotspot", "3,4", "--op",
+                    "hotspot=7,9"},
+                   out, err),
+            0)
+      << err.str();
+  const ByteBuffer moved = ReadWholeFile(cursor).value();
+  EXPECT_EQ(moved[10] | moved[11] << 8, 7);
+  EXPECT_EQ(moved[12] | moved[13] << 8, 9);
+}
+
+TEST_F(PaintCliTest, MalformedOperationsAreUsageErrorsThatNameThem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--op", "line=1,2,3"}, "operation \"line=1,2,3\": line takes X0,Y0,X1,Y1"},
+      {{"--op", "curve=1,2,3,4"},
+       "operation \"curve=1,2,3,4\": curve takes X0,Y0,X3,Y3,X1,Y1,X2,Y2"},
+      {{"--op", "fill=a,b"}, "operation \"fill=a,b\": fill takes X,Y"},
+      {{"--op", "brush=1,1"}, "operation \"brush=1,1\": brush takes X0,Y0,X1,Y1[,X2,Y2...]"},
+      {{"--line-width", "6"}, "--line-width takes a number from 1 to 5"},
+      {{"--brush-size", "4"}, "--brush-size takes 1, 3, 5, 7 or 9"},
+      {{"--button", "middle"}, "--button takes left or right"},
+      {{"--fill-style", "solid"}, "--fill-style takes none, same or other"},
+      {{"--foreground", "red"}, "--foreground takes a colour RRGGBB"},
+      {{"--brush", "round"}, "--brush takes square, backslash or slash"},
+      // Known only once the picture is read; the curve presses at P0, P1 and P2.
+      {{"--op", "line=-1,2,3,4"},
+       "operation \"line=-1,2,3,4\": presses at -1,2, outside the 40 x 30 picture"},
+      {{"--op", "curve=1,1,2,2,3,3,40,3"},
+       "operation \"curve=1,1,2,2,3,3,40,3\": presses at 40,3, outside the 40 x 30 picture"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 2) << c.args.back();
+    EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\nTry 'pictorine-cli --help'.\n")
+        << c.args.back();
+    EXPECT_FALSE(fs::exists(dir / "out.bmp"));
+  }
+}
+
+}  // namespace
+}  // namespace pict::cli

@@ -1,0 +1,193 @@
+// The batch tool's selection operations, end to end on small pictures.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/cli_commands.h"
+#include "core/file_io.h"
+#include "formats/bmp/bmp_writer.h"
+#include "formats/load_picture.h"
+
+namespace pict::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr PixelWord kWhite = 0x00FFFFFF;
+
+// A 6 x 4 picture whose pixel (x, y) is 0x0000YX, never the white background.
+Bitmap32 Numbered() {
+  Bitmap32 b(6, 4);
+  for (int32_t y = 0; y < 4; ++y)
+    for (int32_t x = 0; x < 6; ++x) b.at(x, y) = static_cast<PixelWord>(y << 4 | x);
+  return b;
+}
+
+class SelectionCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("pict-sel-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Write("in.bmp", Numbered());
+    Bitmap32 mark(2, 1, kWhite);
+    mark.at(0, 0) = 0x00FF0000;  // red, then a background-coloured pixel
+    Write("mark.bmp", mark);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  void Write(const std::string& name, const Bitmap32& b) {
+    ASSERT_TRUE(WriteFileAtomically(Path(name), EncodeBmp(b, 24)->bytes).ok());
+  }
+  int Convert(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"convert", Path("in.bmp"), Path("out.bmp")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream out;
+    err.str("");
+    return RunCli(args, out, err);
+  }
+  Bitmap32 Output() {
+    auto bytes = ReadWholeFile(Path("out.bmp"));
+    EXPECT_TRUE(bytes.ok());
+    return std::move(LoadPicture(bytes.value(), kWhite).value().pixels);
+  }
+
+  fs::path dir;
+  std::ostringstream err;
+};
+
+TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int32_t width, height;
+    // The expected pixel at each place, from the original picture.
+    std::function<PixelWord(int32_t, int32_t)> expected;
+  };
+  const Bitmap32 in = Numbered();
+  const Case cases[] = {
+      {"an unmoved selection writes nothing",
+       {"--op", "select=1,1,2,2", "--op", "finish"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return in.at(x, y); }},
+      {"moved, pasted back when saving; the origin keeps its pixels",
+       {"--op", "select=0,0,2,2", "--op", "move=3,1"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) {
+         return x >= 3 && x < 5 && y >= 1 && y < 3 ? in.at(x - 3, y - 1) : in.at(x, y);
+       }},
+      {"moved past the edge: only the part inside is written",
+       {"--op", "select=0,0,2,1", "--op", "move=100,0"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return x == 5 && y == 0 ? in.at(0, 0) : in.at(x, y); }},
+      {"an operation changes the selection only",
+       {"--op", "select=0,0,2,1", "--op", "flip-horizontal", "--op", "finish"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return y == 0 && x < 2 ? in.at(1 - x, 0) : in.at(x, y); }},
+      {"painting pastes the selection back first, then paints over it",
+       {"--op", "select=0,0,1,1", "--op", "move=2,0", "--foreground", "0000FF", "--op",
+        "line=2,0,2,0"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return x == 2 && y == 0 ? PixelWord{0x0000FF} : in.at(x, y); }},
+      {"crop",
+       {"--op", "crop=2,1,3,2"},
+       3,
+       2,
+       [&](int32_t x, int32_t y) { return in.at(x + 2, y + 1); }},
+      {"canvas keeps the top-left part",
+       {"--op", "canvas=8x3"},
+       8,
+       3,
+       [&](int32_t x, int32_t y) { return x < 6 ? in.at(x, y) : kWhite; }},
+      {"clear",
+       {"--background", "00FF00", "--op", "clear"},
+       6,
+       4,
+       [](int32_t, int32_t) { return PixelWord{0x00FF00}; }},
+      {"paste, opaque",
+       {"--op", "paste=MARK,4,3"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) {
+         if (y == 3 && x == 4) return PixelWord{0xFF0000};
+         if (y == 3 && x == 5) return kWhite;
+         return in.at(x, y);
+       }},
+      {"paste, transparent",
+       {"--paste-mode", "transparent", "--op", "paste=MARK,4,3"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return y == 3 && x == 4 ? PixelWord{0xFF0000} : in.at(x, y); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args)
+      if (a == "paste=MARK,4,3") a = "paste=" + Path("mark.bmp") + ",4,3";
+    ASSERT_EQ(Convert(args), 0) << c.what << ": " << err.str();
+    const Bitmap32 out = Output();
+    ASSERT_EQ(std::make_pair(out.width, out.height), std::make_pair(c.width, c.height)) << c.what;
+    for (int32_t y = 0; y < out.height; ++y)
+      for (int32_t x = 0; x < out.width; ++x)
+        ASSERT_EQ(out.at(x, y), c.expected(x, y)) << c.what << " at " << x << "," << y;
+  }
+}
+
+TEST_F(SelectionCliTest, RedEyeCorrectsTheRectangle) {
+  Bitmap32 red(4, 4, 0xFF0000);
+  Write("in.bmp", red);
+  ASSERT_EQ(Convert({"--op", "redeye=1,1,2,2"}), 0) << err.str();
+  const Bitmap32 out = Output();
+  EXPECT_EQ(out.at(1, 1), 0u);
+  EXPECT_EQ(out.at(2, 2), 0u);
+  EXPECT_EQ(out.at(0, 0), 0xFF0000u);
+  EXPECT_EQ(out.at(3, 1), 0xFF0000u);
+}
+
+TEST_F(SelectionCliTest, RefusalsNameTheProblem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string in = Path("in.bmp");
+  // What depends on the picture or another file fails this file.
+  const Case failures[] = {
+      {{"--op", "select=4,0,3,1"}, "select takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
+      {{"--op", "crop=0,0,0,1"}, "crop takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
+      {{"--op", "move=1,1"}, "move needs a selection: give select=X,Y,W,H first"},
+      {{"--op", "paste=" + Path("none.bmp") + ",0,0"},
+       "\"" + Path("none.bmp") + "\": No such file or directory"},
+  };
+  for (const Case& c : failures) {
+    EXPECT_EQ(Convert(c.args), 1) << c.args.back();
+    EXPECT_EQ(err.str(), "pictorine-cli: " + in + ": " + c.message + "\n");
+  }
+  // A malformed word is a usage error, found before any file is read.
+  const Case usage[] = {
+      {{"--op", "move=1"}, "operation \"move=1\": move takes DX,DY, for example move=10,-5"},
+      {{"--op", "canvas=-3x2"},
+       "operation \"canvas=-3x2\": canvas takes WIDTHxHEIGHT, for example canvas=640x480"},
+      {{"--op", "redeye=1,1"},
+       "operation \"redeye=1,1\": redeye takes X,Y,WIDTH,HEIGHT, for example "
+       "redeye=10,10,40,20"},
+      {{"--op", "paste=logo.png"},
+       "operation \"paste=logo.png\": paste takes FILE,X,Y, for example paste=logo.png,10,10"},
+      {{"--paste-mode", "halfway"}, "--paste-mode takes opaque or transparent"},
+  };
+  for (const Case& c : usage) {
+    EXPECT_EQ(Convert(c.args), 2) << c.args.back();
+    EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\nTry 'pictorine-cli --help'.\n");
+    EXPECT_FALSE(fs::exists(Path("out.bmp")));
+  }
+}
+
+}  // namespace
+}  // namespace pict::cli

@@ -1,0 +1,143 @@
+// Real mouse events on the view widget, offscreen, for each painting tool at 100 % and 400 %:
+// what reaches the document's pixels.
+
+#include <QTest>
+
+#include "ui/main_window.h"
+#include "ui/view_widget.h"
+
+using namespace pict;
+using namespace pict::ui;
+
+namespace {
+
+constexpr PixelWord kWhite = 0x00FFFFFF;
+constexpr PixelWord kRed = 0x00FF0000;
+constexpr PixelWord kBlue = 0x000000FF;
+
+}  // namespace
+
+class PaintingUiTest : public QObject {
+  Q_OBJECT
+
+  struct Painter {
+    MainWindow& window;
+    uint32_t shift;
+    // The middle of the zoomed pixel that shows image pixel (x, y), in view coordinates: the
+    // client edge, the canvas at (1, 1) in its host.
+    QPoint at(int x, int y) const {
+      const int z = 1 << shift;
+      return {kViewBorder + 1 + x * z + z / 2, kViewBorder + 1 + y * z + z / 2};
+    }
+    void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+      QTest::mousePress(window.view(), b, Qt::NoModifier, at(x, y));
+    }
+    void move(int x, int y) { QTest::mouseMove(window.view(), at(x, y)); }
+    void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+      QTest::mouseRelease(window.view(), b, Qt::NoModifier, at(x, y));
+    }
+    void drag(int x0, int y0, int x1, int y1, Qt::MouseButton b = Qt::LeftButton) {
+      press(x0, y0, b);
+      move((x0 + x1) / 2, (y0 + y1) / 2);
+      move(x1, y1);
+      release(x1, y1, b);
+    }
+    PixelWord pixel(int x, int y) { return window.frame().document().committed().at(x, y); }
+    int painted() {
+      int n = 0;
+      for (uint32_t p : window.frame().document().committed().pixels) n += p != kWhite;
+      return n;
+    }
+  };
+
+  void prepare(MainWindow& window, uint32_t shift, ToolId tool) {
+    MainFrame& frame = window.frame();
+    frame.document().ReplaceImage(Bitmap32(100, 100, kWhite));
+    frame.document().RefreshDisplay();
+    frame.dispatchCommand(static_cast<CommandId>(static_cast<int>(CommandId::Zoom100) + shift));
+    frame.pumpMessages();
+    frame.state().paletteColors[kPaletteForeground] = ColorRefFromPixel(kRed);
+    frame.state().paletteColors[kPaletteBackground] = ColorRefFromPixel(kBlue);
+    frame.state().toolState = ToolState{};
+    frame.state().toolState.tool = tool;
+    frame.onToolChanged();
+    QCoreApplication::processEvents();
+  }
+
+ private slots:
+  void eachToolPaintsThroughTheView_data() {
+    QTest::addColumn<uint32_t>("shift");
+    QTest::newRow("100 %") << 0u;
+    QTest::newRow("400 %") << 2u;
+  }
+
+  void eachToolPaintsThroughTheView() {
+    QFETCH(uint32_t, shift);
+    MainWindow window(ScreenMetrics{}, std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Painter p{window, shift};
+
+    prepare(window, shift, ToolId::Line);
+    p.drag(10, 10, 30, 10);
+    for (int x = 10; x <= 30; ++x) QCOMPARE(p.pixel(x, 10), kRed);
+    QCOMPARE(p.painted(), 21);
+
+    prepare(window, shift, ToolId::Rectangle);
+    window.frame().state().toolState.fillStyle = FillStyle::Other;
+    p.drag(10, 20, 30, 40, Qt::RightButton);
+    QCOMPARE(p.pixel(10, 20), kBlue);
+    QCOMPARE(p.pixel(30, 40), kBlue);
+    QCOMPARE(p.pixel(20, 30), kRed);
+
+    prepare(window, shift, ToolId::Ellipse);
+    p.drag(10, 10, 30, 30);
+    QCOMPARE(p.pixel(10, 20), kRed);
+    QCOMPARE(p.pixel(20, 20), kWhite);
+
+    prepare(window, shift, ToolId::Curve);
+    p.drag(0, 50, 40, 50);
+    p.drag(20, 80, 20, 80);
+    QCOMPARE(p.painted(), 0);
+    p.drag(20, 80, 20, 80);
+    QVERIFY(p.painted() > 41);
+    QCOMPARE(p.pixel(0, 50), kRed);
+    QCOMPARE(p.pixel(40, 50), kRed);
+
+    prepare(window, shift, ToolId::Brush);
+    window.frame().state().toolState.brushSize = 3;
+    p.move(60, 60);  // the hover footprint stays off the pixels
+    p.drag(10, 50, 30, 50);
+    QCOMPARE(p.pixel(9, 49), kRed);
+    QCOMPARE(p.pixel(31, 51), kRed);
+    QCOMPARE(p.painted(), 23 * 3);
+
+    prepare(window, shift, ToolId::Fill);
+    p.press(50, 50, Qt::RightButton);
+    p.release(50, 50, Qt::RightButton);
+    QCOMPARE(p.pixel(0, 0), kBlue);
+    QCOMPARE(p.pixel(99, 99), kBlue);
+
+    prepare(window, shift, ToolId::Picker);
+    p.press(3, 3, Qt::RightButton);  // blue now
+    p.release(3, 3, Qt::RightButton);
+    QCOMPARE(PixelFromColorRef(window.frame().state().paletteColors[kPaletteBackground]), kWhite);
+    QCOMPARE(PixelFromColorRef(window.frame().state().paletteColors[kPaletteForeground]), kRed);
+
+    prepare(window, shift, ToolId::HotSpot);
+    p.press(12, 7);
+    p.release(12, 7);
+    QCOMPARE(window.frame().state().toolState.hotSpotX, uint16_t(12));
+    QCOMPARE(window.frame().state().toolState.hotSpotY, uint16_t(7));
+
+    prepare(window, shift, ToolId::Spray);
+    p.press(50, 50);
+    QTest::qWait(120);  // the worker's batches reach the view through the event loop
+    p.release(50, 50);
+    QVERIFY(p.painted() > 0);
+    QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
+  }
+};
+
+QTEST_MAIN(PaintingUiTest)
+#include "painting_ui_test.moc"

@@ -1,0 +1,187 @@
+// The floating selection offscreen: dragged with the mouse under its dashed frame, a text box
+// typed into, and pictures copied and pasted through the real clipboard.
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "tools/selection_tools.h"
+#include "ui/main_window.h"
+#include "ui/selection_overlay.h"
+#include "ui/view_widget.h"
+
+using namespace pict;
+using namespace pict::ui;
+
+namespace {
+
+constexpr int kOrigin = kViewBorder + 1;  // the canvas's top-left in the view
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// A left-button drag on the view between two image pixels at 100 %.
+void Drag(QWidget* view, QPoint from, QPoint to) {
+  const QPoint o(kOrigin, kOrigin);
+  SendMouse(view, QEvent::MouseButtonPress, o + from, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseMove, o + to, Qt::NoButton, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, o + to, Qt::LeftButton, Qt::NoButton);
+  QCoreApplication::processEvents();
+}
+
+Bitmap32 Gradient(int32_t w, int32_t h) {
+  Bitmap32 b(w, h);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      b.at(x, y) = static_cast<uint32_t>((x * 5) << 16 | (y * 7) << 8 | 0x40);
+  return b;
+}
+
+}  // namespace
+
+class SelectionUiTest : public QObject {
+  Q_OBJECT
+
+  static ScreenMetrics Desktop() {
+    ScreenMetrics m;
+    m.workArea = {0, 0, 1024, 768};
+    return m;
+  }
+
+  std::unique_ptr<MainWindow> OpenWindow(ToolId tool) {
+    auto window = std::make_unique<MainWindow>(Desktop(), std::nullopt);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    window->frame().document().ReplaceImage(Gradient(120, 90));
+    window->frame().document().RefreshDisplay();
+    window->frame().state().toolState.tool = tool;
+    window->frame().setTool(MakeSelectionTool(tool));
+    window->frame().pumpMessages();
+    QCoreApplication::processEvents();
+    return window;
+  }
+
+  static QColor PixelOf(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+ private slots:
+  void aSelectionIsDraggedUnderItsDashedFrame() {
+    auto window = OpenWindow(ToolId::SelectRect);
+    QVERIFY(window);
+    ImageDocument& doc = window->frame().document();
+    const Bitmap32 original = doc.committed();
+    Drag(window->view(), {10, 10}, {29, 19});
+    QVERIFY(doc.hasSelection());
+    Drag(window->view(), {15, 15}, {55, 45});
+    QCOMPARE(doc.selection().x, 50);
+    QCOMPARE(doc.selection().y, 40);
+    // The view shows the moved copy, and the image under it is unchanged until it finishes.
+    const QColor moved = PixelOf(window->view(), {kOrigin + 50, kOrigin + 40});
+    QCOMPARE(moved.rgb() & 0xFFFFFF, original.at(10, 10));
+    QCOMPARE(doc.committed(), original);
+    // The frame one pixel outside it: dashes of 4 white and 4 black.
+    const QImage shot = window->view()->grab().toImage();
+    const int top = kOrigin + 39;
+    QCOMPARE(shot.pixelColor(kOrigin + 49 + 1, top), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(kOrigin + 49 + 5, top), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(kOrigin + 49 + 8, top), QColor(Qt::white));
+    // A right click on it pastes it back.
+    SendMouse(window->view(), QEvent::MouseButtonPress, {kOrigin + 60, kOrigin + 45},
+              Qt::RightButton, Qt::RightButton);
+    QVERIFY(!doc.hasSelection());
+    QCOMPARE(doc.committed().at(50, 40), original.at(10, 10));
+  }
+
+  void textTypedIntoTheBoxIsDrawnInsideIt() {
+    auto window = OpenWindow(ToolId::Text);
+    QVERIFY(window);
+    ImageDocument& doc = window->frame().document();
+    window->frame().state().paletteColors[kPaletteForeground] = 0;  // black ink
+    Drag(window->view(), {20, 20}, {99, 59});
+    QVERIFY(doc.selection().textBox);
+    window->frame().pumpMessages();
+    QCoreApplication::processEvents();
+    QPlainTextEdit* edit = window->view()->selectionOverlay().textEdit();
+    QVERIFY(edit);
+    QCOMPARE(edit->geometry(), QRect(kOrigin + 20, kOrigin + 20, 80, 40));
+    QTest::keyClicks(edit, QStringLiteral("Hello wrapped words"));
+    QCOMPARE(doc.selection().text, std::string("Hello wrapped words"));
+    QTest::keyClicks(edit, QString(300, QChar('x')));
+    QCOMPARE(edit->toPlainText().size(), qsizetype(255));
+    edit->setPlainText(QStringLiteral("Hello wrapped words"));
+    window->frame().dropFloatingSelection();
+    window->frame().pumpMessages();
+    QCoreApplication::processEvents();
+    QVERIFY(!window->view()->selectionOverlay().textEdit());
+    // Ink lands inside the box, over the background colour the box was filled with.
+    int ink = 0;
+    for (int32_t y = 0; y < doc.height(); ++y)
+      for (int32_t x = 0; x < doc.width(); ++x) {
+        const bool inside = x >= 20 && x < 100 && y >= 20 && y < 60;
+        const PixelWord p = doc.committed().at(x, y);
+        if (!inside) QCOMPARE(p, Gradient(120, 90).at(x, y));
+        if (inside && p != 0x00FFFFFF) ++ink;
+      }
+    QVERIFY(ink > 20);
+  }
+
+  void copyAndPasteGoThroughTheClipboard() {
+    auto window = OpenWindow(ToolId::SelectRect);
+    QVERIFY(window);
+    ImageDocument& doc = window->frame().document();
+    Drag(window->view(), {5, 6}, {24, 15});
+    const Bitmap32 lifted = doc.selection().pixels;
+    window->action(CommandId::Copy)->trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasFormat("image/png") && data->hasFormat("image/bmp"));
+    QImage asPng;
+    QVERIFY(asPng.loadFromData(data->data("image/png"), "PNG"));
+    QCOMPARE(asPng.size(), QSize(20, 10));
+    QCOMPARE(asPng.pixel(3, 2) & 0xFFFFFF, lifted.at(3, 2));
+    window->action(CommandId::Paste)->trigger();
+    QVERIFY(doc.hasSelection());
+    QCOMPARE(doc.selection().pixels, lifted);
+    QCOMPARE(doc.selection().x, 0);
+  }
+
+  void aPngPutOnTheClipboardByAnotherProgramIsPasted() {
+    auto window = OpenWindow(ToolId::SelectRect);
+    QVERIFY(window);
+    QImage picture(13, 7, QImage::Format_RGB32);
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 13; ++x) picture.setPixel(x, y, qRgb(x * 19, y * 30, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    auto* data = new QMimeData;
+    data->setData("image/png", png);
+    QGuiApplication::clipboard()->setMimeData(data);
+    emit window->popup(PopupId::Edit)->aboutToShow();
+    QVERIFY(window->action(CommandId::Paste)->isEnabled());
+    window->action(CommandId::Paste)->trigger();
+    const Bitmap32& pasted = window->frame().document().selection().pixels;
+    QCOMPARE(pasted.width, 13);
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 13; ++x) QCOMPARE(pasted.at(x, y), picture.pixel(x, y) & 0xFFFFFFu);
+
+    // A picture in a form only Qt reads arrives the same way.
+    QImage other(4, 3, QImage::Format_ARGB32);
+    other.fill(qRgb(10, 20, 30));
+    QGuiApplication::clipboard()->setImage(other);
+    window->action(CommandId::Paste)->trigger();
+    QCOMPARE(window->frame().document().selection().pixels.at(3, 2), 0x0A141Eu);
+  }
+};
+
+QTEST_MAIN(SelectionUiTest)
+#include "selection_ui_test.moc"

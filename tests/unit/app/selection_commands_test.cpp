@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/dialogs/attributes_dialog.h"
+#include "app/selection_commands.h"
+#include "core/byte_writer.h"
+#include "core/file_io.h"
+#include "formats/bmp/bmp_reader.h"
+#include "formats/bmp/bmp_writer.h"
+#include "formats/png/png_writer.h"
+#include "support/template_expectations.h"
+#include "unit/app/selection_fixture.h"
+
+namespace pict {
+namespace {
+
+using testing::FakeDialog;
+using testing::NoisePicture;
+using testing::SelectionFrameTest;
+
+constexpr PixelWord kWhite = 0x00FFFFFF;
+
+// A packed DIB: the 40-byte header, then `tail` (masks, palette and rows) as given.
+std::vector<uint8_t> Dib(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
+                         uint32_t sizeImage, std::vector<uint8_t> tail, uint32_t colorsUsed = 0) {
+  std::vector<uint8_t> bytes;
+  ByteWriter out(bytes);
+  out.u32(40);
+  out.s32(width);
+  out.s32(height);
+  out.u16(1);
+  out.u16(bits);
+  out.u32(compression);
+  out.u32(sizeImage);
+  out.u32(3780);
+  out.u32(3780);
+  out.u32(colorsUsed);
+  out.u32(0);
+  out.bytes(tail);
+  return bytes;
+}
+
+TEST_F(SelectionFrameTest, CopyThenPasteGivesTheSamePixelsAtTheVisibleCorner) {
+  doc().MakeSelection({10, 20, 30, 30}, LiftSource::Image);
+  const Bitmap32 lifted = doc().selection().pixels;
+  frame.dispatchCommand(CommandId::Copy);
+  // The BMP form is our DIB block behind a 14-byte file header.
+  const std::vector<uint8_t>& bmp = platform.clipboard.at("image/bmp");
+  ASSERT_EQ(bmp.size(), 14u + 40u + 20u * 10u * 4u);
+  EXPECT_EQ(std::memcmp(bmp.data() + 54, lifted.pixels.data(), lifted.byteSize()), 0);
+  EXPECT_EQ(bmp[14 + 24], 3780 & 0xFF);  // biXPelsPerMeter
+  ASSERT_TRUE(platform.clipboard.count("image/png"));
+
+  frame.onScroll(ScrollBarKind::Horizontal, ScrollCode::ThumbPosition, 0);
+  frame.dispatchCommand(CommandId::Paste);
+  const FloatingSelection& s = doc().selection();
+  ASSERT_TRUE(s.active);
+  EXPECT_EQ(s.pixels, lifted);
+  EXPECT_EQ(std::make_pair(s.x, s.y), std::make_pair(0, 0));
+  EXPECT_EQ(s.originX, kNotLifted);
+  EXPECT_FALSE(s.fillHoleOnClear);
+  // Clear of a pasted picture leaves the image alone; finishing an unmoved paste writes it.
+  const int before = undoCount();
+  frame.dispatchCommand(CommandId::SelectAll);
+  EXPECT_EQ(undoCount() - before, 1);
+  EXPECT_EQ(doc().committed().at(5, 5), lifted.at(5, 5));
+}
+
+TEST_F(SelectionFrameTest, CutFillsTheHoleOnlyWhenTheSelectionHasNotMoved) {
+  struct Case {
+    bool dragged;
+    int steps;
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+    SetUp();
+    DragMouse(10, 10, 19, 19);
+    ASSERT_TRUE(doc().hasSelection());
+    const int before = undoCount();
+    if (c.dragged) DragMouse(12, 12, 40, 40);
+    frame.dispatchCommand(CommandId::Cut);
+    EXPECT_EQ(undoCount() - before, c.steps);
+    EXPECT_EQ(doc().committed().at(15, 15), c.dragged ? original.at(15, 15) : kWhite);
+    EXPECT_EQ(doc().committed().at(45, 45), original.at(45, 45));
+    EXPECT_TRUE(platform.clipboard.count("image/bmp"));
+    // Paste puts the cut pixels at the visible corner, not where they came from.
+    frame.dispatchCommand(CommandId::Paste);
+    EXPECT_EQ(doc().selection().x, 0);
+    EXPECT_EQ(doc().selection().pixels.at(0, 0), original.at(10, 10));
+  }
+}
+
+TEST_F(SelectionFrameTest, PasteReadsEveryDepthOfAnotherProgramsBitmap) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> dib;
+    std::vector<PixelWord> expected;  // top row first, left to right
+  };
+  const std::vector<uint8_t> rgb24 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0,   // bottom row
+                                      9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0};  // top row
+  const Case cases[] = {
+      {"24 bits, rows of 9 bytes filled up to 12",
+       Dib(3, 2, 24, 0, 24, rgb24),
+       {0x070809, 0x040506, 0x010203, 0x030201, 0x060504, 0x090807}},
+      {"24 bits with biSizeImage 0",
+       Dib(3, 2, 24, 0, 0, rgb24),
+       {0x070809, 0x040506, 0x010203, 0x030201, 0x060504, 0x090807}},
+      {"32 bits top-down", Dib(2, -1, 32, 0, 8, {1, 2, 3, 0, 4, 5, 6, 0}), {0x030201, 0x060504}},
+      {"8 bits through the colour table",
+       Dib(2, 1, 8, 0, 4, {10, 20, 30, 0, 40, 50, 60, 0, 1, 0, 0, 0}, 2),
+       {0x3C3228, 0x1E140A}},
+      {"4 bits",
+       Dib(2, 1, 4, 0, 4, {0, 0, 255, 0, 0, 255, 0, 0, 0x10, 0, 0, 0}, 2),
+       {0x00FF00, 0xFF0000}},
+      {"1 bit",
+       Dib(2, 1, 1, 0, 4, {0, 0, 0, 0, 255, 255, 255, 0, 0x40, 0, 0, 0}, 2),
+       {0x000000, 0xFFFFFF}},
+      {"16 bits, 5-5-5", Dib(2, 1, 16, 0, 4, {0x00, 0x7C, 0x1F, 0x00}), {0xFF0000, 0x0000FF}},
+      {"32 bits with masks that swap red and blue",
+       Dib(1, 1, 32, 3, 4, {0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0x11, 0x22, 0x33, 0}),
+       {0x112233}},
+  };
+  for (const Case& c : cases) {
+    platform.clipboard = {{std::string(kDibMimeType), c.dib}};
+    frame.dispatchCommand(CommandId::Paste);
+    ASSERT_TRUE(doc().hasSelection()) << c.what;
+    const Bitmap32& p = doc().selection().pixels;
+    std::vector<PixelWord> got;
+    for (int32_t y = 0; y < p.height; ++y)
+      for (int32_t x = 0; x < p.width; ++x) got.push_back(p.at(x, y));
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SelectionFrameTest, PasteRefusesABitmapItCannotReadAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> dib;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rows cut short", Dib(4, 4, 32, 0, 64, std::vector<uint8_t>(60, 0)),
+       "The picture on the clipboard is truncated."},
+      {"a header cut short", {40, 0, 0, 0, 4}, "The picture on the clipboard is truncated."},
+      {"overlapping masks",
+       Dib(1, 1, 32, 3, 4, {0xFF, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 1, 2, 3, 0}),
+       "The picture on the clipboard is damaged (its colour masks are not valid)."},
+      {"an unknown compression", Dib(1, 1, 32, 9, 4, {1, 2, 3, 0}),
+       "The picture on the clipboard uses compression method 9, which Pictorine cannot read."},
+      {"a size over the limits", Dib(70000, 1, 32, 0, 0, {}), ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    platform.messages.clear();
+    doc().MakeSelection({0, 0, 10, 10}, LiftSource::Image);
+    doc().BeginSelectionDrag(0, 0);
+    doc().DragSelectionTo(5, 5);
+    doc().EndSelectionDrag();
+    const Bitmap32 lifted = doc().selection().pixels;
+    platform.clipboard = {{std::string(kDibMimeType), c.dib}};
+    frame.dispatchCommand(CommandId::Paste);
+    ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+    if (*c.message) {
+      EXPECT_EQ(platform.messages[0].text, c.message) << c.what;
+    }
+    EXPECT_FALSE(doc().hasSelection()) << c.what;
+    // The earlier selection was finished first, as a paste always does.
+    EXPECT_EQ(doc().committed().at(5, 5), lifted.at(0, 0)) << c.what;
+  }
+}
+
+TEST_F(SelectionFrameTest, PasteTakesAPngOrAnyPictureTheDesktopDecodes) {
+  const Bitmap32 picture = NoisePicture(7, 5, 9);
+  auto png = EncodePng(picture);
+  ASSERT_TRUE(png.ok());
+  platform.clipboard = {{"image/png", {png->bytes.begin(), png->bytes.end()}}};
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(doc().selection().pixels, picture);
+
+  platform.clipboard.clear();
+  platform.clipboardOtherPicture = NoisePicture(3, 3, 4);
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(doc().selection().pixels, *platform.clipboardOtherPicture);
+}
+
+TEST_F(SelectionFrameTest, ImageOperationsChangeOnlyTheFloatingSelection) {
+  doc().MakeSelection({0, 0, 4, 3}, LiftSource::Image);
+  const Bitmap32 lifted = doc().selection().pixels;
+  const int before = undoCount();
+  frame.dispatchCommand(CommandId::FlipHorizontal);
+  frame.dispatchCommand(CommandId::Rotate90);
+  EXPECT_EQ(doc().committed(), original);
+  EXPECT_EQ(undoCount(), before);
+  const FloatingSelection& s = doc().selection();
+  ASSERT_EQ(std::make_pair(s.width(), s.height()), std::make_pair(3, 4));
+  EXPECT_EQ(s.originX, kNotLifted);
+  EXPECT_FALSE(s.fillHoleOnClear);
+  // Flipped, then turned clockwise: the new top-right pixel is the old top-right pixel.
+  EXPECT_EQ(s.pixels.at(2, 0), lifted.at(3, 0));
+  // Finishing pastes the changed selection back even though it never moved: one step.
+  frame.dispatchCommand(CommandId::SelectAll);
+  EXPECT_EQ(undoCount() - before, 1);
+  EXPECT_EQ(doc().committed().at(2, 0), lifted.at(3, 0));
+}
+
+TEST_F(SelectionFrameTest, UndoAndRepeatFirstFinishTheSelection) {
+  doc().MakeSelection({0, 0, 10, 10}, LiftSource::Image);
+  frame.updateMenu(PopupId::Edit);
+  EXPECT_FALSE(frame.findMenuItem(CommandId::Undo)->greyed);
+  frame.dispatchCommand(CommandId::Undo);
+  EXPECT_FALSE(doc().hasSelection());
+  EXPECT_EQ(doc().committed(), original);
+  doc().MakeSelection({0, 0, 10, 10}, LiftSource::Image);
+  frame.dispatchCommand(CommandId::Repeat);
+  EXPECT_FALSE(doc().hasSelection());
+}
+
+TEST_F(SelectionFrameTest, TheEditMenuGreysWhatNeedsASelectionOrAPicture) {
+  const CommandId needSelection[] = {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
+                                     CommandId::CopyTo, CommandId::Crop};
+  frame.updateMenu(PopupId::Edit);
+  for (CommandId id : needSelection) EXPECT_TRUE(frame.findMenuItem(id)->greyed);
+  EXPECT_TRUE(frame.findMenuItem(CommandId::Paste)->greyed);
+  EXPECT_FALSE(frame.findMenuItem(CommandId::SelectAll)->greyed);
+  EXPECT_FALSE(frame.findMenuItem(CommandId::PasteFrom)->greyed);
+  frame.dispatchCommand(CommandId::SelectAll);
+  frame.dispatchCommand(CommandId::Copy);
+  frame.updateMenu(PopupId::Edit);
+  for (CommandId id : needSelection) EXPECT_FALSE(frame.findMenuItem(id)->greyed);
+  EXPECT_FALSE(frame.findMenuItem(CommandId::Paste)->greyed);
+}
+
+TEST_F(SelectionFrameTest, AttributesSetsTheSizeAndRefusesWhatCannotBeBuilt) {
+  const auto t = AttributesDialogTemplate();
+  EXPECT_EQ(t.name, "ATTRIBUTES");
+  EXPECT_EQ(t.caption, "Attributes");
+  testing::ExpectControls(t, {
+                                 {kIdStatic, ControlKind::GroupBox, "Attributes", 10, 10, 128, 42},
+                                 {kIdStatic, ControlKind::Static, "Width", 31, 20, 32, 8},
+                                 {kIdStatic, ControlKind::Static, "Height", 85, 20, 32, 8},
+                                 {3072, ControlKind::Edit, "", 35, 32, 25, 12},
+                                 {3073, ControlKind::Edit, "", 89, 32, 25, 12},
+                                 {kIdOk, ControlKind::PushButton, "OK", 10, 60, 40, 14},
+                                 {kIdCancel, ControlKind::PushButton, "Cancel", 98, 60, 40, 14},
+                             });
+  platform.dialogScripts["ATTRIBUTES"].push_back([](FakeDialog& d) {
+    EXPECT_EQ(d.itemText(3072), "100");
+    EXPECT_EQ(d.itemText(3073), "80");
+    d.type(3072, "-5");
+    d.click(kIdOk);  // refused with a message, still open
+    d.type(3072, "70000");
+    d.click(kIdOk);
+    d.type(3072, "0");
+    d.click(kIdOk);  // refused without a word
+    d.type(3072, "150");
+    d.type(3073, "60");
+    d.click(kIdOk);
+  });
+  frame.dispatchCommand(CommandId::Attributes);
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[0].text, "The width and the height must be positive whole numbers.");
+  ASSERT_EQ(std::make_pair(doc().width(), doc().height()), std::make_pair(150, 60));
+  for (int32_t y = 0; y < 60; ++y)
+    for (int32_t x = 0; x < 150; ++x)
+      ASSERT_EQ(doc().committed().at(x, y), x < 100 ? original.at(x, y) : kWhite);
+}
+
+TEST_F(SelectionFrameTest, ClearImageFillsWithTheBackgroundAndUndoBringsItBack) {
+  frame.state().paletteColors[kPaletteBackground] = 0x000000FF;  // red, as ColorRef
+  frame.dispatchCommand(CommandId::ClearImage);
+  for (PixelWord p : doc().committed().pixels) ASSERT_EQ(p, 0x00FF0000u);
+  frame.dispatchCommand(CommandId::Undo);
+  EXPECT_EQ(doc().committed(), original);
+}
+
+TEST_F(SelectionFrameTest, CropOfATextBoxDrawsItsTextIntoTheCroppedImage) {
+  frame.state().paletteColors[kPaletteForeground] = 0x00FF0000;  // blue, as ColorRef
+  doc().MakeSelection({20, 20, 50, 40}, LiftSource::TextBox);
+  frame.setSelectionText("abc");
+  frame.dispatchCommand(CommandId::Crop);
+  ASSERT_EQ(std::make_pair(doc().width(), doc().height()), std::make_pair(30, 20));
+  ASSERT_EQ(platform.textsDrawn.size(), 1u);
+  EXPECT_EQ(platform.textsDrawn[0].box, (PixelRect{0, 0, 30, 20}));
+  EXPECT_EQ(doc().committed().at(2, 0), 0x000000FFu);  // the scripted platform's ink
+  EXPECT_EQ(doc().committed().at(3, 0), kWhite);
+  EXPECT_EQ(doc().surface(), doc().committed());
+}
+
+TEST_F(SelectionFrameTest, CopyToWritesTheSelectionAndLeavesTheDocumentsName) {
+  const std::string path = ::testing::TempDir() + "pict-copy-to.bmp";
+  doc().MakeSelection({10, 5, 17, 9}, LiftSource::Image);
+  const Bitmap32 lifted = doc().selection().pixels;
+  platform.saveAnswers.push_back(FileDialogResult{path, 1});  // 32-bit bitmap
+  frame.dispatchCommand(CommandId::CopyTo);
+  EXPECT_TRUE(frame.copyToSelection());
+  EXPECT_EQ(doc().fileName(), "");
+  EXPECT_TRUE(doc().hasSelection());
+  auto bytes = ReadWholeFile(path);
+  ASSERT_TRUE(bytes.ok());
+  auto written = DecodeBmp(*bytes);
+  ASSERT_TRUE(written.ok());
+  EXPECT_EQ(written->pixels, lifted);
+  std::remove(path.c_str());
+}
+
+TEST_F(SelectionFrameTest, PasteFromMakesAnUnmovedSelectionWhoseClearFillsItsRectangle) {
+  platform.openAnswers.push_back(std::nullopt);
+  frame.dispatchCommand(CommandId::PasteFrom);  // cancelled: nothing happens
+  EXPECT_FALSE(doc().hasSelection());
+  platform.openAnswers.push_back(FileDialogResult{"/nonexistent/dir/x.bmp", 1});
+  frame.dispatchCommand(CommandId::PasteFrom);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "Pictorine cannot open \"/nonexistent/dir/x.bmp\".\n\nNo such file or directory.");
+  EXPECT_FALSE(doc().hasSelection());
+
+  const std::string path = ::testing::TempDir() + "pict-paste-from.bmp";
+  const Bitmap32 picture = NoisePicture(6, 4, 3);
+  ASSERT_TRUE(WriteFileAtomically(path, EncodeBmp(picture, 24)->bytes).ok());
+  platform.openAnswers.push_back(FileDialogResult{path, 1});
+  frame.dispatchCommand(CommandId::PasteFrom);
+  ASSERT_TRUE(doc().hasSelection());
+  EXPECT_EQ(doc().selection().pixels, picture);
+  EXPECT_EQ(doc().selection().rect(), (PixelRect{0, 0, 6, 4}));
+  frame.dispatchCommand(CommandId::ClearSelection);
+  EXPECT_EQ(doc().committed().at(5, 3), kWhite);
+  EXPECT_EQ(doc().committed().at(6, 3), original.at(6, 3));
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace pict

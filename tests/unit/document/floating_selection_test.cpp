@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "document/image_document.h"
+#include "raster/polygon.h"
+#include "support/full_render_check.h"
+#include "unit/document/recording_environment.h"
+
+namespace pict {
+namespace {
+
+constexpr PixelWord kBackground = 0x00FFFFFF;
+
+Bitmap32 Noise(int32_t w, int32_t h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Bitmap32 b(w, h);
+  // Never the background colour, so a transparent paste shows every pixel.
+  for (auto& p : b.pixels) p = rng() & 0x00FFFFFE;
+  return b;
+}
+
+struct SelectionFixture : ::testing::Test {
+  testing::RecordingEnvironment env;
+  ImageDocument doc{env};
+  Bitmap32 original;
+
+  void SetUp() override {
+    Bitmap32 picture = Noise(40, 30, 7);
+    // Background-coloured pixels, one of them with a fourth byte, which does not count.
+    picture.at(2, 3) = kBackground;
+    picture.at(1, 1) = kBackground | 0xFF000000u;
+    doc.ReplaceImage(std::move(picture));
+    doc.setViewport({0, 0, 40, 30});
+    doc.RefreshDisplay();
+    original = doc.committed();
+  }
+  // Drags the selection by (dx, dy) image pixels at 100 %.
+  void Drag(int32_t dx, int32_t dy) {
+    const FloatingSelection& s = doc.selection();
+    doc.BeginSelectionDrag(s.x, s.y);
+    doc.DragSelectionTo(s.x + dx, s.y + dy);
+    doc.EndSelectionDrag();
+  }
+  int undoCount() const { return doc.history().undoCount; }
+};
+
+TEST_F(SelectionFixture, FinishingPastesBackOnlyWhatMoved) {
+  struct Case {
+    const char* what;
+    int32_t dx, dy;
+    bool transparent;
+    int steps;
+  };
+  const Case cases[] = {
+      {"unmoved", 0, 0, false, 0},
+      {"moved by 5", 5, 0, false, 1},
+      {"dragged past the right edge", 35, 2, false, 1},
+      {"moved, transparent", 3, 4, true, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    env.look = {c.transparent, kBackground};
+    const int before = undoCount();
+    doc.MakeSelection({2, 3, 12, 13}, LiftSource::Image);
+    // Its top-left pixel has the background colour: in transparent mode the image shows.
+    const Bitmap32 lifted = doc.selection().pixels;
+    Drag(c.dx, c.dy);
+    doc.FinishSelection(true);
+    EXPECT_EQ(undoCount() - before, c.steps) << c.what;
+    for (int32_t y = 0; y < 30; ++y)
+      for (int32_t x = 0; x < 40; ++x) {
+        const int32_t sx = x - 2 - c.dx, sy = y - 3 - c.dy;
+        PixelWord expected = original.at(x, y);
+        if (c.steps && sx >= 0 && sy >= 0 && sx < 10 && sy < 10 &&
+            !(c.transparent && sx == 0 && sy == 0))
+          expected = lifted.at(sx, sy);
+        ASSERT_EQ(doc.committed().at(x, y), expected) << c.what << " at " << x << "," << y;
+      }
+    EXPECT_EQ(doc.surface(), doc.committed()) << c.what;
+    testing::ExpectShowsAFullRender(doc);
+  }
+}
+
+TEST_F(SelectionFixture, ClearFillsTheHoleOnlyWhileTheSelectionStandsWhereItWasTaken) {
+  struct Case {
+    const char* what;
+    bool dragged;
+    bool zoomed;
+  };
+  for (const Case& c : {Case{"unmoved", false, false}, Case{"dragged", true, false},
+                        Case{"after a zoom change", false, true}}) {
+    SetUp();
+    const int before = undoCount();
+    doc.MakeSelection({4, 5, 14, 10}, LiftSource::Image);
+    if (c.dragged) Drag(6, 6);
+    if (c.zoomed) doc.setZoomShift(1);
+    doc.ClearSelection();
+    const bool filled = !c.dragged && !c.zoomed;
+    EXPECT_EQ(undoCount() - before, filled ? 1 : 0) << c.what;
+    for (int32_t y = 0; y < 30; ++y)
+      for (int32_t x = 0; x < 40; ++x) {
+        const bool hole = filled && x >= 4 && x < 14 && y >= 5 && y < 10;
+        ASSERT_EQ(doc.committed().at(x, y), hole ? kBackground : original.at(x, y))
+            << c.what << " at " << x << "," << y;
+      }
+    EXPECT_FALSE(doc.hasSelection());
+  }
+}
+
+TEST_F(SelectionFixture, ClearOfAnUnmovedFreeFormSelectionFillsExactlyThePolygon) {
+  const std::vector<PixelPoint> outline{{5, 5}, {30, 8}, {12, 25}, {20, 12}, {5, 5}};
+  doc.MakeSelection({5, 5, 31, 26}, LiftSource::FreeForm, outline);
+  // Outside the outline the selection holds the background colour.
+  EXPECT_EQ(doc.selection().pixels.at(25, 19), kBackground);
+  EXPECT_EQ(doc.selection().pixels.at(0, 0), original.at(5, 5));
+  doc.ClearSelection();
+  Bitmap32 mask(40, 30, 0);
+  DrawPolygonAlternate(mask, outline, 1, 1);
+  for (int32_t y = 0; y < 30; ++y)
+    for (int32_t x = 0; x < 40; ++x)
+      ASSERT_EQ(doc.committed().at(x, y), mask.at(x, y) ? kBackground : original.at(x, y))
+          << x << "," << y;
+  EXPECT_EQ(doc.surface(), doc.committed());
+}
+
+TEST_F(SelectionFixture, DragKeepsOneZoomedPixelOverTheImage) {
+  // A 10 x 10 selection at (2, 3) grabbed at its top-left; the image is 40 x 30.
+  struct Case {
+    uint32_t shift;
+    int32_t toX, toY;  // pointer, zoomed canvas pixels
+    int32_t x, y;
+  };
+  const Case cases[] = {
+      {0, 100, 100, 39, 29},    // right and bottom: the first column and row stay on
+      {0, -100, -100, -9, -9},  // left and top: the last column and row stay on
+      {2, -1000, 7, -9, 1},     // zoomed: -39 divides to -9, truncated toward zero
+      {2, 9, -3, 2, 0},         // 9 / 4 = 2 and -3 / 4 = 0
+      {3, 1000, 1000, 39, 29},  // the clamp works in zoomed pixels: 319 / 8 = 39
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    doc.setZoomShift(c.shift);
+    doc.MakeSelection({2, 3, 12, 13}, LiftSource::Image);
+    doc.BeginSelectionDrag(2 << c.shift, 3 << c.shift);
+    doc.DragSelectionTo(c.toX, c.toY);
+    EXPECT_EQ(doc.selection().x, c.x) << c.shift << " " << c.toX;
+    EXPECT_EQ(doc.selection().y, c.y) << c.shift << " " << c.toY;
+    EXPECT_EQ(env.status[1], std::to_string(c.x) + "," + std::to_string(c.y));
+    doc.FinishSelection(true);
+  }
+}
+
+TEST_F(SelectionFixture, TheViewShowsTheSelectionOverTheImageAndTheSurfaceStaysTheImage) {
+  for (const bool transparent : {false, true}) {
+    SetUp();
+    env.look = {transparent, kBackground};
+    doc.MakeSelection({0, 0, 6, 6}, LiftSource::Image);
+    const Bitmap32 lifted = doc.selection().pixels;
+    Drag(20, 10);
+    EXPECT_EQ(doc.surface(), original);
+    const ZoomedView& view = doc.zoomedView();
+    EXPECT_EQ(view.pixelAt(20, 10), lifted.at(0, 0));
+    EXPECT_EQ(view.pixelAt(21, 11), transparent ? original.at(21, 11) : lifted.at(1, 1));
+    EXPECT_EQ(view.pixelAt(0, 0), original.at(0, 0));  // the strip it left shows the image
+    EXPECT_EQ(view.pixelAt(26, 10), original.at(26, 10));
+  }
+}
+
+TEST_F(SelectionFixture, AtZoomEverySelectionPixelIsABlockOfTheZoomedView) {
+  doc.setZoomShift(2);
+  doc.setViewport({0, 0, 160, 120});
+  doc.MakeSelection({1, 1, 5, 4}, LiftSource::Image);
+  const Bitmap32 lifted = doc.selection().pixels;
+  doc.BeginSelectionDrag(4, 4);
+  doc.DragSelectionTo(4 + 41, 4 + 23);  // 10 image pixels right, 5 down (23 / 4 truncated)
+  ASSERT_EQ(std::make_pair(doc.selection().x, doc.selection().y), std::make_pair(11, 6));
+  for (int32_t zy = 24; zy < 36; ++zy)
+    for (int32_t zx = 44; zx < 60; ++zx)
+      ASSERT_EQ(doc.zoomedView().pixelAt(zx, zy), lifted.at(zx / 4 - 11, zy / 4 - 6)) << zx;
+  EXPECT_EQ(doc.zoomedView().pixelAt(4, 4), original.at(1, 1));  // uncovered again
+}
+
+TEST_F(SelectionFixture, CropAndAttributesGiveTheImageANewSizeInOneStep) {
+  doc.MakeSelection({30, 20, 40, 30}, LiftSource::Image);
+  Drag(5, 5);  // partly outside the image: crop keeps every pixel
+  const Bitmap32 lifted = doc.selection().pixels;
+  const int before = undoCount();
+  doc.CropToSelection();
+  EXPECT_EQ(doc.committed(), lifted);
+  EXPECT_EQ(undoCount() - before, 1);
+  EXPECT_FALSE(doc.hasSelection());
+
+  doc.ReplaceImage(Noise(100, 100, 3));
+  const Bitmap32 old = doc.committed();
+  doc.ResizeCanvas(150, 80, true);
+  ASSERT_EQ(doc.width(), 150);
+  ASSERT_EQ(doc.height(), 80);
+  for (int32_t y = 0; y < 80; ++y)
+    for (int32_t x = 0; x < 150; ++x)
+      ASSERT_EQ(doc.committed().at(x, y), x < 100 ? old.at(x, y) : kBackground) << x << "," << y;
+  ASSERT_TRUE(doc.StepBack());
+  EXPECT_EQ(doc.committed(), old);
+}
+
+}  // namespace
+}  // namespace pict
