@@ -34,18 +34,8 @@ peer_copy() { vips copy "$scratch/in.v" "$scratch/out.v"; }
 ours_rotate1() { taskset -c 0 "$cli" convert "$picture" "$scratch/out.bmp" --op rotate=30; }
 peer_rotate1() { VIPS_CONCURRENCY=1 taskset -c 0 vips rotate "$scratch/in.ppm" "$scratch/out.ppm" 30; }
 
-# Wall seconds of one run of a command; a failing command stops the benchmark.
-seconds() {
-  start=$(date +%s.%N)
-  if ! "$@" > /dev/null 2>&1; then
-    echo "failed: $*" >&2
-    exit 1
-  fi
-  stop=$(date +%s.%N)
-  echo "$start $stop" | awk '{ printf "%.4f\n", $2 - $1 }'
-}
-
-median() { sort -n | awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=../support/wall_time.sh
+. "$(dirname "$0")/../support/wall_time.sh"
 
 printf '%-10s %10s %10s %7s   (%s, median of %s)\n' task ours peer ratio "$(basename "$picture")" "$runs"
 for row in $rows; do

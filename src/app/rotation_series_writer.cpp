@@ -10,7 +10,8 @@
 namespace pict {
 
 Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t step,
-                                                 const std::string& chosenPath, unsigned workers) {
+                                                 const std::string& chosenPath, unsigned workers,
+                                                 const SeriesProgress& progress) {
   Result<RotationSeries> series = RotationSeries::Prepare(image, workers);
   PICT_TRY(series);
   RotationSeriesReport report;
@@ -25,6 +26,8 @@ Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t 
     } else {
       report.failedFiles.push_back({path, written.error()});
     }
+    if (progress)
+      progress(path, report.writtenFiles.size() + report.failedFiles.size(), angles.size());
     return Status::Ok();
   }));
   return report;

@@ -3,6 +3,7 @@
 // named after the chosen file with the angle in place of its extension.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,12 @@ struct RotationSeriesReport {
 // Writes the frames for 0, step, 2 step, ... below 360 degrees (only 0 for a step of 360 or
 // more, or of 0 or below) beside `chosenPath`: "spin.bmp" gives spin000.bmp, spin015.bmp, ...
 // Each file is replaced atomically. Fails before writing anything when the canvas would exceed
-// the size limits; running out of memory stops the series with an error.
+// the size limits; running out of memory stops the series with an error. `progress`, if set,
+// hears of each file when it is done: its name, how many are done and how many there are.
+using SeriesProgress = std::function<void(const std::string& path, size_t done, size_t total)>;
 Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t step,
                                                  const std::string& chosenPath,
-                                                 unsigned workers = WorkerCount());
+                                                 unsigned workers = WorkerCount(),
+                                                 const SeriesProgress& progress = {});
 
 }  // namespace pict

@@ -1,95 +1,53 @@
 #pragma once
-// The batch tool's command line: a subcommand and its options, parsed into plain values.
-// Parsing only checks the words; opening and writing files is the commands' job.
+// The batch tool's command line, parsed by the rows of cli_table into plain values. Parsing
+// checks every word, operations and their arguments included, before any file is opened:
+// opening and writing files is the commands' job.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/paint_operation.h"
-#include "core/color.h"
+#include "cli/cli_settings.h"
+#include "cli/cli_table.h"
 #include "core/result.h"
 
 namespace pict::cli {
 
-// The save formats in the order of the save dialog: index 1 to 15.
+// The save formats in the order of the save dialog: index 1 to 16.
 extern const std::vector<std::string> kFormatNames;
 
-// One --op: an image operation, or a painting operation with the settings in force where it
-// stands on the command line.
-struct ConvertOperation {
-  std::string text;
-  std::optional<PaintOperation> paint;
-  PaintSettings settings;
-};
+// The name "-" stands for standard input as an INPUT and standard output as an OUTPUT.
+inline constexpr std::string_view kStandardStream = "-";
 
-struct ConvertRequest {
-  std::string input;
-  std::string output;
-  int formatIndex = 0;  // 1 to 16; 0 until chosen from --format or the output's extension
-  int quality = 90;
-  bool sampling444 = false;
-  bool grey = false;
-  bool interlace = false;
-  bool transparent = false;
-  PixelWord background = 0x00FFFFFF;
-  int hotspotX = 0;
-  int hotspotY = 0;
-  std::vector<ConvertOperation> operations;  // --op values, in order
-  std::optional<PixelWord> fill;             // --fill RRGGBB; unset with fillTopLeft for top-left
-  bool fillTopLeft = false;
-  bool transparentPaste = false;  // --paste-mode transparent
-};
-
-struct InfoRequest {
-  std::string file;
-};
-
-struct RotationSeriesRequest {
-  std::string input;
-  std::string output;
-  int32_t step = 0;
-};
-
-// One file put together from several: animated-gif, multi-icon, icon-library, animated-cursor.
-struct ComposeRequest {
-  std::string output;
-  std::vector<std::string> inputs;  // at least two
-  uint16_t delay = 0;               // animated-gif: hundredths of a second, not 0
-  bool transparent = false;
-  bool interlace = false;
-  int32_t rate = 0;  // animated-cursor: sixtieths of a second, not 0
-  bool oscillate = false;
+struct OperationStep {
+  std::string word;      // "resize=640x480"
+  CliSettings settings;  // the settings as this operation sees them (SettingRow::ordered)
 };
 
 struct CliCommand {
-  enum class Kind {
-    Help,
-    Version,
-    Info,
-    Convert,
-    RotationSeries,
-    AnimatedGif,
-    MultiIcon,
-    IconLibrary,
-    AnimatedCursor,
-  } kind = Kind::Help;
-  InfoRequest info;
-  ConvertRequest convert;
-  RotationSeriesRequest series;
-  ComposeRequest compose;
-  // --allow-damaged: a file that is damaged or cut short is used for what could be read.
-  bool allowDamaged = false;
+  enum class Kind { Run, Help, Version, ManPage, BashCompletion } kind = Kind::Help;
+  const SubcommandRow* subcommand = nullptr;  // Run; Help on one subcommand
+  std::vector<std::string> files;             // the words that are not settings, in order
+  CliSettings settings;                       // the last value given of each setting
+  std::vector<OperationStep> operations;      // --op, in order
 };
 
-// A usage error carries the message to print before the usage text.
+// A usage error's message names the word that is wrong, on one line.
 Result<CliCommand> ParseArguments(const std::vector<std::string>& args);
 
-// The format index an output name implies: .bmp 2, .gif 10, .jpg/.jpeg 15, .ico 11, .cur 6;
-// 0 for any other extension.
+// The format index an output name implies: .bmp 2, .gif 10, .jpg/.jpeg 15, .ico 11, .cur 6,
+// .png 16; 0 for any other extension.
 int FormatIndexForName(const std::string& path);
 
-extern const char* const kUsage;
+// The extension a file of that format gets in --output-dir: ".bmp", ".jpg", ...
+std::string ExtensionOfFormat(int formatIndex);
+
+// Where --output-dir puts the result of `input`: FOLDER/NAME.EXT, NAME being the input's name
+// without its extension.
+std::string OutputInFolder(const std::string& folder, const std::string& input, int formatIndex);
+
+// The subcommands' checks, for their rows.
+Status CheckInfo(CliCommand& command);
+Status CheckConvert(CliCommand& command);
+Status CheckRotationSeries(CliCommand& command);
 
 }  // namespace pict::cli

@@ -1,19 +1,19 @@
 #include "cli/cli_commands.h"
 
 #include <algorithm>
-#include <memory>
+#include <atomic>
 #include <new>
 #include <ostream>
 #include <system_error>
 
-#include "app/composition.h"
 #include "app/rotation_series_writer.h"
 #include "app/save_encoder.h"
+#include "cli/cli_help.h"
 #include "cli/image_operation.h"
-#include "cli/paint_operation.h"
 #include "cli/selection_operation.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
+#include "core/parallel.h"
 #include "core/standalone_operand.h"
 #include "core/version.h"
 #include "document/image_description.h"
@@ -23,6 +23,8 @@ namespace pict::cli {
 namespace {
 
 constexpr const char* kProgram = "pictorine-cli";
+constexpr const char* kStandardInputName = "(standard input)";
+constexpr const char* kStandardOutputName = "(standard output)";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
@@ -42,11 +44,44 @@ const char* KindName(ImageFileKind kind) {
   return "";
 }
 
-// "pictorine-cli: x.bmp: No such file or directory": the one line of a failed command.
-int Fail(std::ostream& err, const std::string& file, const Error& e) {
-  err << kProgram << ": " << EscapedName(file) << ": " << ReasonClause(e.message) << "\n";
-  return 1;
+std::string ShownName(const std::string& path, bool output) {
+  if (path != kStandardStream) return EscapedName(path);
+  return output ? kStandardOutputName : kStandardInputName;
 }
+
+void SayLine(CliStreams& streams, const std::string& text) {
+  const std::lock_guard guard(streams.lock);
+  streams.err << text << "\n" << std::flush;
+}
+
+int UsageFailure(CliStreams& streams, const std::string& message) {
+  SayLine(streams, std::string(kProgram) + ": " + message + "\nTry 'pictorine-cli --help'.");
+  return 2;
+}
+
+// "[ 37/120] name" on a terminal, unless --quiet.
+class Progress {
+ public:
+  Progress(CliStreams& streams, const CliSettings& settings, size_t total)
+      : streams_(streams),
+        shown_(streams.errIsTerminal && !settings.quiet),
+        total_(total),
+        width_(std::to_string(total).size()) {}
+  void done(const std::string& name) {
+    const size_t count = ++done_;
+    if (!shown_) return;
+    std::string number = std::to_string(count);
+    number.insert(0, width_ - std::min(width_, number.size()), ' ');
+    SayLine(streams_, "[" + number + "/" + std::to_string(total_) + "] " + name);
+  }
+
+ private:
+  CliStreams& streams_;
+  bool shown_;
+  size_t total_;
+  size_t width_;
+  std::atomic<size_t> done_{0};
+};
 
 // Runs one step of a command. Running out of memory in it ends the command with a message,
 // like any other failure of that step.
@@ -59,189 +94,223 @@ auto Guarded(Step step) -> decltype(step()) {
   }
 }
 
-// Reads and decodes `path`. A damaged file that still gave a picture is refused, so that a
-// batch never writes what it could not read, unless `allowDamaged`: then it is used, with a
-// warning.
-Result<LoadedPicture> Load(const std::string& path, PixelWord background, bool allowDamaged,
-                           std::ostream& err) {
+// Reads and decodes `path` ("-": standard input). A damaged file that still gave a picture is
+// refused, so that a batch never writes what it could not read, unless allowed: then it is
+// used, with a warning.
+Result<LoadedPicture> Load(const std::string& path, PixelWord background,
+                           const CliSettings& settings, CliStreams& streams) {
   auto picture = Guarded([&]() -> Result<LoadedPicture> {
-    auto bytes = ReadWholeFile(path);
+    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd) : ReadWholeFile(path);
     if (!bytes.ok()) return bytes.error();
     return LoadPicture(bytes.value(), background);
   });
   if (!picture.ok() || !picture->damaged) return picture;
-  if (!allowDamaged) {
+  if (!settings.allowDamaged) {
     return MakeError(ErrorCode::Malformed,
                      "The file is damaged or incomplete; give --allow-damaged to use what "
                      "could be read");
   }
-  err << kProgram << ": " << EscapedName(path)
-      << ": warning: The file is damaged or incomplete; parts of the picture may be missing\n";
+  SayLine(streams, std::string(kProgram) + ": " + ShownName(path, false) +
+                       ": warning: The file is damaged or incomplete; parts of the picture may "
+                       "be missing");
   return picture;
 }
 
-int Info(const InfoRequest& r, bool allowDamaged, std::ostream& out, std::ostream& err) {
-  auto picture = Load(r.file, 0x00FFFFFF, allowDamaged, err);
-  if (!picture.ok()) return Fail(err, r.file, picture.error());
-  // The status bar's description without its centring tab.
-  const std::string description =
-      ImageDescription(picture->pixels.width, picture->pixels.height, picture->bitDepth);
-  out << description.substr(1) << " " << KindName(picture->kind) << "\n";
-  return 0;
+SaveOptions SaveOptionsOf(const CliSettings& s) {
+  SaveOptions options;
+  options.jpeg.quality = s.quality;
+  options.jpeg.sampling = s.sampling444 ? JpegSampling::k444 : JpegSampling::k411;
+  options.jpeg.greyscale = s.grey;
+  options.gif.interlace = s.interlace;
+  options.gif.transparent = s.transparent;
+  options.background = s.background;
+  options.hotspotX = s.hotspotX;
+  options.hotspotY = s.hotspotY;
+  return options;
 }
 
-int Convert(const ConvertRequest& r, bool allowDamaged, std::ostream& err) {
-  auto picture = Load(r.input, r.background, allowDamaged, err);
-  if (!picture.ok()) return Fail(err, r.input, picture.error());
+int ConvertOne(const CliCommand& command, const std::string& input, const std::string& output,
+               CliStreams& streams) {
+  const CliSettings& s = command.settings;
+  auto picture = Load(input, s.background, s, streams);
+  if (!picture.ok()) return FailFile(streams, input, false, picture.error());
   StandaloneOperand image(std::move(picture->pixels));
-  OperationContext context{r.fill, r.fillTopLeft};
-  BatchSelection selection(image, {r.transparentPaste, r.background},
-                           [&](const std::string& path) -> Result<Bitmap32> {
-                             auto pasted = Load(path, r.background, allowDamaged, err);
-                             PICT_TRY(pasted);
-                             return std::move(pasted->pixels);
-                           });
-  // The two colours as the operations so far left them: the picker changes them too.
-  PaintSettings colours;
-  int32_t hotspotX = r.hotspotX, hotspotY = r.hotspotY;
-  for (const ConvertOperation& op : r.operations) {
-    if (!op.paint) {
-      const Status applied = Guarded([&]() -> Status {
-        if (auto handled = selection.apply(op.text)) return *handled;
-        const Status done = ApplyOperation(selection.operand(), op.text, context);
-        if (done.ok()) selection.changed();
-        return done;
-      });
-      if (!applied.ok()) return Fail(err, r.input, applied.error());
-      continue;
-    }
-    // Painting on the canvas pastes a floating selection back first, as a press does.
-    selection.finish();
-    PaintSettings settings = op.settings;
-    if (settings.foregroundGiven != colours.foregroundGiven) {
-      colours.foreground = settings.foreground;
-      colours.foregroundGiven = settings.foregroundGiven;
-    }
-    if (settings.backgroundGiven != colours.backgroundGiven) {
-      colours.background = settings.background;
-      colours.backgroundGiven = settings.backgroundGiven;
-    }
-    settings.foreground = colours.foreground;
-    settings.background = colours.background;
-    auto outcome = Guarded([&] { return ApplyPaintOperation(image.pixels, *op.paint, settings); });
-    if (!outcome.ok()) {
-      if (outcome.error().code != ErrorCode::InvalidArgument)
-        return Fail(err, r.input, outcome.error());
-      err << kProgram << ": " << outcome.error().message << "\n";
-      return 2;  // a usage error, known only once the picture's size is
-    }
-    image.showResult();
-    colours.foreground = outcome->settings.foreground;
-    colours.background = outcome->settings.background;
-    if (outcome->hotSpot) {
-      hotspotX = outcome->hotSpot->x;
-      hotspotY = outcome->hotSpot->y;
-    }
+  // paste=FILE reads FILE as INPUT is read.
+  OperationContext context(image, [&](const std::string& path) -> Result<Bitmap32> {
+    auto pasted = Load(path, context.settings->background, s, streams);
+    PICT_TRY(pasted);
+    return std::move(pasted->pixels);
+  });
+  for (const OperationStep& step : command.operations) {
+    const Status applied =
+        Guarded([&] { return ApplyOperation(context, step.word, step.settings); });
+    if (applied.ok()) continue;
+    if (context.usageError)
+      return UsageFailure(streams,
+                          "operation " + QuotedName(step.word) + ": " + applied.error().message);
+    return FailFile(streams, input, false, applied.error());
   }
   // Saving finishes the selection, pasting it back.
-  selection.finish();
-
-  SaveOptions options;
-  options.jpeg.quality = r.quality;
-  options.jpeg.sampling = r.sampling444 ? JpegSampling::k444 : JpegSampling::k411;
-  options.jpeg.greyscale = r.grey;
-  options.gif.interlace = r.interlace;
-  options.gif.transparent = r.transparent;
-  options.background = r.background;
-  options.hotspotX = hotspotX;
-  options.hotspotY = hotspotY;
+  context.selection.finish();
+  SaveOptions options = SaveOptionsOf(s);
+  if (context.hotSpot) {
+    options.hotspotX = context.hotSpot->x;
+    options.hotspotY = context.hotSpot->y;
+  }
   auto saved = Guarded(
-      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(r.formatIndex), options); });
-  if (!saved.ok()) return Fail(err, r.output, saved.error());
-  const Status written = WriteFileAtomically(r.output, saved->bytes);
-  if (!written.ok()) return Fail(err, r.output, written.error());
+      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), options); });
+  if (!saved.ok()) return FailFile(streams, output, true, saved.error());
+  const Status written = WriteOutput(output, saved->bytes, streams);
+  if (!written.ok()) return FailFile(streams, output, true, written.error());
   return 0;
 }
 
-int Series(const RotationSeriesRequest& r, bool allowDamaged, std::ostream& out,
-           std::ostream& err) {
-  auto picture = Load(r.input, 0x00FFFFFF, allowDamaged, err);
-  if (!picture.ok()) return Fail(err, r.input, picture.error());
-  auto report = Guarded([&] { return WriteRotationSeries(picture->pixels, r.step, r.output); });
-  if (!report.ok()) return Fail(err, r.input, report.error());
-  for (const std::string& file : report->writtenFiles) out << file << "\n";
-  if (report->failedFiles.empty()) return 0;
-  for (const FailedFile& failed : report->failedFiles) Fail(err, failed.path, failed.error);
-  return 1;
+// Each INPUT into --output-dir, --jobs of them at once. The workers are shared among the
+// jobs, so that N jobs use no more threads than one.
+int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
+  const std::vector<std::string>& inputs = command.files;
+  const unsigned limit = WorkerLimit();
+  const auto jobs =
+      static_cast<unsigned>(std::min<size_t>({command.settings.jobs, inputs.size(), limit}));
+  Progress progress(streams, command.settings, inputs.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  ForEachBlock(jobs, jobs, [&](size_t job) {
+    const ScopedThreadWorkerLimit share(limit / jobs + (job < limit % jobs ? 1 : 0));
+    for (size_t i = next++; i < inputs.size(); i = next++) {
+      const std::string& input = inputs[i];
+      const std::string output =
+          OutputInFolder(command.settings.outputDir, input, command.settings.formatIndex);
+      if (ConvertOne(command, input, output, streams) != 0) failed = true;
+      progress.done(EscapedName(input));
+    }
+  });
+  return failed ? 1 : 0;
 }
 
-std::unique_ptr<Composition> MakeComposition(CliCommand::Kind kind, const ComposeRequest& r) {
-  switch (kind) {
-    case CliCommand::Kind::AnimatedGif:
-      return ComposeAnimatedGif({r.delay, r.transparent, r.interlace}, 0x00FFFFFF);
-    case CliCommand::Kind::MultiIcon:
-      return ComposeMultiIcon();
-    case CliCommand::Kind::IconLibrary:
-      return ComposeIconLibrary();
-    default:
-      return ComposeAnimatedCursor(
-          {r.oscillate ? CursorSequence::Oscillate : CursorSequence::Loop, r.rate});
+class ThreadLimitForCommand {
+ public:
+  explicit ThreadLimitForCommand(unsigned threads) : previous_(WorkerLimitSetting()) {
+    if (threads > 0) SetWorkerLimit(threads);
   }
-}
+  ~ThreadLimitForCommand() { SetWorkerLimit(previous_); }
+  ThreadLimitForCommand(const ThreadLimitForCommand&) = delete;
+  ThreadLimitForCommand& operator=(const ThreadLimitForCommand&) = delete;
 
-int Compose(CliCommand::Kind kind, const ComposeRequest& r, std::ostream& err) {
-  const std::unique_ptr<Composition> composition = MakeComposition(kind, r);
-  for (const std::string& input : r.inputs) {
-    const Status added = composition->addFile(input);
-    if (!added.ok()) return Fail(err, input, added.error());
+ private:
+  unsigned previous_;
+};
+
+int RunCommand(const std::vector<std::string>& args, CliStreams& streams) {
+  unsigned threads = 0;
+  if (streams.threadsVariable && *streams.threadsVariable) {
+    const auto n = ParseWorkerLimit(streams.threadsVariable);
+    if (!n) return UsageFailure(streams, "PICTORINE_THREADS takes a whole number from 1 to 1024");
+    threads = *n;
   }
-  Result<std::vector<uint8_t>> bytes = composition->finish();
-  if (!bytes.ok()) return Fail(err, r.output, bytes.error());
-  const Status written = WriteFileAtomically(r.output, bytes.value());
-  if (!written.ok()) return Fail(err, r.output, written.error());
-  return 0;
-}
-
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   auto command = ParseArguments(args);
-  if (!command.ok()) {
-    err << kProgram << ": " << command.error().message << "\n" << kUsage;
-    return 2;
-  }
+  if (!command.ok()) return UsageFailure(streams, command.error().message);
   switch (command->kind) {
     case CliCommand::Kind::Help:
-      out << kUsage;
+      if (command->subcommand)
+        WriteSubcommandHelp(streams.out, *command->subcommand);
+      else
+        WriteHelp(streams.out);
       return 0;
     case CliCommand::Kind::Version:
-      out << kProgram << " " << kPictorineVersion << "\n";
+      streams.out << kProgram << " " << kPictorineVersion << "\n";
       return 0;
-    case CliCommand::Kind::Info:
-      return Info(command->info, command->allowDamaged, out, err);
-    case CliCommand::Kind::Convert:
-      return Convert(command->convert, command->allowDamaged, err);
-    case CliCommand::Kind::RotationSeries:
-      return Series(command->series, command->allowDamaged, out, err);
-    case CliCommand::Kind::AnimatedGif:
-    case CliCommand::Kind::MultiIcon:
-    case CliCommand::Kind::IconLibrary:
-    case CliCommand::Kind::AnimatedCursor:
-      return Compose(command->kind, command->compose, err);
+    case CliCommand::Kind::ManPage:
+      WriteManPage(streams.out);
+      return 0;
+    case CliCommand::Kind::BashCompletion:
+      WriteBashCompletion(streams.out);
+      return 0;
+    case CliCommand::Kind::Run:
+      break;
   }
-  return 2;
+  if (command->settings.threads > 0) threads = command->settings.threads;
+  const ThreadLimitForCommand limit(threads);
+  return command->subcommand->run(*command, streams);
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int FailFile(CliStreams& streams, const std::string& path, bool output, const Error& e) {
+  SayLine(streams,
+          std::string(kProgram) + ": " + ShownName(path, output) + ": " + ReasonClause(e.message));
+  return 1;
+}
+
+Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams) {
+  if (path != kStandardStream) return WriteFileAtomically(path, bytes);
+  if (streams.outputFd >= 0) return WriteToDescriptor(streams.outputFd, bytes);
+  const std::lock_guard guard(streams.lock);
+  streams.out.write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<std::streamsize>(bytes.size()));
+  streams.out.flush();
+  if (!streams.out) return MakeError(ErrorCode::Io, "The output could not be written");
+  return Status::Ok();
+}
+
+int RunInfo(const CliCommand& command, CliStreams& streams) {
+  int status = 0;
+  for (const std::string& file : command.files) {
+    auto picture = Load(file, 0x00FFFFFF, command.settings, streams);
+    if (!picture.ok()) {
+      status = FailFile(streams, file, false, picture.error());
+      continue;
+    }
+    // The status bar's description without its centring tab.
+    const std::string description =
+        ImageDescription(picture->pixels.width, picture->pixels.height, picture->bitDepth);
+    const std::lock_guard guard(streams.lock);
+    streams.out << description.substr(1) << " " << KindName(picture->kind) << "\n" << std::flush;
+  }
+  return status;
+}
+
+int RunConvert(const CliCommand& command, CliStreams& streams) {
+  if (!command.settings.outputDir.empty()) return ConvertIntoFolder(command, streams);
+  return ConvertOne(command, command.files[0], command.files[1], streams);
+}
+
+int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
+  const std::string& input = command.files[0];
+  auto picture = Load(input, 0x00FFFFFF, command.settings, streams);
+  if (!picture.ok()) return FailFile(streams, input, false, picture.error());
+  std::optional<Progress> progress;
+  const SeriesProgress onWritten = [&](const std::string& path, size_t, size_t total) {
+    if (!progress) progress.emplace(streams, command.settings, total);
+    progress->done(EscapedName(path));
+  };
+  auto report = Guarded([&] {
+    return WriteRotationSeries(picture->pixels, *command.settings.step, command.files[1],
+                               WorkerCount(), onWritten);
+  });
+  if (!report.ok()) return FailFile(streams, input, false, report.error());
+  for (const std::string& file : report->writtenFiles) streams.out << file << "\n";
+  if (report->failedFiles.empty()) return 0;
+  for (const FailedFile& failed : report->failedFiles)
+    FailFile(streams, failed.path, true, failed.error);
+  return 1;
+}
+
+int RunCli(const std::vector<std::string>& args, CliStreams& streams) {
   try {
-    return RunCommand(args, out, err);
+    return RunCommand(args, streams);
   } catch (const std::bad_alloc&) {
-    err << kProgram << ": " << kOutOfMemoryText << "\n";
+    SayLine(streams, std::string(kProgram) + ": " + std::string(kOutOfMemoryText));
   } catch (const std::system_error& e) {
     // Mostly a thread that could not be started: out of the same resources as memory.
-    err << kProgram << ": " << TextOfSystemError(e) << "\n";
+    SayLine(streams, std::string(kProgram) + ": " + TextOfSystemError(e));
   }
   return 1;
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CliStreams streams(out, err);
+  return RunCli(args, streams);
 }
 
 }  // namespace pict::cli

@@ -1,5 +1,8 @@
 // pictorine-cli: converts, describes and rotates pictures with the program's own core.
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,5 +12,10 @@
 
 int main(int argc, char** argv) {
   pict::IgnoreSignalsOfFailedWrites();
-  return pict::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  pict::cli::CliStreams streams(std::cout, std::cerr);
+  streams.inputFd = STDIN_FILENO;
+  streams.outputFd = STDOUT_FILENO;
+  streams.errIsTerminal = ::isatty(STDERR_FILENO) == 1;
+  streams.threadsVariable = std::getenv("PICTORINE_THREADS");
+  return pict::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), streams);
 }

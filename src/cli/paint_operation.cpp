@@ -1,35 +1,39 @@
 #include "cli/paint_operation.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/image_operation.h"
 #include "core/color.h"
+#include "core/pixel_rect.h"
 #include "document/image_document.h"
 #include "tools/canvas.h"
 
 namespace pict::cli {
 namespace {
 
-Error Usage(const std::string& message) {
-  return MakeError(ErrorCode::InvalidArgument, message);
-}
-
-struct PaintWord {
-  std::string_view word;
+// How many points each tool takes, and how they are written.
+struct PaintForm {
   ToolId tool;
   size_t minPoints, maxPoints;  // maxPoints 0: any number from minPoints
+  const char* word;
   const char* form;
 };
 
-constexpr PaintWord kPaintWords[] = {
-    {"line", ToolId::Line, 2, 2, "X0,Y0,X1,Y1"},
-    {"rectangle", ToolId::Rectangle, 2, 2, "X0,Y0,X1,Y1"},
-    {"ellipse", ToolId::Ellipse, 2, 2, "X0,Y0,X1,Y1"},
-    {"curve", ToolId::Curve, 4, 4, "X0,Y0,X3,Y3,X1,Y1,X2,Y2"},
-    {"fill", ToolId::Fill, 1, 1, "X,Y"},
-    {"brush", ToolId::Brush, 2, 0, "X0,Y0,X1,Y1[,X2,Y2...]"},
-    {"pick", ToolId::Picker, 1, 1, "X,Y"},
-    {"hotspot", ToolId::HotSpot, 1, 1, "X,Y"},
+constexpr PaintForm kPaintForms[] = {
+    {ToolId::Line, 2, 2, "line", "X0,Y0,X1,Y1"},
+    {ToolId::Rectangle, 2, 2, "rectangle", "X0,Y0,X1,Y1"},
+    {ToolId::Ellipse, 2, 2, "ellipse", "X0,Y0,X1,Y1"},
+    {ToolId::Curve, 4, 4, "curve", "X0,Y0,X3,Y3,X1,Y1,X2,Y2"},
+    {ToolId::Fill, 1, 1, "fill", "X,Y"},
+    {ToolId::Brush, 2, 0, "brush", "X0,Y0,X1,Y1[,X2,Y2...]"},
+    {ToolId::Picker, 1, 1, "pick", "X,Y"},
+    {ToolId::HotSpot, 1, 1, "hotspot", "X,Y"},
 };
 
 std::optional<std::vector<int32_t>> ParseNumbers(std::string_view list) {
@@ -48,6 +52,20 @@ std::optional<std::vector<int32_t>> ParseNumbers(std::string_view list) {
   }
 }
 
+// The points of `argument`, or a usage error that says how the tool's points are written.
+Result<std::vector<PixelPoint>> PointsOf(ToolId tool, std::string_view argument) {
+  const PaintForm* form = std::find_if(std::begin(kPaintForms), std::end(kPaintForms),
+                                       [&](const PaintForm& f) { return f.tool == tool; });
+  auto numbers = ParseNumbers(argument);
+  const size_t points = numbers ? numbers->size() / 2 : 0;
+  if (!numbers || numbers->size() % 2 != 0 || points < form->minPoints ||
+      (form->maxPoints != 0 && points > form->maxPoints))
+    return UsageError(std::string(form->word) + " takes " + form->form);
+  std::vector<PixelPoint> result;
+  for (size_t i = 0; i < points; ++i) result.push_back({(*numbers)[2 * i], (*numbers)[2 * i + 1]});
+  return result;
+}
+
 // The batch tool has no window: no status bar, no view to show.
 struct NoWindow final : WindowEnvironment {
   void sendStatusText(int, std::string_view) override {}
@@ -60,10 +78,11 @@ struct NoWindow final : WindowEnvironment {
 // The canvas of the window, at 100 %: canvas positions are image pixels.
 class BatchCanvas {
  public:
-  BatchCanvas(Bitmap32&& image, const PaintSettings& settings) {
+  BatchCanvas(Bitmap32&& image, const CliSettings& settings, PixelWord foreground,
+              PixelWord background) {
     document_.ReplaceImage(std::move(image));
-    colors_[kPaletteForeground] = ColorRefFromPixel(settings.foreground);
-    colors_[kPaletteBackground] = ColorRefFromPixel(settings.background);
+    colors_[kPaletteForeground] = ColorRefFromPixel(foreground);
+    colors_[kPaletteBackground] = ColorRefFromPixel(background);
     state_.lineWidth = settings.lineWidth;
     state_.fillStyle = settings.fillStyle;
     state_.brushShape = settings.brushShape;
@@ -79,11 +98,8 @@ class BatchCanvas {
     e.button = action == CanvasAction::Move ? MouseButton::None : button;
     canvas_.handle(e);
   }
-  PaintOutcome outcome(PaintSettings settings) const {
-    settings.foreground = PixelFromColorRef(colors_[kPaletteForeground]);
-    settings.background = PixelFromColorRef(colors_[kPaletteBackground]);
-    return {settings, std::nullopt};
-  }
+  PixelWord foreground() const { return PixelFromColorRef(colors_[kPaletteForeground]); }
+  PixelWord background() const { return PixelFromColorRef(colors_[kPaletteBackground]); }
   const ToolState& state() const { return state_; }
 
  private:
@@ -97,47 +113,49 @@ class BatchCanvas {
 
 }  // namespace
 
-std::optional<Result<PaintOperation>> ParsePaintOperation(const std::string& text) {
-  const size_t equals = text.find('=');
-  if (equals == std::string::npos) return std::nullopt;
-  const std::string_view word = std::string_view(text).substr(0, equals);
-  for (const PaintWord& w : kPaintWords) {
-    if (w.word != word) continue;
-    auto numbers = ParseNumbers(std::string_view(text).substr(equals + 1));
-    const size_t points = numbers ? numbers->size() / 2 : 0;
-    if (!numbers || numbers->size() % 2 != 0 || points < w.minPoints ||
-        (w.maxPoints != 0 && points > w.maxPoints))
-      return Usage("malformed operation \"" + text + "\": " + std::string(w.word) + " takes " +
-                   w.form);
-    PaintOperation op{text, w.tool, {}};
-    for (size_t i = 0; i < points; ++i)
-      op.points.push_back({(*numbers)[2 * i], (*numbers)[2 * i + 1]});
-    return op;
-  }
-  return std::nullopt;
+Status CheckPaintPoints(ToolId tool, std::string_view argument) {
+  PICT_TRY(PointsOf(tool, argument));
+  return Status::Ok();
 }
 
-Result<PaintOutcome> ApplyPaintOperation(Bitmap32& image, const PaintOperation& op,
-                                         const PaintSettings& settings) {
-  const std::vector<PixelPoint>& p = op.points;
-  const MouseButton b = settings.button;
+Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view argument) {
+  auto points = PointsOf(tool, argument);
+  PICT_TRY(points);
+  const std::vector<PixelPoint>& p = *points;
+  const CliSettings& settings = *context.settings;
+  // Painting on the canvas pastes a floating selection back first, as a press does.
+  context.selection.finish();
+  Bitmap32& image = context.image.pixels;
   // The points where the operation presses: the curve presses at P0, P1 and P2.
   std::vector<PixelPoint> pressed = {p[0]};
-  if (op.tool == ToolId::Curve) pressed = {p[0], p[2], p[3]};
-  for (const PixelPoint& at : pressed)
-    if (!(at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height))
-      return Usage("operation \"" + op.text + "\" presses at " + std::to_string(at.x) + "," +
-                   std::to_string(at.y) + ", outside the " + std::to_string(image.width) + " x " +
-                   std::to_string(image.height) + " picture");
+  if (tool == ToolId::Curve) pressed = {p[0], p[2], p[3]};
+  for (const PixelPoint& at : pressed) {
+    if (!(at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height)) {
+      context.usageError = true;
+      return UsageError("presses at " + std::to_string(at.x) + "," + std::to_string(at.y) +
+                        ", outside the " + std::to_string(image.width) + " x " +
+                        std::to_string(image.height) + " picture");
+    }
+  }
+  // A colour given since the picker last changed it replaces the picked one.
+  if (settings.foregroundGiven != context.foregroundGiven) {
+    context.foreground = settings.foreground;
+    context.foregroundGiven = settings.foregroundGiven;
+  }
+  if (settings.backgroundGiven != context.backgroundGiven) {
+    context.background = settings.background;
+    context.backgroundGiven = settings.backgroundGiven;
+  }
 
-  BatchCanvas canvas(std::move(image), settings);
-  canvas.use(op.tool);
+  BatchCanvas canvas(std::move(image), settings, context.foreground, context.background);
+  const MouseButton b = settings.button;
+  canvas.use(tool);
   auto gesture = [&](PixelPoint from, PixelPoint to) {
     canvas.mouse(CanvasAction::Press, from, b);
     canvas.mouse(CanvasAction::Move, to, b);
     canvas.mouse(CanvasAction::Release, to, b);
   };
-  switch (op.tool) {
+  switch (tool) {
     case ToolId::Curve:
       gesture(p[0], p[1]);
       gesture(p[2], p[2]);
@@ -159,10 +177,12 @@ Result<PaintOutcome> ApplyPaintOperation(Bitmap32& image, const PaintOperation& 
       break;
   }
   image = canvas.picture();
-  PaintOutcome outcome = canvas.outcome(settings);
-  if (op.tool == ToolId::HotSpot)
-    outcome.hotSpot = {canvas.state().hotSpotX, canvas.state().hotSpotY};
-  return outcome;
+  context.image.showResult();
+  context.foreground = canvas.foreground();
+  context.background = canvas.background();
+  if (tool == ToolId::HotSpot)
+    context.hotSpot = PixelPoint{canvas.state().hotSpotX, canvas.state().hotSpotY};
+  return Status::Ok();
 }
 
 }  // namespace pict::cli

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/image_operation.h"
 #include "core/image_limits.h"
 #include "core/message_text.h"
 #include "tools/red_eye_tool.h"
@@ -17,7 +18,7 @@ Error Refused(const std::string& text) {
 }
 
 // Whole numbers separated by `separator`; nullopt unless there are exactly `count`.
-std::optional<std::vector<int32_t>> Numbers(const std::string& text, char separator, size_t count) {
+std::optional<std::vector<int32_t>> Numbers(std::string_view text, char separator, size_t count) {
   std::vector<int32_t> values;
   const char* p = text.data();
   const char* end = p + text.size();
@@ -35,7 +36,7 @@ std::optional<std::vector<int32_t>> Numbers(const std::string& text, char separa
 }
 
 // X,Y,W,H as a rectangle with a positive size.
-std::optional<PixelRect> RectangleOf(const std::string& text) {
+std::optional<PixelRect> RectangleOf(std::string_view text) {
   const auto v = Numbers(text, ',', 4);
   if (!v || (*v)[2] <= 0 || (*v)[3] <= 0) return std::nullopt;
   const int64_t right = int64_t{(*v)[0]} + (*v)[2], bottom = int64_t{(*v)[1]} + (*v)[3];
@@ -48,27 +49,6 @@ std::string SizeText(const Bitmap32& b) {
 }
 
 }  // namespace
-
-std::optional<Status> BatchSelection::apply(const std::string& op) {
-  auto word = [&](const char* prefix) { return op.rfind(prefix, 0) == 0; };
-  if (op == "finish") {
-    finish();
-    return Status::Ok();
-  }
-  if (op == "clear") {
-    finish();
-    std::fill(image_.pixels.pixels.begin(), image_.pixels.pixels.end(), look_.background);
-    image_.showResult();
-    return Status::Ok();
-  }
-  if (word("select=")) return select(op.substr(7), "select");
-  if (word("move=")) return move(op.substr(5));
-  if (word("crop=")) return crop(op.substr(5));
-  if (word("canvas=")) return canvas(op.substr(7));
-  if (word("paste=")) return paste(op.substr(6));
-  if (word("redeye=")) return redEye(op.substr(7));
-  return std::nullopt;
-}
 
 Operand& BatchSelection::operand() {
   if (!selection_.active) return image_.operand;
@@ -92,7 +72,7 @@ void BatchSelection::finish() {
   selection_ = FloatingSelection{};
 }
 
-Status BatchSelection::select(const std::string& rectangle, const char* word) {
+Status BatchSelection::select(std::string_view rectangle, const char* word) {
   finish();
   const auto r = RectangleOf(rectangle);
   const Bitmap32& image = image_.pixels;
@@ -111,9 +91,9 @@ Status BatchSelection::select(const std::string& rectangle, const char* word) {
   return Status::Ok();
 }
 
-Status BatchSelection::move(const std::string& offset) {
+Status BatchSelection::move(std::string_view offset) {
   const auto d = Numbers(offset, ',', 2);
-  if (!d) return Refused("move takes DX,DY, for example move=10,-5");
+  if (!d) return CheckMove(offset);
   if (!selection_.active) return Refused("move needs a selection: give select=X,Y,W,H first");
   // As a drag does, the selection keeps at least one pixel over the picture.
   const int64_t x = std::clamp<int64_t>(int64_t{selection_.x} + (*d)[0], 1 - selection_.width(),
@@ -125,7 +105,7 @@ Status BatchSelection::move(const std::string& offset) {
   return Status::Ok();
 }
 
-Status BatchSelection::crop(const std::string& rectangle) {
+Status BatchSelection::crop(std::string_view rectangle) {
   PICT_TRY(select(rectangle, "crop"));
   image_.pixels = std::move(selection_.pixels);
   selection_ = FloatingSelection{};
@@ -133,10 +113,9 @@ Status BatchSelection::crop(const std::string& rectangle) {
   return Status::Ok();
 }
 
-Status BatchSelection::canvas(const std::string& size) {
+Status BatchSelection::canvas(std::string_view size) {
   const auto s = Numbers(size, 'x', 2);
-  if (!s || (*s)[0] <= 0 || (*s)[1] <= 0)
-    return Refused("canvas takes WIDTHxHEIGHT, for example canvas=640x480");
+  if (!s || (*s)[0] <= 0 || (*s)[1] <= 0) return CheckCanvas(size);
   PICT_TRY(CheckImageSize((*s)[0], (*s)[1]));
   finish();
   const Bitmap32& old = image_.pixels;
@@ -149,13 +128,13 @@ Status BatchSelection::canvas(const std::string& size) {
   return Status::Ok();
 }
 
-Status BatchSelection::paste(const std::string& request) {
+Status BatchSelection::paste(std::string_view request) {
   const size_t second = request.rfind(',');
   const size_t first = second == std::string::npos ? second : request.rfind(',', second - 1);
   const auto at =
       first == std::string::npos ? std::nullopt : Numbers(request.substr(first + 1), ',', 2);
-  if (!at || first == 0) return Refused("paste takes FILE,X,Y, for example paste=logo.png,10,10");
-  const std::string file = request.substr(0, first);
+  if (!at || first == 0) return CheckPaste(request);
+  const std::string file(request.substr(0, first));
   auto picture = load_(file);
   if (!picture) return Refused(QuotedName(file) + ": " + picture.error().message);
   finish();
@@ -170,10 +149,17 @@ Status BatchSelection::paste(const std::string& request) {
   return Status::Ok();
 }
 
-Status BatchSelection::redEye(const std::string& rectangle) {
+Status BatchSelection::clear() {
+  finish();
+  std::fill(image_.pixels.pixels.begin(), image_.pixels.pixels.end(), look_.background);
+  image_.showResult();
+  return Status::Ok();
+}
+
+Status BatchSelection::redEye(std::string_view rectangle) {
   finish();
   const auto r = RectangleOf(rectangle);
-  if (!r) return Refused("redeye takes X,Y,WIDTH,HEIGHT, for example redeye=10,10,40,20");
+  if (!r) return CheckRedEye(rectangle);
   Bitmap32& image = image_.pixels;
   const PixelRect area = r->intersected({0, 0, image.width, image.height});
   for (int32_t y = area.top; y < area.bottom; ++y) {
@@ -182,6 +168,67 @@ Status BatchSelection::redEye(const std::string& rectangle) {
   }
   image_.showResult();
   return Status::Ok();
+}
+
+Status RunSelect(OperationContext& context, std::string_view argument) {
+  return context.selection.select(argument, "select");
+}
+
+Status CheckMove(std::string_view argument) {
+  if (!Numbers(argument, ',', 2)) return Refused("move takes DX,DY, for example move=10,-5");
+  return Status::Ok();
+}
+
+Status RunMove(OperationContext& context, std::string_view argument) {
+  return context.selection.move(argument);
+}
+
+Status RunFinish(OperationContext& context, std::string_view) {
+  context.selection.finish();
+  return Status::Ok();
+}
+
+Status RunCrop(OperationContext& context, std::string_view argument) {
+  return context.selection.crop(argument);
+}
+
+Status CheckCanvas(std::string_view argument) {
+  const auto s = Numbers(argument, 'x', 2);
+  if (!s || (*s)[0] <= 0 || (*s)[1] <= 0)
+    return Refused("canvas takes WIDTHxHEIGHT, for example canvas=640x480");
+  return Status::Ok();
+}
+
+Status RunCanvas(OperationContext& context, std::string_view argument) {
+  return context.selection.canvas(argument);
+}
+
+Status RunClear(OperationContext& context, std::string_view) {
+  return context.selection.clear();
+}
+
+Status CheckPaste(std::string_view argument) {
+  const size_t second = argument.rfind(',');
+  const size_t first = second == std::string_view::npos || second == 0
+                           ? std::string_view::npos
+                           : argument.rfind(',', second - 1);
+  if (first == std::string_view::npos || first == 0 || !Numbers(argument.substr(first + 1), ',', 2))
+    return Refused("paste takes FILE,X,Y, for example paste=logo.png,10,10");
+  return Status::Ok();
+}
+
+Status RunPaste(OperationContext& context, std::string_view argument) {
+  return context.selection.paste(argument);
+}
+
+Status CheckRedEye(std::string_view argument) {
+  if (!RectangleOf(argument))
+    return Refused("redeye takes X,Y,WIDTH,HEIGHT, for example redeye=10,10,40,20");
+  return Status::Ok();
+}
+
+Status RunRedEye(OperationContext& context, std::string_view argument) {
+  return context.selection.redEye(argument);
 }
 
 }  // namespace pict::cli

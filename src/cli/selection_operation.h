@@ -1,18 +1,22 @@
 #pragma once
 // The batch tool's floating selection: select=X,Y,W,H lifts a rectangle, move=DX,DY drags it,
-// finish pastes it back in the paste mode (as does saving), and while it floats every other
-// operation acts on it alone. crop=, canvas=WxH (Attributes), clear (Clear Image), paste=FILE,X,Y
-// (an overlay pasted back at once) and redeye=X,Y,W,H act as their menu commands and tools do.
+// finish pastes it back in the paste mode (as does saving), and while it floats every image
+// operation acts on it alone; painting pastes it back first. crop=, canvas=WxH (Attributes), clear
+// (Clear Image), paste=FILE,X,Y (an overlay pasted back at once) and redeye=X,Y,W,H act as their
+// menu commands and tools do.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/result.h"
 #include "core/standalone_operand.h"
 #include "document/floating_selection.h"
 
 namespace pict::cli {
+
+struct OperationContext;
 
 class BatchSelection {
  public:
@@ -22,8 +26,8 @@ class BatchSelection {
   BatchSelection(StandaloneOperand& image, SelectionLook look, Loader load)
       : image_(image), look_(look), load_(std::move(load)) {}
 
-  // Runs a selection word; nullopt when `op` is none of them.
-  std::optional<Status> apply(const std::string& op);
+  // The paste mode and background as the running operation sees them.
+  void setLook(SelectionLook look) { look_ = look; }
   // The target of the other operations: the floating selection while there is one.
   Operand& operand();
   // After another operation changed the selection: it is always pasted back.
@@ -31,19 +35,34 @@ class BatchSelection {
   // Pastes the floating selection back, if it moved or changed, and ends it.
   void finish();
 
- private:
-  Status select(const std::string& rectangle, const char* word);
-  Status move(const std::string& offset);
-  Status crop(const std::string& rectangle);
-  Status canvas(const std::string& size);
-  Status paste(const std::string& request);
-  Status redEye(const std::string& rectangle);
+  Status select(std::string_view rectangle, const char* word);
+  Status move(std::string_view offset);
+  Status crop(std::string_view rectangle);
+  Status canvas(std::string_view size);
+  Status clear();
+  Status paste(std::string_view request);
+  Status redEye(std::string_view rectangle);
 
+ private:
   StandaloneOperand& image_;
   SelectionLook look_;
   Loader load_;
   FloatingSelection selection_;
   Operand selectionOperand_;
 };
+
+// The selection's operations, for their rows of the table.
+Status RunSelect(OperationContext& context, std::string_view argument);
+Status CheckMove(std::string_view argument);
+Status RunMove(OperationContext& context, std::string_view argument);
+Status RunFinish(OperationContext& context, std::string_view argument);
+Status RunCrop(OperationContext& context, std::string_view argument);
+Status CheckCanvas(std::string_view argument);
+Status RunCanvas(OperationContext& context, std::string_view argument);
+Status RunClear(OperationContext& context, std::string_view argument);
+Status CheckPaste(std::string_view argument);
+Status RunPaste(OperationContext& context, std::string_view argument);
+Status CheckRedEye(std::string_view argument);
+Status RunRedEye(OperationContext& context, std::string_view argument);
 
 }  // namespace pict::cli

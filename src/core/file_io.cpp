@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -221,6 +222,31 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   }
   data.resize(done);
   return data;
+}
+
+Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes) {
+  ByteBuffer data;
+  constexpr size_t kChunk = size_t{1} << 16;
+  for (;;) {
+    // One byte past the limit tells a stream that is too long from one that is just long enough.
+    const size_t room = static_cast<size_t>(std::min<uint64_t>(kChunk, maxBytes + 1 - data.size()));
+    const size_t done = data.size();
+    data.resize(done + room);
+    const ssize_t n = ::read(fd, data.data() + done, room);
+    if (n < 0) {
+      data.resize(done);
+      if (errno == EINTR) continue;
+      return IoError(errno);
+    }
+    data.resize(done + static_cast<size_t>(n));
+    if (n == 0) return data;
+    if (data.size() > maxBytes)
+      return MakeError(ErrorCode::TooLarge, "The file is too large to open");
+  }
+}
+
+Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes) {
+  return WriteAll(fd, bytes);
 }
 
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {

@@ -22,6 +22,13 @@ constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
 Result<ByteBuffer> ReadWholeFile(const std::string& path,
                                            uint64_t maxBytes = kMaxReadFileBytes);
 
+// Reads an open stream (a pipe, a terminal, a file given as standard input) to its end, with
+// the same limit and message as ReadWholeFile. The descriptor stays open.
+Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes = kMaxReadFileBytes);
+
+// Writes all of `bytes` to an open descriptor (standard output); the descriptor stays open.
+Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes);
+
 // Saves `bytes` under `path`. A link is followed to the file it names; a character device or a
 // FIFO is written into as a stream; any other kind of file that is not a regular one is
 // refused and left alone.

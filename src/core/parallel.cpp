@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -23,6 +24,14 @@ struct ThreadStartFailures {
   unsigned failing = 0;
 };
 
+std::atomic<unsigned>& ProcessWorkerLimit() {
+  static std::atomic<unsigned> limit{0};
+  return limit;
+}
+
+// A thread's own share of the workers; 0 when it has none and the process's limit holds.
+thread_local unsigned threadShare = 0;
+
 ThreadStartFailures& InjectedFailures() {
   static ThreadStartFailures failures;
   return failures;
@@ -30,9 +39,39 @@ ThreadStartFailures& InjectedFailures() {
 
 }  // namespace
 
+void SetWorkerLimit(unsigned limit) {
+  ProcessWorkerLimit().store(std::min(limit, kMaxWorkerLimit), std::memory_order_relaxed);
+}
+
+unsigned WorkerLimitSetting() {
+  return ProcessWorkerLimit().load(std::memory_order_relaxed);
+}
+
+unsigned WorkerLimit() {
+  if (threadShare > 0) return threadShare;
+  const unsigned limit = ProcessWorkerLimit().load(std::memory_order_relaxed);
+  return limit > 0 ? limit : std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::optional<unsigned> ParseWorkerLimit(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxWorkerLimit)
+    return std::nullopt;
+  return value;
+}
+
+ScopedThreadWorkerLimit::ScopedThreadWorkerLimit(unsigned share) : previous_(threadShare) {
+  threadShare = std::max(1u, share);
+}
+
+ScopedThreadWorkerLimit::~ScopedThreadWorkerLimit() {
+  threadShare = previous_;
+}
+
 unsigned WorkerCount(unsigned requested, size_t items) {
-  const unsigned wanted =
-      requested > 0 ? requested : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned limit = WorkerLimit();
+  const unsigned wanted = requested > 0 ? std::min(requested, limit) : limit;
   return static_cast<unsigned>(std::max<size_t>(1, std::min<size_t>(wanted, items)));
 }
 
@@ -72,7 +111,10 @@ void RunBlocks(size_t blocks, unsigned workers, const void* body,
   std::atomic<bool> stopped{false};
   std::mutex errorLock;
   std::exception_ptr firstError;
+  const unsigned share = WorkerLimit();
   const auto work = [&]() noexcept {
+    // A helper's own loops keep to the share of the thread that started it.
+    const ScopedThreadWorkerLimit inherited(share);
     try {
       while (!stopped.load(std::memory_order_relaxed)) {
         const size_t block = next.fetch_add(1, std::memory_order_relaxed);
@@ -86,7 +128,7 @@ void RunBlocks(size_t blocks, unsigned workers, const void* body,
     }
   };
 
-  const size_t helpers = std::min<size_t>(blocks, std::max(1u, workers)) - 1;
+  const size_t helpers = std::min<size_t>(blocks, std::clamp(workers, 1u, share)) - 1;
   std::vector<std::jthread> threads;
   try {
     threads.reserve(helpers);

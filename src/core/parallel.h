@@ -12,13 +12,43 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 namespace pict {
 
-// `requested` workers, or one per hardware thread when it is 0; never more than `items`, never
-// fewer than 1.
+// The most workers any loop may use (its calling thread counted), as set by --threads or
+// PICTORINE_THREADS; 0 means one per hardware thread. 1 starts no helper thread at all.
+void SetWorkerLimit(unsigned limit);
+// The process's limit as last set, 0 included.
+unsigned WorkerLimitSetting();
+
+// The limit in force on this thread: its own share (see ScopedThreadWorkerLimit) or the
+// process's, with 0 resolved to the hardware's thread count.
+unsigned WorkerLimit();
+
+// A worker count as --threads and PICTORINE_THREADS give it: a whole number from 1 to
+// kMaxWorkerLimit.
+constexpr unsigned kMaxWorkerLimit = 1024;
+std::optional<unsigned> ParseWorkerLimit(std::string_view text);
+
+// Gives the calling thread, and the helpers its loops start, a share of the workers of its
+// own, so that several files converted at once divide the limit among them.
+class ScopedThreadWorkerLimit {
+ public:
+  explicit ScopedThreadWorkerLimit(unsigned share);
+  ~ScopedThreadWorkerLimit();
+  ScopedThreadWorkerLimit(const ScopedThreadWorkerLimit&) = delete;
+  ScopedThreadWorkerLimit& operator=(const ScopedThreadWorkerLimit&) = delete;
+
+ private:
+  unsigned previous_;
+};
+
+// `requested` workers, or WorkerLimit() when it is 0; never more than WorkerLimit() or `items`,
+// never fewer than 1.
 unsigned WorkerCount(unsigned requested = 0, size_t items = std::numeric_limits<size_t>::max());
 
 // Throws std::system_error when the test hook below makes this thread start fail.
@@ -51,8 +81,8 @@ void RunBlocks(size_t blocks, unsigned workers, const void* body,
                void (*call)(const void*, size_t));
 }  // namespace detail
 
-// Runs body(block) for every block in [0, blocks) on up to `workers` threads (0 counts as 1), the
-// calling thread among them, and returns when all are done.
+// Runs body(block) for every block in [0, blocks) on up to `workers` threads (0 counts as 1, and
+// never more than WorkerLimit()), the calling thread among them, and returns when all are done.
 template <class Body>
 void ForEachBlock(size_t blocks, unsigned workers, const Body& body) {
   detail::RunBlocks(blocks, workers, &body,

@@ -3,11 +3,24 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/file_io.h"
+#include "core/parallel.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
   pict::IgnoreSignalsOfFailedWrites();
+  // The most threads an operation uses, as the batch tool's --threads sets it.
+  if (const char* threads = std::getenv("PICTORINE_THREADS"); threads && *threads) {
+    if (const auto limit = pict::ParseWorkerLimit(threads))
+      pict::SetWorkerLimit(*limit);
+    else
+      std::fprintf(stderr,
+                   "pictorine: PICTORINE_THREADS takes a whole number from 1 to 1024; "
+                   "using one thread per core\n");
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pictorine"));
   // Ties the window to the installed menu entry, whose icon the desktop then shows.

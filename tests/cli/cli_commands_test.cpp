@@ -153,7 +153,6 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
   const Case cases[] = {
       {{"convert", missing, output}, missing + ": No such file or directory"},
       {{"info", dir.string()}, dir.string() + ": Is a directory"},
-      {{"convert", input, output, "--op", "twirl"}, input + ": unknown operation \"twirl\""},
       {{"convert", input, Path("no/such/x.bmp")},
        Path("no/such/x.bmp") + ": The folder \"" + Path("no/such") + "\" does not exist"},
       {{"rotation-series", missing, Path("spin.bmp"), "--step", "90"},
@@ -163,11 +162,9 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
     EXPECT_EQ(Run(c.args), 1) << c.message;
     EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\n");
   }
-  EXPECT_EQ(Run({"convert", input, output, "--op", "resize=-5x10"}), 1);
+  EXPECT_EQ(Run({"convert", input, output, "--op", "resize=100000x100000"}), 1);
   std::ifstream kept(output);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
-  EXPECT_EQ(Run({"convert", input}), 2);
-  EXPECT_EQ(err.str(), std::string("pictorine-cli: convert needs INPUT and OUTPUT\n") + kUsage);
 }
 
 TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {

@@ -21,18 +21,17 @@ TEST(ComposerArguments, ParseTheirOptions) {
   auto gif = ParseArguments(
       {"animated-gif", "o.gif", "a.bmp", "b.jpg", "--delay", "12", "--interlace", "--transparent"});
   ASSERT_TRUE(gif.ok());
-  EXPECT_EQ(gif->kind, CliCommand::Kind::AnimatedGif);
-  EXPECT_EQ(gif->compose.output, "o.gif");
-  EXPECT_EQ(gif->compose.inputs, (std::vector<std::string>{"a.bmp", "b.jpg"}));
-  EXPECT_EQ(gif->compose.delay, 12);
-  EXPECT_TRUE(gif->compose.interlace && gif->compose.transparent);
+  EXPECT_EQ(gif->subcommand->name, "animated-gif");
+  EXPECT_EQ(gif->files, (std::vector<std::string>{"o.gif", "a.bmp", "b.jpg"}));
+  EXPECT_EQ(gif->settings.delay, 12);
+  EXPECT_TRUE(gif->settings.interlace && gif->settings.transparent);
 
   auto ani = ParseArguments(
       {"animated-cursor", "o.ani", "a.cur", "b.cur", "c.cur", "--rate", "-4", "--oscillate"});
   ASSERT_TRUE(ani.ok());
-  EXPECT_EQ(ani->compose.rate, -4);
-  EXPECT_TRUE(ani->compose.oscillate);
-  EXPECT_EQ(ani->compose.inputs.size(), 3u);
+  EXPECT_EQ(ani->settings.rate, -4);
+  EXPECT_TRUE(ani->settings.oscillate);
+  EXPECT_EQ(ani->files.size(), 4u);
 }
 
 TEST(ComposerArguments, UsageErrorsNameTheProblem) {
@@ -49,18 +48,24 @@ TEST(ComposerArguments, UsageErrorsNameTheProblem) {
       {{"animated-gif", "o.gif", "a.bmp", "--delay", "5"},
        "animated-gif needs OUT and at least two input files"},
       {{"animated-gif", "o.gif", "a.bmp", "b.bmp", "--delay", "5", "--oscillate"},
-       "unknown option --oscillate"},
+       "animated-gif does not take --oscillate"},
       {{"animated-cursor", "o.ani", "a.cur", "b.cur", "--rate", "0"},
        "--rate takes a whole number of sixtieths, not 0"},
       {{"animated-cursor", "o.ani", "a.cur", "b.cur", "--rate"}, "--rate needs a value"},
       {{"animated-cursor", "o.ani", "a.cur", "b.cur"}, "animated-cursor needs --rate"},
       {{"multi-icon", "o.ico", "a.ico"}, "multi-icon needs OUT and at least two input files"},
-      {{"icon-library", "o.icl", "a.ico", "b.ico", "--delay", "3"}, "unknown option --delay"},
+      {{"icon-library", "o.icl", "a.ico", "b.ico", "--delay", "3"},
+       "icon-library does not take --delay"},
+      {{"multi-icon", "o.ico", "a.ico", "b.ico", "--bogus"}, "unknown option --bogus"},
+      {{"multi-icon", "o.ico", "a.ico", "-"},
+       "multi-icon reads its inputs from files, not standard input (-)"},
   };
   for (const Case& c : cases) {
-    auto r = ParseArguments(c.args);
-    ASSERT_FALSE(r.ok()) << c.message;
-    EXPECT_EQ(r.error().message, c.message);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(c.args, out, err), 2) << c.message;
+    EXPECT_EQ(err.str(),
+              "pictorine-cli: " + std::string(c.message) + "\nTry 'pictorine-cli --help'.\n");
+    EXPECT_EQ(out.str(), "");
   }
 }
 
@@ -116,6 +121,15 @@ TEST_F(ComposerCliTest, EachComposerWritesItsFile) {
   EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(ComposerCliTest, ADashAsOutWritesStandardOutput) {
+  const std::string c1 = Icon("one.cur", IconFileType::Cursor, 0x00FF0000);
+  const std::string c2 = Icon("two.cur", IconFileType::Cursor, 0x0000FF00);
+  ASSERT_EQ(Run({"animated-cursor", Path("o.ani"), c1, c2, "--rate", "8", "--oscillate"}), 0);
+  const auto file = ReadWholeFile(Path("o.ani")).value();
+  ASSERT_EQ(Run({"animated-cursor", "-", c1, c2, "--rate", "8", "--oscillate"}), 0) << err.str();
+  EXPECT_EQ(out.str(), std::string(file.begin(), file.end()));
+}
+
 TEST_F(ComposerCliTest, ARefusedInputIsNamedAndNothingIsWritten) {
   const std::string icon = Icon("one.ico", IconFileType::Icon, 0x00FF0000);
   const std::string cursor = Icon("two.cur", IconFileType::Cursor, 0x0000FF00);
@@ -135,10 +149,10 @@ TEST_F(ComposerCliTest, ARefusedInputIsNamedAndNothingIsWritten) {
 TEST_F(ComposerCliTest, HelpListsTheComposers) {
   ASSERT_EQ(Run({"--help"}), 0);
   for (const char* line :
-       {"pictorine-cli animated-gif OUT.gif FRAME... --delay D [--transparent] [--interlace]\n",
-        "pictorine-cli multi-icon OUT.ico ICON...\n",
-        "pictorine-cli icon-library OUT.icl ICON...\n",
-        "pictorine-cli animated-cursor OUT.ani CURSOR... --rate R [--oscillate]\n"})
+       {"  animated-gif OUT.gif FRAME... --delay D [--transparent] [--interlace]\n",
+        "  multi-icon OUT.ico ICON...\n", "  icon-library OUT.icl ICON...\n",
+        "  animated-cursor OUT.ani CURSOR... --rate R [--oscillate]\n",
+        "Settings of animated-gif:\n", "Settings of animated-cursor:\n"})
     EXPECT_NE(out.str().find(line), std::string::npos) << line;
 }
 

@@ -116,8 +116,15 @@ std::vector<SaveCase> SaveCases() {
 
 struct OperationCase {
   std::vector<std::string> operations;
-  OperationContext context;
+  CliSettings context;
 };
+
+CliSettings Fill(std::optional<PixelWord> colour, bool topLeft) {
+  CliSettings settings;
+  settings.fill = colour;
+  settings.fillTopLeft = topLeft;
+  return settings;
+}
 
 std::vector<OperationCase> OperationCases() {
   std::vector<OperationCase> cases;
@@ -149,8 +156,8 @@ std::vector<OperationCase> OperationCases() {
                          "adjust=red:0.4,green:0.55,blue:0.7",
                          "adjust=gamma:0.6,hue:-120"})
     cases.push_back({{op}, {}});
-  cases.push_back({{"rotate=30"}, {PixelWord{0x00123456}, false}});
-  cases.push_back({{"rotate=200.25"}, {std::nullopt, true}});
+  cases.push_back({{"rotate=30"}, Fill(PixelWord{0x00123456}, false)});
+  cases.push_back({{"rotate=200.25"}, Fill(std::nullopt, true)});
   cases.push_back({{"rotate-90", "resize=50x50", "emboss-colorized", "rotate=-10"}, {}});
   return cases;
 }
@@ -173,8 +180,9 @@ void AddOutputs(const std::string& fixture, const Bitmap32& picture, HashTable& 
   }
   for (const OperationCase& c : OperationCases()) {
     StandaloneOperand image{Bitmap32(picture)};
+    OperationContext context(image, nullptr);
     for (const std::string& op : c.operations) {
-      const Status applied = ApplyOperation(image.operand, op, c.context);
+      const Status applied = ApplyOperation(context, op, c.context);
       ASSERT_TRUE(applied.ok()) << fixture << " " << op << ": " << applied.error().message;
     }
     auto saved = EncodeBmp(image.pixels, 32);

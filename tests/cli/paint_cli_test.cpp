@@ -130,6 +130,15 @@ TEST_F(PaintCliTest, HotSpotIsClampedAndWrittenIntoTheCursor) {
   // The directory entry's planes and bit count fields hold the hot spot.
   EXPECT_EQ(bytes[10] | bytes[11] << 8, 255);
   EXPECT_EQ(bytes[12] | bytes[13] << 8, 12);
+  // The operation's hot spot wins over the setting's.
+  ASSERT_EQ(RunCli({"convert", input, cursor, "--format", "cur1", "--hotspot", "3,4", "--op",
+                    "hotspot=7,9"},
+                   out, err),
+            0)
+      << err.str();
+  const ByteBuffer moved = ReadWholeFile(cursor).value();
+  EXPECT_EQ(moved[10] | moved[11] << 8, 7);
+  EXPECT_EQ(moved[12] | moved[13] << 8, 9);
 }
 
 TEST_F(PaintCliTest, MalformedOperationsAreUsageErrorsThatNameThem) {
@@ -138,25 +147,27 @@ TEST_F(PaintCliTest, MalformedOperationsAreUsageErrorsThatNameThem) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--op", "line=1,2,3"},
-       "pictorine-cli: malformed operation \"line=1,2,3\": line takes X0,Y0,X1,Y1\n"},
+      {{"--op", "line=1,2,3"}, "operation \"line=1,2,3\": line takes X0,Y0,X1,Y1"},
       {{"--op", "curve=1,2,3,4"},
-       "pictorine-cli: malformed operation \"curve=1,2,3,4\": curve takes "
-       "X0,Y0,X3,Y3,X1,Y1,X2,Y2\n"},
-      {{"--op", "fill=a,b"}, "pictorine-cli: malformed operation \"fill=a,b\": fill takes X,Y\n"},
-      {{"--op", "brush=1,1"},
-       "pictorine-cli: malformed operation \"brush=1,1\": brush takes X0,Y0,X1,Y1[,X2,Y2...]\n"},
-      {{"--line-width", "6"}, "pictorine-cli: --line-width takes a number from 1 to 5\n"},
-      {{"--brush-size", "4"}, "pictorine-cli: --brush-size takes 1, 3, 5, 7 or 9\n"},
-      {{"--button", "middle"}, "pictorine-cli: --button takes left or right\n"},
-      {{"--fill-style", "solid"}, "pictorine-cli: --fill-style takes none, same or other\n"},
+       "operation \"curve=1,2,3,4\": curve takes X0,Y0,X3,Y3,X1,Y1,X2,Y2"},
+      {{"--op", "fill=a,b"}, "operation \"fill=a,b\": fill takes X,Y"},
+      {{"--op", "brush=1,1"}, "operation \"brush=1,1\": brush takes X0,Y0,X1,Y1[,X2,Y2...]"},
+      {{"--line-width", "6"}, "--line-width takes a number from 1 to 5"},
+      {{"--brush-size", "4"}, "--brush-size takes 1, 3, 5, 7 or 9"},
+      {{"--button", "middle"}, "--button takes left or right"},
+      {{"--fill-style", "solid"}, "--fill-style takes none, same or other"},
+      {{"--foreground", "red"}, "--foreground takes a colour RRGGBB"},
+      {{"--brush", "round"}, "--brush takes square, backslash or slash"},
+      // Known only once the picture is read; the curve presses at P0, P1 and P2.
       {{"--op", "line=-1,2,3,4"},
-       "pictorine-cli: operation \"line=-1,2,3,4\" presses at -1,2, outside the 40 x 30 "
-       "picture\n"},
+       "operation \"line=-1,2,3,4\": presses at -1,2, outside the 40 x 30 picture"},
+      {{"--op", "curve=1,1,2,2,3,3,40,3"},
+       "operation \"curve=1,1,2,2,3,3,40,3\": presses at 40,3, outside the 40 x 30 picture"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.args.back();
-    EXPECT_EQ(err.str().substr(0, c.message.size()), c.message) << c.args.back();
+    EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\nTry 'pictorine-cli --help'.\n")
+        << c.args.back();
     EXPECT_FALSE(fs::exists(dir / "out.bmp"));
   }
 }

@@ -92,6 +92,12 @@ TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
        6,
        4,
        [&](int32_t x, int32_t y) { return y == 0 && x < 2 ? in.at(1 - x, 0) : in.at(x, y); }},
+      {"painting pastes the selection back first, then paints over it",
+       {"--op", "select=0,0,1,1", "--op", "move=2,0", "--foreground", "0000FF", "--op",
+        "line=2,0,2,0"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return x == 2 && y == 0 ? PixelWord{0x0000FF} : in.at(x, y); }},
       {"crop",
        {"--op", "crop=2,1,3,2"},
        3,
@@ -103,7 +109,7 @@ TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
        3,
        [&](int32_t x, int32_t y) { return x < 6 ? in.at(x, y) : kWhite; }},
       {"clear",
-       {"--op", "clear", "--background", "00FF00"},
+       {"--background", "00FF00", "--op", "clear"},
        6,
        4,
        [](int32_t, int32_t) { return PixelWord{0x00FF00}; }},
@@ -152,24 +158,35 @@ TEST_F(SelectionCliTest, RefusalsNameTheProblem) {
     std::string message;
   };
   const std::string in = Path("in.bmp");
-  const Case cases[] = {
+  // What depends on the picture or another file fails this file.
+  const Case failures[] = {
       {{"--op", "select=4,0,3,1"}, "select takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
       {{"--op", "crop=0,0,0,1"}, "crop takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
       {{"--op", "move=1,1"}, "move needs a selection: give select=X,Y,W,H first"},
-      {{"--op", "move=1"}, "move takes DX,DY, for example move=10,-5"},
-      {{"--op", "canvas=-3x2"}, "canvas takes WIDTHxHEIGHT, for example canvas=640x480"},
       {{"--op", "paste=" + Path("none.bmp") + ",0,0"},
        "\"" + Path("none.bmp") + "\": No such file or directory"},
-      {{"--op", "redeye=1,1"}, "redeye takes X,Y,WIDTH,HEIGHT, for example redeye=10,10,40,20"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Convert(c.args), 1);
+  for (const Case& c : failures) {
+    EXPECT_EQ(Convert(c.args), 1) << c.args.back();
     EXPECT_EQ(err.str(), "pictorine-cli: " + in + ": " + c.message + "\n");
   }
-  std::ostringstream out;
-  err.str("");
-  EXPECT_EQ(RunCli({"convert", in, Path("o.bmp"), "--paste-mode", "halfway"}, out, err), 2);
-  EXPECT_NE(err.str().find("--paste-mode takes opaque or transparent"), std::string::npos);
+  // A malformed word is a usage error, found before any file is read.
+  const Case usage[] = {
+      {{"--op", "move=1"}, "operation \"move=1\": move takes DX,DY, for example move=10,-5"},
+      {{"--op", "canvas=-3x2"},
+       "operation \"canvas=-3x2\": canvas takes WIDTHxHEIGHT, for example canvas=640x480"},
+      {{"--op", "redeye=1,1"},
+       "operation \"redeye=1,1\": redeye takes X,Y,WIDTH,HEIGHT, for example "
+       "redeye=10,10,40,20"},
+      {{"--op", "paste=logo.png"},
+       "operation \"paste=logo.png\": paste takes FILE,X,Y, for example paste=logo.png,10,10"},
+      {{"--paste-mode", "halfway"}, "--paste-mode takes opaque or transparent"},
+  };
+  for (const Case& c : usage) {
+    EXPECT_EQ(Convert(c.args), 2) << c.args.back();
+    EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\nTry 'pictorine-cli --help'.\n");
+    EXPECT_FALSE(fs::exists(Path("out.bmp")));
+  }
 }
 
 }  // namespace

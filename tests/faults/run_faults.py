@@ -91,6 +91,12 @@ def table():
     for op in OPS:
         rows.append(Row("threads=0 --op " + op, ["convert", "{big}", "{out}", "--op", op],
                         fault=("threads", 0), needs_parallel_loop=True))
+    # Files converted at once start their threads from helper threads of their own.
+    for allowed in (0, 1, 2):
+        rows.append(Row("threads=%d --jobs 3" % allowed,
+                        ["convert", "{big}", "{small}", "{bigjpeg}", "--output-dir", "{dir}",
+                         "--format", "gif", "--jobs", "3", "--op", "rotate=30"],
+                        fault=("threads", allowed), out="big.gif", needs_parallel_loop=True))
     rows.append(Row("threads=0 rotation-series",
                     ["rotation-series", "{big}", "{out}", "--step", "90"], fault=("threads", 0),
                     out="spin.bmp", stdout="{dir}/spin000.bmp\n{dir}/spin090.bmp\n"

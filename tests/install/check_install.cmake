@@ -1,6 +1,7 @@
 # Fails unless `cmake --install` with DESTDIR puts every program into the bin folder, runnable,
-# the installed batch tool reports the project's version, and the desktop files, icons and
-# manual pages land where the desktop looks for them.
+# the installed batch tool reports the project's version and carries the manual page and bash
+# completion generated from its table, and the desktop files, icons and manual pages land where
+# the desktop looks for them.
 # Called with -DBUILD_DIR= -DDESTDIR= -DBINDIR=<full bin path> -DDATADIR=<full data path>
 # -DMANDIR=<full man path> -DPROGRAMS=<a,b> -DVERSION= [-DAPP_ID=<id, when the window is built>].
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
@@ -29,6 +30,19 @@ if(NOT rc EQUAL 0 OR NOT said STREQUAL "pictorine-cli ${VERSION}")
   message(FATAL_ERROR "the installed pictorine-cli --version said \"${said}\" (exit ${rc}), "
                       "not \"pictorine-cli ${VERSION}\"")
 endif()
+# The batch tool's manual page and completion are the ones its table wrote in this build, not
+# a copy that could fall behind the words it accepts.
+foreach(pair "${MANDIR}/man1/pictorine-cli.1=doc/pictorine-cli.1"
+             "${DATADIR}/bash-completion/completions/pictorine-cli=doc/pictorine-cli.bash")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 installed)
+  list(GET pair 1 generated)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${DESTDIR}${installed}"
+                          "${BUILD_DIR}/${generated}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${installed} is not the generated ${generated}:\n${log}")
+  endif()
+endforeach()
 
 if(APP_ID)
   set(share "${DESTDIR}${DATADIR}")

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "core/file_io.h"
 #include "core/message_text.h"
@@ -133,6 +135,34 @@ TEST_F(AtomicWrite, FifoIsReadWithoutWaitingAndWrittenIntoAsAStream) {
   EXPECT_EQ(std::string(got), "new");
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_EQ(Entries(), 1u);
+}
+
+// Standard input as a picture: read to its end through a pipe, within the same limit as a file.
+TEST_F(AtomicWrite, StreamsAreReadToTheirEndWithinTheLimit) {
+  IgnoreSignalsOfFailedWrites();  // the writer of a refused stream then sees EPIPE
+  struct Case {
+    size_t bytes;
+    uint64_t limit;
+    bool fits;
+  };
+  for (const Case& c : {Case{0, 10, true}, Case{10, 10, true}, Case{11, 10, false},
+                        Case{200000, 200000, true}, Case{200001, 200000, false}}) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::thread writer([&] {
+      const std::vector<uint8_t> bytes(c.bytes, 7);
+      (void)WriteToDescriptor(ends[1], bytes);
+      ::close(ends[1]);
+    });
+    const auto read = ReadWholeStream(ends[0], c.limit);
+    ::close(ends[0]);  // a writer still blocked on a refused stream gets EPIPE
+    writer.join();
+    ASSERT_EQ(read.ok(), c.fits) << c.bytes;
+    if (c.fits)
+      EXPECT_EQ(read->size(), c.bytes);
+    else
+      EXPECT_EQ(read.error().message, "The file is too large to open");
+  }
 }
 
 TEST_F(AtomicWrite, DirectoriesAreRefusedAndLeftAlone) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <latch>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -27,6 +28,46 @@ TEST(WorkerCount, TakesTheRequestOrTheHardwareWithinTheItems) {
   const Case cases[] = {{3, 100, 3}, {3, 2, 2}, {5, 0, 1}, {0, 1, 1}, {0, 100000, hardware}};
   for (const Case& c : cases)
     EXPECT_EQ(WorkerCount(c.requested, c.items), c.expected) << c.requested << ", " << c.items;
+}
+
+// --threads and PICTORINE_THREADS: the limit caps every loop, and 1 keeps all work on the
+// calling thread; a thread's own share (files converted at once) reaches its loops' helpers.
+TEST(WorkerLimit, CapsEveryLoopAndReachesTheHelpers) {
+  const unsigned before = WorkerLimitSetting();
+  SetWorkerLimit(1);
+  EXPECT_EQ(WorkerCount(), 1u);
+  EXPECT_EQ(WorkerCount(7), 1u);
+  std::vector<std::thread::id> ran(16);
+  ForEachBlock(ran.size(), 8, [&](size_t block) { ran[block] = std::this_thread::get_id(); });
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), std::this_thread::get_id()), 16);
+
+  SetWorkerLimit(6);
+  EXPECT_EQ(WorkerCount(), 6u);
+  EXPECT_EQ(WorkerCount(9), 6u);
+  EXPECT_EQ(WorkerCount(2), 2u);
+  {
+    const ScopedThreadWorkerLimit share(3);
+    EXPECT_EQ(WorkerCount(), 3u);
+    std::atomic<unsigned> largestSeen{0};
+    ForEachBlock(8, 8, [&](size_t) {
+      const unsigned seen = WorkerLimit();
+      unsigned old = largestSeen.load();
+      while (old < seen && !largestSeen.compare_exchange_weak(old, seen)) {
+      }
+    });
+    EXPECT_EQ(largestSeen.load(), 3u);
+  }
+  EXPECT_EQ(WorkerCount(), 6u);
+  SetWorkerLimit(before);
+
+  struct Case {
+    const char* text;
+    std::optional<unsigned> value;
+  };
+  for (const Case& c :
+       {Case{"1", 1u}, Case{"1024", 1024u}, Case{"0", std::nullopt}, Case{"1025", std::nullopt},
+        Case{"4x", std::nullopt}, Case{"", std::nullopt}, Case{"-2", std::nullopt}})
+    EXPECT_EQ(ParseWorkerLimit(c.text), c.value) << c.text;
 }
 
 TEST(StartThread, FailsTheStartsTheHookNames) {

@@ -1,0 +1,325 @@
+#include "cli/cli_help.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_settings.h"
+
+namespace pict::cli {
+namespace {
+
+constexpr size_t kWidth = 79;
+constexpr size_t kTermColumn = 26;
+
+// The registered subcommands of a setting row, in table order.
+std::vector<std::string_view> SubcommandsOf(const SettingRow& row) {
+  std::vector<std::string_view> names;
+  for (const SubcommandRow& sub : SubcommandRows())
+    if (Registered(sub) && TakesSetting(row, sub.name)) names.push_back(sub.name);
+  return names;
+}
+
+std::string SettingTerm(const SettingRow& row) {
+  std::string term(row.option);
+  if (!row.value.empty()) {
+    term += ' ';
+    term += row.value;
+  }
+  return term;
+}
+
+std::string SettingMeaning(const SettingRow& row) {
+  std::string text(row.meaning);
+  if (!row.defaultText.empty()) {
+    text += " (default ";
+    text += row.defaultText;
+    text += ')';
+  }
+  if (row.ordered) text += "; applies to the operations after it";
+  return text;
+}
+
+// Writes `text` in lines of at most kWidth columns, each starting at column `indent`.
+void WriteWrapped(std::ostream& out, std::string_view text, size_t indent, size_t column) {
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t room = kWidth - indent;
+    size_t end = text.size();
+    if (end - start > room) {
+      end = text.rfind(' ', start + room);
+      if (end == std::string_view::npos || end <= start) end = start + room;
+    }
+    if (column < indent) out << std::string(indent - column, ' ');
+    out << text.substr(start, end - start) << "\n";
+    column = 0;
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+  }
+}
+
+// "  TERM   meaning", the meaning on the next line when the term is too long.
+void WriteEntry(std::ostream& out, size_t indent, const std::string& term, std::string_view text) {
+  out << std::string(indent, ' ') << term;
+  size_t column = indent + term.size();
+  if (column + 2 > kTermColumn) {
+    out << "\n";
+    column = 0;
+  }
+  WriteWrapped(out, text, kTermColumn, column);
+}
+
+// Calls form(text, first) for each of the subcommand's forms.
+template <class Form>
+void ForEachForm(const SubcommandRow& sub, Form form) {
+  std::string_view forms = sub.synopsis;
+  bool first = true;
+  while (!forms.empty()) {
+    const size_t end = std::min(forms.find('\n'), forms.size());
+    form(forms.substr(0, end), first);
+    forms.remove_prefix(std::min(end + 1, forms.size()));
+    first = false;
+  }
+}
+
+// The subcommand's forms, one a line: the first after `lead`, the others under it.
+void WriteSynopsis(std::ostream& out, const SubcommandRow& sub, std::string_view lead,
+                   std::string_view program) {
+  ForEachForm(sub, [&](std::string_view form, bool first) {
+    out << (first ? lead : std::string(lead.size(), ' ')) << program << sub.name << " " << form
+        << "\n";
+  });
+}
+
+void WriteOperations(std::ostream& out) {
+  out << "Operations (--op OP, applied in order), as the menus group them:\n";
+  std::string_view group;
+  for (const OperationRow& row : OperationRows()) {
+    if (!Registered(row)) continue;
+    if (row.group != group) {
+      group = row.group;
+      out << "  " << group << ":\n";
+    }
+    WriteEntry(out, 4, OperationForm(row), row.meaning);
+  }
+}
+
+std::string JoinedNames(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// The settings that `subcommand` takes (all of them when it is empty), under a heading for
+// each set of subcommands that share them.
+void WriteSettings(std::ostream& out, std::string_view subcommand) {
+  std::string heading;
+  for (const SettingRow& row : SettingRows()) {
+    if (!Registered(row)) continue;
+    const auto subs = SubcommandsOf(row);
+    if (subs.empty() || (!subcommand.empty() && !TakesSetting(row, subcommand))) continue;
+    const std::string next = row.subcommands == "*" ? "Settings of every subcommand:"
+                                                    : "Settings of " + JoinedNames(subs) + ":";
+    if (next != heading) {
+      heading = next;
+      out << "\n" << heading << "\n";
+    }
+    WriteEntry(out, 2, SettingTerm(row), SettingMeaning(row));
+  }
+}
+
+constexpr std::string_view kStreams =
+    "A FILE, INPUT or OUTPUT of - is standard input or standard output; writing to standard "
+    "output needs --format.";
+constexpr std::string_view kEnvironment =
+    "PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.";
+constexpr std::string_view kExitStatus =
+    "Exit status: 0 on success; 1 when a file cannot be read or written, with one line that "
+    "names it; 2 for a usage error.";
+
+// roff escapes: a backslash and a leading dot or quote.
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-')
+      out += "\\-";
+    else
+      out += c;
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+std::string Bold(std::string_view text) {
+  return "\\fB" + Roff(text) + "\\fR";
+}
+
+std::string Italic(std::string_view text) {
+  return "\\fI" + Roff(text) + "\\fR";
+}
+
+// A meaning as a sentence of the page: a capital first letter and a full stop.
+std::string Sentence(std::string_view text) {
+  std::string s = Roff(text);
+  if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+  if (!s.empty() && s.back() != '.') s += '.';
+  return s;
+}
+
+std::string Words(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+}  // namespace
+
+void WriteHelp(std::ostream& out) {
+  out << "usage: pictorine-cli SUBCOMMAND ARGUMENTS [SETTINGS] [--op OP]...\n"
+         "       pictorine-cli SUBCOMMAND --help\n"
+         "       pictorine-cli --help | --version | --help-man | --bash-completion\n\n";
+  WriteWrapped(out, kStreams, 0, 0);
+  out << "\nSubcommands:\n";
+  for (const SubcommandRow& sub : SubcommandRows()) {
+    if (!Registered(sub)) continue;
+    WriteSynopsis(out, sub, "  ", "");
+    WriteWrapped(out, sub.meaning, 6, 0);
+  }
+  WriteSettings(out, {});
+  out << "\n";
+  WriteOperations(out);
+  out << "\n";
+  WriteWrapped(out, kEnvironment, 0, 0);
+  WriteWrapped(out, kExitStatus, 0, 0);
+}
+
+void WriteSubcommandHelp(std::ostream& out, const SubcommandRow& sub) {
+  WriteSynopsis(out, sub, "usage: ", "pictorine-cli ");
+  out << "\n";
+  std::string sentence(sub.meaning);
+  sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  sentence += '.';
+  WriteWrapped(out, sentence, 0, 0);
+  WriteWrapped(out, kStreams, 0, 0);
+  WriteSettings(out, sub.name);
+  if (sub.takesOperations) {
+    out << "\n";
+    WriteOperations(out);
+  }
+}
+
+void WriteManSections(std::ostream& out) {
+  out << ".SH SUBCOMMANDS\n";
+  for (const SubcommandRow& sub : SubcommandRows()) {
+    if (!Registered(sub)) continue;
+    out << ".TP\n";
+    ForEachForm(sub, [&](std::string_view form, bool first) {
+      if (!first) out << ".TQ\n";
+      out << Bold(sub.name) << " " << Roff(form) << "\n";
+    });
+    out << Sentence(sub.meaning) << "\n";
+  }
+  out << ".SH SETTINGS\n";
+  for (const SettingRow& row : SettingRows()) {
+    const auto subs = SubcommandsOf(row);
+    if (!Registered(row) || subs.empty()) continue;
+    out << ".TP\n" << Bold(row.option);
+    if (!row.value.empty()) out << " " << Italic(row.value);
+    out << "\n"
+        << Sentence(SettingMeaning(row)) << " "
+        << (row.subcommands == "*" ? std::string("Every subcommand takes it.")
+                                   : "Taken by " + Roff(JoinedNames(subs)) + ".")
+        << "\n";
+  }
+  out << ".SH OPERATIONS\nGiven with " << Bold("--op") << ", applied in the order given.\n";
+  std::string_view group;
+  for (const OperationRow& row : OperationRows()) {
+    if (!Registered(row)) continue;
+    if (row.group != group) {
+      group = row.group;
+      out << ".SS " << Roff(group) << "\n";
+    }
+    out << ".TP\n" << Bold(std::string(row.name) + (row.argument.empty() ? "" : "="));
+    if (!row.argument.empty()) out << Italic(row.argument);
+    out << "\n" << Sentence(row.meaning) << "\n";
+  }
+  out << ".SH ENVIRONMENT\n.TP\n"
+      << Bold("PICTORINE_THREADS") << "\n"
+      << Sentence(kEnvironment.substr(kEnvironment.find(' ') + 1)) << "\n";
+  out << ".SH EXIT STATUS\n" << Sentence(kExitStatus.substr(kExitStatus.find(':') + 2)) << "\n";
+}
+
+void WriteManPage(std::ostream& out) {
+  out << ".TH PICTORINE\\-CLI 1\n.SH NAME\npictorine\\-cli \\- convert, describe and rotate "
+         "pictures in batches\n.SH SYNOPSIS\n";
+  for (const SubcommandRow& sub : SubcommandRows()) {
+    if (!Registered(sub)) continue;
+    ForEachForm(sub, [&](std::string_view form, bool) {
+      out << Bold("pictorine-cli " + std::string(sub.name)) << " " << Roff(form) << "\n.br\n";
+    });
+  }
+  out << ".SH DESCRIPTION\n" << Roff(kStreams) << "\n";
+  WriteManSections(out);
+}
+
+void WriteBashCompletion(std::ostream& out) {
+  std::vector<std::string> subcommands{"--help", "--version"};
+  for (const SubcommandRow& sub : SubcommandRows())
+    if (Registered(sub)) subcommands.emplace_back(sub.name);
+  std::vector<std::string> operations;
+  for (const OperationRow& row : OperationRows())
+    if (Registered(row))
+      operations.push_back(std::string(row.name) + (row.argument.empty() ? "" : "="));
+
+  out << "# bash completion for pictorine-cli; made by pictorine-cli --bash-completion\n"
+         "_pictorine_cli() {\n"
+         "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+         "  local sub=${COMP_WORDS[1]} words=\n"
+         "  if [[ $COMP_CWORD -eq 1 ]]; then\n"
+         "    COMPREPLY=($(compgen -W '"
+      << Words(subcommands)
+      << "' -- \"$cur\"))\n"
+         "    return\n"
+         "  fi\n"
+         "  case $prev in\n"
+         "    --op)\n"
+         "      COMPREPLY=($(compgen -W '"
+      << Words(operations)
+      << "' -- \"$cur\"))\n"
+         "      [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace\n"
+         "      return ;;\n";
+  for (const SettingRow& row : SettingRows()) {
+    if (!Registered(row) || row.value.empty()) continue;
+    out << "    " << row.option << ") ";
+    if (!row.choices.empty())
+      out << "COMPREPLY=($(compgen -W '" << row.choices << "' -- \"$cur\"))";
+    else if (row.option == "--output-dir")
+      out << "COMPREPLY=($(compgen -d -- \"$cur\"))";
+    else
+      out << "COMPREPLY=()";
+    out << "; return ;;\n";
+  }
+  out << "  esac\n"
+         "  if [[ $cur == -* ]]; then\n"
+         "    case $sub in\n";
+  for (const SubcommandRow& sub : SubcommandRows()) {
+    if (!Registered(sub)) continue;
+    std::vector<std::string> options{"--help"};
+    if (sub.takesOperations) options.emplace_back("--op");
+    for (const SettingRow& row : SettingRows())
+      if (Registered(row) && TakesSetting(row, sub.name)) options.emplace_back(row.option);
+    out << "      " << sub.name << ") words='" << Words(options) << "' ;;\n";
+  }
+  out << "    esac\n"
+         "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+         "  fi\n"
+         "}\n"
+         "complete -o default -F _pictorine_cli pictorine-cli\n";
+}
+
+}  // namespace pict::cli

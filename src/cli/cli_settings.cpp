@@ -1,0 +1,183 @@
+#include "cli/cli_settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+#include "cli/cli_arguments.h"
+#include "core/message_text.h"
+#include "core/parallel.h"
+
+namespace pict::cli {
+
+Error UsageError(const std::string& message) {
+  return MakeError(ErrorCode::InvalidArgument, message);
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<PixelWord> ParseColour(std::string_view text) {
+  if (text.size() != 6 ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
+    return std::nullopt;
+  PixelWord value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return value;
+}
+
+namespace {
+
+// A setting that takes one of a few words.
+template <class Value, size_t N>
+Status StoreChoice(std::string_view value, const std::pair<std::string_view, Value> (&choices)[N],
+                   const char* refusal, Value& into) {
+  for (const auto& [word, meaning] : choices) {
+    if (word == value) {
+      into = meaning;
+      return Status::Ok();
+    }
+  }
+  return UsageError(refusal);
+}
+
+// --threads and --jobs: a number of threads or of files at once.
+Status StoreCount(std::string_view value, const char* option, unsigned& into) {
+  const auto n = ParseWorkerLimit(value);
+  if (!n) return UsageError(std::string(option) + " takes a whole number from 1 to 1024");
+  into = *n;
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status ParseThreads(std::string_view value, CliSettings& s) {
+  return StoreCount(value, "--threads", s.threads);
+}
+
+Status ParseFormat(std::string_view value, CliSettings& s) {
+  auto it = std::find(kFormatNames.begin(), kFormatNames.end(), value);
+  if (it == kFormatNames.end()) return UsageError("unknown format " + QuotedName(value));
+  s.formatIndex = static_cast<int>(it - kFormatNames.begin()) + 1;
+  return Status::Ok();
+}
+
+Status ParseQuality(std::string_view value, CliSettings& s) {
+  auto q = ParseWholeNumber(value);
+  if (!q || *q < 0 || *q > 100) return UsageError("--quality takes a number from 0 to 100");
+  s.quality = *q;
+  return Status::Ok();
+}
+
+Status ParseSampling(std::string_view value, CliSettings& s) {
+  if (value != "4:1:1" && value != "4:4:4") return UsageError("--sampling takes 4:1:1 or 4:4:4");
+  s.sampling444 = value == "4:4:4";
+  return Status::Ok();
+}
+
+Status ParseBackground(std::string_view value, CliSettings& s) {
+  auto c = ParseColour(value);
+  if (!c) return UsageError("--background takes a colour RRGGBB");
+  s.background = *c;
+  ++s.backgroundGiven;
+  return Status::Ok();
+}
+
+Status ParseHotspot(std::string_view value, CliSettings& s) {
+  const size_t comma = value.find(',');
+  // A missing or unreadable number becomes -1, which the range refuses.
+  const int x =
+      comma == std::string_view::npos ? -1 : ParseWholeNumber(value.substr(0, comma)).value_or(-1);
+  const int y =
+      comma == std::string_view::npos ? -1 : ParseWholeNumber(value.substr(comma + 1)).value_or(-1);
+  if (x < 0 || x > 255 || y < 0 || y > 255)
+    return UsageError("--hotspot takes X,Y with each from 0 to 255");
+  s.hotspotX = x;
+  s.hotspotY = y;
+  return Status::Ok();
+}
+
+Status ParseFill(std::string_view value, CliSettings& s) {
+  if (value == "top-left") {
+    s.fillTopLeft = true;
+    s.fill.reset();
+  } else if (auto c = ParseColour(value)) {
+    s.fill = *c;
+    s.fillTopLeft = false;
+  } else {
+    return UsageError("--fill takes a colour RRGGBB or top-left");
+  }
+  return Status::Ok();
+}
+
+Status ParseOutputDir(std::string_view value, CliSettings& s) {
+  if (value.empty()) return UsageError("--output-dir takes a folder");
+  s.outputDir = value;
+  return Status::Ok();
+}
+
+Status ParseJobs(std::string_view value, CliSettings& s) {
+  return StoreCount(value, "--jobs", s.jobs);
+}
+
+Status ParseStep(std::string_view value, CliSettings& s) {
+  s.step = ParseWholeNumber(value);
+  if (!s.step || *s.step == 0) return UsageError("--step takes a whole number of degrees, not 0");
+  return Status::Ok();
+}
+
+Status ParseForeground(std::string_view value, CliSettings& s) {
+  auto c = ParseColour(value);
+  if (!c) return UsageError("--foreground takes a colour RRGGBB");
+  s.foreground = *c;
+  ++s.foregroundGiven;
+  return Status::Ok();
+}
+
+Status ParseButton(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, MouseButton> kButtons[] = {
+      {"left", MouseButton::Left}, {"right", MouseButton::Right}};
+  return StoreChoice(value, kButtons, "--button takes left or right", s.button);
+}
+
+Status ParseLineWidth(std::string_view value, CliSettings& s) {
+  auto w = ParseWholeNumber(value);
+  if (!w || *w < 1 || *w > 5) return UsageError("--line-width takes a number from 1 to 5");
+  s.lineWidth = static_cast<uint32_t>(*w);
+  return Status::Ok();
+}
+
+Status ParseFillStyle(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, FillStyle> kStyles[] = {
+      {"none", FillStyle::None}, {"same", FillStyle::Same}, {"other", FillStyle::Other}};
+  return StoreChoice(value, kStyles, "--fill-style takes none, same or other", s.fillStyle);
+}
+
+Status ParseBrush(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, BrushShape> kShapes[] = {
+      {"square", BrushShape::Square},
+      {"backslash", BrushShape::Backslash},
+      {"slash", BrushShape::Slash}};
+  return StoreChoice(value, kShapes, "--brush takes square, backslash or slash", s.brushShape);
+}
+
+Status ParseBrushSize(std::string_view value, CliSettings& s) {
+  auto n = ParseWholeNumber(value);
+  if (!n || *n < 1 || *n > 9 || *n % 2 == 0)
+    return UsageError("--brush-size takes 1, 3, 5, 7 or 9");
+  s.brushSize = static_cast<uint32_t>(*n);
+  return Status::Ok();
+}
+
+Status ParsePasteMode(std::string_view value, CliSettings& s) {
+  static constexpr std::pair<std::string_view, bool> kModes[] = {{"opaque", false},
+                                                                 {"transparent", true}};
+  return StoreChoice(value, kModes, "--paste-mode takes opaque or transparent", s.transparentPaste);
+}
+
+}  // namespace pict::cli

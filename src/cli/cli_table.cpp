@@ -1,0 +1,226 @@
+#include "cli/cli_table.h"
+
+#include <algorithm>
+
+#include "cli/cli_arguments.h"
+#include "cli/cli_commands.h"
+#include "cli/compose_commands.h"
+#include "cli/image_operation.h"
+#include "cli/paint_operation.h"
+#include "cli/selection_operation.h"
+
+namespace pict::cli {
+namespace {
+
+// clang-format off
+constexpr SubcommandRow kSubcommands[] = {
+  {"info", "FILE... [SETTINGS]",
+   "print each picture's width, height, depth and kind, one line per FILE", false,
+   CheckInfo, RunInfo},
+  {"convert", "INPUT OUTPUT [SETTINGS] [--op OP]...\n"
+              "INPUT... --output-dir DIR --format NAME [SETTINGS] [--op OP]...",
+   "read a picture, apply the operations in order and save it", true,
+   CheckConvert, RunConvert},
+  {"rotation-series", "INPUT OUTPUT.bmp --step DEGREES [SETTINGS]",
+   "write INPUT turned by every multiple of DEGREES below 360 as OUTPUT000.bmp, ...", false,
+   CheckRotationSeries, RunRotationSeries},
+  {"animated-gif", "OUT.gif FRAME... --delay D [--transparent] [--interlace]",
+   "join two or more pictures of any format info reads into one looping GIF with one palette",
+   false, CheckCompose, RunAnimatedGif},
+  {"multi-icon", "OUT.ico ICON...", "put every image of two or more ICON files into one icon",
+   false, CheckCompose, RunMultiIcon},
+  {"icon-library", "OUT.icl ICON...",
+   "put two or more ICON files into an NE icon library, each named after its file", false,
+   CheckCompose, RunIconLibrary},
+  {"animated-cursor", "OUT.ani CURSOR... --rate R [--oscillate]",
+   "put two or more CURSOR files into one animated cursor, one frame each", false,
+   CheckCompose, RunAnimatedCursor},
+};
+
+constexpr std::string_view kFormatChoices =
+    "bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif ico24 ico8 ico4 ico1 jpeg png";
+
+constexpr SettingRow kSettings[] = {
+  // option, value, default, meaning, subcommands, choices, ordered, parse
+  {"--threads", "N", "one per core",
+   "use at most N threads in all; 1 starts no helper thread", "*", "", false,
+   ParseThreads},
+  {"--quiet", "", "", "show no progress on a terminal", "*", "", false,
+   ParseSwitch<&CliSettings::quiet>},
+  {"--allow-damaged", "", "",
+   "use what can be read of a damaged or incomplete picture, with a warning, instead of "
+   "refusing it", "info convert rotation-series", "", false,
+   ParseSwitch<&CliSettings::allowDamaged>},
+  {"--format", "NAME", "from OUTPUT's extension", "the file format to write", "convert",
+   kFormatChoices, false, ParseFormat},
+  {"--output-dir", "DIR", "", "write each INPUT's result as DIR/NAME.EXT, NAME being the input's",
+   "convert", "", false, ParseOutputDir},
+  {"--jobs", "N", "1",
+   "convert N files at once (no more than the thread limit), sharing the threads among them",
+   "convert", "", false, ParseJobs},
+  {"--quality", "N", "90", "JPEG quality, 0 to 100", "convert", "", false, ParseQuality},
+  {"--sampling", "S", "4:1:1", "JPEG sampling, 4:1:1 or 4:4:4", "convert", "4:1:1 4:4:4", false,
+   ParseSampling},
+  {"--grey", "", "", "JPEG in greyscale", "convert", "", false, ParseSwitch<&CliSettings::grey>},
+  {"--interlace", "", "", "interlaced GIF", "convert", "", false,
+   ParseSwitch<&CliSettings::interlace>},
+  {"--transparent", "", "", "GIF with the background colour transparent", "convert", "", false,
+   ParseSwitch<&CliSettings::transparent>},
+  {"--background", "RRGGBB", "FFFFFF",
+   "background colour: the GIF fill, the transparent colour of icon and cursor masks, the "
+   "right button's colour and what clear and canvas= fill with",
+   "convert", "", true, ParseBackground},
+  {"--hotspot", "X,Y", "0,0", "cursor hot spot, each from 0 to 255", "convert", "", false,
+   ParseHotspot},
+  {"--fill", "RRGGBB|top-left", "FFFFFF", "the corners that rotate=ANGLE uncovers", "convert",
+   "top-left", false, ParseFill},
+  // Drawing: each applies to the operations after it.
+  {"--foreground", "RRGGBB", "000000", "the drawing colour (palette entry 17)", "convert", "",
+   true, ParseForeground},
+  {"--button", "left|right", "left", "the mouse button the drawing operations press", "convert",
+   "left right", true, ParseButton},
+  {"--line-width", "N", "1", "the line width of the drawing operations, 1 to 5", "convert",
+   "1 2 3 4 5", true, ParseLineWidth},
+  {"--fill-style", "none|same|other", "none", "the inside of rectangle= and ellipse=",
+   "convert", "none same other", true, ParseFillStyle},
+  {"--brush", "square|backslash|slash", "square", "the footprint of brush=", "convert",
+   "square backslash slash", true, ParseBrush},
+  {"--brush-size", "N", "1", "the size of brush=: 1, 3, 5, 7 or 9", "convert", "1 3 5 7 9", true,
+   ParseBrushSize},
+  // Selection.
+  {"--paste-mode", "opaque|transparent", "opaque",
+   "how the floating selection pastes back", "convert", "opaque transparent", true, ParsePasteMode},
+  {"--step", "DEGREES", "", "the angle between two pictures, a whole number, not 0",
+   "rotation-series", "", false, ParseStep},
+  // Composers.
+  {"--delay", "D", "", "the time each frame shows, in hundredths of a second, 1 to 65535",
+   "animated-gif", "", false, ParseDelay},
+  {"--transparent", "", "", "the first frame's top-left colour is transparent", "animated-gif",
+   "", false, ParseSwitch<&CliSettings::transparent>},
+  {"--interlace", "", "", "interlaced frames", "animated-gif", "", false,
+   ParseSwitch<&CliSettings::interlace>},
+  {"--rate", "R", "", "the time each step shows, in sixtieths of a second, not 0",
+   "animated-cursor", "", false, ParseRate},
+  {"--oscillate", "", "", "run the frames forward, then back", "animated-cursor", "", false,
+   ParseSwitch<&CliSettings::oscillate>},
+};
+
+constexpr OperationRow kOperations[] = {
+  // group, name, argument, meaning, check, run
+  {"Edit", "select", "X,Y,W,H", "lift the rectangle into a floating selection", nullptr, RunSelect},
+  {"Edit", "move", "DX,DY", "drag the floating selection", CheckMove, RunMove},
+  {"Edit", "finish", "", "paste the floating selection back (saving also does)", nullptr,
+   RunFinish},
+  {"Edit", "crop", "X,Y,W,H", "select the rectangle, then Crop", nullptr, RunCrop},
+  {"Edit", "paste", "FILE,X,Y", "Paste From FILE, move it to X,Y and finish", CheckPaste,
+   RunPaste},
+  {"Image", "flip-horizontal", "", "Flip Horizontal", nullptr,
+   RunEffect<Effect::FlipHorizontal>},
+  {"Image", "flip-vertical", "", "Flip Vertical", nullptr, RunEffect<Effect::FlipVertical>},
+  {"Image", "rotate-90", "", "Rotate 90 degrees clockwise", nullptr,
+   RunQuarterTurn<QuarterTurn::Rotate90>},
+  {"Image", "rotate-180", "", "Rotate 180 degrees", nullptr,
+   RunQuarterTurn<QuarterTurn::Rotate180>},
+  {"Image", "rotate-270", "", "Rotate 270 degrees clockwise", nullptr,
+   RunQuarterTurn<QuarterTurn::Rotate270>},
+  {"Image", "rotate", "ANGLE",
+   "Rotate Custom: turn clockwise by ANGLE degrees on a canvas that holds it (see --fill)",
+   CheckAngle, RunRotate},
+  {"Image", "resize", "WxH", "Resize to W by H pixels", CheckSize, RunResize},
+  {"Image", "canvas", "WxH", "Attributes: make the canvas W by H pixels", CheckCanvas,
+   RunCanvas},
+  {"Image", "clear", "", "Clear Image", nullptr, RunClear},
+  {"Special Effects", "edge", "", "Edge Detection", nullptr, RunEffect<Effect::EdgeDetection>},
+  {"Special Effects", "edge-colorized", "", "Edge Detection Colorized", nullptr,
+   RunColorized<ColorizedFilter::EdgeDetection>},
+  {"Special Effects", "emboss", "", "Emboss", nullptr, RunEffect<Effect::Emboss>},
+  {"Special Effects", "emboss-colorized", "", "Emboss Colorized", nullptr,
+   RunColorized<ColorizedFilter::Emboss>},
+  {"Special Effects", "grey-average", "", "GreyScale Average", nullptr,
+   RunEffect<Effect::GreyscaleAverage>},
+  {"Special Effects", "grey-yuv", "", "GreyScale YUV", nullptr, RunEffect<Effect::GreyscaleLuma>},
+  {"Special Effects", "negative", "", "Negative", nullptr, RunEffect<Effect::Negative>},
+  {"Color Adjustment", "adjust", "NAME:VALUE,...",
+   "Color Adjustment; NAME is brightness, red, green, blue, contrast, saturation, hue or gamma",
+   CheckAdjustments, RunAdjust},
+  {"Color Switch", "rgb-rbg", "", "RGB -> RBG", nullptr, RunEffect<Effect::SwitchToRbg>},
+  {"Color Switch", "rgb-grb", "", "RGB -> GRB", nullptr, RunEffect<Effect::SwitchToGrb>},
+  {"Color Switch", "rgb-gbr", "", "RGB -> GBR", nullptr, RunEffect<Effect::SwitchToGbr>},
+  {"Color Switch", "rgb-bgr", "", "RGB -> BGR", nullptr, RunEffect<Effect::SwitchToBgr>},
+  {"Color Switch", "rgb-brg", "", "RGB -> BRG", nullptr, RunEffect<Effect::SwitchToBrg>},
+  {"Tools", "line", "X0,Y0,X1,Y1", "drag a line from the first point to the second",
+   CheckPaint<ToolId::Line>, RunPaint<ToolId::Line>},
+  {"Tools", "rectangle", "X0,Y0,X1,Y1", "drag a rectangle between the corners",
+   CheckPaint<ToolId::Rectangle>, RunPaint<ToolId::Rectangle>},
+  {"Tools", "ellipse", "X0,Y0,X1,Y1", "drag an ellipse in the box of the corners",
+   CheckPaint<ToolId::Ellipse>, RunPaint<ToolId::Ellipse>},
+  {"Tools", "curve", "X0,Y0,X3,Y3,X1,Y1,X2,Y2",
+   "a curve from P0 to P3, bent towards P1 and P2", CheckPaint<ToolId::Curve>,
+   RunPaint<ToolId::Curve>},
+  {"Tools", "fill", "X,Y", "fill the region of one colour around X,Y",
+   CheckPaint<ToolId::Fill>, RunPaint<ToolId::Fill>},
+  {"Tools", "brush", "X0,Y0,X1,Y1[,X2,Y2...]", "a brush stroke through the points",
+   CheckPaint<ToolId::Brush>, RunPaint<ToolId::Brush>},
+  {"Tools", "pick", "X,Y", "pick the colour at X,Y for the current button",
+   CheckPaint<ToolId::Picker>, RunPaint<ToolId::Picker>},
+  {"Tools", "hotspot", "X,Y", "the hot spot that a cursor format saves",
+   CheckPaint<ToolId::HotSpot>, RunPaint<ToolId::HotSpot>},
+  {"Tools", "redeye", "X,Y,W,H", "remove red eyes in the rectangle", CheckRedEye,
+   RunRedEye},
+};
+// clang-format on
+
+bool ListsWord(std::string_view list, std::string_view word) {
+  size_t start = 0;
+  while (start < list.size()) {
+    const size_t end = std::min(list.find(' ', start), list.size());
+    if (list.substr(start, end - start) == word) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::span<const SubcommandRow> SubcommandRows() {
+  return kSubcommands;
+}
+std::span<const SettingRow> SettingRows() {
+  return kSettings;
+}
+std::span<const OperationRow> OperationRows() {
+  return kOperations;
+}
+
+const SubcommandRow* FindSubcommand(std::string_view name) {
+  for (const SubcommandRow& row : kSubcommands)
+    if (Registered(row) && row.name == name) return &row;
+  return nullptr;
+}
+
+const OperationRow* FindOperation(std::string_view name) {
+  for (const OperationRow& row : kOperations)
+    if (Registered(row) && row.name == name) return &row;
+  return nullptr;
+}
+
+std::string OperationForm(const OperationRow& row) {
+  std::string form(row.name);
+  if (!row.argument.empty()) {
+    form += '=';
+    form += row.argument;
+  }
+  return form;
+}
+
+bool TakesSetting(const SettingRow& row, std::string_view subcommand) {
+  return row.subcommands == "*" || ListsWord(row.subcommands, subcommand);
+}
+
+const SettingRow* FindSetting(std::string_view option, std::string_view subcommand) {
+  for (const SettingRow& row : kSettings)
+    if (Registered(row) && row.option == option && TakesSetting(row, subcommand)) return &row;
+  return nullptr;
+}
+
+}  // namespace pict::cli

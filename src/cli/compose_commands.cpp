@@ -1,0 +1,86 @@
+#include "cli/compose_commands.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/composition.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_commands.h"
+
+namespace pict::cli {
+namespace {
+
+// A GIF frame's screen is painted in the default background colour, white: the menu command
+// uses the palette's background, which the batch tool has not got.
+constexpr PixelWord kGifScreen = 0x00FFFFFF;
+
+// Adds files[1..] in order and writes the result to files[0]. A refused input is named and
+// nothing is written.
+int Compose(Composition& composition, const CliCommand& command, CliStreams& streams) {
+  const std::string& output = command.files[0];
+  for (size_t i = 1; i < command.files.size(); ++i) {
+    const Status added = composition.addFile(command.files[i]);
+    if (!added.ok()) return FailFile(streams, command.files[i], false, added.error());
+  }
+  Result<std::vector<uint8_t>> bytes = composition.finish();
+  if (!bytes.ok()) return FailFile(streams, output, true, bytes.error());
+  const Status written = WriteOutput(output, bytes.value(), streams);
+  if (!written.ok()) return FailFile(streams, output, true, written.error());
+  return 0;
+}
+
+}  // namespace
+
+Status ParseDelay(std::string_view value, CliSettings& s) {
+  s.delay = ParseWholeNumber(value);
+  if (!s.delay || *s.delay < 1 || *s.delay > 65535)
+    return UsageError("--delay takes a number of hundredths from 1 to 65535");
+  return Status::Ok();
+}
+
+Status ParseRate(std::string_view value, CliSettings& s) {
+  s.rate = ParseWholeNumber(value);
+  if (!s.rate || *s.rate == 0) return UsageError("--rate takes a whole number of sixtieths, not 0");
+  return Status::Ok();
+}
+
+Status CheckCompose(CliCommand& command) {
+  const std::string_view name = command.subcommand->name;
+  if (command.files.size() < 3)
+    return UsageError(std::string(name) + " needs OUT and at least two input files");
+  // The inputs are read by name (an icon library names its icons after them), so standard
+  // input cannot be one of them; "-" is left to OUT.
+  if (std::find(command.files.begin() + 1, command.files.end(), kStandardStream) !=
+      command.files.end())
+    return UsageError(std::string(name) + " reads its inputs from files, not standard input (-)");
+  if (name == "animated-gif" && !command.settings.delay)
+    return UsageError("animated-gif needs --delay");
+  if (name == "animated-cursor" && !command.settings.rate)
+    return UsageError("animated-cursor needs --rate");
+  return Status::Ok();
+}
+
+int RunAnimatedGif(const CliCommand& command, CliStreams& streams) {
+  const CliSettings& s = command.settings;
+  const auto composition =
+      ComposeAnimatedGif({static_cast<uint16_t>(*s.delay), s.transparent, s.interlace}, kGifScreen);
+  return Compose(*composition, command, streams);
+}
+
+int RunMultiIcon(const CliCommand& command, CliStreams& streams) {
+  return Compose(*ComposeMultiIcon(), command, streams);
+}
+
+int RunIconLibrary(const CliCommand& command, CliStreams& streams) {
+  return Compose(*ComposeIconLibrary(), command, streams);
+}
+
+int RunAnimatedCursor(const CliCommand& command, CliStreams& streams) {
+  const CliSettings& s = command.settings;
+  const auto composition = ComposeAnimatedCursor(
+      {s.oscillate ? CursorSequence::Oscillate : CursorSequence::Loop, *s.rate});
+  return Compose(*composition, command, streams);
+}
+
+}  // namespace pict::cli
