@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "document/headless_window.h"
 #include "document/image_document.h"
 #include "document/zoomed_view.h"
 #include "support/memcpy_baseline.h"
@@ -19,16 +20,8 @@ constexpr int32_t kWidth = 4000;
 constexpr int32_t kHeight = 3000;
 constexpr ZoomRect kViewport{640, 480, 1920, 1080};
 
-struct QuietEnvironment : WindowEnvironment {
-  void sendStatusText(int, std::string_view) override {}
-  void postViewRefresh() override {}
-  void postShowZoomedView() override {}
-  void moveCanvas(int32_t, int32_t) override {}
-  SelectionLook selectionLook() const override { return {}; }
-};
-
 struct BigDocument {
-  QuietEnvironment env;
+  HeadlessWindow env;
   ImageDocument doc{env};
   BigDocument() {
     Bitmap32 picture(kWidth, kHeight);
@@ -92,7 +85,7 @@ BENCHMARK(BM_RefreshViewport)->Arg(0)->Arg(3);
 constexpr int32_t kLargestSide = 8192;  // 8192 x 8192 = 2^26 pixels, the most the program holds
 
 struct LargestDocument {
-  QuietEnvironment env;
+  HeadlessWindow env;
   ImageDocument doc{env};
   LargestDocument() {
     doc.ReplaceImage(Bitmap32(kLargestSide, kLargestSide, 0x00FFFFFF));

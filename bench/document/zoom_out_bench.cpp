@@ -14,6 +14,7 @@
 
 #include "core/touched_spans.h"
 #include "core/zoom_shift.h"
+#include "document/headless_window.h"
 #include "document/image_document.h"
 #include "raster/canvas_line.h"
 #include "support/bench_picture.h"
@@ -24,18 +25,10 @@ namespace {
 constexpr int32_t kViewportWidth = 1600;
 constexpr int32_t kViewportHeight = 1000;
 
-struct QuietEnvironment : WindowEnvironment {
-  void sendStatusText(int, std::string_view) override {}
-  void postViewRefresh() override {}
-  void postShowZoomedView() override {}
-  void moveCanvas(int32_t, int32_t) override {}
-  SelectionLook selectionLook() const override { return {}; }
-};
-
 using Clock = std::chrono::steady_clock;
 
 struct PhotoDocument {
-  QuietEnvironment env;
+  HeadlessWindow env;
   ImageDocument doc{env};
   bool loaded = false;
   double memcpySeconds = 0;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "document/headless_window.h"
 #include "document/image_document.h"
 #include "formats/png/png_writer.h"
 #include "support/bench_picture.h"
@@ -24,15 +25,6 @@ namespace pict {
 namespace {
 
 constexpr ZoomRect kViewport{0, 0, 1920, 1080};  // a full-screen view at 100 %
-
-struct QuietEnvironment : WindowEnvironment {
-  SelectionLook look;
-  void sendStatusText(int, std::string_view) override {}
-  void postViewRefresh() override {}
-  void postShowZoomedView() override {}
-  void moveCanvas(int32_t, int32_t) override {}
-  SelectionLook selectionLook() const override { return look; }
-};
 
 const Bitmap32& Photo() {
   static const Bitmap32 photo = [] {
@@ -55,7 +47,7 @@ BENCHMARK(BM_MemcpyPhoto)->Unit(benchmark::kMicrosecond);
 // One drag step: the selection moves by a few pixels, the strips it uncovers are shown from
 // the image again and the selection is drawn at its new place.
 void BM_DragStep(benchmark::State& state) {
-  QuietEnvironment env;
+  HeadlessWindow env;
   env.look.transparent = state.range(0) == 1;
   ImageDocument doc(env);
   doc.ReplaceImage(Bitmap32(Photo()));

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "document/headless_window.h"
 #include "document/image_document.h"
 #include "support/bench_picture.h"
 #include "support/memcpy_baseline.h"
@@ -26,14 +27,6 @@ namespace pict {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct QuietWindow final : WindowEnvironment {
-  void sendStatusText(int, std::string_view) override {}
-  void postViewRefresh() override {}
-  void postShowZoomedView() override {}
-  void moveCanvas(int32_t, int32_t) override {}
-  SelectionLook selectionLook() const override { return {}; }
-};
 
 const Bitmap32* Photo() {
   static const Bitmap32 photo = [] {
@@ -50,7 +43,7 @@ void ReportRatio(benchmark::State& state, double seconds, double memcpySeconds) 
 
 // The canvas of the window on one picture, with a screen-sized viewport.
 struct Bench {
-  QuietWindow window;
+  HeadlessWindow window;
   ImageDocument document{window};
   ToolState state;
   PaletteColors colors{};

@@ -1,4 +1,5 @@
 #include "cli/paint_operation.h"
+#include "document/headless_window.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,14 +68,6 @@ Result<std::vector<PixelPoint>> PointsOf(ToolId tool, std::string_view argument)
 }
 
 // The batch tool has no window: no status bar, no view to show.
-struct NoWindow final : WindowEnvironment {
-  void sendStatusText(int, std::string_view) override {}
-  void postViewRefresh() override {}
-  void postShowZoomedView() override {}
-  void moveCanvas(int32_t, int32_t) override {}
-  SelectionLook selectionLook() const override { return {}; }
-};
-
 // The canvas of the window, at 100 %: canvas positions are image pixels.
 class BatchCanvas {
  public:
@@ -103,7 +96,7 @@ class BatchCanvas {
   const ToolState& state() const { return state_; }
 
  private:
-  NoWindow window_;
+  HeadlessWindow window_;
   ImageDocument document_{window_};
   ToolState state_;
   PaletteColors colors_{};
