@@ -158,13 +158,17 @@ TEST_F(SelectionCliTest, RefusalsNameTheProblem) {
     std::string message;
   };
   const std::string in = Path("in.bmp");
+  const std::string missing = Path("none.bmp");
+  // Built piece by piece: GCC 12 warns (-Wrestrict) about "\"" + a temporary in Release.
+  std::string missingReason = "\"";
+  missingReason += missing;
+  missingReason += "\": No such file or directory";
   // What depends on the picture or another file fails this file.
   const Case failures[] = {
       {{"--op", "select=4,0,3,1"}, "select takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
       {{"--op", "crop=0,0,0,1"}, "crop takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
       {{"--op", "move=1,1"}, "move needs a selection: give select=X,Y,W,H first"},
-      {{"--op", "paste=" + Path("none.bmp") + ",0,0"},
-       "\"" + Path("none.bmp") + "\": No such file or directory"},
+      {{"--op", "paste=" + missing + ",0,0"}, missingReason},
   };
   for (const Case& c : failures) {
     EXPECT_EQ(Convert(c.args), 1) << c.args.back();
