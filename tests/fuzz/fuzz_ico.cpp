@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pict::fuzz::RunIconDirectory({data, size});
   pict::fuzz::RunDib({data, size});
   pict::fuzz::RunIconComposers({data, size});
-  if (!pict::fuzz::TooSlowToFuzz({data, size})) pict::fuzz::RunLoadPicture({data, size});
+  pict::fuzz::RunLoadPicture({data, size});
   return 0;
 }

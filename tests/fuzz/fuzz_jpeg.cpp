@@ -4,7 +4,6 @@
 #include "fuzz/reader_entry_points.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (pict::fuzz::TooSlowToFuzz({data, size})) return 0;
   pict::fuzz::RunJpeg({data, size});
   return 0;
 }

@@ -128,41 +128,6 @@ inline void RunGif(std::span<const uint8_t> bytes) {
   if (result.ok()) CheckPicture(result.value());
 }
 
-// The pixels a JPEG's frame header declares, 0 when there is none before the first scan. A
-// few hundred bytes can declare 60 megapixels, which the reader accepts and fills in as a
-// damaged picture; under the sanitizers that takes seconds, so the fuzzers leave such inputs
-// out, as libjpeg-turbo's own fuzzers do, and spend their time on the parsing.
-inline uint64_t DeclaredJpegPixels(std::span<const uint8_t> bytes) {
-  size_t i = 2;
-  while (i + 9 <= bytes.size()) {
-    if (bytes[i] != 0xFF) return 0;
-    const uint8_t marker = bytes[i + 1];
-    if (marker == 0xFF) {  // fill byte
-      ++i;
-      continue;
-    }
-    if (marker == 0xDA || marker == 0xD9) return 0;  // start of scan, end of image
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
-    if (frame) {
-      const uint64_t height = (uint64_t{bytes[i + 5]} << 8) | bytes[i + 6];
-      const uint64_t width = (uint64_t{bytes[i + 7]} << 8) | bytes[i + 8];
-      return width * height;
-    }
-    i += 2 + ((size_t{bytes[i + 2]} << 8) | bytes[i + 3]);
-  }
-  return 0;
-}
-
-inline constexpr uint64_t kFuzzedJpegPixels = uint64_t{1} << 22;
-
-// True for an input the fuzzers leave out (see DeclaredJpegPixels); the replay of the corpus
-// still decodes every file.
-inline bool TooSlowToFuzz(std::span<const uint8_t> bytes) {
-  return DetectImageFormat(bytes) == ImageFileKind::Jpeg &&
-         DeclaredJpegPixels(bytes) > kFuzzedJpegPixels;
-}
-
 inline void RunJpeg(std::span<const uint8_t> bytes) {
   const auto result = DecodeJpeg(bytes);
   CheckResult(result);
