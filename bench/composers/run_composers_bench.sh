@@ -19,19 +19,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Best wall time in seconds of `runs` runs of a shell command.
-best_time() {
-  local best=
-  for _ in $(seq "$runs"); do
-    local start end t
-    start=$(date +%s.%N)
-    bash -c "$1"
-    end=$(date +%s.%N)
-    t=$(echo "$end - $start" | bc)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc)" = 1 ]; then best=$t; fi
-  done
-  echo "$best"
-}
+# shellcheck source=../support/wall_time.sh
+. "$(dirname "$0")/../support/wall_time.sh"
 
 # The pan: 24 crops from left to right across the middle of the photo.
 dimensions=$(identify -format '%w %h' "$photo")
