@@ -2,6 +2,7 @@
 // paste mode and the text box's text.
 
 #include "app/main_frame.h"
+#include "core/zoom_shift.h"
 #include "tools/select_rect_tool.h"
 
 namespace pict {
@@ -93,11 +94,11 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, int32_t canvasX, int32
   }
   if (!press) return false;
   // The frame: the zoomed selection and its one-pixel dashed border, inside the view.
-  const uint32_t shift = document_.zoomShift();
-  const int64_t left = (int64_t{s.x} << shift) - 1;
-  const int64_t top = (int64_t{s.y} << shift) - 1;
-  const int64_t right = left + (int64_t{s.width()} << shift) + 2;
-  const int64_t bottom = top + (int64_t{s.height()} << shift) + 2;
+  const int32_t shift = document_.zoomShift();
+  const int64_t left = int64_t{ToZoomed(s.x, shift)} - 1;
+  const int64_t top = int64_t{ToZoomed(s.y, shift)} - 1;
+  const int64_t right = left + ZoomedExtent(s.width(), shift) + 2;
+  const int64_t bottom = top + ZoomedExtent(s.height(), shift) + 2;
   const bool inView = e.x - kViewBorder < view_.clientWidth() &&
                       e.y - kViewBorder < view_.clientHeight() && e.x >= kViewBorder &&
                       e.y >= kViewBorder;

@@ -5,6 +5,7 @@
 #include "app/dialogs/attributes_dialog.h"
 #include "core/file_io.h"
 #include "core/image_limits.h"
+#include "core/zoom_shift.h"
 #include "formats/dib/clipboard_dib.h"
 #include "formats/load_picture.h"
 #include "formats/png/png_reader.h"
@@ -37,8 +38,8 @@ Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background) 
 }
 
 PixelPoint SelectionCommands::visibleCorner() const {
-  return {view_.horizontal.position >> document_.zoomShift(),
-          view_.vertical.position >> document_.zoomShift()};
+  return {ToImage(view_.horizontal.position, document_.zoomShift()),
+          ToImage(view_.vertical.position, document_.zoomShift())};
 }
 
 void SelectionCommands::drawText(const FinishedSelection& done) {

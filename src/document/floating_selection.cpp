@@ -1,4 +1,5 @@
 #include "document/floating_selection.h"
+#include "core/zoom_shift.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,17 +30,20 @@ namespace {
 
 // One axis of the drag step: the zoomed position clamped to keep one zoomed pixel over the
 // image, then back to image pixels (truncated toward zero, as the zoomed step divides).
-int32_t DragAxis(int32_t canvas, int32_t grab, int32_t size, uint32_t shift, int32_t zoomedExtent) {
-  const int64_t zoomedSize = int64_t{size} << shift;
+int32_t DragAxis(int32_t canvas, int32_t grab, int32_t size, int32_t shift, int32_t zoomedExtent) {
+  const int64_t zoomedSize = ZoomedExtent(size, shift);
   int64_t z = int64_t{canvas} - grab;
   z = std::clamp<int64_t>(z, -zoomedSize + 1, int64_t{zoomedExtent} - 1);
-  return static_cast<int32_t>(z / (int64_t{1} << shift));
+  // Zoomed in, the step truncates toward zero as the zoomed division does; zoomed out, each
+  // zoomed pixel moves the selection by a whole block.
+  if (shift >= 0) return static_cast<int32_t>(z / (int64_t{1} << shift));
+  return ToImage(static_cast<int32_t>(z), shift);
 }
 
 }  // namespace
 
 PixelPoint DragStepPosition(const FloatingSelection& s, int32_t canvasX, int32_t canvasY,
-                            uint32_t zoomShift, int32_t zoomedWidth, int32_t zoomedHeight) {
+                            int32_t zoomShift, int32_t zoomedWidth, int32_t zoomedHeight) {
   return {DragAxis(canvasX, s.grabX, s.width(), zoomShift, zoomedWidth),
           DragAxis(canvasY, s.grabY, s.height(), zoomShift, zoomedHeight)};
 }

@@ -60,7 +60,7 @@ void ComposeSelection(FloatingSelection& s, const Bitmap32& committed, const Sel
 // One drag step in zoomed pixels: the selection's new top-left when the pointer is at
 // (canvasX, canvasY), clamped so that at least one zoomed pixel stays over the zoomed image.
 PixelPoint DragStepPosition(const FloatingSelection& s, int32_t canvasX, int32_t canvasY,
-                            uint32_t zoomShift, int32_t zoomedWidth, int32_t zoomedHeight);
+                            int32_t zoomShift, int32_t zoomedWidth, int32_t zoomedHeight);
 
 // The part of the selection that lies over a width x height image, in image pixels.
 PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t height);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/zoom_shift.h"
 #include "document/image_document.h"
 #include "raster/fill_rect.h"
 #include "raster/polygon.h"
@@ -138,8 +139,8 @@ FinishedSelection ImageDocument::ClearSelection() {
 }
 
 void ImageDocument::BeginSelectionDrag(int32_t canvasX, int32_t canvasY) {
-  selection_.grabX = canvasX - static_cast<int32_t>(int64_t{selection_.x} << zoomShift_);
-  selection_.grabY = canvasY - static_cast<int32_t>(int64_t{selection_.y} << zoomShift_);
+  selection_.grabX = canvasX - ToZoomed(selection_.x, zoomShift_);
+  selection_.grabY = canvasY - ToZoomed(selection_.y, zoomShift_);
   selection_.dragging = true;
   selection_.fillHoleOnClear = false;
 }

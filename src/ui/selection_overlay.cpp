@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include "core/zoom_shift.h"
 #include "ui/qt_text_font.h"
 
 namespace pict::ui {
@@ -14,9 +15,9 @@ namespace {
 // The zoomed rectangle of the selection in view coordinates.
 QRect ZoomedSelection(MainFrame& frame, QPoint canvasOrigin) {
   const FloatingSelection& s = frame.document().selection();
-  const int shift = static_cast<int>(frame.document().zoomShift());
-  return {canvasOrigin.x() + (s.x << shift), canvasOrigin.y() + (s.y << shift), s.width() << shift,
-          s.height() << shift};
+  const int32_t shift = frame.document().zoomShift();
+  return {canvasOrigin.x() + ToZoomed(s.x, shift), canvasOrigin.y() + ToZoomed(s.y, shift),
+          ZoomedExtent(s.width(), shift), ZoomedExtent(s.height(), shift)};
 }
 
 // One line of dashes, `length` pixels from `start` along `step`, beginning with `firstWhite`

@@ -182,6 +182,23 @@ TEST_F(SelectionFixture, AtZoomEverySelectionPixelIsABlockOfTheZoomedView) {
   EXPECT_EQ(doc.zoomedView().pixelAt(4, 4), original.at(1, 1));  // uncovered again
 }
 
+TEST_F(SelectionFixture, ZoomedOutADragStepIsAWholeBlock) {
+  doc.setZoomShift(-2);  // 25 %: one zoomed pixel shows 4 x 4 image pixels
+  doc.setViewport({0, 0, 10, 8});  // the whole zoomed image
+  doc.RefreshDisplay();
+  doc.MakeSelection({8, 8, 16, 12}, LiftSource::Image);
+  const Bitmap32 lifted = doc.selection().pixels;
+  doc.BeginSelectionDrag(2, 2);
+  doc.DragSelectionTo(2 + 3, 2 + 1);
+  ASSERT_EQ(std::make_pair(doc.selection().x, doc.selection().y), std::make_pair(20, 12));
+  EXPECT_EQ(doc.zoomedView().pixelAt(5, 3), lifted.at(0, 0));
+  EXPECT_EQ(doc.zoomedView().pixelAt(6, 3), lifted.at(4, 0));
+  // Dragged far left, one zoomed pixel of it stays over the image.
+  doc.DragSelectionTo(-100, 2);
+  EXPECT_EQ(doc.selection().x, -4);
+  doc.EndSelectionDrag();
+}
+
 TEST_F(SelectionFixture, CropAndAttributesGiveTheImageANewSizeInOneStep) {
   doc.MakeSelection({30, 20, 40, 30}, LiftSource::Image);
   Drag(5, 5);  // partly outside the image: crop keeps every pixel
