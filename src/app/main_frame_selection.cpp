@@ -3,7 +3,6 @@
 
 #include "app/main_frame.h"
 #include "core/zoom_shift.h"
-#include "tools/select_rect_tool.h"
 
 namespace pict {
 
@@ -29,8 +28,8 @@ void MainFrame::onPasteModeChanged() {
 }
 
 void MainFrame::selectRectangleTool() {
-  state_.toolState.tool = ToolId::SelectRect;
-  setTool(MakeRectangleSelectTool());
+  // As a press on its button: the panel shows the paste-mode cells and the canvas takes the tool.
+  toolPanel_.pressToolButton(ToolId::SelectRect);
 }
 
 bool MainFrame::runSelectionCommand(CommandId id) {

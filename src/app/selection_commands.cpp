@@ -90,7 +90,8 @@ void SelectionCommands::paste() {
 void SelectionCommands::pasteFrom() {
   FileDialogRequest request;
   request.filters = OpenFilters();
-  request.filterIndex = state_.fileDialog.filterIndex;
+  // Shared with Save As, whose index may lie past the open list.
+  request.filterIndex = FilterIndexOrFirst(state_.fileDialog.filterIndex, request.filters.size());
   request.defaultExtension = "bmp";
   const auto chosen = platform_.chooseOpenFile(request);
   if (!chosen) return;

@@ -69,6 +69,17 @@ TEST_F(SelectionFrameTest, CopyThenPasteGivesTheSamePixelsAtTheVisibleCorner) {
   EXPECT_EQ(doc().committed().at(5, 5), lifted.at(5, 5));
 }
 
+TEST_F(SelectionFrameTest, PasteFromAnotherToolShowsTheSelectToolsPanel) {
+  frame.toolPanel().pressToolButton(ToolId::Brush);
+  ASSERT_TRUE(frame.toolPanel().panelVisible(OptionPanel::Brush));
+  doc().MakeSelection({0, 0, 8, 8}, LiftSource::Image);
+  frame.dispatchCommand(CommandId::Copy);
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(frame.state().toolState.tool, ToolId::SelectRect);
+  EXPECT_TRUE(frame.toolPanel().panelVisible(OptionPanel::PasteMode));
+  EXPECT_FALSE(frame.toolPanel().panelVisible(OptionPanel::Brush));
+}
+
 TEST_F(SelectionFrameTest, CutFillsTheHoleOnlyWhenTheSelectionHasNotMoved) {
   struct Case {
     bool dragged;
