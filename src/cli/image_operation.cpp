@@ -41,6 +41,12 @@ const std::map<std::string, int, std::less<>>& AdjustmentSlots() {
   return slots;
 }
 
+// A decimal number as the dialogs read it, with at least one digit: the dialogs read an empty
+// box as 0, but an empty value on a command line is a mistake.
+bool IsNumber(std::string_view text) {
+  return text.find_first_of("0123456789") != std::string_view::npos && ParseDecimal(text);
+}
+
 // Calls item(slot, value) for each NAME:VALUE of the list; a refusal ends the walk.
 template <class Item>
 Status ForEachAdjustment(std::string_view list, Item item) {
@@ -52,7 +58,7 @@ Status ForEachAdjustment(std::string_view list, Item item) {
     const auto slot = colon == std::string_view::npos
                           ? AdjustmentSlots().end()
                           : AdjustmentSlots().find(pair.substr(0, colon));
-    if (slot == AdjustmentSlots().end() || !ParseDecimal(pair.substr(colon + 1)))
+    if (slot == AdjustmentSlots().end() || !IsNumber(pair.substr(colon + 1)))
       return UsageError(
           "adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, saturation, "
           "hue, gamma), not \"" +
@@ -70,7 +76,7 @@ void FinishPixels(Operand& operand) {
 }
 
 Status CheckAngle(std::string_view argument) {
-  if (!ParseDecimal(argument)) return UsageError("the angle is not a number of degrees");
+  if (!IsNumber(argument)) return UsageError("the angle is not a number of degrees");
   return Status::Ok();
 }
 

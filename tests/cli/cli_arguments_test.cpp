@@ -124,6 +124,11 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
        "operation \"negative=1\": write it negative"},
       {{"convert", "a.bmp", "b.bmp", "--op", "rotate=ten"},
        "operation \"rotate=ten\": the angle is not a number of degrees"},
+      {{"convert", "a.bmp", "b.bmp", "--op", "rotate="},
+       "operation \"rotate=\": the angle is not a number of degrees"},
+      {{"convert", "a.bmp", "b.bmp", "--op", "adjust=gamma:"},
+       "operation \"adjust=gamma:\": adjust takes NAME:VALUE pairs (brightness, red, green, "
+       "blue, contrast, saturation, hue, gamma), not \"gamma:\""},
       {{"convert", "a.bmp", "b.bmp", "--op", "resize=-5x10"},
        "operation \"resize=-5x10\": the size is not WIDTHxHEIGHT, for example 640x480"},
       {{"convert", "a.bmp", "b.bmp", "--op", "adjust=gamma:1.5,tint:3"},
