@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "tools/status_text.h"
+
 namespace pict {
 namespace {
 
@@ -13,10 +15,6 @@ std::array<PixelRect, 4> Edges(const PixelRect& r) {
           PixelRect{r.left, r.bottom - 1, r.right, r.bottom},
           PixelRect{r.left, r.top, r.left + 1, r.bottom},
           PixelRect{r.right - 1, r.top, r.right, r.bottom}};
-}
-
-std::string PointText(int32_t x, int32_t y) {
-  return std::to_string(x) + "," + std::to_string(y);
 }
 
 }  // namespace
@@ -46,14 +44,14 @@ void RubberBandTool::draw(ToolEnvironment& env) {
 void RubberBandTool::press(ToolEnvironment& env, const PointerEvent& e) {
   if (e.button == MouseButton::Right) {
     cancel(env);
-    env.setStatusText(2, "");
+    env.setStatusText(kExtentStatusPart, "");
     return;
   }
   if (e.button != MouseButton::Left) return;
   if (dragging_) erase(env);
   start_ = {e.x, e.y};
   rect_ = {e.x, e.y, e.x + 1, e.y + 1};
-  env.setStatusText(1, PointText(e.x, e.y));
+  env.setStatusText(kPointerStatusPart, PointText({e.x, e.y}));
   env.setCapture(true);
   dragging_ = true;
   move(env, e);
@@ -67,7 +65,8 @@ void RubberBandTool::move(ToolEnvironment& env, const PointerEvent& e) {
   const int32_t sx = std::clamp(start_.x, 0, env.imageWidth() - 1);
   const int32_t sy = std::clamp(start_.y, 0, env.imageHeight() - 1);
   rect_ = {std::min(sx, x), std::min(sy, y), std::max(sx, x) + 1, std::max(sy, y) + 1};
-  env.setStatusText(2, std::to_string(rect_.width()) + " x " + std::to_string(rect_.height()));
+  env.setStatusText(kExtentStatusPart,
+                    std::to_string(rect_.width()) + " x " + std::to_string(rect_.height()));
   draw(env);
 }
 
@@ -78,7 +77,7 @@ void RubberBandTool::release(ToolEnvironment& env, const PointerEvent& e) {
   erase(env);
   dragging_ = false;
   if (rect_.width() <= 2 && rect_.height() <= 2) {
-    env.setStatusText(2, "");
+    env.setStatusText(kExtentStatusPart, "");
     return;
   }
   onRectangle(env, rect_);

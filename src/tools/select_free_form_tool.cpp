@@ -4,16 +4,9 @@
 #include <string>
 
 #include "raster/canvas_line.h"
+#include "tools/status_text.h"
 
 namespace pict {
-namespace {
-
-std::string PointText(PixelPoint p) {
-  return std::to_string(p.x) + "," + std::to_string(p.y);
-}
-
-}  // namespace
-
 PixelRect FreeFormBounds(const std::vector<PixelPoint>& points, int32_t width, int32_t height) {
   int32_t left = points.front().x, right = left;
   int32_t top = points.front().y, bottom = top;
@@ -40,13 +33,13 @@ void FreeFormSelectTool::press(ToolEnvironment& env, const PointerEvent& e) {
   traced_ = {};
   tracing_ = true;
   env.setCapture(true);
-  env.setStatusText(1, PointText(points_.front()));
+  env.setStatusText(kPointerStatusPart, PointText(points_.front()));
 }
 
 void FreeFormSelectTool::move(ToolEnvironment& env, const PointerEvent& e) {
   if (!tracing_) return;
   const PixelPoint q{e.x, e.y};
-  env.setStatusText(1, PointText(q));
+  env.setStatusText(kPointerStatusPart, PointText(q));
   if (q == points_.back()) return;
   const PixelPoint from = points_.back();
   points_.push_back(q);
