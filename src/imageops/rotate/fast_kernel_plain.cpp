@@ -1,9 +1,17 @@
 #include <cmath>
+#include <cstdint>
 
+#include "imageops/float_image/yuv.h"
 #include "imageops/rotate/fast_kernels.h"
 
 namespace pict {
 namespace {
+
+// Two lanes: what SSE2 holds.
+constexpr int kLanes = 2;
+#define PICT_LANES_TARGET
+#include "imageops/rotate/fast_weight_lanes.inc"
+#undef PICT_LANES_TARGET
 
 // A sum and its bound, settled when both ends of the interval round to the same float.
 bool RoundsToOneFloat(double sum, double bound, float& rounded) {
@@ -11,36 +19,33 @@ bool RoundsToOneFloat(double sum, double bound, float& rounded) {
   return rounded == static_cast<float>(sum + bound);
 }
 
-}  // namespace
-
-bool PlainKernel(const YuvCell* window, size_t stride, const AxisOffset& x, const AxisOffset& y,
-                 double boundScale, PixelWord& out) {
-  AxisWeights wx, wy;
-  PlainLanczos3Weights(x, boundScale, wx);
-  PlainLanczos3Weights(y, boundScale, wy);
+// The taps of pixel i of the batch: its three vertical sums and their bounds into `sums`, or
+// false when a row sum does not round to one float.
+bool PlainTaps(const YuvCell* window, size_t stride, const BatchWeights& wx, const BatchWeights& wy,
+               int i, BatchSums& sums) {
   double aw[6];
-  for (int i = 0; i < 6; ++i) aw[i] = std::abs(wx.w[i]);
+  for (int k = 0; k < 6; ++k) aw[k] = std::abs(wx.w[k][i]);
   double sumY = 0, sumU = 0, sumV = 0;  // vertical sums
   double absY = 0, absU = 0, absV = 0;  // and their sums of magnitudes
   for (int j = 0; j < 6; ++j) {
     const YuvCell* cells = window + static_cast<size_t>(j) * stride;
     double rowY = 0, rowU = 0, rowV = 0, rowAbsY = 0, rowAbsU = 0, rowAbsV = 0;
-    for (int i = 0; i < 6; ++i) {
-      const double w = wx.w[i];
-      rowY += cells[i].y * w;
-      rowU += cells[i].u * w;
-      rowV += cells[i].v * w;
-      rowAbsY += std::abs(cells[i].y) * aw[i];
-      rowAbsU += std::abs(cells[i].u) * aw[i];
-      rowAbsV += std::abs(cells[i].v) * aw[i];
+    for (int k = 0; k < 6; ++k) {
+      const double w = wx.w[k][i];
+      rowY += cells[k].y * w;
+      rowU += cells[k].u * w;
+      rowV += cells[k].v * w;
+      rowAbsY += std::abs(cells[k].y) * aw[k];
+      rowAbsU += std::abs(cells[k].u) * aw[k];
+      rowAbsV += std::abs(cells[k].v) * aw[k];
     }
     float fy, fu, fv;
-    if (!RoundsToOneFloat(rowY, wx.bound * rowAbsY, fy) ||
-        !RoundsToOneFloat(rowU, wx.bound * rowAbsU, fu) ||
-        !RoundsToOneFloat(rowV, wx.bound * rowAbsV, fv)) {
+    if (!RoundsToOneFloat(rowY, wx.bound[i] * rowAbsY, fy) ||
+        !RoundsToOneFloat(rowU, wx.bound[i] * rowAbsU, fu) ||
+        !RoundsToOneFloat(rowV, wx.bound[i] * rowAbsV, fv)) {
       return false;
     }
-    const double w = wy.w[j];
+    const double w = wy.w[j][i];
     const double a = std::abs(w);
     sumY += fy * w;
     sumU += fu * w;
@@ -49,8 +54,28 @@ bool PlainKernel(const YuvCell* window, size_t stride, const AxisOffset& x, cons
     absU += std::abs(fu) * a;
     absV += std::abs(fv) * a;
   }
-  return fast::YuvToRgbWithin(sumY, sumU, sumV, wy.bound * absY, wy.bound * absU, wy.bound * absV,
-                              out);
+  const double values[3] = {sumY, sumU, sumV}, magnitudes[3] = {absY, absU, absV};
+  for (int channel = 0; channel < 3; ++channel) {
+    sums.value[channel][i] = values[channel];
+    sums.bound[channel][i] = wy.bound[i] * magnitudes[channel];
+  }
+  return true;
+}
+
+}  // namespace
+
+void PlainKernel(FastBatch& batch, size_t stride, double boundScale) {
+  BatchWeights wx, wy;
+  FastLanczos3Weights(batch.x, batch.count, boundScale, wx);
+  FastLanczos3Weights(batch.y, batch.count, boundScale, wy);
+  BatchSums sums;
+  ClearUnusedLanes(batch.count, sums);
+  for (int i = 0; i < kFastBatch; ++i) {
+    batch.settled[i] = i < batch.count && PlainTaps(batch.window[i], stride, wx, wy, i, sums);
+  }
+  for (int first = 0; first < kFastBatch; first += kLanes) {
+    YuvToRgbLanes(sums, first, batch.out, batch.settled);
+  }
 }
 
 }  // namespace pict

@@ -1,30 +1,37 @@
 #pragma once
 // The rotation's fast path, one per instruction set. Each forms the weights of both axes, the 18
-// row sums and the three vertical sums in double with the bounds of fast_weights.cpp and gives
-// false, leaving `out` alone, unless every rounding the reference makes is settled by the bounds:
-// then `out` is the pixel the reference gives, bit for bit. Like the reference, they rely on the
+// row sums and the three vertical sums in double with the bounds of fast_weight_lanes.inc and
+// settles a pixel only when every rounding the reference makes is settled by the bounds: then
+// its pixel is the one the reference gives, bit for bit. Like the reference, they rely on the
 // default floating-point environment: rounding to nearest, subnormals kept.
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
 
 #include "core/color.h"
-#include "imageops/float_image/fast_yuv.h"
 #include "imageops/float_image/float_image.h"
-#include "imageops/float_image/yuv.h"
 #include "imageops/rotate/fast_weights.h"
 
 namespace pict {
 
-// `window` is the cell of tap (ix - 2, iy - 2); cell rows are `stride` cells apart.
-using FastKernel = bool (*)(const YuvCell* window, size_t stride, const AxisOffset& x,
-                            const AxisOffset& y, double boundScale, PixelWord& out);
+// Pixels handed to a kernel at once: the weights of that many pixels are formed side by side,
+// one pixel to a vector lane, which costs little more than forming those of one.
+inline constexpr int kFastBatch = 4;
 
-bool PlainKernel(const YuvCell* window, size_t stride, const AxisOffset& x, const AxisOffset& y,
-                 double boundScale, PixelWord& out);
-bool Avx2Kernel(const YuvCell* window, size_t stride, const AxisOffset& x, const AxisOffset& y,
-                double boundScale, PixelWord& out);
+// Up to kFastBatch pixels of one destination row. `window[i]` is the cell of tap
+// (ix - 2, iy - 2) of pixel i, and cell rows are `stride` cells apart. A kernel sets
+// `settled[i]` for each pixel and, where it is true, `out[i]`.
+struct FastBatch {
+  int count = 0;
+  const YuvCell* window[kFastBatch];
+  AxisOffset x[kFastBatch];
+  AxisOffset y[kFastBatch];
+  PixelWord out[kFastBatch];
+  bool settled[kFastBatch];
+};
+
+using FastKernel = void (*)(FastBatch& batch, size_t stride, double boundScale);
+
+void PlainKernel(FastBatch& batch, size_t stride, double boundScale);
+void Avx2Kernel(FastBatch& batch, size_t stride, double boundScale);
 
 }  // namespace pict

@@ -28,9 +28,11 @@ FastSampler::FastSampler(const SamplerOptions& options)
       boundScale_(options.boundScale),
       counts_(options.counts) {}
 
-void FastSampler::count(bool settled) const {
-  counts_->samples.fetch_add(1, std::memory_order_relaxed);
-  if (!settled) counts_->fallbacks.fetch_add(1, std::memory_order_relaxed);
+void FastSampler::tally(const FastBatch& batch) const {
+  counts_->samples.fetch_add(static_cast<uint64_t>(batch.count), std::memory_order_relaxed);
+  uint64_t fallbacks = 0;
+  for (int i = 0; i < batch.count; ++i) fallbacks += batch.settled[i] ? 0 : 1;
+  counts_->fallbacks.fetch_add(fallbacks, std::memory_order_relaxed);
 }
 
 }  // namespace pict

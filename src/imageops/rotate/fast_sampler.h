@@ -40,21 +40,32 @@ class FastSampler {
  public:
   explicit FastSampler(const SamplerOptions& options);
 
-  // The pixel for the source position (sx, sy) whose tap (sx.whole - 2, sy.whole - 2) is the
-  // cell `window`, or false when the reference must compute it. Inline, as it runs for every
-  // pixel inside the picture.
-  bool sample(const YuvCell* window, size_t stride, const SplitCoordinate& sx,
-              const SplitCoordinate& sy, PixelWord& out) const {
-    if (kernel_ == nullptr) return false;
-    AxisOffset x, y;
-    const bool settled =
-        SplitOffset(sx, x) && SplitOffset(sy, y) && kernel_(window, stride, x, y, boundScale_, out);
-    if (counts_ != nullptr) count(settled);
-    return settled;
+  // Settles what it can of `count` pixels (at most kFastBatch) at the source positions (sx, sy),
+  // whose taps (sx.whole - 2, sy.whole - 2) are the cells `windows`; every pixel it leaves
+  // unsettled is the reference's to compute. Inline, as it runs for every pixel inside the
+  // picture.
+  void sample(int count, const YuvCell* const* windows, const SplitCoordinate* sx,
+              const SplitCoordinate* sy, size_t stride, FastBatch& batch) const {
+    batch.count = count;
+    bool usable[kFastBatch];
+    for (int i = 0; i < count; ++i) {
+      usable[i] = SplitOffset(sx[i], batch.x[i]) && SplitOffset(sy[i], batch.y[i]);
+      // An offset the fast path leaves alone is replaced by a harmless one and its pixel
+      // handed back below.
+      if (!usable[i]) batch.x[i] = batch.y[i] = {0, 1, 0};
+      batch.window[i] = windows[i];
+    }
+    if (kernel_ != nullptr) {
+      kernel_(batch, stride, boundScale_);
+    } else {
+      for (int i = 0; i < count; ++i) batch.settled[i] = false;
+    }
+    for (int i = 0; i < count; ++i) batch.settled[i] = batch.settled[i] && usable[i];
+    if (counts_ != nullptr) tally(batch);
   }
 
  private:
-  void count(bool settled) const;
+  void tally(const FastBatch& batch) const;
 
   FastKernel kernel_;
   double boundScale_;

@@ -10,7 +10,7 @@ namespace pict {
 // The weights of one axis for the taps i - 2 .. i + 3, and `bound`: a row sum s = sum c_k w_k,
 // or the vertical sum of the six rounded row sums, formed in double with these weights lies
 // within bound * sum |c_k| |w_k| of the one the reference forms in extended precision (the
-// derivation is in fast_weights.cpp).
+// derivation is in fast_weight_lanes.inc).
 struct AxisWeights {
   double w[6];
   double bound;
@@ -62,9 +62,6 @@ inline bool SplitOffset(const SplitCoordinate& c, AxisOffset& out) {
          nearest >= 0x1p-8 ? kReferenceSineError * 0x1p8 : kReferenceSineError / nearest};
   return true;
 }
-
-// The weights of one offset with the bound multiplied by `boundScale`.
-void PlainLanczos3Weights(const AxisOffset& offset, double boundScale, AxisWeights& out);
 
 namespace fast_weights {
 

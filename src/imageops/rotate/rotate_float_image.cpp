@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/grouped_number.h"
 #include "imageops/float_image/lanczos3.h"
@@ -25,11 +26,35 @@ struct RotationFrame {
   int64_t firstRow, lastRow;        // and in storage-row direction
   // The source's cell column and row 0 are canvas cell column firstColumn and row firstRow:
   // the framed picture holds just the canvas cells that the accepted positions' taps read.
-  long double sine, cosine;
   float centreX, centreY;
   PixelWord fill;
   FastSampler sampler;
+  // The products of the source position that depend on the canvas column alone (u cos, u sin)
+  // or on the canvas row alone (v sin, v cos), each formed once, as every pixel would form it.
+  std::vector<long double> columnCosine, columnSine;
+  std::vector<long double> rowSine, rowCosine;
 };
+
+// Centred coordinates: u across, v upward like storage rows; both are halves and exact in
+// single precision.
+void FormPositionTerms(RotationFrame& f, long double sine, long double cosine) {
+  const float halfWidth = static_cast<float>(f.canvasWidth) / 2;
+  const float halfHeight = static_cast<float>(f.canvasHeight) / 2;
+  f.columnCosine.resize(static_cast<size_t>(f.canvasWidth));
+  f.columnSine.resize(static_cast<size_t>(f.canvasWidth));
+  for (int32_t column = 0; column < f.canvasWidth; ++column) {
+    const float u = static_cast<float>(column) - halfWidth + 0.5f;
+    f.columnCosine[static_cast<size_t>(column)] = u * cosine;
+    f.columnSine[static_cast<size_t>(column)] = u * sine;
+  }
+  f.rowSine.resize(static_cast<size_t>(f.canvasHeight));
+  f.rowCosine.resize(static_cast<size_t>(f.canvasHeight));
+  for (int32_t r = 0; r < f.canvasHeight; ++r) {
+    const float v = halfHeight - 0.5f - static_cast<float>(r);
+    f.rowSine[static_cast<size_t>(r)] = v * sine;
+    f.rowCosine[static_cast<size_t>(r)] = v * cosine;
+  }
+}
 
 bool Inside(const RotationFrame& f, int64_t ix, int64_t iy) {
   return ix >= f.firstColumn && ix <= f.lastColumn && iy >= f.firstRow && iy <= f.lastRow;
@@ -60,20 +85,6 @@ PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
     sumV += static_cast<float>(rowV) * wy[j];
   }
   return YuvToRgb(sumY, sumU, sumV);
-}
-
-// The fast path where it can vouch for its pixel, the reference where it cannot.
-PixelWord SampleFastOrReference(const RotationFrame& f, long double x, long double y) {
-  const SplitCoordinate sx = SplitCoordinateOf(x);
-  const SplitCoordinate sy = SplitCoordinateOf(y);
-  if (!Inside(f, sx.whole, sy.whole)) return f.fill;
-  PixelWord pixel;
-  if (f.sampler.sample(f.source.cellRow(static_cast<int32_t>(sy.whole - f.firstRow)) +
-                           (sx.whole - f.firstColumn),
-                       static_cast<size_t>(f.source.stride()), sx, sy, pixel)) {
-    return pixel;
-  }
-  return SamplePixel(f, x, y);
 }
 
 // Where destination pixel (X, Y) lies on the canvas before the quarter turns, in image
@@ -125,25 +136,67 @@ std::pair<int32_t, int32_t> RunWithin(int32_t n, int64_t first, int64_t last, co
           FirstWhere(n, [&](int32_t x) { return whole(x) < first; })};
 }
 
+// Pixels gathered for the fast path, which takes them kFastBatch at a time.
+class PixelBatch {
+ public:
+  PixelBatch(const RotationFrame& f, uint32_t* row) : f_(f), row_(row) {}
+
+  void add(int32_t x, long double sourceX, long double sourceY) {
+    // Split straight into the batch's slot: a copy of the split would be written in halves and
+    // read whole, which stalls the load.
+    const int i = count_;
+    SplitCoordinate& splitX = splitX_[i];
+    SplitCoordinate& splitY = splitY_[i];
+    splitX = SplitCoordinateOf(sourceX);
+    splitY = SplitCoordinateOf(sourceY);
+    // The run holds only accepted positions; the test keeps the windows inside the cells even so.
+    if (!Inside(f_, splitX.whole, splitY.whole)) {
+      row_[x] = f_.fill;
+      return;
+    }
+    columns_[i] = x;
+    sourceX_[i] = sourceX;
+    sourceY_[i] = sourceY;
+    windows_[i] = f_.source.cellRow(static_cast<int32_t>(splitY.whole - f_.firstRow)) +
+                  (splitX.whole - f_.firstColumn);
+    if (++count_ == kFastBatch) finish();
+  }
+
+  // The fast path's pixels where it can vouch for them, the reference's where it cannot.
+  void finish() {
+    if (count_ == 0) return;
+    f_.sampler.sample(count_, windows_, splitX_, splitY_, static_cast<size_t>(f_.source.stride()),
+                      batch_);
+    for (int i = 0; i < count_; ++i) {
+      row_[columns_[i]] =
+          batch_.settled[i] ? batch_.out[i] : SamplePixel(f_, sourceX_[i], sourceY_[i]);
+    }
+    count_ = 0;
+  }
+
+ private:
+  const RotationFrame& f_;
+  uint32_t* row_;
+  int count_ = 0;
+  int32_t columns_[kFastBatch];
+  long double sourceX_[kFastBatch], sourceY_[kFastBatch];
+  SplitCoordinate splitX_[kFastBatch], splitY_[kFastBatch];
+  const YuvCell* windows_[kFastBatch];
+  FastBatch batch_;
+};
+
 void RotateRows(const RotationFrame& f, const QuarterTurnMap& map, int32_t firstRow, int32_t endRow,
                 Bitmap32& out) {
-  // Centred coordinates: u across, v upward like storage rows; both are halves and exact in
-  // single precision.
-  const float halfWidth = static_cast<float>(f.canvasWidth) / 2;
-  const float halfHeight = static_cast<float>(f.canvasHeight) / 2;
   const int32_t width = map.destinationWidth;
   for (int32_t y = firstRow; y < endRow; ++y) {  // y = 0 is the top row
     uint32_t* row = out.pixels.data() +
                     static_cast<size_t>(map.destinationHeight - 1 - y) * static_cast<size_t>(width);
     auto source = [&](int32_t x) {
-      const int64_t column = map.column0 + map.columnPerX * x + map.columnPerY * y;
-      const int64_t r = map.row0 + map.rowPerX * x + map.rowPerY * y;
-      const float u = static_cast<float>(column) - halfWidth + 0.5f;
-      const float v = halfHeight - 0.5f - static_cast<float>(r);
-      const long double vSine = v * f.sine;
-      const long double vCosine = v * f.cosine;
-      return std::pair<long double, long double>(u * f.cosine - vSine + f.centreX,
-                                                 u * f.sine + vCosine + f.centreY);
+      const auto column =
+          static_cast<size_t>(map.column0 + map.columnPerX * x + map.columnPerY * y);
+      const auto r = static_cast<size_t>(map.row0 + map.rowPerX * x + map.rowPerY * y);
+      return std::pair<long double, long double>(f.columnCosine[column] - f.rowSine[r] + f.centreX,
+                                                 f.columnSine[column] + f.rowCosine[r] + f.centreY);
     };
     // Along a destination row either u or v steps by one, and every step of the position's
     // arithmetic rounds monotonically, so both whole parts are monotone in x and the pixels
@@ -158,10 +211,12 @@ void RotateRows(const RotationFrame& f, const QuarterTurnMap& map, int32_t first
     const int32_t begin = std::max(across.first, upward.first);
     const int32_t end = std::max(begin, std::min(across.second, upward.second));
     std::fill(row, row + begin, f.fill);
+    PixelBatch batch(f, row);
     for (int32_t x = begin; x < end; ++x) {
       const auto [sourceX, sourceY] = source(x);
-      row[x] = SampleFastOrReference(f, sourceX, sourceY);
+      batch.add(x, sourceX, sourceY);
     }
+    batch.finish();
     std::fill(row + end, row + width, f.fill);
   }
 }
@@ -188,19 +243,22 @@ Status RotateFloatImage(const FloatImage& source, int32_t canvasWidth, int32_t c
   }
   const int64_t left = (canvasWidth - width) / 2;
   const int64_t bottom = (canvasHeight - height) / 2;
-  const RotationFrame frame{source,
-                            canvasWidth,
-                            canvasHeight,
-                            left - 1,
-                            left + width - 1,
-                            bottom - 1,
-                            bottom + height - 1,
-                            std::sin(radians),
-                            std::cos(radians),
-                            static_cast<float>(canvasWidth) / 2 - 0.5f,
-                            static_cast<float>(canvasHeight) / 2 - 0.5f,
-                            fill,
-                            FastSampler(sampling)};
+  RotationFrame frame{source,
+                      canvasWidth,
+                      canvasHeight,
+                      left - 1,
+                      left + width - 1,
+                      bottom - 1,
+                      bottom + height - 1,
+                      static_cast<float>(canvasWidth) / 2 - 0.5f,
+                      static_cast<float>(canvasHeight) / 2 - 0.5f,
+                      fill,
+                      FastSampler(sampling),
+                      {},
+                      {},
+                      {},
+                      {}};
+  FormPositionTerms(frame, std::sin(radians), std::cos(radians));
   // The turned picture covers the middle rows far more than the top and bottom ones, so the
   // rows go out in small chunks to whichever thread is free.
   const int32_t rows = map.destinationHeight;
