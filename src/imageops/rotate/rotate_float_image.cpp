@@ -18,6 +18,17 @@ namespace {
 // Rows handed to a thread at a time.
 constexpr int32_t kChunkRows = 8;
 
+// An extended-precision value kept as the exact sum of two doubles: loading a long double from
+// memory, or storing one, takes the x87 unit many times longer than loading two doubles and
+// adding them, which gives back the same value exactly (the low part has at most 11 digits).
+struct ExtendedTerm {
+  double high, low;
+
+  explicit ExtendedTerm(long double value)
+      : high(static_cast<double>(value)), low(static_cast<double>(value - high)) {}
+  long double value() const { return static_cast<long double>(high) + low; }
+};
+
 // Everything a destination row needs that does not change from pixel to pixel.
 struct RotationFrame {
   const FloatImage& source;
@@ -31,8 +42,8 @@ struct RotationFrame {
   FastSampler sampler;
   // The products of the source position that depend on the canvas column alone (u cos, u sin)
   // or on the canvas row alone (v sin, v cos), each formed once, as every pixel would form it.
-  std::vector<long double> columnCosine, columnSine;
-  std::vector<long double> rowSine, rowCosine;
+  std::vector<ExtendedTerm> columnCosine, columnSine;
+  std::vector<ExtendedTerm> rowSine, rowCosine;
 };
 
 // Centred coordinates: u across, v upward like storage rows; both are halves and exact in
@@ -40,19 +51,19 @@ struct RotationFrame {
 void FormPositionTerms(RotationFrame& f, long double sine, long double cosine) {
   const float halfWidth = static_cast<float>(f.canvasWidth) / 2;
   const float halfHeight = static_cast<float>(f.canvasHeight) / 2;
-  f.columnCosine.resize(static_cast<size_t>(f.canvasWidth));
-  f.columnSine.resize(static_cast<size_t>(f.canvasWidth));
+  f.columnCosine.reserve(static_cast<size_t>(f.canvasWidth));
+  f.columnSine.reserve(static_cast<size_t>(f.canvasWidth));
   for (int32_t column = 0; column < f.canvasWidth; ++column) {
     const float u = static_cast<float>(column) - halfWidth + 0.5f;
-    f.columnCosine[static_cast<size_t>(column)] = u * cosine;
-    f.columnSine[static_cast<size_t>(column)] = u * sine;
+    f.columnCosine.emplace_back(u * cosine);
+    f.columnSine.emplace_back(u * sine);
   }
-  f.rowSine.resize(static_cast<size_t>(f.canvasHeight));
-  f.rowCosine.resize(static_cast<size_t>(f.canvasHeight));
+  f.rowSine.reserve(static_cast<size_t>(f.canvasHeight));
+  f.rowCosine.reserve(static_cast<size_t>(f.canvasHeight));
   for (int32_t r = 0; r < f.canvasHeight; ++r) {
     const float v = halfHeight - 0.5f - static_cast<float>(r);
-    f.rowSine[static_cast<size_t>(r)] = v * sine;
-    f.rowCosine[static_cast<size_t>(r)] = v * cosine;
+    f.rowSine.emplace_back(v * sine);
+    f.rowCosine.emplace_back(v * cosine);
   }
 }
 
@@ -136,12 +147,17 @@ std::pair<int32_t, int32_t> RunWithin(int32_t n, int64_t first, int64_t last, co
           FirstWhere(n, [&](int32_t x) { return whole(x) < first; })};
 }
 
-// Pixels gathered for the fast path, which takes them kFastBatch at a time.
+// Pixels gathered for the fast path, which takes them kFastBatch at a time. `source` gives the
+// source position of a destination column; the reference asks it again for the rare pixel it
+// computes, so that no position is stored in extended precision.
+template <class Source>
 class PixelBatch {
  public:
-  PixelBatch(const RotationFrame& f, uint32_t* row) : f_(f), row_(row) {}
+  PixelBatch(const RotationFrame& f, const Source& source, uint32_t* row)
+      : f_(f), source_(source), row_(row) {}
 
-  void add(int32_t x, long double sourceX, long double sourceY) {
+  void add(int32_t x) {
+    const auto [sourceX, sourceY] = source_(x);
     // Split straight into the batch's slot: a copy of the split would be written in halves and
     // read whole, which stalls the load.
     const int i = count_;
@@ -155,8 +171,6 @@ class PixelBatch {
       return;
     }
     columns_[i] = x;
-    sourceX_[i] = sourceX;
-    sourceY_[i] = sourceY;
     windows_[i] = f_.source.cellRow(static_cast<int32_t>(splitY.whole - f_.firstRow)) +
                   (splitX.whole - f_.firstColumn);
     if (++count_ == kFastBatch) finish();
@@ -168,18 +182,22 @@ class PixelBatch {
     f_.sampler.sample(count_, windows_, splitX_, splitY_, static_cast<size_t>(f_.source.stride()),
                       batch_);
     for (int i = 0; i < count_; ++i) {
-      row_[columns_[i]] =
-          batch_.settled[i] ? batch_.out[i] : SamplePixel(f_, sourceX_[i], sourceY_[i]);
+      if (batch_.settled[i]) {
+        row_[columns_[i]] = batch_.out[i];
+      } else {
+        const auto [sourceX, sourceY] = source_(columns_[i]);
+        row_[columns_[i]] = SamplePixel(f_, sourceX, sourceY);
+      }
     }
     count_ = 0;
   }
 
  private:
   const RotationFrame& f_;
+  const Source& source_;
   uint32_t* row_;
   int count_ = 0;
   int32_t columns_[kFastBatch];
-  long double sourceX_[kFastBatch], sourceY_[kFastBatch];
   SplitCoordinate splitX_[kFastBatch], splitY_[kFastBatch];
   const YuvCell* windows_[kFastBatch];
   FastBatch batch_;
@@ -195,8 +213,9 @@ void RotateRows(const RotationFrame& f, const QuarterTurnMap& map, int32_t first
       const auto column =
           static_cast<size_t>(map.column0 + map.columnPerX * x + map.columnPerY * y);
       const auto r = static_cast<size_t>(map.row0 + map.rowPerX * x + map.rowPerY * y);
-      return std::pair<long double, long double>(f.columnCosine[column] - f.rowSine[r] + f.centreX,
-                                                 f.columnSine[column] + f.rowCosine[r] + f.centreY);
+      return std::pair<long double, long double>(
+          f.columnCosine[column].value() - f.rowSine[r].value() + f.centreX,
+          f.columnSine[column].value() + f.rowCosine[r].value() + f.centreY);
     };
     // Along a destination row either u or v steps by one, and every step of the position's
     // arithmetic rounds monotonically, so both whole parts are monotone in x and the pixels
@@ -211,11 +230,8 @@ void RotateRows(const RotationFrame& f, const QuarterTurnMap& map, int32_t first
     const int32_t begin = std::max(across.first, upward.first);
     const int32_t end = std::max(begin, std::min(across.second, upward.second));
     std::fill(row, row + begin, f.fill);
-    PixelBatch batch(f, row);
-    for (int32_t x = begin; x < end; ++x) {
-      const auto [sourceX, sourceY] = source(x);
-      batch.add(x, sourceX, sourceY);
-    }
+    PixelBatch batch(f, source, row);
+    for (int32_t x = begin; x < end; ++x) batch.add(x);
     batch.finish();
     std::fill(row + end, row + width, f.fill);
   }
