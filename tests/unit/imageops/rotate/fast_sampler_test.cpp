@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imageops/float_image/float_image.h"
+#include "imageops/rotate/fast_kernels.h"
 #include "imageops/rotate/fast_sampler.h"
 #include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/rotate_float_image.h"
@@ -188,6 +189,49 @@ TEST(FastSamplerTest, SettlesNearlyEveryPixelOfAPhotoSizedPicture) {
     Resampled(picture, degrees, 0, {SamplerKind::Fastest, 1.0, &counts});
     EXPECT_GT(counts.samples.load(), 30000u);
     EXPECT_LT(counts.fallbacks.load() * 1000, counts.samples.load());
+  }
+}
+
+// A pixel's result must not depend on the pixels it shares a batch with: the weights of a batch
+// are formed side by side, and a centre-only offset (t = 0) or an unused lane must not leak into
+// the others. Each kernel is checked against itself with the pixel alone, and against the other.
+TEST(FastSamplerTest, APixelsResultDoesNotDependOnItsBatch) {
+  constexpr size_t kStride = 16;
+  std::vector<YuvCell> cells(kStride * 8);
+  std::mt19937 random(5);
+  for (auto& c : cells) {
+    c = {static_cast<float>(random() % 256), static_cast<float>(random() % 200) - 100.0f,
+         static_cast<float>(random() % 160) - 80.0f};
+  }
+  std::vector<FastKernel> kernels = {PlainKernel};
+  if (Avx2Supported()) kernels.push_back(Avx2Kernel);
+  const AxisOffset centre{0, 1, 0};
+  const AxisOffset offsets[] = {
+      centre, {0.25, 0.75, 0x1p-49}, {0.5, 0.5, 0x1p-49}, {0.875, 0.125, 0x1p-49}};
+  for (int count = 1; count <= kFastBatch; ++count) {
+    FastBatch together;
+    together.count = count;
+    for (int i = 0; i < count; ++i) {
+      together.window[i] = cells.data() + i;
+      together.x[i] = offsets[i % 4];
+      together.y[i] = offsets[(i + 1) % 4];
+    }
+    for (const FastKernel kernel : kernels) {
+      FastBatch batch = together;
+      kernel(batch, kStride, 1.0);
+      for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE("pixel " + std::to_string(i) + " of " + std::to_string(count));
+        FastBatch alone;
+        alone.count = 1;
+        alone.window[0] = together.window[i];
+        alone.x[0] = together.x[i];
+        alone.y[0] = together.y[i];
+        PlainKernel(alone, kStride, 1.0);
+        ASSERT_TRUE(alone.settled[0]);
+        EXPECT_EQ(batch.settled[i], alone.settled[0]);
+        EXPECT_EQ(batch.out[i], alone.out[0]);
+      }
+    }
   }
 }
 
