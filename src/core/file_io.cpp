@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -28,6 +29,14 @@ const mode_t kUmaskAtStart = [] {
   ::umask(mask);
   return mask;
 }();
+
+std::atomic<uint64_t> saveSyncs{0};
+
+// fsync, counted for SaveSyncCount.
+int Sync(int fd) {
+  saveSyncs.fetch_add(1, std::memory_order_relaxed);
+  return ::fsync(fd);
+}
 
 Error IoError(int err) {
   return MakeError(ErrorCode::Io, std::strerror(err));
@@ -133,7 +142,7 @@ void KeepOwner(int fd, const struct stat& old) {
 Status SyncFolder(const fs::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() < 0) return Status::Ok();
-  if (::fsync(fd.get()) != 0 && errno == EIO) return IoError(EIO);
+  if (Sync(fd.get()) != 0 && errno == EIO) return IoError(EIO);
   return Status::Ok();
 }
 
@@ -158,8 +167,8 @@ Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes
 Error CannotCreateBeside(const std::string& target, int err, bool targetExists) {
   // Named as what it is: a folder that is not there, not a file that cannot be made.
   if (err == ENOENT) {
-    return MakeError(ErrorCode::Io, "The folder " + QuotedName(FolderOf(target).string()) +
-                                        " does not exist");
+    return MakeError(ErrorCode::Io,
+                     "The folder " + QuotedName(FolderOf(target).string()) + " does not exist");
   }
   if (err != EACCES && err != EPERM) return IoError(err);
   std::string text = std::string("The folder is not writable (") + std::strerror(err) + ")";
@@ -172,7 +181,8 @@ Error CannotCreateBeside(const std::string& target, int err, bool targetExists) 
 // Writes a new file beside `target` and renames it over it, so that a reader sees either the
 // old file or the whole new one. `old` is the file replaced, if there is one.
 Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
-                   const struct stat* old) {
+                   const struct stat* old, SyncPolicy sync) {
+  const bool flush = sync == SyncPolicy::Always || old != nullptr;
   const fs::path folder = FolderOf(target);
   // A short fixed name, so that any name the file system accepts for the target can be saved.
   std::string pattern = (folder / ".pictorine-XXXXXX").string();
@@ -189,11 +199,11 @@ Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
     mode = old->st_mode & 07777;  // after the owner: fchown clears set-user-id bits
   }
   if (::fchmod(fd.get(), mode) != 0) return IoError(errno);
-  if (::fsync(fd.get()) != 0) return IoError(errno);
+  if (flush && Sync(fd.get()) != 0) return IoError(errno);
   if (::close(fd.release()) != 0) return IoError(errno);
   if (::rename(temporary.path().c_str(), target.c_str()) != 0) return IoError(errno);
   temporary.keep();
-  return SyncFolder(folder);
+  return flush ? SyncFolder(folder) : Status::Ok();
 }
 
 }  // namespace
@@ -249,17 +259,22 @@ Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes) {
   return WriteAll(fd, bytes);
 }
 
-Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                           SyncPolicy sync) {
   const Result<std::string> target = FollowLinks(path);
   PICT_TRY(target);
   struct stat old {};
   if (::lstat(target->c_str(), &old) != 0) {
     if (errno != ENOENT) return IoError(errno);
-    return ReplaceFile(target.value(), bytes, nullptr);
+    return ReplaceFile(target.value(), bytes, nullptr, sync);
   }
   if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteIntoStream(target.value(), bytes);
   if (!S_ISREG(old.st_mode)) return NotARegularFile(old.st_mode);
-  return ReplaceFile(target.value(), bytes, &old);
+  return ReplaceFile(target.value(), bytes, &old, sync);
+}
+
+uint64_t SaveSyncCount() {
+  return saveSyncs.load(std::memory_order_relaxed);
 }
 
 void IgnoreSignalsOfFailedWrites() {

@@ -79,6 +79,29 @@ TEST_F(AtomicWrite, DanglingLinkCreatesItsTargetWhereTheFolderExists) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "nowhere"));
 }
 
+// A crash of the system may lose a new file but never the old contents of a replaced one.
+TEST_F(AtomicWrite, OnlyAReplacedFileWaitsForTheDiskUnlessEverySaveMust) {
+  Put(Path("old.bmp"), "old");
+  fs::create_symlink("old.bmp", dir_ / "to-old");
+  fs::create_symlink("made.bmp", dir_ / "to-new");
+  struct Case {
+    const char* name;
+    SyncPolicy sync;
+    uint64_t flushes;  // the file's and its folder's
+  };
+  for (const Case& c :
+       {Case{"new.bmp", SyncPolicy::WhenReplacing, 0}, Case{"to-new", SyncPolicy::WhenReplacing, 0},
+        Case{"old.bmp", SyncPolicy::WhenReplacing, 2}, Case{"to-old", SyncPolicy::WhenReplacing, 2},
+        Case{"always.bmp", SyncPolicy::Always, 2}, Case{"always.bmp", SyncPolicy::Always, 2}}) {
+    const uint64_t before = SaveSyncCount();
+    ASSERT_TRUE(WriteFileAtomically(Path(c.name), kBytes, c.sync).ok()) << c.name;
+    EXPECT_EQ(SaveSyncCount() - before, c.flushes) << c.name;
+    EXPECT_EQ(Text(Path(c.name)), "new") << c.name;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir_ / "to-new"));
+  EXPECT_EQ(Entries(), 6u);  // old, made, new, always and the two links: no temporary file
+}
+
 TEST_F(AtomicWrite, LinkLoopIsRefused) {
   fs::create_symlink("b", dir_ / "a");
   fs::create_symlink("a", dir_ / "b");
