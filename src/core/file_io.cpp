@@ -11,8 +11,10 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/message_text.h"
+#include "core/parallel.h"
 
 namespace pict {
 namespace {
@@ -137,6 +139,34 @@ void KeepOwner(int fd, const struct stat& old) {
   (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
+// A large file is read in blocks of a huge page each, on up to this many threads: more gain
+// nothing, as the memory's bandwidth is then the limit.
+constexpr size_t kReadBlockBytes = size_t{2} << 20;
+constexpr unsigned kReadWorkers = 4;
+
+struct BlockRead {
+  size_t bytes = 0;
+  int error = 0;  // errno of a read that failed
+};
+
+// Reads `into.size()` bytes from `offset` on, or fewer where the file ends first (a file that
+// shrank while it was read).
+BlockRead ReadBlock(int fd, std::span<uint8_t> into, size_t offset) {
+  BlockRead read;
+  while (read.bytes < into.size()) {
+    const ssize_t n = ::pread(fd, into.data() + read.bytes, into.size() - read.bytes,
+                              static_cast<off_t>(offset + read.bytes));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      read.error = errno;
+      break;
+    }
+    if (n == 0) break;
+    read.bytes += static_cast<size_t>(n);
+  }
+  return read;
+}
+
 // Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); the data
 // are on disk by then, so only a real input or output error counts.
 Status SyncFolder(const fs::path& folder) {
@@ -220,15 +250,22 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   }
   PICT_TRY(ClearNonBlocking(fd.get()));
   ByteBuffer data(static_cast<size_t>(st.st_size));
+  // Each block is read into fresh pages by its own thread: inside a read the kernel clears
+  // each new page and copies the file into it, and on one thread that costs more than decoding.
+  const size_t blocks = (data.size() + kReadBlockBytes - 1) / kReadBlockBytes;
+  std::vector<BlockRead> reads(blocks);
+  ForEachBlock(blocks, WorkerCount(kReadWorkers, blocks), [&](size_t block) {
+    const size_t first = block * kReadBlockBytes;
+    const size_t last = std::min(data.size(), first + kReadBlockBytes);
+    reads[block] = ReadBlock(fd.get(), std::span(data).subspan(first, last - first), first);
+  });
+  // The blocks in order, as one read() after another would have met them: an error before the
+  // file's end fails, and a block cut short marks where the file ended when it was read.
   size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return IoError(errno);
-    }
-    if (n == 0) break;  // the file shrank while we read it
-    done += static_cast<size_t>(n);
+  for (size_t block = 0; block < blocks; ++block) {
+    if (reads[block].error != 0) return IoError(reads[block].error);
+    done += reads[block].bytes;
+    if (done < std::min(data.size(), (block + 1) * kReadBlockBytes)) break;
   }
   data.resize(done);
   return data;
