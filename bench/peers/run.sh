@@ -3,12 +3,14 @@
 # their ratio. The peers read and write PPM or the vips format, their fastest paths; ours reads
 # the BMP, as a user's batch run does.
 #   bench/peers/run.sh <build dir> [picture.bmp] [runs]
-# ROWS picks rows by name (default: all of rotate resize200 resize25 jpeg copy rotate1).
+# ROWS picks rows by name (default: all of rotate resize200 resize25 jpeg copy replace rotate1).
+# Each run writes a new file, as a user usually does, except in `replace`, which writes over an
+# existing one: the path that must keep the old file safe from a crash.
 set -eu
 build=${1:?usage: run.sh <build dir> [picture.bmp] [runs]}
 picture=${2:-$(dirname "$0")/../../../shared/corpus/photos/sunset-4272x2848.bmp}
 runs=${3:-${RUNS:-5}}
-rows=${ROWS:-rotate resize200 resize25 jpeg copy rotate1}
+rows=${ROWS:-rotate resize200 resize25 jpeg copy replace rotate1}
 cli="$build/src/cli/pictorine-cli"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -30,6 +32,8 @@ ours_jpeg() { "$cli" convert "$picture" "$scratch/out.jpg" --quality 90; }
 peer_jpeg() { cjpeg -quality 90 -sample 2x2 -optimize -outfile "$scratch/out.jpg" "$scratch/in.ppm"; }
 ours_copy() { "$cli" convert "$picture" "$scratch/out.bmp" --format bmp24; }
 peer_copy() { vips copy "$scratch/in.v" "$scratch/out.v"; }
+ours_replace() { ours_copy; }
+peer_replace() { peer_copy; }
 # One core on both sides: the rotation alone, ours with its threads held to one processor.
 ours_rotate1() { taskset -c 0 "$cli" convert "$picture" "$scratch/out.bmp" --op rotate=30; }
 peer_rotate1() { VIPS_CONCURRENCY=1 taskset -c 0 vips rotate "$scratch/in.ppm" "$scratch/out.ppm" 30; }
@@ -37,13 +41,28 @@ peer_rotate1() { VIPS_CONCURRENCY=1 taskset -c 0 vips rotate "$scratch/in.ppm" "
 # shellcheck source=../support/wall_time.sh
 . "$(dirname "$0")/../support/wall_time.sh"
 
+# Untimed, before each timed run: the outputs go, unless the row replaces them.
+prepare() {
+  if [ "$1" != replace ]; then
+    rm -f "$scratch/out.bmp" "$scratch/out.ppm" "$scratch/out.jpg" "$scratch/out.v"
+  fi
+}
+
 printf '%-10s %10s %10s %7s   (%s, median of %s)\n' task ours peer ratio "$(basename "$picture")" "$runs"
 for row in $rows; do
   : > "$scratch/ours.times"
   : > "$scratch/peer.times"
+  if [ "$row" = replace ]; then
+    # The files to replace, on disk like a user's old pictures.
+    seconds ours_replace > /dev/null
+    seconds peer_replace > /dev/null
+    sync
+  fi
   i=0
   while [ "$i" -lt "$runs" ]; do
+    prepare "$row"
     seconds "ours_$row" >> "$scratch/ours.times"
+    prepare "$row"
     seconds "peer_$row" >> "$scratch/peer.times"
     i=$((i + 1))
   done

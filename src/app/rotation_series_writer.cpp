@@ -11,7 +11,7 @@ namespace pict {
 
 Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t step,
                                                  const std::string& chosenPath, unsigned workers,
-                                                 const SeriesProgress& progress) {
+                                                 const SeriesProgress& progress, SyncPolicy sync) {
   Result<RotationSeries> series = RotationSeries::Prepare(image, workers);
   PICT_TRY(series);
   RotationSeriesReport report;
@@ -20,7 +20,7 @@ Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t 
     Result<EncodedImage> file = EncodeBmp(frame, 24);
     PICT_TRY(file);
     const std::string path = RotationSeriesFileName(chosenPath, degrees);
-    const Status written = WriteFileAtomically(path, file->bytes);
+    const Status written = WriteFileAtomically(path, file->bytes, sync);
     if (written.ok()) {
       report.writtenFiles.push_back(path);
     } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bitmap32.h"
+#include "core/file_io.h"
 #include "core/parallel.h"
 #include "core/result.h"
 
@@ -31,10 +32,12 @@ struct RotationSeriesReport {
 // Each file is replaced atomically. Fails before writing anything when the canvas would exceed
 // the size limits; running out of memory stops the series with an error. `progress`, if set,
 // hears of each file when it is done: its name, how many are done and how many there are.
+// `sync` says when a file waits for the disk.
 using SeriesProgress = std::function<void(const std::string& path, size_t done, size_t total)>;
 Result<RotationSeriesReport> WriteRotationSeries(const Bitmap32& image, int32_t step,
                                                  const std::string& chosenPath,
                                                  unsigned workers = WorkerCount(),
-                                                 const SeriesProgress& progress = {});
+                                                 const SeriesProgress& progress = {},
+                                                 SyncPolicy sync = SyncPolicy::Always);
 
 }  // namespace pict

@@ -243,7 +243,8 @@ int FailFile(CliStreams& streams, const std::string& path, bool output, const Er
 }
 
 Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams) {
-  if (path != kStandardStream) return WriteFileAtomically(path, bytes);
+  // The input is still on disk, so only a file replaced waits for the disk (see SyncPolicy).
+  if (path != kStandardStream) return WriteFileAtomically(path, bytes, SyncPolicy::WhenReplacing);
   if (streams.outputFd >= 0) return WriteToDescriptor(streams.outputFd, bytes);
   const std::lock_guard guard(streams.lock);
   streams.out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -286,7 +287,7 @@ int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
   };
   auto report = Guarded([&] {
     return WriteRotationSeries(picture->pixels, *command.settings.step, command.files[1],
-                               WorkerCount(), onWritten);
+                               WorkerCount(), onWritten, SyncPolicy::WhenReplacing);
   });
   if (!report.ok()) return FailFile(streams, input, false, report.error());
   for (const std::string& file : report->writtenFiles) streams.out << file << "\n";

@@ -134,6 +134,10 @@ void WriteSettings(std::ostream& out, std::string_view subcommand) {
 constexpr std::string_view kStreams =
     "A FILE, INPUT or OUTPUT of - is standard input or standard output; writing to standard "
     "output needs --format.";
+constexpr std::string_view kSaving =
+    "A file is saved under a temporary name beside its target and then renamed over it, so it is "
+    "never left half-written; the save waits for the disk only when it replaces an existing "
+    "file.";
 constexpr std::string_view kEnvironment =
     "PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.";
 constexpr std::string_view kExitStatus =
@@ -184,6 +188,7 @@ void WriteHelp(std::ostream& out) {
          "       pictorine-cli SUBCOMMAND --help\n"
          "       pictorine-cli --help | --version | --help-man | --bash-completion\n\n";
   WriteWrapped(out, kStreams, 0, 0);
+  WriteWrapped(out, kSaving, 0, 0);
   out << "\nSubcommands:\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
     if (!Registered(sub)) continue;
@@ -263,7 +268,7 @@ void WriteManPage(std::ostream& out) {
       out << Bold("pictorine-cli " + std::string(sub.name)) << " " << Roff(form) << "\n.br\n";
     });
   }
-  out << ".SH DESCRIPTION\n" << Roff(kStreams) << "\n";
+  out << ".SH DESCRIPTION\n" << Roff(kStreams) << "\n" << Roff(kSaving) << "\n";
   WriteManSections(out);
 }
 

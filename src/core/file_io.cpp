@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/message_text.h"
+#include "core/parallel.h"
 
 namespace pict {
 namespace {
@@ -28,6 +31,14 @@ const mode_t kUmaskAtStart = [] {
   ::umask(mask);
   return mask;
 }();
+
+std::atomic<uint64_t> saveSyncs{0};
+
+// fsync, counted for SaveSyncCount.
+int Sync(int fd) {
+  saveSyncs.fetch_add(1, std::memory_order_relaxed);
+  return ::fsync(fd);
+}
 
 Error IoError(int err) {
   return MakeError(ErrorCode::Io, std::strerror(err));
@@ -128,12 +139,40 @@ void KeepOwner(int fd, const struct stat& old) {
   (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
+// A large file is read in blocks of a huge page each, on up to this many threads: more gain
+// nothing, as the memory's bandwidth is then the limit.
+constexpr size_t kReadBlockBytes = size_t{2} << 20;
+constexpr unsigned kReadWorkers = 4;
+
+struct BlockRead {
+  size_t bytes = 0;
+  int error = 0;  // errno of a read that failed
+};
+
+// Reads `into.size()` bytes from `offset` on, or fewer where the file ends first (a file that
+// shrank while it was read).
+BlockRead ReadBlock(int fd, std::span<uint8_t> into, size_t offset) {
+  BlockRead read;
+  while (read.bytes < into.size()) {
+    const ssize_t n = ::pread(fd, into.data() + read.bytes, into.size() - read.bytes,
+                              static_cast<off_t>(offset + read.bytes));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      read.error = errno;
+      break;
+    }
+    if (n == 0) break;
+    read.bytes += static_cast<size_t>(n);
+  }
+  return read;
+}
+
 // Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); the data
 // are on disk by then, so only a real input or output error counts.
 Status SyncFolder(const fs::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() < 0) return Status::Ok();
-  if (::fsync(fd.get()) != 0 && errno == EIO) return IoError(EIO);
+  if (Sync(fd.get()) != 0 && errno == EIO) return IoError(EIO);
   return Status::Ok();
 }
 
@@ -158,8 +197,8 @@ Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes
 Error CannotCreateBeside(const std::string& target, int err, bool targetExists) {
   // Named as what it is: a folder that is not there, not a file that cannot be made.
   if (err == ENOENT) {
-    return MakeError(ErrorCode::Io, "The folder " + QuotedName(FolderOf(target).string()) +
-                                        " does not exist");
+    return MakeError(ErrorCode::Io,
+                     "The folder " + QuotedName(FolderOf(target).string()) + " does not exist");
   }
   if (err != EACCES && err != EPERM) return IoError(err);
   std::string text = std::string("The folder is not writable (") + std::strerror(err) + ")";
@@ -172,7 +211,8 @@ Error CannotCreateBeside(const std::string& target, int err, bool targetExists) 
 // Writes a new file beside `target` and renames it over it, so that a reader sees either the
 // old file or the whole new one. `old` is the file replaced, if there is one.
 Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
-                   const struct stat* old) {
+                   const struct stat* old, SyncPolicy sync) {
+  const bool flush = sync == SyncPolicy::Always || old != nullptr;
   const fs::path folder = FolderOf(target);
   // A short fixed name, so that any name the file system accepts for the target can be saved.
   std::string pattern = (folder / ".pictorine-XXXXXX").string();
@@ -189,11 +229,11 @@ Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
     mode = old->st_mode & 07777;  // after the owner: fchown clears set-user-id bits
   }
   if (::fchmod(fd.get(), mode) != 0) return IoError(errno);
-  if (::fsync(fd.get()) != 0) return IoError(errno);
+  if (flush && Sync(fd.get()) != 0) return IoError(errno);
   if (::close(fd.release()) != 0) return IoError(errno);
   if (::rename(temporary.path().c_str(), target.c_str()) != 0) return IoError(errno);
   temporary.keep();
-  return SyncFolder(folder);
+  return flush ? SyncFolder(folder) : Status::Ok();
 }
 
 }  // namespace
@@ -210,15 +250,22 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   }
   PICT_TRY(ClearNonBlocking(fd.get()));
   ByteBuffer data(static_cast<size_t>(st.st_size));
+  // Each block is read into fresh pages by its own thread: inside a read the kernel clears
+  // each new page and copies the file into it, and on one thread that costs more than decoding.
+  const size_t blocks = (data.size() + kReadBlockBytes - 1) / kReadBlockBytes;
+  std::vector<BlockRead> reads(blocks);
+  ForEachBlock(blocks, WorkerCount(kReadWorkers, blocks), [&](size_t block) {
+    const size_t first = block * kReadBlockBytes;
+    const size_t last = std::min(data.size(), first + kReadBlockBytes);
+    reads[block] = ReadBlock(fd.get(), std::span(data).subspan(first, last - first), first);
+  });
+  // The blocks in order, as one read() after another would have met them: an error before the
+  // file's end fails, and a block cut short marks where the file ended when it was read.
   size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return IoError(errno);
-    }
-    if (n == 0) break;  // the file shrank while we read it
-    done += static_cast<size_t>(n);
+  for (size_t block = 0; block < blocks; ++block) {
+    if (reads[block].error != 0) return IoError(reads[block].error);
+    done += reads[block].bytes;
+    if (done < std::min(data.size(), (block + 1) * kReadBlockBytes)) break;
   }
   data.resize(done);
   return data;
@@ -249,17 +296,22 @@ Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes) {
   return WriteAll(fd, bytes);
 }
 
-Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                           SyncPolicy sync) {
   const Result<std::string> target = FollowLinks(path);
   PICT_TRY(target);
   struct stat old {};
   if (::lstat(target->c_str(), &old) != 0) {
     if (errno != ENOENT) return IoError(errno);
-    return ReplaceFile(target.value(), bytes, nullptr);
+    return ReplaceFile(target.value(), bytes, nullptr, sync);
   }
   if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteIntoStream(target.value(), bytes);
   if (!S_ISREG(old.st_mode)) return NotARegularFile(old.st_mode);
-  return ReplaceFile(target.value(), bytes, &old);
+  return ReplaceFile(target.value(), bytes, &old, sync);
+}
+
+uint64_t SaveSyncCount() {
+  return saveSyncs.load(std::memory_order_relaxed);
 }
 
 void IgnoreSignalsOfFailedWrites() {

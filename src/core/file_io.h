@@ -1,8 +1,8 @@
 #pragma once
 // Whole-file reading and atomic writing. A save never leaves a half-written target: it writes a
-// temporary file in the target's folder, checks every write, flushes it to disk and renames it
-// over the target, or over the file a symbolic link points to. Errors carry only the reason
-// ("No such file or directory"); the caller names the file.
+// temporary file in the target's folder, checks every write, flushes it to disk as its
+// SyncPolicy asks and renames it over the target, or over the file a symbolic link points to.
+// Errors carry only the reason ("No such file or directory"); the caller names the file.
 
 #include <cstdint>
 #include <span>
@@ -19,8 +19,7 @@ namespace pict {
 constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
 
 // The bytes go into a whole-picture buffer: the file's pages are written once, by the read.
-Result<ByteBuffer> ReadWholeFile(const std::string& path,
-                                           uint64_t maxBytes = kMaxReadFileBytes);
+Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes = kMaxReadFileBytes);
 
 // Reads an open stream (a pipe, a terminal, a file given as standard input) to its end, with
 // the same limit and message as ReadWholeFile. The descriptor stays open.
@@ -29,10 +28,28 @@ Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes = kMaxReadFileBytes
 // Writes all of `bytes` to an open descriptor (standard output); the descriptor stays open.
 Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes);
 
+// When a save waits for its bytes to reach the disk. The rename makes every save whole for other
+// programs either way; the flushes (of the file before the rename, of its folder after) decide
+// what a crash of the whole system may lose, and cost as much as writing the file.
+enum class SyncPolicy {
+  // Every save is flushed. The window's choice: until it is saved, the user's work exists only
+  // in memory.
+  Always,
+  // Only a save that replaces an existing file (through a link too) is flushed, since a crash
+  // could otherwise lose the old contents with the new. A new file is renamed into place
+  // unflushed: a crash loses nothing that was on disk before. The batch tool's choice, whose
+  // input is still on disk.
+  WhenReplacing,
+};
+
 // Saves `bytes` under `path`. A link is followed to the file it names; a character device or a
 // FIFO is written into as a stream; any other kind of file that is not a regular one is
 // refused and left alone.
-Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                           SyncPolicy sync = SyncPolicy::Always);
+
+// Test hook: how many flushes (fsync calls) saves have made in this process.
+uint64_t SaveSyncCount();
 
 // Each program calls this once at start-up. By default, a write past the file-size limit
 // (SIGXFSZ) or into a pipe nobody reads (SIGPIPE) kills the process, which leaves a save's

@@ -79,6 +79,29 @@ TEST_F(AtomicWrite, DanglingLinkCreatesItsTargetWhereTheFolderExists) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "nowhere"));
 }
 
+// A crash of the system may lose a new file but never the old contents of a replaced one.
+TEST_F(AtomicWrite, OnlyAReplacedFileWaitsForTheDiskUnlessEverySaveMust) {
+  Put(Path("old.bmp"), "old");
+  fs::create_symlink("old.bmp", dir_ / "to-old");
+  fs::create_symlink("made.bmp", dir_ / "to-new");
+  struct Case {
+    const char* name;
+    SyncPolicy sync;
+    uint64_t flushes;  // the file's and its folder's
+  };
+  for (const Case& c :
+       {Case{"new.bmp", SyncPolicy::WhenReplacing, 0}, Case{"to-new", SyncPolicy::WhenReplacing, 0},
+        Case{"old.bmp", SyncPolicy::WhenReplacing, 2}, Case{"to-old", SyncPolicy::WhenReplacing, 2},
+        Case{"always.bmp", SyncPolicy::Always, 2}, Case{"always.bmp", SyncPolicy::Always, 2}}) {
+    const uint64_t before = SaveSyncCount();
+    ASSERT_TRUE(WriteFileAtomically(Path(c.name), kBytes, c.sync).ok()) << c.name;
+    EXPECT_EQ(SaveSyncCount() - before, c.flushes) << c.name;
+    EXPECT_EQ(Text(Path(c.name)), "new") << c.name;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir_ / "to-new"));
+  EXPECT_EQ(Entries(), 6u);  // old, made, new, always and the two links: no temporary file
+}
+
 TEST_F(AtomicWrite, LinkLoopIsRefused) {
   fs::create_symlink("b", dir_ / "a");
   fs::create_symlink("a", dir_ / "b");
@@ -182,6 +205,46 @@ TEST_F(AtomicWrite, LongestNameTheFileSystemTakesCanBeSaved) {
   ASSERT_TRUE(WriteFileAtomically(Path(name), kBytes).ok());
   EXPECT_EQ(Text(Path(name)), "new");
   EXPECT_EQ(Entries(), 1u);
+}
+
+// Large files are read in blocks of 2 MiB on several threads: every byte must land at its own
+// offset, around the block edges too, and the size limit holds as before.
+TEST_F(AtomicWrite, FilesAreReadWholeWithinTheLimit) {
+  constexpr size_t kBlock = size_t{2} << 20;
+  struct Case {
+    size_t bytes;
+    uint64_t limit;
+    bool fits;
+  };
+  for (const Case& c :
+       {Case{0, 10, true}, Case{10, 10, true}, Case{11, 10, false},
+        Case{kBlock - 1, kMaxReadFileBytes, true}, Case{kBlock, kMaxReadFileBytes, true},
+        Case{5 * kBlock + 3, kMaxReadFileBytes, true}, Case{3 * kBlock, 3 * kBlock, true},
+        Case{3 * kBlock + 1, 3 * kBlock, false}}) {
+    std::vector<uint8_t> bytes(c.bytes);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i ^ (i >> 12));
+    const std::string path = Path("in.bin");
+    ASSERT_TRUE(WriteFileAtomically(path, bytes).ok());
+    const auto read = ReadWholeFile(path, c.limit);
+    ASSERT_EQ(read.ok(), c.fits) << c.bytes;
+    if (c.fits)
+      EXPECT_TRUE(read.value() == bytes) << c.bytes;
+    else
+      EXPECT_EQ(read.error().message, "The file is too large to open");
+  }
+}
+
+// A file that ends before the size it was opened with (one that shrank while it was read, or a
+// kernel file that claims a page) gives the bytes it has.
+TEST_F(AtomicWrite, FileEndingBeforeItsSizeIsReadToItsEnd) {
+  const std::string path = "/sys/kernel/mm/transparent_hugepage/enabled";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) GTEST_SKIP() << "no " << path;
+  const std::string text = Text(path);
+  ASSERT_LT(text.size(), static_cast<size_t>(st.st_size));
+  const auto read = ReadWholeFile(path);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(std::string(read->begin(), read->end()), text);
 }
 
 TEST_F(AtomicWrite, CharacterDevicesAreReadAsNotRegular) {
