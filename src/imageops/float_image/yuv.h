@@ -43,14 +43,37 @@ inline uint32_t RoundToChannel(long double value) {
 }
 }  // namespace yuv
 
+namespace yuv {
+// The forward coefficients as whole numbers of their last places: 0.299f is 2^-25 kRedUnits,
+// 0.114f is 2^-27 kBlueUnits, 0.587f is 2^-24 kGreenUnits, 0.492f is 2^-25 kUUnits and
+// 0.877f is 2^-24 kVUnits.
+constexpr int64_t kRedUnits = static_cast<int64_t>(kRedWeight * 0x1p25f);
+constexpr int64_t kBlueUnits = static_cast<int64_t>(kBlueWeight * 0x1p27f);
+constexpr int64_t kGreenUnits = static_cast<int64_t>(kGreenWeight * 0x1p24f);
+constexpr int64_t kUUnits = static_cast<int64_t>(kUScale * 0x1p25f);
+constexpr int64_t kVUnits = static_cast<int64_t>(kVScale * 0x1p24f);
+static_assert(static_cast<float>(kRedUnits) == kRedWeight * 0x1p25f &&
+                  static_cast<float>(kBlueUnits) == kBlueWeight * 0x1p27f &&
+                  static_cast<float>(kGreenUnits) == kGreenWeight * 0x1p24f &&
+                  static_cast<float>(kUUnits) == kUScale * 0x1p25f &&
+                  static_cast<float>(kVUnits) == kVScale * 0x1p24f,
+              "each coefficient is a whole number of the last place named");
+}  // namespace yuv
+
+// y = 0.299 r + 0.114 b + 0.587 g, u = 0.492 (b - y), v = 0.877 (r - y) with the
+// single-precision coefficients, each cell the exact value rounded once to single precision.
+// The sums and products are exact in whole numbers: y in units of 2^-27 needs at most 35
+// digits, u and v (in units of 2^-52 and 2^-51) at most 60, so one conversion to float is the
+// only rounding, as it is when the same steps run in extended precision.
 inline YuvCell RgbToYuv(PixelWord pixel) {
-  const long double r = RedOf(pixel);
-  const long double g = GreenOf(pixel);
-  const long double b = BlueOf(pixel);
-  const long double y = yuv::kRedWeight * r + yuv::kBlueWeight * b + yuv::kGreenWeight * g;
-  const long double u = yuv::kUScale * (b - y);
-  const long double v = yuv::kVScale * (r - y);
-  return {static_cast<float>(y), static_cast<float>(u), static_cast<float>(v)};
+  const int64_t r = RedOf(pixel);
+  const int64_t g = GreenOf(pixel);
+  const int64_t b = BlueOf(pixel);
+  const int64_t y = 4 * yuv::kRedUnits * r + yuv::kBlueUnits * b + 8 * yuv::kGreenUnits * g;
+  const int64_t u = yuv::kUUnits * (b * (int64_t{1} << 27) - y);
+  const int64_t v = yuv::kVUnits * (r * (int64_t{1} << 27) - y);
+  return {static_cast<float>(y) * 0x1p-27f, static_cast<float>(u) * 0x1p-52f,
+          static_cast<float>(v) * 0x1p-51f};
 }
 
 inline PixelWord YuvToRgb(long double y, long double u, long double v) {

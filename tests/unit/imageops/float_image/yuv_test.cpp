@@ -20,6 +20,31 @@ TEST(Yuv, EveryColourSurvivesTheRoundTrip) {
   }
 }
 
+// The conversion as written in extended precision, where every step is exact.
+YuvCell ExtendedPrecisionRgbToYuv(PixelWord pixel) {
+  const long double r = RedOf(pixel);
+  const long double g = GreenOf(pixel);
+  const long double b = BlueOf(pixel);
+  const long double y = yuv::kRedWeight * r + yuv::kBlueWeight * b + yuv::kGreenWeight * g;
+  const long double u = yuv::kUScale * (b - y);
+  const long double v = yuv::kVScale * (r - y);
+  return {static_cast<float>(y), static_cast<float>(u), static_cast<float>(v)};
+}
+
+TEST(Yuv, EveryColourConvertsAsInExtendedPrecision) {
+  int failures = 0;
+  for (uint32_t p = 0; p <= kColorMask && failures < 5; ++p) {
+    const YuvCell fast = RgbToYuv(p);
+    const YuvCell expected = ExtendedPrecisionRgbToYuv(p);
+    if (fast.y != expected.y || fast.u != expected.u || fast.v != expected.v) {
+      ADD_FAILURE() << std::hex << p << " converts to (" << fast.y << ", " << fast.u << ", "
+                    << fast.v << "), not (" << expected.y << ", " << expected.u << ", "
+                    << expected.v << ")";
+      ++failures;
+    }
+  }
+}
+
 TEST(Yuv, GreyHasNoChrominance) {
   for (uint32_t g : {0u, 1u, 77u, 128u, 254u, 255u}) {
     const YuvCell c = RgbToYuv(MakePixel(g, g, g));
