@@ -6,13 +6,10 @@
 #include <optional>
 #include <set>
 
+#include "cli/word_list.h"
 #include "core/message_text.h"
 
 namespace pict::cli {
-
-const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4", "bmp1",  "cur24",
-                                               "cur8",  "cur4",  "cur1", "gif",  "ico24", "ico8",
-                                               "ico4",  "ico1",  "jpeg", "png"};
 
 namespace {
 
@@ -51,8 +48,7 @@ Status ParseOperation(const std::string& word) {
 void SnapshotOrderedSettings(CliCommand& command, const std::vector<OrderedValue>& ordered) {
   CliSettings base = command.settings;
   for (const SettingRow& row : SettingRows()) {
-    if (row.ordered && Registered(row) && !row.defaultText.empty())
-      (void)row.parse(row.defaultText, base);
+    if (row.ordered && !row.defaultText.empty()) (void)row.parse(row.defaultText, base);
   }
   for (size_t k = 0; k < command.operations.size(); ++k) {
     CliSettings seen = base;
@@ -97,9 +93,8 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
     const SettingRow* row = FindSetting(option, sub.name);
     if (!row) {
       const bool known =
-          option == "--op" ||
-          std::any_of(SettingRows().begin(), SettingRows().end(),
-                      [&](const SettingRow& r) { return Registered(r) && r.option == option; });
+          option == "--op" || std::any_of(SettingRows().begin(), SettingRows().end(),
+                                          [&](const SettingRow& r) { return r.option == option; });
       if (known) return UsageError(std::string(sub.name) + " does not take " + option);
       return UsageError("unknown option " + EscapedName(option));
     }
@@ -141,13 +136,17 @@ int FormatIndexForName(const std::string& path) {
   return 0;
 }
 
+std::string_view FormatName(int formatIndex) {
+  return WordAt(kFormatNames, static_cast<size_t>(formatIndex - 1));
+}
+
 std::string ExtensionOfFormat(int formatIndex) {
-  const std::string& name = kFormatNames.at(static_cast<size_t>(formatIndex - 1));
+  const std::string_view name = FormatName(formatIndex);
   // Appended, not "." + name: GCC 12 warns falsely (-Wrestrict) about a literal + std::string.
   std::string extension = ".";
   extension += name == "jpeg"                   ? std::string_view("jpg")
-               : name == "gif" || name == "png" ? std::string_view(name)
-                                                : std::string_view(name).substr(0, 3);
+               : name == "gif" || name == "png" ? name
+                                                : name.substr(0, 3);
   return extension;
 }
 

@@ -1,13 +1,12 @@
 #include "cli/cli_table.h"
 
-#include <algorithm>
-
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
 #include "cli/compose_commands.h"
 #include "cli/image_operation.h"
 #include "cli/paint_operation.h"
 #include "cli/selection_operation.h"
+#include "cli/word_list.h"
 
 namespace pict::cli {
 namespace {
@@ -37,9 +36,6 @@ constexpr SubcommandRow kSubcommands[] = {
    CheckCompose, RunAnimatedCursor},
 };
 
-constexpr std::string_view kFormatChoices =
-    "bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif ico24 ico8 ico4 ico1 jpeg png";
-
 constexpr SettingRow kSettings[] = {
   // option, value, default, meaning, subcommands, choices, ordered, parse
   {"--threads", "N", "one per core",
@@ -52,7 +48,7 @@ constexpr SettingRow kSettings[] = {
    "refusing it", "info convert rotation-series", "", false,
    ParseSwitch<&CliSettings::allowDamaged>},
   {"--format", "NAME", "from OUTPUT's extension", "the file format to write", "convert",
-   kFormatChoices, false, ParseFormat},
+   kFormatNames, false, ParseFormat},
   {"--output-dir", "DIR", "", "write each INPUT's result as DIR/NAME.EXT, NAME being the input's",
    "convert", "", false, ParseOutputDir},
   {"--jobs", "N", "1",
@@ -170,16 +166,6 @@ constexpr OperationRow kOperations[] = {
 };
 // clang-format on
 
-bool ListsWord(std::string_view list, std::string_view word) {
-  size_t start = 0;
-  while (start < list.size()) {
-    const size_t end = std::min(list.find(' ', start), list.size());
-    if (list.substr(start, end - start) == word) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::span<const SubcommandRow> SubcommandRows() {
@@ -194,13 +180,13 @@ std::span<const OperationRow> OperationRows() {
 
 const SubcommandRow* FindSubcommand(std::string_view name) {
   for (const SubcommandRow& row : kSubcommands)
-    if (Registered(row) && row.name == name) return &row;
+    if (row.name == name) return &row;
   return nullptr;
 }
 
 const OperationRow* FindOperation(std::string_view name) {
   for (const OperationRow& row : kOperations)
-    if (Registered(row) && row.name == name) return &row;
+    if (row.name == name) return &row;
   return nullptr;
 }
 
@@ -219,7 +205,7 @@ bool TakesSetting(const SettingRow& row, std::string_view subcommand) {
 
 const SettingRow* FindSetting(std::string_view option, std::string_view subcommand) {
   for (const SettingRow& row : kSettings)
-    if (Registered(row) && row.option == option && TakesSetting(row, subcommand)) return &row;
+    if (row.option == option && TakesSetting(row, subcommand)) return &row;
   return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/pixel_rect.h"
 #include "core/result.h"
 #include "core/standalone_operand.h"
 #include "document/floating_selection.h"
@@ -17,6 +18,13 @@
 namespace pict::cli {
 
 struct OperationContext;
+
+// paste=FILE,X,Y: the file to paste and where its top-left corner goes.
+struct PasteRequest {
+  std::string_view file;
+  PixelPoint at;
+};
+std::optional<PasteRequest> ParsePasteRequest(std::string_view argument);
 
 class BatchSelection {
  public:
