@@ -174,18 +174,21 @@ int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
       static_cast<unsigned>(std::min<size_t>({command.settings.jobs, inputs.size(), limit}));
   Progress progress(streams, command.settings, inputs.size());
   std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
+  std::atomic<bool> failed{false}, misused{false};
   ForEachBlock(jobs, jobs, [&](size_t job) {
     const ScopedThreadWorkerLimit share(limit / jobs + (job < limit % jobs ? 1 : 0));
     for (size_t i = next++; i < inputs.size(); i = next++) {
       const std::string& input = inputs[i];
       const std::string output =
           OutputInFolder(command.settings.outputDir, input, command.settings.formatIndex);
-      if (ConvertOne(command, input, output, streams) != 0) failed = true;
+      const int status = ConvertOne(command, input, output, streams);
+      if (status == 2) misused = true;
+      if (status != 0) failed = true;
       progress.done(EscapedName(input));
     }
   });
-  return failed ? 1 : 0;
+  // An operation that one picture shows to be wrong is still a usage error.
+  return misused ? 2 : failed ? 1 : 0;
 }
 
 class ThreadLimitForCommand {

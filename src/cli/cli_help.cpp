@@ -127,8 +127,9 @@ constexpr std::string_view kStreams =
 constexpr std::string_view kEnvironment =
     "PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.";
 constexpr std::string_view kExitStatus =
-    "Exit status: 0 on success; 1 when a file cannot be read or written, with one line that "
-    "names it; 2 for a usage error.";
+    "Exit status: 0 on success; 1 when a file cannot be read, converted or written, with one "
+    "line that names it; 2 for a usage error: a word or argument that is wrong, or a point "
+    "outside the picture.";
 
 // roff escapes: a backslash and a leading dot or quote.
 std::string Roff(std::string_view text) {

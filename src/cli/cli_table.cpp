@@ -103,11 +103,12 @@ constexpr SettingRow kSettings[] = {
 
 constexpr OperationRow kOperations[] = {
   // group, name, argument, meaning, check, run
-  {"Edit", "select", "X,Y,W,H", "lift the rectangle into a floating selection", nullptr, RunSelect},
+  {"Edit", "select", "X,Y,W,H", "lift the rectangle into a floating selection", CheckSelect,
+   RunSelect},
   {"Edit", "move", "DX,DY", "drag the floating selection", CheckMove, RunMove},
   {"Edit", "finish", "", "paste the floating selection back (saving also does)", nullptr,
    RunFinish},
-  {"Edit", "crop", "X,Y,W,H", "select the rectangle, then Crop", nullptr, RunCrop},
+  {"Edit", "crop", "X,Y,W,H", "select the rectangle, then Crop", CheckCrop, RunCrop},
   {"Edit", "paste", "FILE,X,Y", "Paste From FILE, move it to X,Y and finish", CheckPaste,
    RunPaste},
   {"Image", "flip-horizontal", "", "Flip Horizontal", nullptr,

@@ -107,10 +107,9 @@ Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view arg
   if (tool == ToolId::Curve) pressed = {p[0], p[2], p[3]};
   for (const PixelPoint& at : pressed) {
     if (!(at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height)) {
-      context.usageError = true;
-      return UsageError("presses at " + std::to_string(at.x) + "," + std::to_string(at.y) +
-                        ", outside the " + std::to_string(image.width) + " x " +
-                        std::to_string(image.height) + " picture");
+      return context.asUsageError(UsageError(
+          "presses at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", outside the " +
+          std::to_string(image.width) + " x " + std::to_string(image.height) + " picture"));
     }
   }
   // A colour given since the picker last changed it replaces the picked one.

@@ -16,6 +16,13 @@ std::string SizeText(const Bitmap32& b) {
   return std::to_string(b.width) + " x " + std::to_string(b.height);
 }
 
+// X,Y,W,H as a word, before the picture is known.
+Status CheckRectangle(const char* word, std::string_view argument) {
+  if (ParseRectangle(argument)) return Status::Ok();
+  return UsageError(std::string(word) + " takes X,Y,WIDTH,HEIGHT, for example " + word +
+                    "=10,10,40,20");
+}
+
 }  // namespace
 
 std::optional<PasteRequest> ParsePasteRequest(std::string_view argument) {
@@ -146,8 +153,12 @@ Status BatchSelection::redEye(std::string_view rectangle) {
   return Status::Ok();
 }
 
+Status CheckSelect(std::string_view argument) {
+  return CheckRectangle("select", argument);
+}
+
 Status RunSelect(OperationContext& context, std::string_view argument) {
-  return context.selection.select(argument, "select");
+  return context.asUsageError(context.selection.select(argument, "select"));
 }
 
 Status CheckMove(std::string_view argument) {
@@ -157,7 +168,7 @@ Status CheckMove(std::string_view argument) {
 }
 
 Status RunMove(OperationContext& context, std::string_view argument) {
-  return context.selection.move(argument);
+  return context.asUsageError(context.selection.move(argument));
 }
 
 Status RunFinish(OperationContext& context, std::string_view) {
@@ -165,8 +176,12 @@ Status RunFinish(OperationContext& context, std::string_view) {
   return Status::Ok();
 }
 
+Status CheckCrop(std::string_view argument) {
+  return CheckRectangle("crop", argument);
+}
+
 Status RunCrop(OperationContext& context, std::string_view argument) {
-  return context.selection.crop(argument);
+  return context.asUsageError(context.selection.crop(argument));
 }
 
 Status CheckCanvas(std::string_view argument) {
@@ -194,9 +209,7 @@ Status RunPaste(OperationContext& context, std::string_view argument) {
 }
 
 Status CheckRedEye(std::string_view argument) {
-  if (!ParseRectangle(argument))
-    return UsageError("redeye takes X,Y,WIDTH,HEIGHT, for example redeye=10,10,40,20");
-  return Status::Ok();
+  return CheckRectangle("redeye", argument);
 }
 
 Status RunRedEye(OperationContext& context, std::string_view argument) {

@@ -60,10 +60,12 @@ class BatchSelection {
 };
 
 // The selection's operations, for their rows of the table.
+Status CheckSelect(std::string_view argument);
 Status RunSelect(OperationContext& context, std::string_view argument);
 Status CheckMove(std::string_view argument);
 Status RunMove(OperationContext& context, std::string_view argument);
 Status RunFinish(OperationContext& context, std::string_view argument);
+Status CheckCrop(std::string_view argument);
 Status RunCrop(OperationContext& context, std::string_view argument);
 Status CheckCanvas(std::string_view argument);
 Status RunCanvas(OperationContext& context, std::string_view argument);
