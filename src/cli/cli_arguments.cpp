@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "cli/selection_operation.h"
 #include "cli/word_list.h"
 #include "core/message_text.h"
 
@@ -115,10 +116,25 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
   return cmd;
 }
 
-Status CheckStandardInputOnce(const std::vector<std::string>& inputs) {
-  if (std::count(inputs.begin(), inputs.end(), kStandardStream) > 1)
-    return UsageError("standard input (-) can be read only once");
+// A second read of standard input would find it empty.
+Status CheckStandardInputOnce(size_t reads) {
+  if (reads > 1) return UsageError("standard input (-) can be read only once");
   return Status::Ok();
+}
+
+size_t StandardStreams(const std::vector<std::string>& names) {
+  return static_cast<size_t>(std::count(names.begin(), names.end(), kStandardStream));
+}
+
+// How many of the operations paste standard input: each does so on every picture it runs on.
+size_t PastesOfStandardInput(const std::vector<OperationStep>& operations) {
+  constexpr std::string_view kPaste = "paste=";
+  return static_cast<size_t>(
+      std::count_if(operations.begin(), operations.end(), [&](const OperationStep& step) {
+        if (!step.word.starts_with(kPaste)) return false;
+        const auto request = ParsePasteRequest(std::string_view(step.word).substr(kPaste.size()));
+        return request && request->file == kStandardStream;
+      }));
 }
 
 }  // namespace
@@ -157,7 +173,7 @@ std::string OutputInFolder(const std::string& folder, const std::string& input, 
 
 Status CheckInfo(CliCommand& command) {
   if (command.files.empty()) return UsageError("info needs a FILE");
-  return CheckStandardInputOnce(command.files);
+  return CheckStandardInputOnce(StandardStreams(command.files));
 }
 
 Status CheckConvert(CliCommand& command) {
@@ -165,8 +181,10 @@ Status CheckConvert(CliCommand& command) {
   if (!s.outputDir.empty()) {
     if (command.files.empty()) return UsageError("convert --output-dir needs an INPUT");
     if (s.formatIndex == 0) return UsageError("convert --output-dir needs --format");
-    if (std::count(command.files.begin(), command.files.end(), kStandardStream) > 0)
+    if (StandardStreams(command.files) > 0)
       return UsageError("convert --output-dir cannot name a result read from standard input (-)");
+    PICT_TRY(
+        CheckStandardInputOnce(command.files.size() * PastesOfStandardInput(command.operations)));
     // Two inputs of one name in different folders would overwrite each other's result.
     std::set<std::string> outputs;
     for (const std::string& input : command.files) {
@@ -179,6 +197,8 @@ Status CheckConvert(CliCommand& command) {
   if (command.files.size() != 2)
     return UsageError("convert needs INPUT and OUTPUT, or INPUT... and --output-dir DIR");
   if (s.jobs > 1) return UsageError("--jobs needs INPUT... and --output-dir DIR");
+  PICT_TRY(CheckStandardInputOnce((command.files[0] == kStandardStream ? 1 : 0) +
+                                  PastesOfStandardInput(command.operations)));
   const std::string& output = command.files[1];
   if (s.formatIndex == 0 && output == kStandardStream)
     return UsageError("writing to standard output (-) needs --format");
@@ -191,7 +211,7 @@ Status CheckConvert(CliCommand& command) {
 Status CheckRotationSeries(CliCommand& command) {
   if (command.files.size() != 2 || !command.settings.step)
     return UsageError("rotation-series needs INPUT, OUTPUT.bmp and --step");
-  return CheckStandardInputOnce(command.files);
+  return CheckStandardInputOnce(StandardStreams(command.files));
 }
 
 Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {

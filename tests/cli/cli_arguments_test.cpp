@@ -73,6 +73,10 @@ TEST(CliArguments, ManyFilesAndStreams) {
   EXPECT_EQ(r->settings.outputDir, "out");
   EXPECT_TRUE(Parse({"convert", "-", "-", "--format", "bmp24"}).ok());
   EXPECT_TRUE(Parse({"info", "a.bmp", "-", "--", "-odd.bmp"}).ok());
+  EXPECT_TRUE(Parse({"convert", "a.bmp", "-", "--format", "png", "--op", "paste=-,0,0"}).ok());
+  EXPECT_TRUE(Parse({"convert", "a.bmp", "--output-dir", "d", "--format", "png", "--op",
+                     "paste=-,0,0", "--op", "paste=a-,0,0"})
+                  .ok());
   EXPECT_EQ(Parse({"info", "--", "--help"})->files, (std::vector<std::string>{"--help"}));
   EXPECT_EQ(Parse({"convert", "a", "b", "--help"})->kind, CliCommand::Kind::Help);
 }
@@ -89,6 +93,13 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
       {{"help", "frobnicate"}, "unknown subcommand \"frobnicate\""},
       {{"info"}, "info needs a FILE"},
       {{"info", "-", "-"}, "standard input (-) can be read only once"},
+      {{"convert", "-", "b.bmp", "--op", "paste=-,0,0"},
+       "standard input (-) can be read only once"},
+      {{"convert", "a.bmp", "b.bmp", "--op", "paste=-,0,0", "--op", "paste=-,1,1"},
+       "standard input (-) can be read only once"},
+      // Each INPUT would paste it again.
+      {{"convert", "a.bmp", "c.bmp", "--output-dir", "d", "--format", "png", "--op", "paste=-,0,0"},
+       "standard input (-) can be read only once"},
       {{"info", "a.bmp", "--quality", "9"}, "info does not take --quality"},
       {{"rotation-series", "a.bmp", "s.bmp", "--step", "9", "--op", "negative"},
        "rotation-series does not take --op"},
