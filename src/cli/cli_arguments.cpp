@@ -109,6 +109,7 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
       value = args[++i];
     }
     PICT_TRY(row->parse(value, cmd.settings));
+    cmd.given.push_back(row);
     if (row->ordered) ordered.push_back({cmd.operations.size(), row, value});
   }
   if (sub.check) PICT_TRY(sub.check(cmd));

@@ -29,6 +29,7 @@ struct CliCommand {
   const SubcommandRow* subcommand = nullptr;  // Run; Help on one subcommand
   std::vector<std::string> files;             // the words that are not settings, in order
   CliSettings settings;                       // the last value given of each setting
+  std::vector<const SettingRow*> given;       // the settings given, in order
   std::vector<OperationStep> operations;      // --op, in order
 };
 

@@ -11,6 +11,7 @@
 #include "cli/cli_help.h"
 #include "cli/image_operation.h"
 #include "cli/selection_operation.h"
+#include "cli/word_list.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
@@ -165,6 +166,21 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   return 0;
 }
 
+// A setting for another kind of file than the one written would be dropped without a word: it
+// is named once, before any file is converted.
+void WarnOfSettingsForOtherFormats(const CliCommand& command, CliStreams& streams) {
+  const std::string_view format = FormatName(command.settings.formatIndex);
+  std::vector<std::string_view> ignored;
+  for (const SettingRow* row : command.given) {
+    if (!row->formats.empty() && !ListsWord(row->formats, format) &&
+        std::find(ignored.begin(), ignored.end(), row->option) == ignored.end())
+      ignored.push_back(row->option);
+  }
+  if (ignored.empty()) return;
+  SayLine(streams, std::string(kProgram) + ": warning: writing " + std::string(format) +
+                       " ignores " + JoinedNames(ignored));
+}
+
 // Each INPUT into --output-dir, --jobs of them at once. The workers are shared among the
 // jobs, so that N jobs use no more threads than one.
 int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
@@ -274,6 +290,7 @@ int RunInfo(const CliCommand& command, CliStreams& streams) {
 }
 
 int RunConvert(const CliCommand& command, CliStreams& streams) {
+  WarnOfSettingsForOtherFormats(command, streams);
   if (!command.settings.outputDir.empty()) return ConvertIntoFolder(command, streams);
   return ConvertOne(command, command.files[0], command.files[1], streams);
 }

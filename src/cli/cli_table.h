@@ -46,6 +46,9 @@ struct SettingRow {
   std::string_view meaning;      // one line
   std::string_view subcommands;  // the subcommands that take it, space-separated; "*": all
   std::string_view choices;      // the words it takes, space-separated, for the completion
+  // The --format names of the outputs it is for, space-separated; empty: it is for every output.
+  // Given for another, it is ignored with a warning.
+  std::string_view formats;
   // The setting applies to the operations after it on the command line, as a drawing colour
   // does; an operation sees the value given before it, or the default, which must then be a
   // value that `parse` takes.
