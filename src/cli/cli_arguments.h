@@ -18,6 +18,9 @@ inline constexpr std::string_view kFormatNames =
 
 // The name "-" stands for standard input as an INPUT and standard output as an OUTPUT.
 inline constexpr std::string_view kStandardStream = "-";
+// How messages name them.
+inline constexpr const char* kStandardInputName = "(standard input)";
+inline constexpr const char* kStandardOutputName = "(standard output)";
 
 struct OperationStep {
   std::string word;      // "resize=640x480"

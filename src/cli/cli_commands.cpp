@@ -24,8 +24,6 @@ namespace pict::cli {
 namespace {
 
 constexpr const char* kProgram = "pictorine-cli";
-constexpr const char* kStandardInputName = "(standard input)";
-constexpr const char* kStandardOutputName = "(standard output)";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cli/cli_arguments.h"
 #include "cli/image_operation.h"
 #include "cli/number_list.h"
 #include "core/image_limits.h"
@@ -119,7 +120,10 @@ Status BatchSelection::paste(std::string_view request) {
   if (!parsed) return CheckPaste(request);
   const std::string file(parsed->file);
   auto picture = load_(file);
-  if (!picture) return UsageError(QuotedName(file) + ": " + picture.error().message);
+  if (!picture) {
+    const std::string shown = file == kStandardStream ? kStandardInputName : QuotedName(file);
+    return MakeError(picture.error().code, shown + ": " + picture.error().message);
+  }
   finish();
   FloatingSelection pasted;
   pasted.pixels = std::move(picture).value();

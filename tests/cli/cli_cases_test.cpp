@@ -143,6 +143,11 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
        0,
        picture,
        ""},
+      {{"convert", "a.bmp", "out.bmp", "--op", "paste=-,0,0"},
+       "GIF89a",
+       1,
+       "",
+       "pictorine-cli: a.bmp: (standard input): The GIF file is truncated\n"},
       // Usage errors: one line naming the word, found before any file is opened.
       {{"convert", "missing.bmp", "out.bmp", "--op", "bogus"},
        "",
