@@ -6,13 +6,11 @@
 #include <optional>
 #include <set>
 
+#include "cli/selection_operation.h"
+#include "cli/word_list.h"
 #include "core/message_text.h"
 
 namespace pict::cli {
-
-const std::vector<std::string> kFormatNames = {"bmp32", "bmp24", "bmp8", "bmp4", "bmp1",  "cur24",
-                                               "cur8",  "cur4",  "cur1", "gif",  "ico24", "ico8",
-                                               "ico4",  "ico1",  "jpeg", "png"};
 
 namespace {
 
@@ -51,8 +49,7 @@ Status ParseOperation(const std::string& word) {
 void SnapshotOrderedSettings(CliCommand& command, const std::vector<OrderedValue>& ordered) {
   CliSettings base = command.settings;
   for (const SettingRow& row : SettingRows()) {
-    if (row.ordered && Registered(row) && !row.defaultText.empty())
-      (void)row.parse(row.defaultText, base);
+    if (row.ordered && !row.defaultText.empty()) (void)row.parse(row.defaultText, base);
   }
   for (size_t k = 0; k < command.operations.size(); ++k) {
     CliSettings seen = base;
@@ -97,9 +94,8 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
     const SettingRow* row = FindSetting(option, sub.name);
     if (!row) {
       const bool known =
-          option == "--op" ||
-          std::any_of(SettingRows().begin(), SettingRows().end(),
-                      [&](const SettingRow& r) { return Registered(r) && r.option == option; });
+          option == "--op" || std::any_of(SettingRows().begin(), SettingRows().end(),
+                                          [&](const SettingRow& r) { return r.option == option; });
       if (known) return UsageError(std::string(sub.name) + " does not take " + option);
       return UsageError("unknown option " + EscapedName(option));
     }
@@ -113,6 +109,7 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
       value = args[++i];
     }
     PICT_TRY(row->parse(value, cmd.settings));
+    cmd.given.push_back(row);
     if (row->ordered) ordered.push_back({cmd.operations.size(), row, value});
   }
   if (sub.check) PICT_TRY(sub.check(cmd));
@@ -120,10 +117,25 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
   return cmd;
 }
 
-Status CheckStandardInputOnce(const std::vector<std::string>& inputs) {
-  if (std::count(inputs.begin(), inputs.end(), kStandardStream) > 1)
-    return UsageError("standard input (-) can be read only once");
+// A second read of standard input would find it empty.
+Status CheckStandardInputOnce(size_t reads) {
+  if (reads > 1) return UsageError("standard input (-) can be read only once");
   return Status::Ok();
+}
+
+size_t StandardStreams(const std::vector<std::string>& names) {
+  return static_cast<size_t>(std::count(names.begin(), names.end(), kStandardStream));
+}
+
+// How many of the operations paste standard input: each does so on every picture it runs on.
+size_t PastesOfStandardInput(const std::vector<OperationStep>& operations) {
+  constexpr std::string_view kPaste = "paste=";
+  return static_cast<size_t>(
+      std::count_if(operations.begin(), operations.end(), [&](const OperationStep& step) {
+        if (!step.word.starts_with(kPaste)) return false;
+        const auto request = ParsePasteRequest(std::string_view(step.word).substr(kPaste.size()));
+        return request && request->file == kStandardStream;
+      }));
 }
 
 }  // namespace
@@ -141,13 +153,17 @@ int FormatIndexForName(const std::string& path) {
   return 0;
 }
 
+std::string_view FormatName(int formatIndex) {
+  return WordAt(kFormatNames, static_cast<size_t>(formatIndex - 1));
+}
+
 std::string ExtensionOfFormat(int formatIndex) {
-  const std::string& name = kFormatNames.at(static_cast<size_t>(formatIndex - 1));
+  const std::string_view name = FormatName(formatIndex);
   // Appended, not "." + name: GCC 12 warns falsely (-Wrestrict) about a literal + std::string.
   std::string extension = ".";
   extension += name == "jpeg"                   ? std::string_view("jpg")
-               : name == "gif" || name == "png" ? std::string_view(name)
-                                                : std::string_view(name).substr(0, 3);
+               : name == "gif" || name == "png" ? name
+                                                : name.substr(0, 3);
   return extension;
 }
 
@@ -158,7 +174,7 @@ std::string OutputInFolder(const std::string& folder, const std::string& input, 
 
 Status CheckInfo(CliCommand& command) {
   if (command.files.empty()) return UsageError("info needs a FILE");
-  return CheckStandardInputOnce(command.files);
+  return CheckStandardInputOnce(StandardStreams(command.files));
 }
 
 Status CheckConvert(CliCommand& command) {
@@ -166,8 +182,10 @@ Status CheckConvert(CliCommand& command) {
   if (!s.outputDir.empty()) {
     if (command.files.empty()) return UsageError("convert --output-dir needs an INPUT");
     if (s.formatIndex == 0) return UsageError("convert --output-dir needs --format");
-    if (std::count(command.files.begin(), command.files.end(), kStandardStream) > 0)
+    if (StandardStreams(command.files) > 0)
       return UsageError("convert --output-dir cannot name a result read from standard input (-)");
+    PICT_TRY(
+        CheckStandardInputOnce(command.files.size() * PastesOfStandardInput(command.operations)));
     // Two inputs of one name in different folders would overwrite each other's result.
     std::set<std::string> outputs;
     for (const std::string& input : command.files) {
@@ -180,6 +198,8 @@ Status CheckConvert(CliCommand& command) {
   if (command.files.size() != 2)
     return UsageError("convert needs INPUT and OUTPUT, or INPUT... and --output-dir DIR");
   if (s.jobs > 1) return UsageError("--jobs needs INPUT... and --output-dir DIR");
+  PICT_TRY(CheckStandardInputOnce((command.files[0] == kStandardStream ? 1 : 0) +
+                                  PastesOfStandardInput(command.operations)));
   const std::string& output = command.files[1];
   if (s.formatIndex == 0 && output == kStandardStream)
     return UsageError("writing to standard output (-) needs --format");
@@ -192,7 +212,7 @@ Status CheckConvert(CliCommand& command) {
 Status CheckRotationSeries(CliCommand& command) {
   if (command.files.size() != 2 || !command.settings.step)
     return UsageError("rotation-series needs INPUT, OUTPUT.bmp and --step");
-  return CheckStandardInputOnce(command.files);
+  return CheckStandardInputOnce(StandardStreams(command.files));
 }
 
 Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {

@@ -12,11 +12,15 @@
 
 namespace pict::cli {
 
-// The save formats in the order of the save dialog: index 1 to 16.
-extern const std::vector<std::string> kFormatNames;
+// The names --format takes: the save formats in the order of the save dialog, index 1 to 16.
+inline constexpr std::string_view kFormatNames =
+    "bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif ico24 ico8 ico4 ico1 jpeg png";
 
 // The name "-" stands for standard input as an INPUT and standard output as an OUTPUT.
 inline constexpr std::string_view kStandardStream = "-";
+// How messages name them.
+inline constexpr const char* kStandardInputName = "(standard input)";
+inline constexpr const char* kStandardOutputName = "(standard output)";
 
 struct OperationStep {
   std::string word;      // "resize=640x480"
@@ -28,6 +32,7 @@ struct CliCommand {
   const SubcommandRow* subcommand = nullptr;  // Run; Help on one subcommand
   std::vector<std::string> files;             // the words that are not settings, in order
   CliSettings settings;                       // the last value given of each setting
+  std::vector<const SettingRow*> given;       // the settings given, in order
   std::vector<OperationStep> operations;      // --op, in order
 };
 
@@ -37,6 +42,9 @@ Result<CliCommand> ParseArguments(const std::vector<std::string>& args);
 // The format index an output name implies: .bmp 2, .gif 10, .jpg/.jpeg 15, .ico 11, .cur 6,
 // .png 16; 0 for any other extension.
 int FormatIndexForName(const std::string& path);
+
+// "bmp24" for 2, the --format name of the format.
+std::string_view FormatName(int formatIndex);
 
 // The extension a file of that format gets in --output-dir: ".bmp", ".jpg", ...
 std::string ExtensionOfFormat(int formatIndex);

@@ -11,6 +11,7 @@
 #include "cli/cli_help.h"
 #include "cli/image_operation.h"
 #include "cli/selection_operation.h"
+#include "cli/word_list.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
@@ -23,8 +24,6 @@ namespace pict::cli {
 namespace {
 
 constexpr const char* kProgram = "pictorine-cli";
-constexpr const char* kStandardInputName = "(standard input)";
-constexpr const char* kStandardOutputName = "(standard output)";
 
 const char* KindName(ImageFileKind kind) {
   switch (kind) {
@@ -165,6 +164,21 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   return 0;
 }
 
+// A setting for another kind of file than the one written would be dropped without a word: it
+// is named once, before any file is converted.
+void WarnOfSettingsForOtherFormats(const CliCommand& command, CliStreams& streams) {
+  const std::string_view format = FormatName(command.settings.formatIndex);
+  std::vector<std::string_view> ignored;
+  for (const SettingRow* row : command.given) {
+    if (!row->formats.empty() && !ListsWord(row->formats, format) &&
+        std::find(ignored.begin(), ignored.end(), row->option) == ignored.end())
+      ignored.push_back(row->option);
+  }
+  if (ignored.empty()) return;
+  SayLine(streams, std::string(kProgram) + ": warning: writing " + std::string(format) +
+                       " ignores " + JoinedNames(ignored));
+}
+
 // Each INPUT into --output-dir, --jobs of them at once. The workers are shared among the
 // jobs, so that N jobs use no more threads than one.
 int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
@@ -174,18 +188,21 @@ int ConvertIntoFolder(const CliCommand& command, CliStreams& streams) {
       static_cast<unsigned>(std::min<size_t>({command.settings.jobs, inputs.size(), limit}));
   Progress progress(streams, command.settings, inputs.size());
   std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
+  std::atomic<bool> failed{false}, misused{false};
   ForEachBlock(jobs, jobs, [&](size_t job) {
     const ScopedThreadWorkerLimit share(limit / jobs + (job < limit % jobs ? 1 : 0));
     for (size_t i = next++; i < inputs.size(); i = next++) {
       const std::string& input = inputs[i];
       const std::string output =
           OutputInFolder(command.settings.outputDir, input, command.settings.formatIndex);
-      if (ConvertOne(command, input, output, streams) != 0) failed = true;
+      const int status = ConvertOne(command, input, output, streams);
+      if (status == 2) misused = true;
+      if (status != 0) failed = true;
       progress.done(EscapedName(input));
     }
   });
-  return failed ? 1 : 0;
+  // An operation that one picture shows to be wrong is still a usage error.
+  return misused ? 2 : failed ? 1 : 0;
 }
 
 class ThreadLimitForCommand {
@@ -272,6 +289,7 @@ int RunInfo(const CliCommand& command, CliStreams& streams) {
 }
 
 int RunConvert(const CliCommand& command, CliStreams& streams) {
+  WarnOfSettingsForOtherFormats(command, streams);
   if (!command.settings.outputDir.empty()) return ConvertIntoFolder(command, streams);
   return ConvertOne(command, command.files[0], command.files[1], streams);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_settings.h"
+#include "cli/word_list.h"
 
 namespace pict::cli {
 namespace {
@@ -12,11 +13,11 @@ namespace {
 constexpr size_t kWidth = 79;
 constexpr size_t kTermColumn = 26;
 
-// The registered subcommands of a setting row, in table order.
+// The subcommands that take a setting, in table order.
 std::vector<std::string_view> SubcommandsOf(const SettingRow& row) {
   std::vector<std::string_view> names;
   for (const SubcommandRow& sub : SubcommandRows())
-    if (Registered(sub) && TakesSetting(row, sub.name)) names.push_back(sub.name);
+    if (TakesSetting(row, sub.name)) names.push_back(sub.name);
   return names;
 }
 
@@ -95,7 +96,6 @@ void WriteOperations(std::ostream& out) {
   out << "Operations (--op OP, applied in order), as the menus group them:\n";
   std::string_view group;
   for (const OperationRow& row : OperationRows()) {
-    if (!Registered(row)) continue;
     if (row.group != group) {
       group = row.group;
       out << "  " << group << ":\n";
@@ -104,21 +104,11 @@ void WriteOperations(std::ostream& out) {
   }
 }
 
-std::string JoinedNames(const std::vector<std::string_view>& names) {
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  return text;
-}
-
 // The settings that `subcommand` takes (all of them when it is empty), under a heading for
 // each set of subcommands that share them.
 void WriteSettings(std::ostream& out, std::string_view subcommand) {
   std::string heading;
   for (const SettingRow& row : SettingRows()) {
-    if (!Registered(row)) continue;
     const auto subs = SubcommandsOf(row);
     if (subs.empty() || (!subcommand.empty() && !TakesSetting(row, subcommand))) continue;
     const std::string next = row.subcommands == "*" ? "Settings of every subcommand:"
@@ -141,8 +131,9 @@ constexpr std::string_view kSaving =
 constexpr std::string_view kEnvironment =
     "PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.";
 constexpr std::string_view kExitStatus =
-    "Exit status: 0 on success; 1 when a file cannot be read or written, with one line that "
-    "names it; 2 for a usage error.";
+    "Exit status: 0 on success; 1 when a file cannot be read, converted or written, with one "
+    "line that names it; 2 for a usage error: a word or argument that is wrong, or a point "
+    "outside the picture.";
 
 // roff escapes: a backslash and a leading dot or quote.
 std::string Roff(std::string_view text) {
@@ -191,7 +182,6 @@ void WriteHelp(std::ostream& out) {
   WriteWrapped(out, kSaving, 0, 0);
   out << "\nSubcommands:\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
-    if (!Registered(sub)) continue;
     WriteSynopsis(out, sub, "  ", "");
     WriteWrapped(out, sub.meaning, 6, 0);
   }
@@ -221,7 +211,6 @@ void WriteSubcommandHelp(std::ostream& out, const SubcommandRow& sub) {
 void WriteManSections(std::ostream& out) {
   out << ".SH SUBCOMMANDS\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
-    if (!Registered(sub)) continue;
     out << ".TP\n";
     ForEachForm(sub, [&](std::string_view form, bool first) {
       if (!first) out << ".TQ\n";
@@ -232,7 +221,7 @@ void WriteManSections(std::ostream& out) {
   out << ".SH SETTINGS\n";
   for (const SettingRow& row : SettingRows()) {
     const auto subs = SubcommandsOf(row);
-    if (!Registered(row) || subs.empty()) continue;
+    if (subs.empty()) continue;
     out << ".TP\n" << Bold(row.option);
     if (!row.value.empty()) out << " " << Italic(row.value);
     out << "\n"
@@ -244,7 +233,6 @@ void WriteManSections(std::ostream& out) {
   out << ".SH OPERATIONS\nGiven with " << Bold("--op") << ", applied in the order given.\n";
   std::string_view group;
   for (const OperationRow& row : OperationRows()) {
-    if (!Registered(row)) continue;
     if (row.group != group) {
       group = row.group;
       out << ".SS " << Roff(group) << "\n";
@@ -263,7 +251,6 @@ void WriteManPage(std::ostream& out) {
   out << ".TH PICTORINE\\-CLI 1\n.SH NAME\npictorine\\-cli \\- convert, describe and rotate "
          "pictures in batches\n.SH SYNOPSIS\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
-    if (!Registered(sub)) continue;
     ForEachForm(sub, [&](std::string_view form, bool) {
       out << Bold("pictorine-cli " + std::string(sub.name)) << " " << Roff(form) << "\n.br\n";
     });
@@ -274,12 +261,10 @@ void WriteManPage(std::ostream& out) {
 
 void WriteBashCompletion(std::ostream& out) {
   std::vector<std::string> subcommands{"--help", "--version"};
-  for (const SubcommandRow& sub : SubcommandRows())
-    if (Registered(sub)) subcommands.emplace_back(sub.name);
+  for (const SubcommandRow& sub : SubcommandRows()) subcommands.emplace_back(sub.name);
   std::vector<std::string> operations;
   for (const OperationRow& row : OperationRows())
-    if (Registered(row))
-      operations.push_back(std::string(row.name) + (row.argument.empty() ? "" : "="));
+    operations.push_back(std::string(row.name) + (row.argument.empty() ? "" : "="));
 
   out << "# bash completion for pictorine-cli; made by pictorine-cli --bash-completion\n"
          "_pictorine_cli() {\n"
@@ -299,7 +284,7 @@ void WriteBashCompletion(std::ostream& out) {
          "      [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace\n"
          "      return ;;\n";
   for (const SettingRow& row : SettingRows()) {
-    if (!Registered(row) || row.value.empty()) continue;
+    if (row.value.empty()) continue;
     out << "    " << row.option << ") ";
     if (!row.choices.empty())
       out << "COMPREPLY=($(compgen -W '" << row.choices << "' -- \"$cur\"))";
@@ -313,11 +298,10 @@ void WriteBashCompletion(std::ostream& out) {
          "  if [[ $cur == -* ]]; then\n"
          "    case $sub in\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
-    if (!Registered(sub)) continue;
     std::vector<std::string> options{"--help"};
     if (sub.takesOperations) options.emplace_back("--op");
     for (const SettingRow& row : SettingRows())
-      if (Registered(row) && TakesSetting(row, sub.name)) options.emplace_back(row.option);
+      if (TakesSetting(row, sub.name)) options.emplace_back(row.option);
     out << "      " << sub.name << ") words='" << Words(options) << "' ;;\n";
   }
   out << "    esac\n"

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "cli/cli_arguments.h"
+#include "cli/number_list.h"
+#include "cli/word_list.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
 
@@ -13,13 +15,6 @@ namespace pict::cli {
 
 Error UsageError(const std::string& message) {
   return MakeError(ErrorCode::InvalidArgument, message);
-}
-
-std::optional<int> ParseWholeNumber(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 std::optional<PixelWord> ParseColour(std::string_view text) {
@@ -61,9 +56,9 @@ Status ParseThreads(std::string_view value, CliSettings& s) {
 }
 
 Status ParseFormat(std::string_view value, CliSettings& s) {
-  auto it = std::find(kFormatNames.begin(), kFormatNames.end(), value);
-  if (it == kFormatNames.end()) return UsageError("unknown format " + QuotedName(value));
-  s.formatIndex = static_cast<int>(it - kFormatNames.begin()) + 1;
+  const auto index = WordIndex(kFormatNames, value);
+  if (!index) return UsageError("unknown format " + QuotedName(value));
+  s.formatIndex = static_cast<int>(*index) + 1;
   return Status::Ok();
 }
 
@@ -89,16 +84,11 @@ Status ParseBackground(std::string_view value, CliSettings& s) {
 }
 
 Status ParseHotspot(std::string_view value, CliSettings& s) {
-  const size_t comma = value.find(',');
-  // A missing or unreadable number becomes -1, which the range refuses.
-  const int x =
-      comma == std::string_view::npos ? -1 : ParseWholeNumber(value.substr(0, comma)).value_or(-1);
-  const int y =
-      comma == std::string_view::npos ? -1 : ParseWholeNumber(value.substr(comma + 1)).value_or(-1);
-  if (x < 0 || x > 255 || y < 0 || y > 255)
+  const auto at = ParseNumbers(value, ',', 2);
+  if (!at || (*at)[0] < 0 || (*at)[0] > 255 || (*at)[1] < 0 || (*at)[1] > 255)
     return UsageError("--hotspot takes X,Y with each from 0 to 255");
-  s.hotspotX = x;
-  s.hotspotY = y;
+  s.hotspotX = (*at)[0];
+  s.hotspotY = (*at)[1];
   return Status::Ok();
 }
 

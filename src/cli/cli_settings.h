@@ -82,8 +82,7 @@ Status ParseBrush(std::string_view value, CliSettings& s);
 Status ParseBrushSize(std::string_view value, CliSettings& s);
 Status ParsePasteMode(std::string_view value, CliSettings& s);
 
-// Helpers for the parse functions of other settings and for operation arguments.
-std::optional<int> ParseWholeNumber(std::string_view text);
+// RRGGBB, for the colour settings.
 std::optional<PixelWord> ParseColour(std::string_view text);
 
 }  // namespace pict::cli

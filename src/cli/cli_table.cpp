@@ -1,13 +1,12 @@
 #include "cli/cli_table.h"
 
-#include <algorithm>
-
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
 #include "cli/compose_commands.h"
 #include "cli/image_operation.h"
 #include "cli/paint_operation.h"
 #include "cli/selection_operation.h"
+#include "cli/word_list.h"
 
 namespace pict::cli {
 namespace {
@@ -37,81 +36,81 @@ constexpr SubcommandRow kSubcommands[] = {
    CheckCompose, RunAnimatedCursor},
 };
 
-constexpr std::string_view kFormatChoices =
-    "bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif ico24 ico8 ico4 ico1 jpeg png";
-
 constexpr SettingRow kSettings[] = {
-  // option, value, default, meaning, subcommands, choices, ordered, parse
+  // option, value, default, meaning, subcommands, choices, formats, ordered, parse
   {"--threads", "N", "one per core",
-   "use at most N threads in all; 1 starts no helper thread", "*", "", false,
+   "use at most N threads in all; 1 starts no helper thread", "*", "", "", false,
    ParseThreads},
-  {"--quiet", "", "", "show no progress on a terminal", "*", "", false,
+  {"--quiet", "", "", "show no progress on a terminal", "*", "", "", false,
    ParseSwitch<&CliSettings::quiet>},
   {"--allow-damaged", "", "",
    "use what can be read of a damaged or incomplete picture, with a warning, instead of "
-   "refusing it", "info convert rotation-series", "", false,
+   "refusing it", "info convert rotation-series", "", "", false,
    ParseSwitch<&CliSettings::allowDamaged>},
   {"--format", "NAME", "from OUTPUT's extension", "the file format to write", "convert",
-   kFormatChoices, false, ParseFormat},
+   kFormatNames, "", false, ParseFormat},
   {"--output-dir", "DIR", "", "write each INPUT's result as DIR/NAME.EXT, NAME being the input's",
-   "convert", "", false, ParseOutputDir},
+   "convert", "", "", false, ParseOutputDir},
   {"--jobs", "N", "1",
    "convert N files at once (no more than the thread limit), sharing the threads among them",
-   "convert", "", false, ParseJobs},
-  {"--quality", "N", "90", "JPEG quality, 0 to 100", "convert", "", false, ParseQuality},
-  {"--sampling", "S", "4:1:1", "JPEG sampling, 4:1:1 or 4:4:4", "convert", "4:1:1 4:4:4", false,
-   ParseSampling},
-  {"--grey", "", "", "JPEG in greyscale", "convert", "", false, ParseSwitch<&CliSettings::grey>},
-  {"--interlace", "", "", "interlaced GIF", "convert", "", false,
+   "convert", "", "", false, ParseJobs},
+  {"--quality", "N", "90", "JPEG quality, 0 to 100", "convert", "", "jpeg", false, ParseQuality},
+  {"--sampling", "S", "4:1:1", "JPEG sampling, 4:1:1 or 4:4:4", "convert", "4:1:1 4:4:4",
+   "jpeg", false, ParseSampling},
+  {"--grey", "", "", "JPEG in greyscale", "convert", "", "jpeg", false,
+   ParseSwitch<&CliSettings::grey>},
+  {"--interlace", "", "", "interlaced GIF", "convert", "", "gif", false,
    ParseSwitch<&CliSettings::interlace>},
-  {"--transparent", "", "", "GIF with the background colour transparent", "convert", "", false,
-   ParseSwitch<&CliSettings::transparent>},
+  {"--transparent", "", "", "GIF with the background colour transparent", "convert", "", "gif",
+   false, ParseSwitch<&CliSettings::transparent>},
   {"--background", "RRGGBB", "FFFFFF",
    "background colour: the GIF fill, the transparent colour of icon and cursor masks, the "
    "right button's colour and what clear and canvas= fill with",
-   "convert", "", true, ParseBackground},
-  {"--hotspot", "X,Y", "0,0", "cursor hot spot, each from 0 to 255", "convert", "", false,
-   ParseHotspot},
+   "convert", "", "", true, ParseBackground},
+  {"--hotspot", "X,Y", "0,0", "cursor hot spot, each from 0 to 255", "convert", "",
+   "cur24 cur8 cur4 cur1", false, ParseHotspot},
   {"--fill", "RRGGBB|top-left", "FFFFFF", "the corners that rotate=ANGLE uncovers", "convert",
-   "top-left", false, ParseFill},
+   "top-left", "", false, ParseFill},
   // Drawing: each applies to the operations after it.
-  {"--foreground", "RRGGBB", "000000", "the drawing colour (palette entry 17)", "convert", "",
+  {"--foreground", "RRGGBB", "000000", "the drawing colour (palette entry 17)", "convert", "", "",
    true, ParseForeground},
   {"--button", "left|right", "left", "the mouse button the drawing operations press", "convert",
-   "left right", true, ParseButton},
+   "left right", "", true, ParseButton},
   {"--line-width", "N", "1", "the line width of the drawing operations, 1 to 5", "convert",
-   "1 2 3 4 5", true, ParseLineWidth},
+   "1 2 3 4 5", "", true, ParseLineWidth},
   {"--fill-style", "none|same|other", "none", "the inside of rectangle= and ellipse=",
-   "convert", "none same other", true, ParseFillStyle},
+   "convert", "none same other", "", true, ParseFillStyle},
   {"--brush", "square|backslash|slash", "square", "the footprint of brush=", "convert",
-   "square backslash slash", true, ParseBrush},
-  {"--brush-size", "N", "1", "the size of brush=: 1, 3, 5, 7 or 9", "convert", "1 3 5 7 9", true,
-   ParseBrushSize},
+   "square backslash slash", "", true, ParseBrush},
+  {"--brush-size", "N", "1", "the size of brush=: 1, 3, 5, 7 or 9", "convert", "1 3 5 7 9", "",
+   true, ParseBrushSize},
   // Selection.
   {"--paste-mode", "opaque|transparent", "opaque",
-   "how the floating selection pastes back", "convert", "opaque transparent", true, ParsePasteMode},
+   "how the floating selection pastes back", "convert", "opaque transparent", "", true,
+   ParsePasteMode},
   {"--step", "DEGREES", "", "the angle between two pictures, a whole number, not 0",
-   "rotation-series", "", false, ParseStep},
+   "rotation-series", "", "", false, ParseStep},
   // Composers.
   {"--delay", "D", "", "the time each frame shows, in hundredths of a second, 1 to 65535",
-   "animated-gif", "", false, ParseDelay},
+   "animated-gif", "", "", false, ParseDelay},
   {"--transparent", "", "", "the first frame's top-left colour is transparent", "animated-gif",
-   "", false, ParseSwitch<&CliSettings::transparent>},
-  {"--interlace", "", "", "interlaced frames", "animated-gif", "", false,
+   "", "", false, ParseSwitch<&CliSettings::transparent>},
+  {"--interlace", "", "", "interlaced frames", "animated-gif", "", "", false,
    ParseSwitch<&CliSettings::interlace>},
   {"--rate", "R", "", "the time each step shows, in sixtieths of a second, not 0",
-   "animated-cursor", "", false, ParseRate},
-  {"--oscillate", "", "", "run the frames forward, then back", "animated-cursor", "", false,
+   "animated-cursor", "", "", false, ParseRate},
+  {"--oscillate", "", "", "run the frames forward, then back", "animated-cursor", "", "", false,
    ParseSwitch<&CliSettings::oscillate>},
 };
 
 constexpr OperationRow kOperations[] = {
   // group, name, argument, meaning, check, run
-  {"Edit", "select", "X,Y,W,H", "lift the rectangle into a floating selection", nullptr, RunSelect},
+  {"Edit", "select", "X,Y,W,H", "lift the rectangle into a floating selection", CheckSelect,
+   RunSelect},
   {"Edit", "move", "DX,DY", "drag the floating selection", CheckMove, RunMove},
   {"Edit", "finish", "", "paste the floating selection back (saving also does)", nullptr,
    RunFinish},
-  {"Edit", "crop", "X,Y,W,H", "select the rectangle, then Crop", nullptr, RunCrop},
+  {"Edit", "crop", "X,Y,W,H", "select the rectangle, then Crop", CheckCrop, RunCrop},
   {"Edit", "paste", "FILE,X,Y", "Paste From FILE, move it to X,Y and finish", CheckPaste,
    RunPaste},
   {"Image", "flip-horizontal", "", "Flip Horizontal", nullptr,
@@ -170,16 +169,6 @@ constexpr OperationRow kOperations[] = {
 };
 // clang-format on
 
-bool ListsWord(std::string_view list, std::string_view word) {
-  size_t start = 0;
-  while (start < list.size()) {
-    const size_t end = std::min(list.find(' ', start), list.size());
-    if (list.substr(start, end - start) == word) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::span<const SubcommandRow> SubcommandRows() {
@@ -194,13 +183,13 @@ std::span<const OperationRow> OperationRows() {
 
 const SubcommandRow* FindSubcommand(std::string_view name) {
   for (const SubcommandRow& row : kSubcommands)
-    if (Registered(row) && row.name == name) return &row;
+    if (row.name == name) return &row;
   return nullptr;
 }
 
 const OperationRow* FindOperation(std::string_view name) {
   for (const OperationRow& row : kOperations)
-    if (Registered(row) && row.name == name) return &row;
+    if (row.name == name) return &row;
   return nullptr;
 }
 
@@ -219,7 +208,7 @@ bool TakesSetting(const SettingRow& row, std::string_view subcommand) {
 
 const SettingRow* FindSetting(std::string_view option, std::string_view subcommand) {
   for (const SettingRow& row : kSettings)
-    if (Registered(row) && row.option == option && TakesSetting(row, subcommand)) return &row;
+    if (row.option == option && TakesSetting(row, subcommand)) return &row;
   return nullptr;
 }
 

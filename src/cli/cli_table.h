@@ -3,9 +3,6 @@
 // its image operations with their argument forms, grouped as the menus group them. The parser,
 // --help, the manual page and the shell completion are all made from these rows, so none of
 // them can leave a word out or describe one that is not there.
-//
-// A row whose function is null belongs to a feature that is not built in: it is neither
-// listed nor accepted. Such a feature joins by putting its function into its row.
 
 #include <cstdint>
 #include <span>
@@ -39,7 +36,7 @@ struct SubcommandRow {
   std::string_view meaning;   // one line
   bool takesOperations;       // --op
   SubcommandCheck check;      // nullptr: any number of words
-  SubcommandRun run;          // nullptr while the feature is not built in
+  SubcommandRun run;
 };
 
 struct SettingRow {
@@ -49,11 +46,14 @@ struct SettingRow {
   std::string_view meaning;      // one line
   std::string_view subcommands;  // the subcommands that take it, space-separated; "*": all
   std::string_view choices;      // the words it takes, space-separated, for the completion
+  // The --format names of the outputs it is for, space-separated; empty: it is for every output.
+  // Given for another, it is ignored with a warning.
+  std::string_view formats;
   // The setting applies to the operations after it on the command line, as a drawing colour
   // does; an operation sees the value given before it, or the default, which must then be a
   // value that `parse` takes.
   bool ordered;
-  SettingParse parse;  // nullptr while the feature is not built in
+  SettingParse parse;
 };
 
 struct OperationRow {
@@ -62,10 +62,9 @@ struct OperationRow {
   std::string_view argument;  // "ANGLE"; empty when it takes none
   std::string_view meaning;   // one line
   OperationCheck check;       // nullptr: any argument
-  OperationRun run;           // nullptr while the feature is not built in
+  OperationRun run;
 };
 
-// Every row, the ones not built in among them; callers skip those (see Registered).
 std::span<const SubcommandRow> SubcommandRows();
 std::span<const SettingRow> SettingRows();
 std::span<const OperationRow> OperationRows();
@@ -73,20 +72,10 @@ std::span<const OperationRow> OperationRows();
 // "rotate=ANGLE", "negative": how the operation is written.
 std::string OperationForm(const OperationRow& row);
 
-inline bool Registered(const SubcommandRow& row) {
-  return row.run != nullptr;
-}
-inline bool Registered(const SettingRow& row) {
-  return row.parse != nullptr;
-}
-inline bool Registered(const OperationRow& row) {
-  return row.run != nullptr;
-}
-
-// The built-in row of that name, or nullptr.
+// The row of that name, or nullptr.
 const SubcommandRow* FindSubcommand(std::string_view name);
 const OperationRow* FindOperation(std::string_view name);
-// The built-in setting `option` that `subcommand` takes, or nullptr.
+// The setting `option` that `subcommand` takes, or nullptr.
 const SettingRow* FindSetting(std::string_view option, std::string_view subcommand);
 bool TakesSetting(const SettingRow& row, std::string_view subcommand);
 

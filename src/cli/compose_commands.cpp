@@ -7,6 +7,7 @@
 #include "app/composition.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
+#include "cli/number_list.h"
 
 namespace pict::cli {
 namespace {

@@ -1,10 +1,10 @@
 #include "cli/image_operation.h"
 
-#include <charconv>
 #include <map>
 #include <string>
 
 #include "cli/cli_table.h"
+#include "cli/number_list.h"
 #include "core/message_text.h"
 #include "imageops/color_adjust/adjustment_slots.h"
 #include "imageops/color_adjust/color_adjustment.h"
@@ -14,20 +14,6 @@
 
 namespace pict::cli {
 namespace {
-
-struct Size {
-  int32_t width = 0;
-  int32_t height = 0;
-};
-
-std::optional<Size> ParseWxH(std::string_view text) {
-  const size_t x = text.find('x');
-  if (x == std::string_view::npos) return std::nullopt;
-  const auto w = ParseWholeNumber(text.substr(0, x));
-  const auto h = ParseWholeNumber(text.substr(x + 1));
-  if (!w || !h || *w < 1 || *h < 1) return std::nullopt;
-  return Size{*w, *h};
-}
 
 const std::map<std::string, int, std::less<>>& AdjustmentSlots() {
   static const std::map<std::string, int, std::less<>> slots = {{"brightness", kBrightnessSlot},
@@ -91,12 +77,12 @@ Status RunRotate(OperationContext& context, std::string_view argument) {
 }
 
 Status CheckSize(std::string_view argument) {
-  if (!ParseWxH(argument)) return UsageError("the size is not WIDTHxHEIGHT, for example 640x480");
+  if (!ParseSize(argument)) return UsageError("the size is not WIDTHxHEIGHT, for example 640x480");
   return Status::Ok();
 }
 
 Status RunResize(OperationContext& context, std::string_view argument) {
-  const auto size = ParseWxH(argument);
+  const auto size = ParseSize(argument);
   if (!size) return CheckSize(argument);
   PICT_TRY(ResizeOperandTo(context.operand(), size->width, size->height));
   FinishPixels(context.operand());

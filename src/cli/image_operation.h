@@ -31,9 +31,13 @@ struct OperationContext {
   uint32_t foregroundGiven = 0;
   uint32_t backgroundGiven = 0;
   std::optional<PixelPoint> hotSpot;  // hotspot=X,Y; it overrides --hotspot when saving
-  // The running operation's refusal is a usage error, found only once the picture's size is
-  // known.
+  // The running operation's refusal is a usage error, found only once the picture is known
+  // (a point outside it, a move with nothing selected).
   bool usageError = false;
+  Status asUsageError(Status refusal) {
+    if (!refusal.ok()) usageError = true;
+    return refusal;
+  }
 
   // What an image operation works on: the floating selection while there is one, else the
   // picture. Asking for it marks the selection changed once the operation is done.

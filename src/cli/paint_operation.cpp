@@ -2,14 +2,13 @@
 #include "document/headless_window.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/image_operation.h"
+#include "cli/number_list.h"
 #include "core/color.h"
 #include "core/pixel_rect.h"
 #include "document/image_document.h"
@@ -37,27 +36,11 @@ constexpr PaintForm kPaintForms[] = {
     {ToolId::HotSpot, 1, 1, "hotspot", "X,Y"},
 };
 
-std::optional<std::vector<int32_t>> ParseNumbers(std::string_view list) {
-  std::vector<int32_t> values;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = std::min(list.find(',', start), list.size());
-    int32_t v = 0;
-    const char* first = list.data() + start;
-    const char* last = list.data() + comma;
-    auto [end, ec] = std::from_chars(first, last, v);
-    if (first == last || ec != std::errc() || end != last) return std::nullopt;
-    values.push_back(v);
-    if (comma == list.size()) return values;
-    start = comma + 1;
-  }
-}
-
 // The points of `argument`, or a usage error that says how the tool's points are written.
 Result<std::vector<PixelPoint>> PointsOf(ToolId tool, std::string_view argument) {
   const PaintForm* form = std::find_if(std::begin(kPaintForms), std::end(kPaintForms),
                                        [&](const PaintForm& f) { return f.tool == tool; });
-  auto numbers = ParseNumbers(argument);
+  auto numbers = ParseNumbers(argument, ',');
   const size_t points = numbers ? numbers->size() / 2 : 0;
   if (!numbers || numbers->size() % 2 != 0 || points < form->minPoints ||
       (form->maxPoints != 0 && points > form->maxPoints))
@@ -124,10 +107,9 @@ Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view arg
   if (tool == ToolId::Curve) pressed = {p[0], p[2], p[3]};
   for (const PixelPoint& at : pressed) {
     if (!(at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height)) {
-      context.usageError = true;
-      return UsageError("presses at " + std::to_string(at.x) + "," + std::to_string(at.y) +
-                        ", outside the " + std::to_string(image.width) + " x " +
-                        std::to_string(image.height) + " picture");
+      return context.asUsageError(UsageError(
+          "presses at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", outside the " +
+          std::to_string(image.width) + " x " + std::to_string(image.height) + " picture"));
     }
   }
   // A colour given since the picker last changed it replaces the picked one.

@@ -1,11 +1,11 @@
 #include "cli/selection_operation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
-#include <vector>
 
+#include "cli/cli_arguments.h"
 #include "cli/image_operation.h"
+#include "cli/number_list.h"
 #include "core/image_limits.h"
 #include "core/message_text.h"
 #include "tools/red_eye_tool.h"
@@ -13,42 +13,29 @@
 namespace pict::cli {
 namespace {
 
-Error Refused(const std::string& text) {
-  return MakeError(ErrorCode::InvalidArgument, text);
-}
-
-// Whole numbers separated by `separator`; nullopt unless there are exactly `count`.
-std::optional<std::vector<int32_t>> Numbers(std::string_view text, char separator, size_t count) {
-  std::vector<int32_t> values;
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (true) {
-    int32_t v = 0;
-    const auto [next, ec] = std::from_chars(p, end, v);
-    if (ec != std::errc() || next == p) return std::nullopt;
-    values.push_back(v);
-    if (next == end) break;
-    if (*next != separator) return std::nullopt;
-    p = next + 1;
-  }
-  if (values.size() != count) return std::nullopt;
-  return values;
-}
-
-// X,Y,W,H as a rectangle with a positive size.
-std::optional<PixelRect> RectangleOf(std::string_view text) {
-  const auto v = Numbers(text, ',', 4);
-  if (!v || (*v)[2] <= 0 || (*v)[3] <= 0) return std::nullopt;
-  const int64_t right = int64_t{(*v)[0]} + (*v)[2], bottom = int64_t{(*v)[1]} + (*v)[3];
-  if (right > INT32_MAX || bottom > INT32_MAX) return std::nullopt;
-  return PixelRect{(*v)[0], (*v)[1], static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
-}
-
 std::string SizeText(const Bitmap32& b) {
   return std::to_string(b.width) + " x " + std::to_string(b.height);
 }
 
+// X,Y,W,H as a word, before the picture is known.
+Status CheckRectangle(const char* word, std::string_view argument) {
+  if (ParseRectangle(argument)) return Status::Ok();
+  return UsageError(std::string(word) + " takes X,Y,WIDTH,HEIGHT, for example " + word +
+                    "=10,10,40,20");
+}
+
 }  // namespace
+
+std::optional<PasteRequest> ParsePasteRequest(std::string_view argument) {
+  // The file's name may hold commas itself: X and Y are the last two numbers.
+  const size_t second = argument.rfind(',');
+  if (second == std::string_view::npos || second == 0) return std::nullopt;
+  const size_t first = argument.rfind(',', second - 1);
+  if (first == std::string_view::npos || first == 0) return std::nullopt;
+  const auto at = ParseNumbers(argument.substr(first + 1), ',', 2);
+  if (!at) return std::nullopt;
+  return PasteRequest{argument.substr(0, first), {(*at)[0], (*at)[1]}};
+}
 
 Operand& BatchSelection::operand() {
   if (!selection_.active) return image_.operand;
@@ -74,11 +61,11 @@ void BatchSelection::finish() {
 
 Status BatchSelection::select(std::string_view rectangle, const char* word) {
   finish();
-  const auto r = RectangleOf(rectangle);
+  const auto r = ParseRectangle(rectangle);
   const Bitmap32& image = image_.pixels;
   if (!r || r->left < 0 || r->top < 0 || r->right > image.width || r->bottom > image.height)
-    return Refused(std::string(word) + " takes X,Y,WIDTH,HEIGHT inside the " + SizeText(image) +
-                   " picture");
+    return UsageError(std::string(word) + " takes X,Y,WIDTH,HEIGHT inside the " + SizeText(image) +
+                      " picture");
   FloatingSelection next;
   next.pixels = Bitmap32(r->width(), r->height());
   for (int32_t y = 0; y < r->height(); ++y)
@@ -92,9 +79,9 @@ Status BatchSelection::select(std::string_view rectangle, const char* word) {
 }
 
 Status BatchSelection::move(std::string_view offset) {
-  const auto d = Numbers(offset, ',', 2);
+  const auto d = ParseNumbers(offset, ',', 2);
   if (!d) return CheckMove(offset);
-  if (!selection_.active) return Refused("move needs a selection: give select=X,Y,W,H first");
+  if (!selection_.active) return UsageError("move needs a selection: give select=X,Y,W,H first");
   // As a drag does, the selection keeps at least one pixel over the picture.
   const int64_t x = std::clamp<int64_t>(int64_t{selection_.x} + (*d)[0], 1 - selection_.width(),
                                         image_.pixels.width - 1);
@@ -114,12 +101,12 @@ Status BatchSelection::crop(std::string_view rectangle) {
 }
 
 Status BatchSelection::canvas(std::string_view size) {
-  const auto s = Numbers(size, 'x', 2);
-  if (!s || (*s)[0] <= 0 || (*s)[1] <= 0) return CheckCanvas(size);
-  PICT_TRY(CheckImageSize((*s)[0], (*s)[1]));
+  const auto s = ParseSize(size);
+  if (!s) return CheckCanvas(size);
+  PICT_TRY(CheckImageSize(s->width, s->height));
   finish();
   const Bitmap32& old = image_.pixels;
-  Bitmap32 next((*s)[0], (*s)[1], look_.background);
+  Bitmap32 next(s->width, s->height, look_.background);
   const int32_t keptWidth = std::min(next.width, old.width);
   for (int32_t y = 0; y < std::min(next.height, old.height); ++y)
     std::memcpy(next.row(y).data(), old.row(y).data(), static_cast<size_t>(keptWidth) * 4);
@@ -129,20 +116,20 @@ Status BatchSelection::canvas(std::string_view size) {
 }
 
 Status BatchSelection::paste(std::string_view request) {
-  const size_t second = request.rfind(',');
-  const size_t first = second == std::string::npos ? second : request.rfind(',', second - 1);
-  const auto at =
-      first == std::string::npos ? std::nullopt : Numbers(request.substr(first + 1), ',', 2);
-  if (!at || first == 0) return CheckPaste(request);
-  const std::string file(request.substr(0, first));
+  const auto parsed = ParsePasteRequest(request);
+  if (!parsed) return CheckPaste(request);
+  const std::string file(parsed->file);
   auto picture = load_(file);
-  if (!picture) return Refused(QuotedName(file) + ": " + picture.error().message);
+  if (!picture) {
+    const std::string shown = file == kStandardStream ? kStandardInputName : QuotedName(file);
+    return MakeError(picture.error().code, shown + ": " + picture.error().message);
+  }
   finish();
   FloatingSelection pasted;
   pasted.pixels = std::move(picture).value();
   pasted.originX = kNotLifted;
-  pasted.x = (*at)[0];
-  pasted.y = (*at)[1];
+  pasted.x = parsed->at.x;
+  pasted.y = parsed->at.y;
   pasted.active = true;
   selection_ = std::move(pasted);
   finish();
@@ -158,7 +145,7 @@ Status BatchSelection::clear() {
 
 Status BatchSelection::redEye(std::string_view rectangle) {
   finish();
-  const auto r = RectangleOf(rectangle);
+  const auto r = ParseRectangle(rectangle);
   if (!r) return CheckRedEye(rectangle);
   Bitmap32& image = image_.pixels;
   const PixelRect area = r->intersected({0, 0, image.width, image.height});
@@ -170,17 +157,22 @@ Status BatchSelection::redEye(std::string_view rectangle) {
   return Status::Ok();
 }
 
+Status CheckSelect(std::string_view argument) {
+  return CheckRectangle("select", argument);
+}
+
 Status RunSelect(OperationContext& context, std::string_view argument) {
-  return context.selection.select(argument, "select");
+  return context.asUsageError(context.selection.select(argument, "select"));
 }
 
 Status CheckMove(std::string_view argument) {
-  if (!Numbers(argument, ',', 2)) return Refused("move takes DX,DY, for example move=10,-5");
+  if (!ParseNumbers(argument, ',', 2))
+    return UsageError("move takes DX,DY, for example move=10,-5");
   return Status::Ok();
 }
 
 Status RunMove(OperationContext& context, std::string_view argument) {
-  return context.selection.move(argument);
+  return context.asUsageError(context.selection.move(argument));
 }
 
 Status RunFinish(OperationContext& context, std::string_view) {
@@ -188,14 +180,17 @@ Status RunFinish(OperationContext& context, std::string_view) {
   return Status::Ok();
 }
 
+Status CheckCrop(std::string_view argument) {
+  return CheckRectangle("crop", argument);
+}
+
 Status RunCrop(OperationContext& context, std::string_view argument) {
-  return context.selection.crop(argument);
+  return context.asUsageError(context.selection.crop(argument));
 }
 
 Status CheckCanvas(std::string_view argument) {
-  const auto s = Numbers(argument, 'x', 2);
-  if (!s || (*s)[0] <= 0 || (*s)[1] <= 0)
-    return Refused("canvas takes WIDTHxHEIGHT, for example canvas=640x480");
+  if (!ParseSize(argument))
+    return UsageError("canvas takes WIDTHxHEIGHT, for example canvas=640x480");
   return Status::Ok();
 }
 
@@ -208,12 +203,8 @@ Status RunClear(OperationContext& context, std::string_view) {
 }
 
 Status CheckPaste(std::string_view argument) {
-  const size_t second = argument.rfind(',');
-  const size_t first = second == std::string_view::npos || second == 0
-                           ? std::string_view::npos
-                           : argument.rfind(',', second - 1);
-  if (first == std::string_view::npos || first == 0 || !Numbers(argument.substr(first + 1), ',', 2))
-    return Refused("paste takes FILE,X,Y, for example paste=logo.png,10,10");
+  if (!ParsePasteRequest(argument))
+    return UsageError("paste takes FILE,X,Y, for example paste=logo.png,10,10");
   return Status::Ok();
 }
 
@@ -222,9 +213,7 @@ Status RunPaste(OperationContext& context, std::string_view argument) {
 }
 
 Status CheckRedEye(std::string_view argument) {
-  if (!RectangleOf(argument))
-    return Refused("redeye takes X,Y,WIDTH,HEIGHT, for example redeye=10,10,40,20");
-  return Status::Ok();
+  return CheckRectangle("redeye", argument);
 }
 
 Status RunRedEye(OperationContext& context, std::string_view argument) {

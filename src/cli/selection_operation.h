@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/pixel_rect.h"
 #include "core/result.h"
 #include "core/standalone_operand.h"
 #include "document/floating_selection.h"
@@ -17,6 +18,13 @@
 namespace pict::cli {
 
 struct OperationContext;
+
+// paste=FILE,X,Y: the file to paste and where its top-left corner goes.
+struct PasteRequest {
+  std::string_view file;
+  PixelPoint at;
+};
+std::optional<PasteRequest> ParsePasteRequest(std::string_view argument);
 
 class BatchSelection {
  public:
@@ -52,10 +60,12 @@ class BatchSelection {
 };
 
 // The selection's operations, for their rows of the table.
+Status CheckSelect(std::string_view argument);
 Status RunSelect(OperationContext& context, std::string_view argument);
 Status CheckMove(std::string_view argument);
 Status RunMove(OperationContext& context, std::string_view argument);
 Status RunFinish(OperationContext& context, std::string_view argument);
+Status CheckCrop(std::string_view argument);
 Status RunCrop(OperationContext& context, std::string_view argument);
 Status CheckCanvas(std::string_view argument);
 Status RunCanvas(OperationContext& context, std::string_view argument);

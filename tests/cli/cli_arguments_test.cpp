@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_arguments.h"
+#include "cli/word_list.h"
 
 namespace pict::cli {
 namespace {
@@ -26,14 +27,16 @@ TEST(CliArguments, ConvertTakesItsFormatFromTheOutputName) {
   EXPECT_EQ(ExtensionOfFormat(13), ".ico");
   EXPECT_EQ(ExtensionOfFormat(15), ".jpg");
   EXPECT_EQ(ExtensionOfFormat(3), ".bmp");
-  // --help and the completion offer the format choices of the table: they must be every name
-  // --format takes, in order, so that none (png among them) is accepted without being offered.
-  std::string names;
-  for (const std::string& name : kFormatNames) {
-    if (!names.empty()) names += ' ';
-    names += name;
+  // --help and the completion offer the choices of the table: each must be taken, as the
+  // format at its place in the save dialog's order.
+  const std::string_view choices = FindSetting("--format", "convert")->choices;
+  for (int index = 1; index <= 16; ++index) {
+    const std::string name(WordAt(choices, static_cast<size_t>(index - 1)));
+    auto r = Parse({"convert", "in.bmp", "out", "--format", name});
+    ASSERT_TRUE(r.ok()) << name;
+    EXPECT_EQ(r->settings.formatIndex, index) << name;
   }
-  EXPECT_EQ(FindSetting("--format", "convert")->choices, names);
+  EXPECT_EQ(WordAt(choices, 16), "");
 }
 
 TEST(CliArguments, ConvertSettingsAndOperations) {
@@ -70,6 +73,10 @@ TEST(CliArguments, ManyFilesAndStreams) {
   EXPECT_EQ(r->settings.outputDir, "out");
   EXPECT_TRUE(Parse({"convert", "-", "-", "--format", "bmp24"}).ok());
   EXPECT_TRUE(Parse({"info", "a.bmp", "-", "--", "-odd.bmp"}).ok());
+  EXPECT_TRUE(Parse({"convert", "a.bmp", "-", "--format", "png", "--op", "paste=-,0,0"}).ok());
+  EXPECT_TRUE(Parse({"convert", "a.bmp", "--output-dir", "d", "--format", "png", "--op",
+                     "paste=-,0,0", "--op", "paste=a-,0,0"})
+                  .ok());
   EXPECT_EQ(Parse({"info", "--", "--help"})->files, (std::vector<std::string>{"--help"}));
   EXPECT_EQ(Parse({"convert", "a", "b", "--help"})->kind, CliCommand::Kind::Help);
 }
@@ -86,6 +93,13 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
       {{"help", "frobnicate"}, "unknown subcommand \"frobnicate\""},
       {{"info"}, "info needs a FILE"},
       {{"info", "-", "-"}, "standard input (-) can be read only once"},
+      {{"convert", "-", "b.bmp", "--op", "paste=-,0,0"},
+       "standard input (-) can be read only once"},
+      {{"convert", "a.bmp", "b.bmp", "--op", "paste=-,0,0", "--op", "paste=-,1,1"},
+       "standard input (-) can be read only once"},
+      // Each INPUT would paste it again.
+      {{"convert", "a.bmp", "c.bmp", "--output-dir", "d", "--format", "png", "--op", "paste=-,0,0"},
+       "standard input (-) can be read only once"},
       {{"info", "a.bmp", "--quality", "9"}, "info does not take --quality"},
       {{"rotation-series", "a.bmp", "s.bmp", "--step", "9", "--op", "negative"},
        "rotation-series does not take --op"},

@@ -137,6 +137,17 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
        "7 x 5 x 24 BPP BMP\n7 x 5 x 24 BPP BMP\n",
        "pictorine-cli: bad.bmp: " + notAPicture +
            "\npictorine-cli: missing.bmp: No such file or directory\n"},
+      // paste=- reads standard input: the same picture, pasted over itself.
+      {{"convert", "a.bmp", "-", "--format", "bmp24", "--op", "paste=-,0,0"},
+       picture,
+       0,
+       picture,
+       ""},
+      {{"convert", "a.bmp", "out.bmp", "--op", "paste=-,0,0"},
+       "GIF89a",
+       1,
+       "",
+       "pictorine-cli: a.bmp: (standard input): The GIF file is truncated\n"},
       // Usage errors: one line naming the word, found before any file is opened.
       {{"convert", "missing.bmp", "out.bmp", "--op", "bogus"},
        "",
@@ -275,9 +286,10 @@ TEST_F(CliCases, ProgressCountsTheFilesOnATerminal) {
     EXPECT_EQ(RunCli(args, streams), 1);
   }
   const std::string bad = EscapedName((dir / "bad.bmp").string());
-  EXPECT_EQ(err.str(), "[1/3] " + EscapedName((dir / "a.bmp").string()) + "\npictorine-cli: " +
-                           bad + ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n[2/3] " + bad +
-                           "\n[3/3] " + EscapedName((dir / "c.bmp").string()) + "\n");
+  EXPECT_EQ(err.str(), "[1/3] " + EscapedName((dir / "a.bmp").string()) +
+                           "\npictorine-cli: " + bad +
+                           ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n[2/3] " +
+                           bad + "\n[3/3] " + EscapedName((dir / "c.bmp").string()) + "\n");
   err.str("");
   {
     CliStreams streams(out, err);
@@ -286,8 +298,8 @@ TEST_F(CliCases, ProgressCountsTheFilesOnATerminal) {
     quiet.push_back("--quiet");
     EXPECT_EQ(RunCli(quiet, streams), 1);
   }
-  EXPECT_EQ(err.str(),
-            "pictorine-cli: " + bad + ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n");
+  EXPECT_EQ(err.str(), "pictorine-cli: " + bad +
+                           ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n");
   err.str("");
   {
     CliStreams streams(out, err);

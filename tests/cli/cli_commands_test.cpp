@@ -142,6 +142,47 @@ TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
   EXPECT_GT(Read(Path("r.bmp")).pixels.width, 14);
 }
 
+// A setting that the output's format does not use is named on one line, once a run; the file
+// and the exit status stay those of the run without it.
+TEST_F(CliTest, SettingsForAnotherFormatAreNamedOnce) {
+  struct Case {
+    const char* format;
+    std::vector<std::string> used, ignored;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"bmp24",
+       {},
+       {"--quality", "50", "--grey", "--quality", "60"},
+       "bmp24 ignores --quality and --grey"},
+      {"gif",
+       {"--interlace"},
+       {"--sampling", "4:4:4", "--hotspot", "1,1"},
+       "gif ignores --sampling and --hotspot"},
+      {"cur8", {"--hotspot", "2,3"}, {"--transparent"}, "cur8 ignores --transparent"},
+      {"jpeg", {"--quality", "50", "--grey", "--sampling", "4:4:4"}, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    std::vector<std::string> args = {"convert", input, Path("plain"), "--format", c.format};
+    args.insert(args.end(), c.used.begin(), c.used.end());
+    ASSERT_EQ(Run(args), 0) << err.str();
+    args[2] = Path("warned");
+    args.insert(args.end(), c.ignored.begin(), c.ignored.end());
+    EXPECT_EQ(Run(args), 0);
+    EXPECT_EQ(err.str(),
+              c.warning.empty() ? "" : "pictorine-cli: warning: writing " + c.warning + "\n");
+    EXPECT_EQ(ReadWholeFile(Path("warned")).value(), ReadWholeFile(Path("plain")).value());
+  }
+  fs::create_directories(dir / "many");
+  const std::string second = Path("second.bmp");
+  fs::copy_file(input, second);
+  EXPECT_EQ(Run({"convert", input, second, "--output-dir", Path("many"), "--format", "png",
+                 "--jobs", "2", "--quality", "5"}),
+            0);
+  EXPECT_EQ(err.str(), "pictorine-cli: warning: writing png ignores --quality\n");
+}
+
 TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
   const std::string output = Path("keep.bmp");
   { std::ofstream(output) << "precious"; }

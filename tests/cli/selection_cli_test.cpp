@@ -152,45 +152,88 @@ TEST_F(SelectionCliTest, RedEyeCorrectsTheRectangle) {
   EXPECT_EQ(out.at(3, 1), 0xFF0000u);
 }
 
-TEST_F(SelectionCliTest, RefusalsNameTheProblem) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  };
+// A wrong word is a usage error (2), even when only the picture shows it: a rectangle or a
+// press outside it, a move with nothing selected. A file that cannot be read or a result that
+// cannot be made fails the file (1). Either way nothing is written.
+TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
   const std::string in = Path("in.bmp");
   const std::string missing = Path("none.bmp");
+  auto usage = [](const std::string& word, const std::string& why) {
+    return "pictorine-cli: operation \"" + word + "\": " + why + "\nTry 'pictorine-cli --help'.\n";
+  };
+  auto failure = [&](const std::string& why) { return "pictorine-cli: " + in + ": " + why + "\n"; };
   // Built piece by piece: GCC 12 warns (-Wrestrict) about "\"" + a temporary in Release.
   std::string missingReason = "\"";
   missingReason += missing;
   missingReason += "\": No such file or directory";
-  // What depends on the picture or another file fails this file.
-  const Case failures[] = {
-      {{"--op", "select=4,0,3,1"}, "select takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
-      {{"--op", "crop=0,0,0,1"}, "crop takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture"},
-      {{"--op", "move=1,1"}, "move needs a selection: give select=X,Y,W,H first"},
-      {{"--op", "paste=" + missing + ",0,0"}, missingReason},
+  const std::string tooLarge =
+      "The picture size 100,000 x 100,000 is larger than Pictorine can hold (65,535 pixels per "
+      "side and 67,108,864 pixels in all)";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
   };
-  for (const Case& c : failures) {
-    EXPECT_EQ(Convert(c.args), 1) << c.args.back();
-    EXPECT_EQ(err.str(), "pictorine-cli: " + in + ": " + c.message + "\n");
-  }
-  // A malformed word is a usage error, found before any file is read.
-  const Case usage[] = {
-      {{"--op", "move=1"}, "operation \"move=1\": move takes DX,DY, for example move=10,-5"},
+  const Case cases[] = {
+      {{"--op", "select=4,0,3,1"},
+       2,
+       usage("select=4,0,3,1", "select takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture")},
+      {{"--op", "select=1,2"},
+       2,
+       usage("select=1,2", "select takes X,Y,WIDTH,HEIGHT, for example select=10,10,40,20")},
+      {{"--op", "crop=0,0,7,1"},
+       2,
+       usage("crop=0,0,7,1", "crop takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture")},
+      {{"--op", "crop=0,0,0,1"},
+       2,
+       usage("crop=0,0,0,1", "crop takes X,Y,WIDTH,HEIGHT, for example crop=10,10,40,20")},
+      {{"--op", "move=1,1"},
+       2,
+       usage("move=1,1", "move needs a selection: give select=X,Y,W,H first")},
+      {{"--op", "select=0,0,1,1", "--op", "finish", "--op", "move=1,1"},
+       2,
+       usage("move=1,1", "move needs a selection: give select=X,Y,W,H first")},
+      {{"--op", "move=1"}, 2, usage("move=1", "move takes DX,DY, for example move=10,-5")},
+      {{"--op", "line=6,0,0,0"},
+       2,
+       usage("line=6,0,0,0", "presses at 6,0, outside the 6 x 4 picture")},
+      {{"--op", "fill=x,1"}, 2, usage("fill=x,1", "fill takes X,Y")},
       {{"--op", "canvas=-3x2"},
-       "operation \"canvas=-3x2\": canvas takes WIDTHxHEIGHT, for example canvas=640x480"},
+       2,
+       usage("canvas=-3x2", "canvas takes WIDTHxHEIGHT, for example canvas=640x480")},
+      {{"--op", "resize=3"},
+       2,
+       usage("resize=3", "the size is not WIDTHxHEIGHT, for example 640x480")},
       {{"--op", "redeye=1,1"},
-       "operation \"redeye=1,1\": redeye takes X,Y,WIDTH,HEIGHT, for example "
-       "redeye=10,10,40,20"},
+       2,
+       usage("redeye=1,1", "redeye takes X,Y,WIDTH,HEIGHT, for example redeye=10,10,40,20")},
       {{"--op", "paste=logo.png"},
-       "operation \"paste=logo.png\": paste takes FILE,X,Y, for example paste=logo.png,10,10"},
-      {{"--paste-mode", "halfway"}, "--paste-mode takes opaque or transparent"},
+       2,
+       usage("paste=logo.png", "paste takes FILE,X,Y, for example paste=logo.png,10,10")},
+      {{"--paste-mode", "halfway"},
+       2,
+       "pictorine-cli: --paste-mode takes opaque or transparent\nTry 'pictorine-cli --help'.\n"},
+      {{"--op", "paste=" + missing + ",0,0"}, 1, failure(missingReason)},
+      {{"--op", "canvas=100000x100000"}, 1, failure(tooLarge)},
+      {{"--op", "resize=100000x100000"}, 1, failure(tooLarge)},
   };
-  for (const Case& c : usage) {
-    EXPECT_EQ(Convert(c.args), 2) << c.args.back();
-    EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\nTry 'pictorine-cli --help'.\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(Convert(c.args), c.code);
+    EXPECT_EQ(err.str(), c.err);
     EXPECT_FALSE(fs::exists(Path("out.bmp")));
   }
+  // Many files: the file that shows the word wrong makes the whole run a usage error; the
+  // others are still written.
+  std::ostringstream out;
+  err.str("");
+  fs::create_directories(dir / "out");
+  EXPECT_EQ(RunCli({"convert", in, Path("mark.bmp"), "--output-dir", Path("out"), "--format",
+                    "bmp24", "--op", "line=3,3,3,3"},
+                   out, err),
+            2);
+  EXPECT_EQ(err.str(), usage("line=3,3,3,3", "presses at 3,3, outside the 2 x 1 picture"));
+  EXPECT_TRUE(fs::exists(Path("out/in.bmp")));
 }
 
 }  // namespace
