@@ -31,14 +31,6 @@ Error AsClipboardError(Error error) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeClipboardDib(const Bitmap32& picture) {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(kInfoHeaderSize + picture.byteSize());
-  ByteWriter out(bytes);
-  WriteBlock(out, picture);
-  return bytes;
-}
-
 std::vector<uint8_t> EncodeClipboardBmp(const Bitmap32& picture) {
   std::vector<uint8_t> bytes;
   bytes.reserve(kFileHeaderSize + kInfoHeaderSize + picture.byteSize());
