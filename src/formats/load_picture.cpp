@@ -7,6 +7,7 @@
 #include "formats/ico/icon_directory.h"
 #include "formats/ico/icon_file_reader.h"
 #include "formats/jpeg/jpeg_reader.h"
+#include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
 
 namespace pict {
@@ -26,7 +27,7 @@ std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, {'B', 'M'})) return ImageFileKind::Bmp;
   if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return ImageFileKind::Gif;
   if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return ImageFileKind::Jpeg;
-  if (StartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return ImageFileKind::Png;
+  if (StartsWithPngSignature(bytes)) return ImageFileKind::Png;
   const Result<IconDirectory> icon = ParseIconDirectory(bytes);
   if (icon.ok()) {
     return icon->type == IconFileType::Cursor ? ImageFileKind::Cursor : ImageFileKind::Icon;

@@ -1,60 +1,28 @@
 #include "formats/ico/icon_file_reader.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
 #include "formats/dib/bmp_layout.h"
 #include "formats/dib/bmp_pixels.h"
 #include "formats/ico/icon_reader.h"
+#include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
 
 namespace pict {
 namespace {
-
-constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr size_t kPngHeaderEnd = 26;  // signature, IHDR length and type, then its first 10 bytes
 
 struct ImageShape {
   uint64_t pixels = 0;
   uint32_t bitCount = 0;
 };
 
-bool IsPng(std::span<const uint8_t> image) {
-  return image.size() >= kPngSignature.size() &&
-         std::equal(kPngSignature.begin(), kPngSignature.end(), image.begin());
-}
-
-uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
-  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
-}
-
 std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
-  if (image.size() < kPngHeaderEnd) return std::nullopt;
-  uint32_t channels = 0;
-  switch (image[25]) {  // the colour type
-    case 0:
-      channels = 1;
-      break;
-    case 2:
-      channels = 3;
-      break;
-    case 3:
-      channels = 1;
-      break;
-    case 4:
-      channels = 2;
-      break;
-    case 6:
-      channels = 4;
-      break;
-    default:
-      return std::nullopt;
-  }
-  return ImageShape{uint64_t{BigEndian32(image, 16)} * BigEndian32(image, 20),
-                    uint32_t{image[24]} * channels};
+  const std::optional<PngHeaderFields> header = ReadPngHeaderFields(image);
+  if (!header) return std::nullopt;
+  const uint32_t channels = PngChannelsOf(header->colourType);
+  if (channels == 0) return std::nullopt;
+  return ImageShape{uint64_t{header->width} * header->height, header->bitDepth * channels};
 }
 
 std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
@@ -75,7 +43,8 @@ ImageShape EntryShape(const IconDirectoryEntry& entry) {
 ImageShape ShapeOf(std::span<const uint8_t> file, const IconDirectory& directory,
                    const IconDirectoryEntry& entry) {
   const std::span<const uint8_t> image = IconImageBytes(file, entry);
-  const std::optional<ImageShape> shape = IsPng(image) ? PngShape(image) : DibShape(image);
+  const std::optional<ImageShape> shape =
+      StartsWithPngSignature(image) ? PngShape(image) : DibShape(image);
   if (shape) return *shape;
   ImageShape fallback = EntryShape(entry);
   if (directory.type == IconFileType::Cursor) fallback.bitCount = 0;  // the field is the hot spot
@@ -157,7 +126,7 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord backg
   }
 
   const std::span<const uint8_t> image = IconImageBytes(file, entry);
-  if (IsPng(image)) {
+  if (StartsWithPngSignature(image)) {
     Result<DecodedPng> png = DecodePng(image, background);
     PICT_TRY(png);
     opened.pixels = std::move(png->pixels);
