@@ -12,6 +12,10 @@
 namespace pict {
 namespace {
 
+// An icon's image holds a BMP file's picture without the file header, and its faults are worded
+// as that picture's; but colour rows or a mask that end early have been cut from the icon file.
+constexpr DibWording kIconImageWording{kBmpFileWording.subject, "The icon file is truncated."};
+
 struct ImageShape {
   uint64_t pixels = 0;
   uint32_t bitCount = 0;
@@ -26,7 +30,7 @@ std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
 }
 
 std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
-  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
   if (!layout.ok()) return std::nullopt;
   // The height counts the colour image and the mask below it.
   return ImageShape{
@@ -113,14 +117,13 @@ size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& dire
   return best;
 }
 
-Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord background) {
-  Result<IconDirectory> directory = ParseIconDirectory(file);
-  PICT_TRY(directory);
-  const size_t index = LargestIconImage(file, *directory);
-  const IconDirectoryEntry& entry = directory->entries[index];
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory,
+                                  PixelWord background) {
+  const size_t index = LargestIconImage(file, directory);
+  const IconDirectoryEntry& entry = directory.entries[index];
   OpenedIcon opened;
-  opened.type = directory->type;
-  if (directory->type == IconFileType::Cursor) {
+  opened.type = directory.type;
+  if (directory.type == IconFileType::Cursor) {
     opened.hotspotX = entry.planes;
     opened.hotspotY = entry.bitCount;
   }
@@ -133,7 +136,7 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord backg
     opened.bitCount = png->bitsPerPixel;
     return opened;
   }
-  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
   PICT_TRY(layout);
   if (LacksMask(*layout, entry))
     return MakeError(ErrorCode::Malformed, "The icon's image has no mask.");
@@ -142,14 +145,12 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord backg
   colourLayout.height = layout->height / 2;  // the colour image above the mask
   if (HasAlpha(image, colourLayout)) {
     // The mask is not needed, and some writers leave it out.
-    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout);
+    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, kIconImageWording);
     PICT_TRY(colour);
     opened.pixels = ComposeByAlpha(image, colourLayout, *colour, background);
     return opened;
   }
-  Result<IconPicture> icon = DecodeIconImage(file, index);
-  if (!icon.ok() && icon.error().code == ErrorCode::Truncated)
-    return MakeError(ErrorCode::Truncated, "The icon file is truncated.");
+  Result<IconPicture> icon = DecodeIconColourAndMask(image, *layout, kIconImageWording);
   PICT_TRY(icon);
   // A masked pixel shows the background whatever its colour: the desktop would invert the
   // screen where the colour is not black, which a picture cannot hold.
