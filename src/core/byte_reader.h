@@ -1,6 +1,7 @@
 #pragma once
-// Little-endian reading from a span. A read past the end sets a failure flag that sticks and
-// returns zeros, so a parser can read a whole structure and check once.
+// Reading numbers from a span, little-endian unless the name says big-endian. A read past the
+// end sets a failure flag that sticks and returns zeros, so a parser can read a whole structure
+// and check once.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +25,20 @@ class ByteReader {
   }
   uint32_t u32() {
     if (!need(4)) return 0;
-    uint32_t v = static_cast<uint32_t>(data_[pos_]) | (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
+    uint32_t v = static_cast<uint32_t>(data_[pos_]) |
+                 (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
                  (static_cast<uint32_t>(data_[pos_ + 2]) << 16) |
                  (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
+    pos_ += 4;
+    return v;
+  }
+  // Big-endian, as PNG stores its numbers.
+  uint32_t u32be() {
+    if (!need(4)) return 0;
+    uint32_t v = (static_cast<uint32_t>(data_[pos_]) << 24) |
+                 (static_cast<uint32_t>(data_[pos_ + 1]) << 16) |
+                 (static_cast<uint32_t>(data_[pos_ + 2]) << 8) |
+                 static_cast<uint32_t>(data_[pos_ + 3]);
     pos_ += 4;
     return v;
   }

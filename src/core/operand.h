@@ -2,9 +2,9 @@
 // The target of every image operation: the floating selection when one is active, else the
 // whole image. Operations read and write `pixels`, or hand back a new buffer of the new size in
 // its place. The sizes and the header are read from the pixels themselves, so they cannot
-// disagree with them: after an operation that changed the size, `newWidth` and `newHeight`
-// are the result's. The document fills the record before a command and finishes it afterwards;
-// the operations themselves never touch the document.
+// disagree with them: after an operation that changed the size, they are the result's. The
+// document fills the record before a command and finishes it afterwards; the operations
+// themselves never touch the document.
 
 #include <cstdint>
 
@@ -23,8 +23,6 @@ struct Operand {
 
   int32_t width() const { return pixels->width; }
   int32_t height() const { return pixels->height; }
-  int32_t newWidth() const { return pixels->width; }
-  int32_t newHeight() const { return pixels->height; }
   // The header that describes `pixels`.
   BitmapInfoHeader info() const { return MakeHeader32(pixels->width, pixels->height); }
 

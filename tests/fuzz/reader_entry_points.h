@@ -50,7 +50,7 @@ inline void RunBmp(std::span<const uint8_t> bytes) {
 
 // The bytes as a packed DIB, and each image of an icon directory as one.
 inline void RunDib(std::span<const uint8_t> bytes) {
-  const auto result = DecodeDib(bytes);
+  const auto result = DecodeDib(bytes, kBmpFileWording);
   CheckResult(result);
   if (result.ok()) CheckPicture(result->pixels);
 }
@@ -76,7 +76,7 @@ inline void RunIconDirectory(std::span<const uint8_t> bytes) {
     RunDib(image);
   }
   for (size_t i = 0; i < directory->entries.size(); ++i) {
-    const auto icon = DecodeIconImage(bytes, i);
+    const auto icon = DecodeIconImage(bytes, directory.value(), i);
     CheckResult(icon);
     if (!icon.ok()) continue;
     CheckPicture(icon->colour);

@@ -13,7 +13,9 @@ namespace pict {
 using BmpPicture = DibPicture;
 
 // Decodes a whole BMP file. Palette indices beyond the file's colour table show black; the
-// alpha byte of every output pixel is 0 whatever the file stores there.
-Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes);
+// alpha byte of every output pixel is 0 whatever the file stores there. Refusals of the picture
+// after the file header are worded by `wording`.
+Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes,
+                             const DibWording& wording = kBmpFileWording);
 
 }  // namespace pict

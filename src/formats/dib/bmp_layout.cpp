@@ -24,12 +24,13 @@ constexpr uint32_t kV5HeaderSize = 124;
 constexpr uint32_t kOs2MinHeaderSize = 16;  // OS/2 2.x headers may stop after any field
 constexpr uint32_t kOs2MaxHeaderSize = 64;
 
-Error Damaged(const std::string& why) {
-  return MakeError(ErrorCode::Malformed, "The BMP file is damaged (" + why + ").");
+Error Damaged(const DibWording& wording, const std::string& why) {
+  return MakeError(ErrorCode::Malformed,
+                   std::string(wording.subject) + " is damaged (" + why + ").");
 }
-Error Unsupported(const std::string& what) {
-  return MakeError(ErrorCode::Unsupported,
-                   "The BMP file uses " + what + ", which Pictorine cannot read.");
+Error Unsupported(const DibWording& wording, const std::string& what) {
+  return MakeError(ErrorCode::Unsupported, std::string(wording.subject) + " uses " + what +
+                                               ", which Pictorine cannot read.");
 }
 
 bool IsWindowsHeaderSize(uint32_t size) {
@@ -62,7 +63,7 @@ constexpr Masks DefaultMasks(uint16_t bits) {
   return bits == 32 ? Masks{0xFF0000, 0x00FF00, 0x0000FF} : Masks{0x7C00, 0x03E0, 0x001F};
 }
 
-Status SetMasks(BmpLayout& layout, Masks masks) {
+Status SetMasks(BmpLayout& layout, Masks masks, const DibWording& wording) {
   const auto [red, green, blue] = masks;
   const uint64_t limit = (uint64_t{1} << layout.bitCount) - 1;
   const bool valid = MakeChannel(red, layout.channels[0]) &&
@@ -70,7 +71,7 @@ Status SetMasks(BmpLayout& layout, Masks masks) {
                      MakeChannel(blue, layout.channels[2]);
   if (!valid || (red | green | blue) == 0 || (red & green) != 0 || (red & blue) != 0 ||
       (green & blue) != 0 || (red | green | blue) > limit) {
-    return Damaged("its colour masks are not valid");
+    return Damaged(wording, "its colour masks are not valid");
   }
   return Status::Ok();
 }
@@ -84,23 +85,24 @@ int64_t PackedPixelOffset(size_t tableStart, size_t entrySize, uint32_t entries)
 
 }  // namespace
 
-Error DibTruncated() {
-  return MakeError(ErrorCode::Truncated, "The BMP file is truncated.");
+Error DibTruncated(const DibWording& wording) {
+  return MakeError(ErrorCode::Truncated, std::string(wording.truncated));
 }
 
 Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
-                                std::optional<int64_t> statedPixelOffset) {
+                                std::optional<int64_t> statedPixelOffset,
+                                const DibWording& wording) {
   ByteReader r(dib);
   const uint32_t headerSize = r.u32();
-  if (r.failed()) return DibTruncated();
+  if (r.failed()) return DibTruncated(wording);
   if (!IsWindowsHeaderSize(headerSize) && !IsOs2HeaderSize(headerSize)) {
-    return Damaged("its header size " + std::to_string(headerSize) + " is unknown");
+    return Damaged(wording, "its header size " + std::to_string(headerSize) + " is unknown");
   }
 
   // The header in full, with the fields a short header leaves out read as 0.
   std::array<uint8_t, kV5HeaderSize> header{};
   const auto stored = r.bytes(headerSize - 4);
-  if (r.failed()) return DibTruncated();
+  if (r.failed()) return DibTruncated(wording);
   std::copy(stored.begin(), stored.end(), header.begin() + 4);
   ByteReader h(header);
   h.skip(4);
@@ -125,15 +127,16 @@ Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
     h.skip(12);  // image size and resolution
     colorsUsed = h.u32();
   }
-  if (layout.width < 0) return Damaged("its width is negative");
+  if (layout.width < 0) return Damaged(wording, "its width is negative");
   layout.topDown = height < 0;
   if (layout.topDown) height = -height;  // 64-bit, so even -2^31 negates safely
   PICT_TRY(CheckImageSize(layout.width, height));
   layout.height = static_cast<int32_t>(height);
 
-  if (os2 && compression == kBiBitfields) return Unsupported("OS/2 Huffman compression");
-  if (os2 && compression == kBiJpeg) return Unsupported("OS/2 RLE24 compression");
-  if (compression == kBiJpeg || compression == kBiPng) return Unsupported("embedded JPEG or PNG");
+  if (os2 && compression == kBiBitfields) return Unsupported(wording, "OS/2 Huffman compression");
+  if (os2 && compression == kBiJpeg) return Unsupported(wording, "OS/2 RLE24 compression");
+  if (compression == kBiJpeg || compression == kBiPng)
+    return Unsupported(wording, "embedded JPEG or PNG");
 
   const uint16_t bits = layout.bitCount;
   size_t tableStart = headerSize;
@@ -151,18 +154,20 @@ Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
       case 16:
       case 32:
         layout.coding = BmpCoding::Masked;
-        PICT_TRY(SetMasks(layout, DefaultMasks(bits)));
+        PICT_TRY(SetMasks(layout, DefaultMasks(bits), wording));
         break;
       default:
-        return Unsupported(std::to_string(bits) + " bits per pixel");
+        return Unsupported(wording, std::to_string(bits) + " bits per pixel");
     }
   } else if (compression == kBiRle8 || compression == kBiRle4) {
     const bool rle8 = compression == kBiRle8;
-    if (bits != (rle8 ? 8 : 4)) return Damaged("its compression does not suit its pixel size");
-    if (layout.topDown) return Damaged("a compressed picture cannot be stored top-down");
+    if (bits != (rle8 ? 8 : 4))
+      return Damaged(wording, "its compression does not suit its pixel size");
+    if (layout.topDown) return Damaged(wording, "a compressed picture cannot be stored top-down");
     layout.coding = rle8 ? BmpCoding::Rle8 : BmpCoding::Rle4;
   } else if (compression == kBiBitfields || compression == kBiAlphaBitfields) {
-    if (bits != 16 && bits != 32) return Damaged("its compression does not suit its pixel size");
+    if (bits != 16 && bits != 32)
+      return Damaged(wording, "its compression does not suit its pixel size");
     layout.coding = BmpCoding::Masked;
     Masks masks;
     if (headerSize >= kV2HeaderSize) {
@@ -174,24 +179,24 @@ Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
                                         (compression == kBiAlphaBitfields ? 16 : 12))) {
       masks = {r.u32(), r.u32(), r.u32()};
       if (compression == kBiAlphaBitfields) r.u32();  // alpha: the picture has no alpha
-      if (r.failed()) return DibTruncated();
+      if (r.failed()) return DibTruncated(wording);
       tableStart = r.position();
     } else {
       // Some writers announce masks but start the pixels right after the header: they mean
       // the masks every reader assumes for the size.
       masks = DefaultMasks(bits);
     }
-    PICT_TRY(SetMasks(layout, masks));
+    PICT_TRY(SetMasks(layout, masks, wording));
   } else {
-    return Unsupported("compression method " + std::to_string(compression));
+    return Unsupported(wording, "compression method " + std::to_string(compression));
   }
 
   const int64_t offBits = statedPixelOffset.value_or(PackedPixelOffset(
       tableStart, core ? 3 : 4, bits <= 8 && (core || colorsUsed == 0) ? 1u << bits : colorsUsed));
   if (offBits < static_cast<int64_t>(tableStart)) {
-    return Damaged("its pixel data offset is not valid");
+    return Damaged(wording, "its pixel data offset is not valid");
   }
-  if (offBits > static_cast<int64_t>(dib.size())) return DibTruncated();
+  if (offBits > static_cast<int64_t>(dib.size())) return DibTruncated(wording);
   layout.pixelOffset = static_cast<size_t>(offBits);
 
   if (bits <= 8) {

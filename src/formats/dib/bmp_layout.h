@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "core/result.h"
 
@@ -35,15 +36,29 @@ struct BmpLayout {
   size_t pixelOffset = 0;  // counted from the start of the DIB
 };
 
-// The reader's one message for bytes that end too soon, whether a file or a packed DIB.
-Error DibTruncated();
+// How the DIB readers name what they read, so that each message is whole when it is made.
+// `subject` begins the messages for damaged and unsupported data; `truncated` is the one
+// message for bytes that end too soon.
+struct DibWording {
+  std::string_view subject;
+  std::string_view truncated;
+};
+
+// A BMP file, and a packed DIB read as one.
+inline constexpr DibWording kBmpFileWording{"The BMP file", "The BMP file is truncated."};
+// Another program's picture on the clipboard, in either form.
+inline constexpr DibWording kClipboardWording{"The picture on the clipboard",
+                                              "The picture on the clipboard is truncated."};
+
+Error DibTruncated(const DibWording& wording);
 
 // Reads and checks the info header at the start of `dib` (OS/2 core and 2.x headers, the 40-byte
 // header, V2 to V5), the colour masks and the palette, and checks the picture size against the
 // program's limits. `statedPixelOffset` is where a BMP file's header says the pixels start,
 // counted from the start of the DIB (so negative when it points into the file header); without
-// it, as in a packed DIB, the pixels follow the colour table.
+// it, as in a packed DIB, the pixels follow the colour table. Refusals are worded by `wording`.
 Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
-                                std::optional<int64_t> statedPixelOffset);
+                                std::optional<int64_t> statedPixelOffset,
+                                const DibWording& wording);
 
 }  // namespace pict

@@ -42,12 +42,13 @@ void UnpackMasked(const uint8_t* src, const BmpLayout& layout, std::span<uint32_
 
 }  // namespace
 
-Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout) {
+Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
+                               const DibWording& wording) {
   const uint64_t rowBits = uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitCount;
   const uint64_t stride = (rowBits + 31) / 32 * 4;
   const uint64_t needed = stride * (static_cast<uint64_t>(layout.height) - 1) + (rowBits + 7) / 8;
   if (needed > bytes.size() - layout.pixelOffset) {
-    return DibTruncated();
+    return DibTruncated(wording);
   }
 
   // Every row coding below writes every pixel; the run-length codings are DecodeBmpRle's.

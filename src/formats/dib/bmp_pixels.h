@@ -11,7 +11,9 @@
 
 namespace pict {
 
-// Refuses a file whose rows end before the last pixel (the last row may lack its padding).
-Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout);
+// Refuses, as `wording` says, rows that end before the last pixel (the last row may lack its
+// padding).
+Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
+                               const DibWording& wording);
 
 }  // namespace pict

@@ -1,7 +1,6 @@
 #include "formats/dib/clipboard_dib.h"
 
 #include <cstring>
-#include <string_view>
 
 #include "core/bitmap_header.h"
 #include "core/byte_writer.h"
@@ -21,23 +20,14 @@ void WriteBlock(ByteWriter& out, const Bitmap32& picture) {
   std::memcpy(out.buffer().data() + at, picture.pixels.data(), picture.byteSize());
 }
 
-// The reader speaks of a file; on the clipboard the same fault is the clipboard picture's.
-Error AsClipboardError(Error error) {
-  constexpr std::string_view kFile = "The BMP file";
-  if (error.message.starts_with(kFile))
-    error.message.replace(0, kFile.size(), "The picture on the clipboard");
-  return error;
+// A paste must not make up pixels, so run-length data that end early refuse the picture.
+Result<Bitmap32> Undamaged(Result<DibPicture> picture) {
+  PICT_TRY(picture);
+  if (picture->damaged) return DibTruncated(kClipboardWording);
+  return std::move(picture->pixels);
 }
 
 }  // namespace
-
-std::vector<uint8_t> EncodeClipboardDib(const Bitmap32& picture) {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(kInfoHeaderSize + picture.byteSize());
-  ByteWriter out(bytes);
-  WriteBlock(out, picture);
-  return bytes;
-}
 
 std::vector<uint8_t> EncodeClipboardBmp(const Bitmap32& picture) {
   std::vector<uint8_t> bytes;
@@ -53,21 +43,11 @@ std::vector<uint8_t> EncodeClipboardBmp(const Bitmap32& picture) {
 }
 
 Result<Bitmap32> DecodeClipboardDib(std::span<const uint8_t> block) {
-  auto picture = DecodeDib(block);
-  if (!picture) return AsClipboardError(picture.error());
-  if (picture->damaged) return AsClipboardError(DibTruncated());
-  return std::move(picture->pixels);
+  return Undamaged(DecodeDib(block, kClipboardWording));
 }
 
-}  // namespace pict
-
-namespace pict {
-
 Result<Bitmap32> DecodeClipboardBmp(std::span<const uint8_t> file) {
-  auto picture = DecodeBmp(file);
-  if (!picture) return AsClipboardError(picture.error());
-  if (picture->damaged) return AsClipboardError(DibTruncated());
-  return std::move(picture->pixels);
+  return Undamaged(DecodeBmp(file, kClipboardWording));
 }
 
 }  // namespace pict

@@ -1,8 +1,9 @@
 #pragma once
-// The clipboard's picture block: a packed device-independent bitmap. Ours is a 40-byte info
-// header (32 bits, uncompressed) followed by the selection's rows, bottom-up. Other programs'
-// blocks are untrusted input: every size is computed from the header and checked against the
-// block and the program's limits, and whatever cannot be read is refused with a message.
+// The clipboard's picture: a packed device-independent bitmap, alone or behind a BMP file
+// header. Ours is the BMP form of a 40-byte info header (32 bits, uncompressed) followed by the
+// selection's rows, bottom-up. Other programs' blocks are untrusted input: every size is
+// computed from the header and checked against the block and the program's limits, and
+// whatever cannot be read is refused with a message.
 
 #include <cstdint>
 #include <span>
@@ -13,9 +14,7 @@
 
 namespace pict {
 
-std::vector<uint8_t> EncodeClipboardDib(const Bitmap32& picture);
-
-// The block behind a 14-byte file header: the image/bmp form of the same picture.
+// The picture as image/bmp: its packed DIB behind a 14-byte file header.
 std::vector<uint8_t> EncodeClipboardBmp(const Bitmap32& picture);
 
 // Decodes a packed DIB of 1, 4, 8, 16, 24 or 32 bits, bottom-up or top-down, uncompressed, with

@@ -7,19 +7,20 @@
 
 namespace pict {
 
-Result<DibPicture> DecodeDib(std::span<const uint8_t> dib) {
-  auto layout = ReadDibLayout(dib, std::nullopt);
+Result<DibPicture> DecodeDib(std::span<const uint8_t> dib, const DibWording& wording) {
+  auto layout = ReadDibLayout(dib, std::nullopt, wording);
   PICT_TRY(layout);
-  return DecodeDibPixels(dib, *layout);
+  return DecodeDibPixels(dib, *layout, wording);
 }
 
-Result<DibPicture> DecodeDibPixels(std::span<const uint8_t> dib, const BmpLayout& layout) {
+Result<DibPicture> DecodeDibPixels(std::span<const uint8_t> dib, const BmpLayout& layout,
+                                   const DibWording& wording) {
   const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;
   if (rle) {
     RlePicture picture = DecodeBmpRle(dib, layout);
     return DibPicture{std::move(picture.pixels), layout.bitCount, picture.damaged};
   }
-  auto rows = DecodeBmpRows(dib, layout);
+  auto rows = DecodeBmpRows(dib, layout, wording);
   PICT_TRY(rows);
   return DibPicture{std::move(rows).value(), layout.bitCount};
 }

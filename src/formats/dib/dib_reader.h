@@ -22,9 +22,11 @@ struct DibPicture {
 // Decodes a packed DIB: the pixels follow the colour table directly. The height is taken as the
 // header states it (an icon image's header counts its AND mask too). Palette indices beyond the
 // colour table show black; the alpha byte of every output pixel is 0 whatever the DIB stores.
-Result<DibPicture> DecodeDib(std::span<const uint8_t> dib);
+// Refusals are worded by `wording`.
+Result<DibPicture> DecodeDib(std::span<const uint8_t> dib, const DibWording& wording);
 
 // Decodes the pixels of a DIB whose layout has been read (by ReadDibLayout on the same bytes).
-Result<DibPicture> DecodeDibPixels(std::span<const uint8_t> dib, const BmpLayout& layout);
+Result<DibPicture> DecodeDibPixels(std::span<const uint8_t> dib, const BmpLayout& layout,
+                                   const DibWording& wording);
 
 }  // namespace pict

@@ -1,64 +1,36 @@
 #include "formats/ico/icon_file_reader.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
 #include "formats/dib/bmp_layout.h"
 #include "formats/dib/bmp_pixels.h"
 #include "formats/ico/icon_reader.h"
+#include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
 
 namespace pict {
 namespace {
 
-constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr size_t kPngHeaderEnd = 26;  // signature, IHDR length and type, then its first 10 bytes
+// An icon's image holds a BMP file's picture without the file header, and its faults are worded
+// as that picture's; but colour rows or a mask that end early have been cut from the icon file.
+constexpr DibWording kIconImageWording{kBmpFileWording.subject, "The icon file is truncated."};
 
 struct ImageShape {
   uint64_t pixels = 0;
   uint32_t bitCount = 0;
 };
 
-bool IsPng(std::span<const uint8_t> image) {
-  return image.size() >= kPngSignature.size() &&
-         std::equal(kPngSignature.begin(), kPngSignature.end(), image.begin());
-}
-
-uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
-  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
-}
-
 std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
-  if (image.size() < kPngHeaderEnd) return std::nullopt;
-  uint32_t channels = 0;
-  switch (image[25]) {  // the colour type
-    case 0:
-      channels = 1;
-      break;
-    case 2:
-      channels = 3;
-      break;
-    case 3:
-      channels = 1;
-      break;
-    case 4:
-      channels = 2;
-      break;
-    case 6:
-      channels = 4;
-      break;
-    default:
-      return std::nullopt;
-  }
-  return ImageShape{uint64_t{BigEndian32(image, 16)} * BigEndian32(image, 20),
-                    uint32_t{image[24]} * channels};
+  const std::optional<PngHeaderFields> header = ReadPngHeaderFields(image);
+  if (!header) return std::nullopt;
+  const uint32_t channels = PngChannelsOf(header->colourType);
+  if (channels == 0) return std::nullopt;
+  return ImageShape{uint64_t{header->width} * header->height, header->bitDepth * channels};
 }
 
 std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
-  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
   if (!layout.ok()) return std::nullopt;
   // The height counts the colour image and the mask below it.
   return ImageShape{
@@ -75,7 +47,8 @@ ImageShape EntryShape(const IconDirectoryEntry& entry) {
 ImageShape ShapeOf(std::span<const uint8_t> file, const IconDirectory& directory,
                    const IconDirectoryEntry& entry) {
   const std::span<const uint8_t> image = IconImageBytes(file, entry);
-  const std::optional<ImageShape> shape = IsPng(image) ? PngShape(image) : DibShape(image);
+  const std::optional<ImageShape> shape =
+      StartsWithPngSignature(image) ? PngShape(image) : DibShape(image);
   if (shape) return *shape;
   ImageShape fallback = EntryShape(entry);
   if (directory.type == IconFileType::Cursor) fallback.bitCount = 0;  // the field is the hot spot
@@ -144,27 +117,26 @@ size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& dire
   return best;
 }
 
-Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord background) {
-  Result<IconDirectory> directory = ParseIconDirectory(file);
-  PICT_TRY(directory);
-  const size_t index = LargestIconImage(file, *directory);
-  const IconDirectoryEntry& entry = directory->entries[index];
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory,
+                                  PixelWord background) {
+  const size_t index = LargestIconImage(file, directory);
+  const IconDirectoryEntry& entry = directory.entries[index];
   OpenedIcon opened;
-  opened.type = directory->type;
-  if (directory->type == IconFileType::Cursor) {
+  opened.type = directory.type;
+  if (directory.type == IconFileType::Cursor) {
     opened.hotspotX = entry.planes;
     opened.hotspotY = entry.bitCount;
   }
 
   const std::span<const uint8_t> image = IconImageBytes(file, entry);
-  if (IsPng(image)) {
+  if (StartsWithPngSignature(image)) {
     Result<DecodedPng> png = DecodePng(image, background);
     PICT_TRY(png);
     opened.pixels = std::move(png->pixels);
     opened.bitCount = png->bitsPerPixel;
     return opened;
   }
-  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
+  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
   PICT_TRY(layout);
   if (LacksMask(*layout, entry))
     return MakeError(ErrorCode::Malformed, "The icon's image has no mask.");
@@ -173,14 +145,12 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord backg
   colourLayout.height = layout->height / 2;  // the colour image above the mask
   if (HasAlpha(image, colourLayout)) {
     // The mask is not needed, and some writers leave it out.
-    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout);
+    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, kIconImageWording);
     PICT_TRY(colour);
     opened.pixels = ComposeByAlpha(image, colourLayout, *colour, background);
     return opened;
   }
-  Result<IconPicture> icon = DecodeIconImage(file, index);
-  if (!icon.ok() && icon.error().code == ErrorCode::Truncated)
-    return MakeError(ErrorCode::Truncated, "The icon file is truncated.");
+  Result<IconPicture> icon = DecodeIconColourAndMask(image, *layout, kIconImageWording);
   PICT_TRY(icon);
   // A masked pixel shows the background whatever its colour: the desktop would invert the
   // screen where the colour is not black, which a picture cannot hold.

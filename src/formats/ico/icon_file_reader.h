@@ -26,9 +26,10 @@ struct OpenedIcon {
 // directory's fields are often wrong), and from its directory entry otherwise.
 size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory);
 
-// Decodes the largest image of an icon or cursor file. Transparent pixels of the mask take
-// `background`; a 32-bit image with alpha, and an image stored as PNG, are composed over it by
-// their alpha.
-Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, PixelWord background);
+// Decodes the largest image of an icon or cursor file whose directory has been parsed (by
+// ParseIconDirectory, from `file`). Transparent pixels of the mask take `background`; a 32-bit
+// image with alpha, and an image stored as PNG, are composed over it by their alpha.
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory,
+                                  PixelWord background);
 
 }  // namespace pict

@@ -5,10 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "formats/dib/bmp_layout.h"
 #include "formats/dib/bmp_pixels.h"
 #include "formats/dib/row_packers.h"
-#include "formats/ico/icon_directory.h"
 
 namespace pict {
 namespace {
@@ -35,38 +33,49 @@ BmpLayout MaskLayout(const BmpLayout& colour, size_t maskOffset) {
 
 }  // namespace
 
-Result<IconPicture> DecodeIconImage(std::span<const uint8_t> file, size_t index) {
-  Result<IconDirectory> directory = ParseIconDirectory(file);
-  PICT_TRY(directory);
-  if (index >= directory->entries.size()) return IconError("The icon has no such image.");
-  const IconDirectoryEntry& entry = directory->entries[index];
-  const std::span<const uint8_t> image = IconImageBytes(file, entry);
-
-  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt);
-  PICT_TRY(layout);
-  if (layout->coding == BmpCoding::Rle8 || layout->coding == BmpCoding::Rle4)
+Result<IconPicture> DecodeIconColourAndMask(std::span<const uint8_t> image, const BmpLayout& layout,
+                                            const DibWording& wording) {
+  if (layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4)
     return MakeError(ErrorCode::Unsupported, "The icon's image is compressed.");
   // The header counts the colour image and the mask, one above the other.
-  BmpLayout colourLayout = *layout;
-  colourLayout.height = layout->height / 2;
+  BmpLayout colourLayout = layout;
+  colourLayout.height = layout.height / 2;
   if (colourLayout.height == 0) return IconError("The icon's image has no mask.");
 
-  Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout);
+  Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, wording);
   PICT_TRY(colour);
   const uint64_t colourBytes =
       static_cast<uint64_t>(PackedRowBytes(colourLayout.width, colourLayout.bitCount)) *
       static_cast<uint64_t>(colourLayout.height);
-  if (colourBytes > image.size() - colourLayout.pixelOffset) return DibTruncated();
-  Result<Bitmap32> mask =
-      DecodeBmpRows(image, MaskLayout(colourLayout, colourLayout.pixelOffset + colourBytes));
+  if (colourBytes > image.size() - colourLayout.pixelOffset) return DibTruncated(wording);
+  Result<Bitmap32> mask = DecodeBmpRows(
+      image, MaskLayout(colourLayout, colourLayout.pixelOffset + colourBytes), wording);
   PICT_TRY(mask);
 
   IconPicture picture;
   picture.colour = std::move(colour).value();
   picture.mask = std::move(mask).value();
-  if (directory->type == IconFileType::Cursor) {
-    picture.hotspotX = entry.planes;
-    picture.hotspotY = entry.bitCount;
+  return picture;
+}
+
+Result<IconPicture> DecodeIconImage(std::span<const uint8_t> file, size_t index) {
+  Result<IconDirectory> directory = ParseIconDirectory(file);
+  PICT_TRY(directory);
+  return DecodeIconImage(file, *directory, index);
+}
+
+Result<IconPicture> DecodeIconImage(std::span<const uint8_t> file, const IconDirectory& directory,
+                                    size_t index) {
+  if (index >= directory.entries.size()) return IconError("The icon has no such image.");
+  const IconDirectoryEntry& entry = directory.entries[index];
+  const std::span<const uint8_t> image = IconImageBytes(file, entry);
+  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
+  PICT_TRY(layout);
+  Result<IconPicture> picture = DecodeIconColourAndMask(image, *layout, kBmpFileWording);
+  PICT_TRY(picture);
+  if (directory.type == IconFileType::Cursor) {
+    picture->hotspotX = entry.planes;
+    picture->hotspotY = entry.bitCount;
   }
   return picture;
 }

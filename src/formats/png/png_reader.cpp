@@ -6,24 +6,19 @@
 #include <vector>
 
 #include "core/image_limits.h"
+#include "formats/png/png_layout.h"
 #include "formats/png/png_session.h"
 
 namespace pict {
 namespace {
 
-constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // Ancillary chunks (text, ICC profiles, EXIF) are held in memory while the image is read; no
 // picture needs more than this, and a file that claims more is refused before it is read.
 constexpr size_t kMaxChunkBytes = size_t{16} << 20;
 constexpr size_t kMaxChunkCacheBytes = size_t{64} << 20;
-constexpr size_t kIhdrWidthOffset = 16;  // signature, chunk length and type
 // Deflate codes at most 258 bytes in a 2-bit code (about 1032 to 1); a file smaller than its
 // image data at this ratio cannot hold them, and is refused before the pixels are allocated.
 constexpr uint64_t kMaxDeflateRatio = 1100;
-
-uint32_t BigEndian32(const uint8_t* p) {
-  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
 
 Error Refused(int code) {
   if (code == SPNG_IO_EOF || code == SPNG_EOF || code == SPNG_EIDAT_TOO_SHORT) {
@@ -36,9 +31,8 @@ Error Refused(int code) {
 // libspng refuses a size over the limits we give it; the message names the size the file
 // claims, which sits in the first chunk.
 Error RefusedSize(std::span<const uint8_t> bytes, int code) {
-  if (bytes.size() >= kIhdrWidthOffset + 8) {
-    const Status size = CheckImageSize(BigEndian32(bytes.data() + kIhdrWidthOffset),
-                                       BigEndian32(bytes.data() + kIhdrWidthOffset + 4));
+  if (const auto header = ReadPngHeaderFields(bytes)) {
+    const Status size = CheckImageSize(header->width, header->height);
     if (!size.ok()) return size.error();
   }
   return Refused(code);
@@ -50,19 +44,6 @@ Status ReadTrailingChunks(spng_ctx* ctx) {
   const int code = spng_decode_chunks(ctx);
   if (code != SPNG_OK) return Refused(code);
   return Status::Ok();
-}
-
-int ChannelsOf(uint8_t colorType) {
-  switch (colorType) {
-    case SPNG_COLOR_TYPE_TRUECOLOR:
-      return 3;
-    case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA:
-      return 2;
-    case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA:
-      return 4;
-    default:
-      return 1;
-  }
 }
 
 // Rounds `value` of `0 .. maximum` to the nearest of 0 .. 255.
@@ -197,8 +178,7 @@ Status DecodeWhole(spng_ctx* ctx, const RowFormat& format, Bitmap32& picture) {
 }  // namespace
 
 Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord background) {
-  if (bytes.size() < sizeof kSignature ||
-      !std::equal(kSignature, kSignature + sizeof kSignature, bytes.begin())) {
+  if (!StartsWithPngSignature(bytes)) {
     return MakeError(ErrorCode::Malformed, "The file is not a PNG picture.");
   }
   // Every chunk's checksum is checked, the image data's among them; the zlib stream's own
@@ -218,7 +198,7 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
   }
   PICT_TRY(CheckImageSize(ihdr.width, ihdr.height));
   const uint64_t rowBytes =
-      (uint64_t{ihdr.width} * ChannelsOf(ihdr.color_type) * ihdr.bit_depth + 7) / 8;
+      (uint64_t{ihdr.width} * PngChannelsOf(ihdr.color_type) * ihdr.bit_depth + 7) / 8;
   if (bytes.size() * kMaxDeflateRatio < (rowBytes + 1) * ihdr.height) return Refused(SPNG_EOF);
 
   spng_trns trns{};
@@ -231,7 +211,7 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
   format.background = background & kColorMask;
 
   DecodedPng decoded;
-  decoded.bitsPerPixel = static_cast<uint16_t>(ihdr.bit_depth * ChannelsOf(ihdr.color_type));
+  decoded.bitsPerPixel = static_cast<uint16_t>(ihdr.bit_depth * PngChannelsOf(ihdr.color_type));
   // Both decodes write every row or fail.
   decoded.pixels =
       Bitmap32::ForOverwrite(static_cast<int32_t>(ihdr.width), static_cast<int32_t>(ihdr.height));

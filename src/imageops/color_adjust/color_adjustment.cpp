@@ -1,6 +1,5 @@
 #include "imageops/color_adjust/color_adjustment.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "core/parallel.h"
@@ -11,9 +10,8 @@
 namespace pict {
 namespace {
 
-// Threads pay off only on pictures of some size; a preview must not flood a busy machine.
-constexpr unsigned kMaxThreads = 8;
-constexpr size_t kMinPixelsPerThread = 32768;
+// A preview must not flood a busy machine.
+constexpr unsigned kMaxPreviewWorkers = 8;
 
 constexpr uint32_t kTopByte = 0xFF000000u;
 
@@ -85,25 +83,16 @@ uint32_t AdjustPixel(uint32_t p, const AdjustmentPlan& plan) {
   return p;
 }
 
-size_t BandCount(size_t pixelCount, unsigned threadCount) {
-  if (threadCount != 0) return threadCount;
-  const unsigned available = std::min(WorkerCount(), kMaxThreads);
-  return std::clamp<size_t>(pixelCount / kMinPixelsPerThread, 1, available);
-}
-
 }  // namespace
 
 void ApplyColorAdjustments(Bitmap32& image, const AdjustmentTexts& texts, unsigned threadCount) {
   const AdjustmentPlan plan = PlanAdjustments(texts);
   if (plan.changesNothing() || image.empty()) return;
-  const size_t rowLength = static_cast<size_t>(image.width);
-  uint32_t* pixels = image.pixels.data();
-  const size_t rows = static_cast<size_t>(image.height);
-  const size_t bands = std::min(BandCount(image.pixelCount(), threadCount), rows);
-  ForEachBlock(bands, static_cast<unsigned>(bands), [&](size_t band) {
-    const BlockRange range = RangeOfBlock(rows, bands, band);
-    for (size_t i = range.first * rowLength; i < range.last * rowLength; ++i)
-      pixels[i] = AdjustPixel(pixels[i], plan);
+  const unsigned workers = WorkerCount(threadCount == 0 ? kMaxPreviewWorkers : threadCount);
+  // Pixels are independent; a pixel costs about a cost unit.
+  ForEachRowBlock(image.height, image.width, workers, [&](int32_t first, int32_t end) {
+    for (int32_t y = first; y < end; ++y)
+      for (uint32_t& p : image.row(y)) p = AdjustPixel(p, plan);
   });
 }
 

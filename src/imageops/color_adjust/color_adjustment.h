@@ -10,9 +10,9 @@
 
 namespace pict {
 
-// Applies the adjustments to `image` in place, splitting its rows among `threadCount` threads
-// (0: as many as the picture's size deserves and the machine offers, up to eight); the result
-// does not depend on the split. Levels, contrast and gamma keep the top byte; saturation and hue
+// Applies the adjustments to `image` in place, its rows split among up to `threadCount` threads
+// (0: up to eight) as the picture's size deserves and the machine offers; the result does not
+// depend on the split. Levels, contrast and gamma keep the top byte; saturation and hue
 // clear it.
 void ApplyColorAdjustments(Bitmap32& image, const AdjustmentTexts& texts, unsigned threadCount = 0);
 

@@ -43,6 +43,19 @@ std::vector<uint8_t> Dib(int32_t width, int32_t height, uint16_t bits, uint32_t 
   return bytes;
 }
 
+// The image/bmp form of a DIB whose pixels follow its 40-byte header and `tableBytes` of palette.
+std::vector<uint8_t> BmpForm(const std::vector<uint8_t>& dib, uint32_t tableBytes = 0) {
+  std::vector<uint8_t> bytes;
+  ByteWriter out(bytes);
+  out.u8('B');
+  out.u8('M');
+  out.u32(static_cast<uint32_t>(14 + dib.size()));
+  out.u32(0);
+  out.u32(14 + 40 + tableBytes);
+  out.bytes(dib);
+  return bytes;
+}
+
 TEST_F(SelectionFrameTest, CopyThenPasteGivesTheSamePixelsAtTheVisibleCorner) {
   doc().MakeSelection({10, 20, 30, 30}, LiftSource::Image);
   const Bitmap32 lifted = doc().selection().pixels;
@@ -151,17 +164,30 @@ TEST_F(SelectionFrameTest, PasteRefusesABitmapItCannotReadAndChangesNothing) {
     const char* what;
     std::vector<uint8_t> dib;
     const char* message;
+    std::string_view mimeType = kDibMimeType;
   };
+  // Two palette entries, then one run of two pixels: the bottom row of 2 x 2, and no more.
+  const std::vector<uint8_t> rleCut = Dib(2, 2, 8, 1, 0, {0, 0, 0, 0, 0xFF, 0, 0, 0, 2, 1}, 2);
   const Case cases[] = {
       {"rows cut short", Dib(4, 4, 32, 0, 64, std::vector<uint8_t>(60, 0)),
        "The picture on the clipboard is truncated."},
       {"a header cut short", {40, 0, 0, 0, 4}, "The picture on the clipboard is truncated."},
+      {"run-length data cut short", rleCut, "The picture on the clipboard is truncated."},
       {"overlapping masks",
        Dib(1, 1, 32, 3, 4, {0xFF, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 1, 2, 3, 0}),
        "The picture on the clipboard is damaged (its colour masks are not valid)."},
       {"an unknown compression", Dib(1, 1, 32, 9, 4, {1, 2, 3, 0}),
        "The picture on the clipboard uses compression method 9, which Pictorine cannot read."},
       {"a size over the limits", Dib(70000, 1, 32, 0, 0, {}), ""},
+      {"the BMP form cut in its file header",
+       {'B', 'M', 0, 0, 0, 0, 0, 0},
+       "The picture on the clipboard is truncated.",
+       kBmpMimeType},
+      {"the BMP form of an unknown compression", BmpForm(Dib(1, 1, 32, 9, 4, {1, 2, 3, 0})),
+       "The picture on the clipboard uses compression method 9, which Pictorine cannot read.",
+       kBmpMimeType},
+      {"the BMP form of run-length data cut short", BmpForm(rleCut, 8),
+       "The picture on the clipboard is truncated.", kBmpMimeType},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -171,7 +197,7 @@ TEST_F(SelectionFrameTest, PasteRefusesABitmapItCannotReadAndChangesNothing) {
     doc().DragSelectionTo(5, 5);
     doc().EndSelectionDrag();
     const Bitmap32 lifted = doc().selection().pixels;
-    platform.clipboard = {{std::string(kDibMimeType), c.dib}};
+    platform.clipboard = {{std::string(c.mimeType), c.dib}};
     frame.dispatchCommand(CommandId::Paste);
     ASSERT_EQ(platform.messages.size(), 1u) << c.what;
     if (*c.message) {

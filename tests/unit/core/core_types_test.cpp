@@ -33,6 +33,15 @@ TEST(ByteReader, FailureSticksAndReadsZeros) {
   EXPECT_EQ(r.u8(), 0u);  // the byte that is left is not handed out after a failure
 }
 
+TEST(ByteReader, ReadsBothByteOrders) {
+  const uint8_t data[] = {0x89, 0x02, 0x03, 0x84, 0x89, 0x02, 0x03, 0x84, 0xFF};
+  ByteReader r(data);
+  EXPECT_EQ(r.u32(), 0x84030289u);
+  EXPECT_EQ(r.u32be(), 0x89020384u);
+  EXPECT_EQ(r.u32be(), 0u);
+  EXPECT_TRUE(r.failed());
+}
+
 TEST(ByteWriter, WritesLittleEndianAndPatches) {
   std::vector<uint8_t> out;
   ByteWriter w(out);

@@ -22,7 +22,7 @@ constexpr uint32_t kGreen = 0x0000FF00u;
 constexpr uint32_t kBlue = 0x000000FFu;
 
 void ExpectSamePixels(std::span<const uint8_t> dib, std::span<const uint8_t> file) {
-  auto fromDib = DecodeDib(dib);
+  auto fromDib = DecodeDib(dib, kBmpFileWording);
   auto fromFile = DecodeBmp(file);
   ASSERT_TRUE(fromDib.ok()) << fromDib.error().message;
   ASSERT_TRUE(fromFile.ok()) << fromFile.error().message;
@@ -156,7 +156,7 @@ TEST(DibReader, RefusesCutAndAbsurdDibs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto result = DecodeDib(c.dib);
+    auto result = DecodeDib(c.dib, kBmpFileWording);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, c.code);
     EXPECT_EQ(result.error().message, c.message);

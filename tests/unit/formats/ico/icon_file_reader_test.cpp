@@ -122,6 +122,48 @@ TEST(OpenIconFile, SixBytesThatLookLikeAnIconHeaderAreNoPicture) {
   }
 }
 
+// A broken image's header is refused as a BMP picture's; colour rows or a mask that end early
+// have been cut from the icon file.
+TEST(OpenIconFile, RefusesABrokenImageWithItsWholeMessage) {
+  constexpr size_t kImageSize = 14, kImage = 22;  // the entry's field, and the image itself
+  const auto encode = [](int bits) {
+    auto file = EncodeIconFile(Sample(false), bits, {.transparentColour = kKey});
+    EXPECT_TRUE(file.ok());
+    return std::vector<uint8_t>(file->bytes.begin(), file->bytes.end());
+  };
+  // 24 bits, 5 x 3: the 40-byte header, 3 colour rows of 16 bytes, 3 mask rows of 4.
+  const std::vector<uint8_t> good = encode(24);
+  const auto cutTo = [&](uint32_t imageSize) {
+    std::vector<uint8_t> file(good.begin(), good.begin() + kImage + imageSize);
+    ByteWriter(file).patch32(kImageSize, imageSize);
+    return file;
+  };
+  const auto patched = [](std::vector<uint8_t> file, size_t at, uint32_t value) {
+    ByteWriter(file).patch32(at, value);
+    return file;
+  };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"mask cut short", cutTo(40 + 48 + 8), "The icon file is truncated."},
+      {"colour rows cut short", cutTo(40 + 20), "The icon file is truncated."},
+      {"header cut short", cutTo(20), "The BMP file is truncated."},
+      {"unknown header size", patched(good, kImage, 66),
+       "The BMP file is damaged (its header size 66 is unknown)."},
+      {"run-length coded", patched(encode(8), kImage + 16, 1), "The icon's image is compressed."},
+      {"height without the mask", patched(good, kImage + 8, 3), "The icon's image has no mask."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto loaded = LoadPicture(c.file, kBackground);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().message, c.message);
+  }
+}
+
 TEST(OpenIconFile, OpensEveryValidIconAndCursorOfOtherProgramsAndRefusesTheMalformed) {
   std::vector<std::string> valid = testing::CorpusFiles("ico/", "valid");
   if (valid.empty()) GTEST_SKIP() << "the foreign corpus is missing";

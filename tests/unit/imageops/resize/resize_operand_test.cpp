@@ -43,8 +43,8 @@ TEST(ResizeOperandTo, CurrentSizeRewritesEveryPixelWithItsOwnValue) {
   const Bitmap32 before = picture.pixels;
   ASSERT_TRUE(ResizeOperandTo(picture.operand, 33, 17).ok());
   EXPECT_EQ(picture.pixels, before);
-  EXPECT_EQ(picture.operand.newWidth(), 33);
-  EXPECT_EQ(picture.operand.newHeight(), 17);
+  EXPECT_EQ(picture.operand.width(), 33);
+  EXPECT_EQ(picture.operand.height(), 17);
 }
 
 TEST(ResizeOperandTo, HalvingGivesTheMeanOfEachBlock) {
@@ -121,7 +121,7 @@ TEST(ResizeOperandTo, RefusesSizesOutsideTheLimitsAndLeavesThePictureAlone) {
     EXPECT_FALSE(status.error().message.empty());
     EXPECT_EQ(picture.pixels, before);
     EXPECT_EQ(picture.info(), MakeHeader32(4, 3));
-    EXPECT_EQ(picture.operand.newWidth(), 4);
+    EXPECT_EQ(picture.operand.width(), 4);
   }
 }
 

@@ -39,7 +39,7 @@ Bitmap32 Rotated(const Bitmap32& picture, const RotationSettings& settings) {
   EXPECT_TRUE(status.ok()) << status.error().message;
   EXPECT_EQ(f.info().biWidth, f.pixels.width);
   EXPECT_EQ(f.info().biHeight, f.pixels.height);
-  EXPECT_EQ(f.operand.newWidth(), f.pixels.width);
+  EXPECT_EQ(f.operand.width(), f.pixels.width);
   return f.pixels;
 }
 

@@ -59,8 +59,8 @@ TEST(QuarterTurn, TurnsThreeByTwoClockwise) {
   EXPECT_EQ(Reading(f.pixels), (std::vector<uint32_t>{4, 1, 5, 2, 6, 3}));
   EXPECT_EQ(f.operand.width(), 2);
   EXPECT_EQ(f.operand.height(), 3);
-  EXPECT_EQ(f.operand.newWidth(), 2);
-  EXPECT_EQ(f.operand.newHeight(), 3);
+  EXPECT_EQ(f.operand.width(), 2);
+  EXPECT_EQ(f.operand.height(), 3);
   EXPECT_EQ(f.info(), MakeHeader32(2, 3));
 }
 
@@ -85,8 +85,8 @@ TEST(QuarterTurn, CommandsComposeLikeTheirAngles) {
     once180.run(QuarterTurn::Rotate180);
     EXPECT_EQ(once180.pixels, twice.pixels);
     EXPECT_EQ(once180.info(), MakeHeader32(w, h));
-    EXPECT_EQ(once180.operand.newWidth(), w);
-    EXPECT_EQ(once180.operand.newHeight(), h);
+    EXPECT_EQ(once180.operand.width(), w);
+    EXPECT_EQ(once180.operand.height(), h);
   }
 }
 
