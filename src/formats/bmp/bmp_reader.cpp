@@ -1,5 +1,7 @@
 #include "formats/bmp/bmp_reader.h"
 
+#include <string>
+
 #include "core/bitmap_header.h"
 #include "core/byte_reader.h"
 
@@ -7,7 +9,7 @@ namespace pict {
 
 Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes, const DibWording& wording) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
-    return MakeError(ErrorCode::Malformed, "The file is not a BMP picture.");
+    return MakeError(ErrorCode::Malformed, std::string(wording.notBmp));
   }
   ByteReader r(bytes);
   r.skip(10);  // signature, file size and reserved words: none of them is needed

@@ -38,17 +38,23 @@ struct BmpLayout {
 
 // How the DIB readers name what they read, so that each message is whole when it is made.
 // `subject` begins the messages for damaged and unsupported data; `truncated` is the one
-// message for bytes that end too soon.
+// message for bytes that end too soon, and `notBmp` the one for a file form without its "BM".
 struct DibWording {
   std::string_view subject;
   std::string_view truncated;
+  std::string_view notBmp;
 };
 
 // A BMP file, and a packed DIB read as one.
-inline constexpr DibWording kBmpFileWording{"The BMP file", "The BMP file is truncated."};
+inline constexpr DibWording kBmpFileWording{"The BMP file", "The BMP file is truncated.",
+                                            "The file is not a BMP picture."};
+// An image inside an icon or cursor file: the user opened an icon, so it is named as one.
+inline constexpr DibWording kIconFileWording{"The icon file", "The icon file is truncated.",
+                                             "The icon file is not a BMP picture."};
 // Another program's picture on the clipboard, in either form.
 inline constexpr DibWording kClipboardWording{"The picture on the clipboard",
-                                              "The picture on the clipboard is truncated."};
+                                              "The picture on the clipboard is truncated.",
+                                              "The picture on the clipboard is not a BMP picture."};
 
 Error DibTruncated(const DibWording& wording);
 

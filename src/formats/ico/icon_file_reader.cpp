@@ -14,7 +14,6 @@ namespace {
 
 // An icon's image holds a BMP file's picture without the file header, and its faults are worded
 // as that picture's; but colour rows or a mask that end early have been cut from the icon file.
-constexpr DibWording kIconImageWording{kBmpFileWording.subject, "The icon file is truncated."};
 
 struct ImageShape {
   uint64_t pixels = 0;
@@ -30,7 +29,7 @@ std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
 }
 
 std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
-  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
+  const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kIconFileWording);
   if (!layout.ok()) return std::nullopt;
   // The height counts the colour image and the mask below it.
   return ImageShape{
@@ -136,7 +135,7 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirec
     opened.bitCount = png->bitsPerPixel;
     return opened;
   }
-  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
+  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kIconFileWording);
   PICT_TRY(layout);
   if (LacksMask(*layout, entry))
     return MakeError(ErrorCode::Malformed, "The icon's image has no mask.");
@@ -145,12 +144,12 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirec
   colourLayout.height = layout->height / 2;  // the colour image above the mask
   if (HasAlpha(image, colourLayout)) {
     // The mask is not needed, and some writers leave it out.
-    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, kIconImageWording);
+    Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, kIconFileWording);
     PICT_TRY(colour);
     opened.pixels = ComposeByAlpha(image, colourLayout, *colour, background);
     return opened;
   }
-  Result<IconPicture> icon = DecodeIconColourAndMask(image, *layout, kIconImageWording);
+  Result<IconPicture> icon = DecodeIconColourAndMask(image, *layout, kIconFileWording);
   PICT_TRY(icon);
   // A masked pixel shows the background whatever its colour: the desktop would invert the
   // screen where the colour is not black, which a picture cannot hold.

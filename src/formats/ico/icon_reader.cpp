@@ -69,9 +69,9 @@ Result<IconPicture> DecodeIconImage(std::span<const uint8_t> file, const IconDir
   if (index >= directory.entries.size()) return IconError("The icon has no such image.");
   const IconDirectoryEntry& entry = directory.entries[index];
   const std::span<const uint8_t> image = IconImageBytes(file, entry);
-  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kBmpFileWording);
+  Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kIconFileWording);
   PICT_TRY(layout);
-  Result<IconPicture> picture = DecodeIconColourAndMask(image, *layout, kBmpFileWording);
+  Result<IconPicture> picture = DecodeIconColourAndMask(image, *layout, kIconFileWording);
   PICT_TRY(picture);
   if (directory.type == IconFileType::Cursor) {
     picture->hotspotX = entry.planes;

@@ -188,6 +188,8 @@ TEST_F(SelectionFrameTest, PasteRefusesABitmapItCannotReadAndChangesNothing) {
        kBmpMimeType},
       {"the BMP form of run-length data cut short", BmpForm(rleCut, 8),
        "The picture on the clipboard is truncated.", kBmpMimeType},
+      {"the BMP form without its signature", {'M', 'B', 0, 0, 0, 0, 0, 0},
+       "The picture on the clipboard is not a BMP picture.", kBmpMimeType},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -150,9 +150,9 @@ TEST(OpenIconFile, RefusesABrokenImageWithItsWholeMessage) {
   const Case cases[] = {
       {"mask cut short", cutTo(40 + 48 + 8), "The icon file is truncated."},
       {"colour rows cut short", cutTo(40 + 20), "The icon file is truncated."},
-      {"header cut short", cutTo(20), "The BMP file is truncated."},
+      {"header cut short", cutTo(20), "The icon file is truncated."},
       {"unknown header size", patched(good, kImage, 66),
-       "The BMP file is damaged (its header size 66 is unknown)."},
+       "The icon file is damaged (its header size 66 is unknown)."},
       {"run-length coded", patched(encode(8), kImage + 16, 1), "The icon's image is compressed."},
       {"height without the mask", patched(good, kImage + 8, 3), "The icon's image has no mask."},
   };

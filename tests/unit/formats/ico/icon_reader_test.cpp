@@ -76,7 +76,7 @@ TEST(DecodeIconImage, RefusesDamagedFiles) {
   };
   const Case cases[] = {
       {"index past the last image", good, 1, "The icon has no such image."},
-      {"mask cut short", maskCut, 0, "The BMP file is truncated."},
+      {"mask cut short", maskCut, 0, "The icon file is truncated."},
       {"height without the mask", noMask, 0, "The icon's image has no mask."},
   };
   for (const Case& c : cases) {
