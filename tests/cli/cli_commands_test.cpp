@@ -208,6 +208,26 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
 }
 
+// The batch tool waits for the disk only where a crash could cost old contents: a file it
+// replaces. New files, of a conversion or a rotation series, are renamed into place unsynced.
+TEST_F(CliTest, SavesWaitForTheDiskOnlyWhenTheyReplaceAFile) {
+  struct Case {
+    std::vector<std::string> args;
+    uint64_t flushes;  // each replaced file's and its folder's
+  };
+  const Case cases[] = {
+      {{"convert", input, Path("new.bmp")}, 0},
+      {{"convert", input, Path("new.bmp")}, 2},
+      {{"rotation-series", input, Path("spin.bmp"), "--step", "180"}, 0},
+      {{"rotation-series", input, Path("spin.bmp"), "--step", "180"}, 4},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = SaveSyncCount();
+    EXPECT_EQ(Run(c.args), 0) << err.str();
+    EXPECT_EQ(SaveSyncCount() - before, c.flushes) << c.args[0];
+  }
+}
+
 TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {
   Bitmap32 picture(64, 48);
   for (size_t i = 0; i < picture.pixels.size(); ++i)
