@@ -91,15 +91,7 @@ PICT_AVX2 inline bool Avx2Taps(const YuvCell* window, size_t stride, const Batch
 }  // namespace
 
 PICT_AVX2 void Avx2Kernel(FastBatch& batch, size_t stride, double boundScale) {
-  BatchWeights wx, wy;
-  FastLanczos3Weights(batch.x, batch.count, boundScale, wx);
-  FastLanczos3Weights(batch.y, batch.count, boundScale, wy);
-  BatchSums sums;
-  ClearUnusedLanes(batch.count, sums);
-  for (int i = 0; i < kFastBatch; ++i) {
-    batch.settled[i] = i < batch.count && Avx2Taps(batch.window[i], stride, wx, wy, i, sums);
-  }
-  YuvToRgbLanes(sums, 0, batch.out, batch.settled);
+  RunBatch<Avx2Taps>(batch, stride, boundScale);
 }
 
 }  // namespace pict

@@ -65,17 +65,7 @@ bool PlainTaps(const YuvCell* window, size_t stride, const BatchWeights& wx, con
 }  // namespace
 
 void PlainKernel(FastBatch& batch, size_t stride, double boundScale) {
-  BatchWeights wx, wy;
-  FastLanczos3Weights(batch.x, batch.count, boundScale, wx);
-  FastLanczos3Weights(batch.y, batch.count, boundScale, wy);
-  BatchSums sums;
-  ClearUnusedLanes(batch.count, sums);
-  for (int i = 0; i < kFastBatch; ++i) {
-    batch.settled[i] = i < batch.count && PlainTaps(batch.window[i], stride, wx, wy, i, sums);
-  }
-  for (int first = 0; first < kFastBatch; first += kLanes) {
-    YuvToRgbLanes(sums, first, batch.out, batch.settled);
-  }
+  RunBatch<PlainTaps>(batch, stride, boundScale);
 }
 
 }  // namespace pict
