@@ -98,6 +98,33 @@ void BM_LineMoveAcrossThePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_LineMoveAcrossThePicture)->Unit(benchmark::kMicrosecond);
 
+void BM_WideLineMoveAcrossThePicture(benchmark::State& state) {
+  RunDrag(
+      state, ToolId::Line, {0, 0},
+      [](int64_t i, int32_t w, int32_t h) {
+        return PixelPoint{w - 1 - int32_t(i % 2), h - 1 - int32_t(i % 3)};
+      },
+      [](ToolState& s) { s.lineWidth = 5; });
+}
+BENCHMARK(BM_WideLineMoveAcrossThePicture)->Unit(benchmark::kMicrosecond);
+
+// Steep: every row of the picture holds one point of the line and five rows of its pen.
+void BM_SteepWideLineMove(benchmark::State& state) {
+  RunDrag(
+      state, ToolId::Line, {2000, 0},
+      [](int64_t i, int32_t, int32_t h) {
+        return PixelPoint{2300 + int32_t(i % 2), h - 1};
+      },
+      [](ToolState& s) { s.lineWidth = 5; });
+}
+BENCHMARK(BM_SteepWideLineMove)->Unit(benchmark::kMicrosecond);
+
+// The rectangle selection's band, dragged over most of the picture.
+void BM_RubberBandMove(benchmark::State& state) {
+  RunDrag(state, ToolId::SelectRect, {213, 142}, FarCorner);
+}
+BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMicrosecond);
+
 void BM_BrushStrokeMove(benchmark::State& state) {
   // A stroke that sweeps the picture four pixels a move, row after row.
   RunDrag(

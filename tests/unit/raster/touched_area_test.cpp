@@ -96,6 +96,45 @@ TEST(TouchedArea, RectangleAndSpansCoverExactlyThePixelsWritten) {
   }
 }
 
+// Coalesced, the spans still cover exactly what was written, and no two of a row overlap or
+// touch: a wide pen's footprint rows no longer log each row several times.
+TEST(TouchedArea, CoalescedSpansCoverTheSamePixelsOncePerStretch) {
+  for (const Primitive& p : kPrimitives) {
+    for (const auto& [a, b] : kEnds) {
+      Bitmap32 s(40, 30, kPaper);
+      TouchedSpans spans;
+      p.draw(s, a, b, &spans);
+      const PixelRect bounds = spans.bounds();
+      spans.coalesce();
+      const std::string where = std::string(p.name) + " from " + std::to_string(a.x) + "," +
+                                std::to_string(a.y) + " to " + std::to_string(b.x) + "," +
+                                std::to_string(b.y);
+      ASSERT_EQ(spans.bounds(), bounds) << where;
+      Bitmap32 covered(40, 30, kPaper);
+      const RowSpan* previous = nullptr;
+      for (const RowSpan& r : spans.spans()) {
+        if (previous) {
+          ASSERT_GE(r.y, previous->y) << where;
+          if (previous->y == r.y) ASSERT_GT(r.left, previous->right) << where;
+        }
+        for (int32_t x = r.left; x < r.right; ++x) covered.at(x, r.y) = kInk;
+        previous = &r;
+      }
+      ASSERT_EQ(covered, s) << where;
+    }
+  }
+}
+
+TEST(TouchedArea, ASteepWideLineCoalescesToOneSpanPerRow) {
+  Bitmap32 s(40, 100, kOther);
+  TouchedSpans spans;
+  DrawThickLine(s, {10, 5}, {20, 90}, kInk, 5, &spans);
+  EXPECT_GT(spans.spans().size(), 4u * (90 - 5));  // a span per footprint row and point
+  spans.coalesce();
+  EXPECT_EQ(spans.spans().size(), static_cast<size_t>(spans.bounds().height()));
+  EXPECT_EQ(spans.spans().front(), (RowSpan{3, 8, 13}));
+}
+
 TEST(TouchedArea, AHorizontalStrokeLogsOneSpanPerRow) {
   Bitmap32 s(100, 20, kOther);
   TouchedSpans spans;
