@@ -10,36 +10,16 @@
 namespace pict {
 namespace {
 
-// A pixel word's four bytes in two words of 16-bit lanes: blue and red in one, green and the
-// fourth byte in the other. A lane holds the sum of up to 257 bytes, and a block holds 64.
-constexpr uint32_t kEvenBytes = 0x00FF00FF;
 constexpr uint64_t kEvenBytes64 = 0x00FF00FF00FF00FFull;
-
-struct LaneSums {
-  uint32_t blueRed = 0;
-  uint32_t greenFourth = 0;
-
-  void add(uint32_t pixel) {
-    blueRed += pixel & kEvenBytes;
-    greenFourth += (pixel >> 8) & kEvenBytes;
-  }
-};
-
-// Rounds each lane's sum of `count` bytes to the nearest average, halves up.
-uint32_t AverageOf(const LaneSums& s, uint32_t count) {
-  const uint32_t half = count / 2;
-  auto lane = [&](uint32_t sums, int shift) { return ((sums >> shift & 0xFFFF) + half) / count; };
-  return lane(s.blueRed, 0) | lane(s.greenFourth, 0) << 8 | lane(s.blueRed, 16) << 16 |
-         lane(s.greenFourth, 16) << 24;
-}
+constexpr uint32_t kEvenBytes = 0x00FF00FF;
 
 // Any block, cut by an edge or not.
 uint32_t AverageBlock(const uint32_t* const* rows, int32_t rowCount, int32_t left,
                       int32_t columns) {
-  LaneSums s;
+  BlockAverage average;
   for (int32_t r = 0; r < rowCount; ++r)
-    for (int32_t c = 0; c < columns; ++c) s.add(rows[r][left + c]);
-  return AverageOf(s, static_cast<uint32_t>(rowCount * columns));
+    for (int32_t c = 0; c < columns; ++c) average.add(rows[r][left + c]);
+  return average.value();
 }
 
 // A whole 2^k x 2^k block, two pixels per 64-bit word, and the division a shift of every lane

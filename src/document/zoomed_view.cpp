@@ -130,17 +130,22 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
   const PixelRect area =
       within.intersected({at.x, at.y, at.x + picture.width, at.y + picture.height});
   if (viewport_.empty() || area.empty()) return;
-  // Zoomed out, a zoomed pixel shows the selection's pixel at the top-left of its block, or the
-  // selection's nearest pixel where the block starts outside it.
+  // Zoomed out, a zoomed pixel shows the average of its block as it will be once the selection
+  // is pasted back: the selection's pixels where it covers the block, the image's elsewhere.
   const int64_t left = std::max<int64_t>(ToZoomed(area.left, zoomShift), viewport_.x);
   const int64_t top = std::max<int64_t>(ToZoomed(area.top, zoomShift), viewport_.y);
-  const int64_t right = std::min<int64_t>(int64_t{ToZoomed(area.right - 1, zoomShift)} +
-                                              std::max(1, ToZoomed(1, zoomShift)),
-                                          int64_t{viewport_.x} + viewport_.width);
-  const int64_t bottom = std::min<int64_t>(int64_t{ToZoomed(area.bottom - 1, zoomShift)} +
-                                               std::max(1, ToZoomed(1, zoomShift)),
-                                           int64_t{viewport_.y} + viewport_.height);
+  const int64_t right = std::min<int64_t>(
+      int64_t{ToZoomed(area.right - 1, zoomShift)} + std::max(1, ToZoomed(1, zoomShift)),
+      int64_t{viewport_.x} + viewport_.width);
+  const int64_t bottom = std::min<int64_t>(
+      int64_t{ToZoomed(area.bottom - 1, zoomShift)} + std::max(1, ToZoomed(1, zoomShift)),
+      int64_t{viewport_.y} + viewport_.height);
   if (right <= left || bottom <= top) return;
+  if (zoomShift < 0) {
+    const ZoomRect zoomed{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                          static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+    return overlayAveraged(picture, keyed, key, under, at, zoomShift, zoomed);
+  }
   auto imageX = [&](int64_t zx) {
     return std::clamp(ToImage(static_cast<int32_t>(zx), zoomShift), area.left, area.right - 1);
   };
@@ -172,6 +177,47 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
       const int32_t ix = imageX(zx);
       const int32_t sx = ix - at.x;
       *dst = keys && (keys[sx] & kColorMask) == key ? image[ix] : src[sx];
+    }
+  }
+}
+
+void ZoomedView::overlayAveraged(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
+                                 const Bitmap32& under, PixelPoint at, int32_t zoomShift,
+                                 ZoomRect zoomed) {
+  const int32_t side = 1 << -zoomShift;
+  // The selection's pixels inside the image: what the paste-back writes.
+  const PixelRect own =
+      PixelRect{at.x, at.y, at.x + picture.width, at.y + picture.height}.intersected(
+          {0, 0, under.width, under.height});
+  const size_t stride = static_cast<size_t>(viewport_.width);
+  for (int32_t zy = zoomed.y; zy < zoomed.y + zoomed.height; ++zy) {
+    const int32_t top = ToImage(zy, zoomShift);
+    const int32_t bottom = std::min(top + side, under.height);
+    uint32_t* dst = pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
+                    static_cast<size_t>(zoomed.x - viewport_.x);
+    for (int32_t zx = zoomed.x; zx < zoomed.x + zoomed.width; ++zx) {
+      const int32_t left = ToImage(zx, zoomShift);
+      const int32_t right = std::min(left + side, under.width);
+      // Columns [ownLeft, ownRight) of the block are the selection's on its rows.
+      const int32_t ownLeft = std::clamp(own.left, left, right);
+      const int32_t ownRight = std::clamp(own.right, ownLeft, right);
+      BlockAverage average;
+      for (int32_t y = top; y < bottom; ++y) {
+        const uint32_t* image = under.row(y).data();
+        if (y < own.top || y >= own.bottom) {
+          for (int32_t x = left; x < right; ++x) average.add(image[x]);
+          continue;
+        }
+        const uint32_t* src = picture.row(y - at.y).data();
+        const uint32_t* keys = keyed ? keyed->row(y - at.y).data() : nullptr;
+        for (int32_t x = left; x < ownLeft; ++x) average.add(image[x]);
+        for (int32_t x = ownLeft; x < ownRight; ++x) {
+          const int32_t sx = x - at.x;
+          average.add(keys && (keys[sx] & kColorMask) == key ? image[x] : src[sx]);
+        }
+        for (int32_t x = ownRight; x < right; ++x) average.add(image[x]);
+      }
+      *dst++ = average.value();
     }
   }
 }
