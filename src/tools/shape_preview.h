@@ -40,8 +40,7 @@ class ShapePreview {
       env.RefreshZoomedView(next_);
     } else {
       // The old preview's log is not needed after this refresh: it takes the union.
-      shown_.append(next_);
-      shown_.coalesce();
+      shown_.unite(next_);
       env.RefreshZoomedView(shown_);
     }
     env.RestoreSurface(next_);
