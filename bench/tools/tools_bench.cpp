@@ -1,7 +1,8 @@
 // What one mouse move of a tool costs on the 12-megapixel sunset photo at 100 %, through the
-// canvas itself (mapping, preview, restore, refresh of a 1920 x 1080 viewport): a line drag
-// across the whole picture, a brush stroke, unfilled and filled rectangles and ellipses over
-// most of it, and a flood fill of a one-colour picture of its size. x_memcpy is the time of one
+// canvas itself (mapping, preview, restore, refresh of a 1920 x 1080 viewport): line drags
+// across the whole picture (one pixel and five wide, and a steep wide one), the rectangle
+// selection's band, a brush stroke, unfilled and filled rectangles and ellipses over most of
+// it, and a flood fill of a one-colour picture of its size. x_memcpy is the time of one
 // move (one fill) divided by one memcpy of the image in the same run. Goals: a move at most 0.2,
 // the fill at most 4. The spray runs for two seconds at its own pace: its dots per second and
 // the longest refresh of a batch on the interface thread (goal: under 2 ms).
