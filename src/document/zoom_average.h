@@ -32,11 +32,22 @@ class BlockAverage {
   uint32_t blueRed_ = 0, greenFourth_ = 0, count_ = 0;
 };
 
+// Below this many pixels read, an average is taken on the calling thread: a changed region on
+// every mouse move must not pay for asking how many processors there are, let alone for
+// starting threads.
+inline constexpr int64_t kAveragePixelsWorthThreads = int64_t{1} << 18;
+
 // Writes the averaged pixels of `area` (zoomed image coordinates at shift -3 to -1, inside the
 // zoomed image) into `out`, rows top-down, `outStride` words apart. Every byte of a pixel
 // word is averaged on its own and rounded to nearest, halves up; a block cut by the right or
 // bottom edge of the surface averages only the pixels it holds.
 void AverageZoomedArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
                        size_t outStride);
+
+// The same for `count` zoomed pixels of one zoomed row from rows of pixels of one's own:
+// `rowCount` rows (2^-s, or fewer where the picture ends), whose first column starts the first
+// block and of which `columns` columns exist.
+void AverageZoomedRow(int32_t zoomShift, const uint32_t* const* rows, int32_t rowCount,
+                      int32_t columns, uint32_t* out, int32_t count);
 
 }  // namespace pict

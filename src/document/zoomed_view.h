@@ -72,6 +72,8 @@ class ZoomedView {
   ZoomRect viewport_;
   // Grows only; a refresh on every mouse move must not allocate.
   std::vector<uint32_t> pixels_;
+  // The zoomed-out overlay's composed rows of one block row; grows only as well.
+  std::vector<uint32_t> blockRows_;
 };
 
 }  // namespace pict

@@ -212,12 +212,18 @@ TEST_F(SelectionFixture, ZoomedOutTheSelectionLooksAsItWillWhenFinished) {
       {-3, {0, 0, 17, 9}, 26, 1, false},     // hanging over the right edge
       {-2, {8, 8, 16, 12}, -11, -10, true},  // over the top-left corner, transparent
       {-3, {5, 3, 30, 27}, 2, 3, true},
+      {-1, {10, 20, 690, 480}, 3, -5, true},  // large enough to be shared among threads
   };
   for (const Case& c : cases) {
     SetUp();
+    if (c.lifted.right > 40) {
+      doc.ReplaceImage(Noise(700, 500, 9));
+      original = doc.committed();
+    }
     env.look.transparent = c.transparent;
     doc.setZoomShift(c.shift);
-    doc.setViewport({0, 0, ZoomedExtent(40, c.shift), ZoomedExtent(30, c.shift)});
+    doc.setViewport(
+        {0, 0, ZoomedExtent(doc.width(), c.shift), ZoomedExtent(doc.height(), c.shift)});
     doc.RefreshDisplay();
     if (c.dx == 0 && c.dy == 0) {
       doc.MakeSelection(c.lifted, LiftSource::Image);
