@@ -134,6 +134,24 @@ void BM_UnfilledEllipseWidth5(benchmark::State& state) {
 }
 BENCHMARK(BM_UnfilledEllipseWidth5)->Unit(benchmark::kMicrosecond);
 
+// A steep width-5 line as a preview draws it: logging its spans (one per footprint row and
+// point), and with Arg(1) coalescing them to one per row as the preview does before it restores
+// and refreshes them. spans_per_row is what the restore and the refresh then walk.
+void BM_SteepThickLineWidth5Logged(benchmark::State& state) {
+  const bool coalesce = state.range(0) != 0;
+  TouchedSpans spans;
+  RunStroke(state, [&](Bitmap32& s, PixelRect r) {
+    spans.clear();
+    const PixelRect drawn =
+        DrawThickLine(s, {r.left + 500, r.top}, {r.left + 800, r.bottom}, 0, 5, &spans);
+    if (coalesce) spans.coalesce();
+    return drawn;
+  });
+  state.counters["spans_per_row"] =
+      double(spans.spans().size()) / double(std::max(1, spans.bounds().height()));
+}
+BENCHMARK(BM_SteepThickLineWidth5Logged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace pict
 

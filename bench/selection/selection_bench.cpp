@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/zoom_shift.h"
 #include "document/headless_window.h"
 #include "document/image_document.h"
 #include "formats/png/png_writer.h"
@@ -66,6 +67,29 @@ void BM_DragStep(benchmark::State& state) {
   state.SetLabel(env.look.transparent ? "transparent" : "opaque");
 }
 BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same drag zoomed out to 25 % (Arg -2) and 12.5 % (Arg -3), the whole picture in view:
+// each step averages every block the selection covers, as the finished image will show it.
+void BM_DragStepZoomedOut(benchmark::State& state) {
+  HeadlessWindow env;
+  ImageDocument doc(env);
+  doc.ReplaceImage(Bitmap32(Photo()));
+  const auto shift = static_cast<int32_t>(state.range(0));
+  doc.setZoomShift(shift);
+  doc.setViewport({0, 0, ZoomedExtent(doc.width(), shift), ZoomedExtent(doc.height(), shift)});
+  doc.RefreshDisplay();
+  doc.MakeSelection({600, 300, 2600, 1800}, LiftSource::Image);
+  doc.BeginSelectionDrag(ToZoomed(600, shift), ToZoomed(300, shift));
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    const int32_t dx = (step / 40) % 2 ? -1 : 1;  // one zoomed pixel, back and forth
+    const FloatingSelection& s = doc.selection();
+    doc.DragSelectionTo(ToZoomed(s.x, shift) + dx, ToZoomed(s.y, shift) + dx);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DragStepZoomedOut)->Arg(-2)->Arg(-3)->Unit(benchmark::kMicrosecond);
 
 struct Window {
   ui::MainWindow window{ScreenMetrics{{0, 0, 1920, 1080}, 17}, std::nullopt};

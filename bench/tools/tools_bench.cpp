@@ -1,7 +1,8 @@
 // What one mouse move of a tool costs on the 12-megapixel sunset photo at 100 %, through the
-// canvas itself (mapping, preview, restore, refresh of a 1920 x 1080 viewport): a line drag
-// across the whole picture, a brush stroke, unfilled and filled rectangles and ellipses over
-// most of it, and a flood fill of a one-colour picture of its size. x_memcpy is the time of one
+// canvas itself (mapping, preview, restore, refresh of a 1920 x 1080 viewport): line drags
+// across the whole picture (one pixel and five wide, and a steep wide one), the rectangle
+// selection's band, a brush stroke, unfilled and filled rectangles and ellipses over most of
+// it, and a flood fill of a one-colour picture of its size. x_memcpy is the time of one
 // move (one fill) divided by one memcpy of the image in the same run. Goals: a move at most 0.2,
 // the fill at most 4. The spray runs for two seconds at its own pace: its dots per second and
 // the longest refresh of a batch on the interface thread (goal: under 2 ms).
@@ -97,6 +98,33 @@ void BM_LineMoveAcrossThePicture(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_LineMoveAcrossThePicture)->Unit(benchmark::kMicrosecond);
+
+void BM_WideLineMoveAcrossThePicture(benchmark::State& state) {
+  RunDrag(
+      state, ToolId::Line, {0, 0},
+      [](int64_t i, int32_t w, int32_t h) {
+        return PixelPoint{w - 1 - int32_t(i % 2), h - 1 - int32_t(i % 3)};
+      },
+      [](ToolState& s) { s.lineWidth = 5; });
+}
+BENCHMARK(BM_WideLineMoveAcrossThePicture)->Unit(benchmark::kMicrosecond);
+
+// Steep: every row of the picture holds one point of the line and five rows of its pen.
+void BM_SteepWideLineMove(benchmark::State& state) {
+  RunDrag(
+      state, ToolId::Line, {2000, 0},
+      [](int64_t i, int32_t, int32_t h) {
+        return PixelPoint{2300 + int32_t(i % 2), h - 1};
+      },
+      [](ToolState& s) { s.lineWidth = 5; });
+}
+BENCHMARK(BM_SteepWideLineMove)->Unit(benchmark::kMicrosecond);
+
+// The rectangle selection's band, dragged over most of the picture.
+void BM_RubberBandMove(benchmark::State& state) {
+  RunDrag(state, ToolId::SelectRect, {213, 142}, FarCorner);
+}
+BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMicrosecond);
 
 void BM_BrushStrokeMove(benchmark::State& state) {
   // A stroke that sweeps the picture four pixels a move, row after row.

@@ -212,7 +212,6 @@ void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, Mous
   guarded([&] { paletteBar_.onMouse(action, x, y, button); });
 }
 
-
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {
   if (destroyed_) return;
   guarded([&] { canvas_.setTool(std::move(tool)); });
@@ -286,10 +285,16 @@ bool MainFrame::commandAvailable(CommandId id) {
   return !findItem(id)->greyed;
 }
 
-// Both go through the zoom commands, so that whatever refuses a zoom command refuses them too.
+void MainFrame::requestCommand(CommandId id) {
+  if (destroyed_) return;
+  if (commandAvailable(id)) dispatchCommand(id);
+}
+
+// Both go through the zoom commands, so that whatever greys or refuses a zoom command refuses
+// them too.
 void MainFrame::stepZoom(int steps) {
   const int32_t shift = NextZoomShift(document_.zoomShift(), steps);
-  if (shift != document_.zoomShift()) dispatchCommand(ZoomCommandOf(shift));
+  if (shift != document_.zoomShift()) requestCommand(ZoomCommandOf(shift));
 }
 
 void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
@@ -297,7 +302,7 @@ void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
   guarded([&] {
     const int32_t old = document_.zoomShift();
     const int32_t shift = NextZoomShift(old, steps);
-    if (shift == old) return;
+    if (shift == old || !commandAvailable(ZoomCommandOf(shift))) return;
     const int32_t x =
         AnchoredScrollPosition(view_.horizontal.position, viewX - kViewBorder, old, shift);
     const int32_t y =

@@ -73,9 +73,12 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // True when `id` is in the menu and the menu would not grey it now: the test a shortcut
   // passes before it runs a command, since its menu may not have been opened.
   bool commandAvailable(CommandId id);
+  // A command the user chose, from its menu item or its keys: dispatched only when
+  // commandAvailable says so.
+  void requestCommand(CommandId id);
   // The keyboard and wheel of the view: `steps` zoom steps in (positive) or out, optionally
   // around the view position (viewX, viewY), whose image pixel stays under it; a navigation
-  // key's scroll.
+  // key's scroll. Each step is the zoom command of its level, under the same test.
   void stepZoom(int steps);
   void stepZoomAt(int steps, int32_t viewX, int32_t viewY);
   void scrollByKey(ViewKey key);

@@ -27,7 +27,8 @@ struct SelectionLook {
   PixelWord background = 0x00FFFFFF;
 };
 
-// The longest text a text box keeps, in characters.
+// The longest text a text box keeps, in characters: Unicode code points, so that an accented
+// letter or an emoji counts once however many bytes or UTF-16 units it takes.
 inline constexpr size_t kTextBoxMaxLength = 255;
 
 struct FloatingSelection {

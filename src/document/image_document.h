@@ -120,6 +120,8 @@ class ImageDocument {
   void EndSelectionDrag();
   // After the paste mode or the background colour changed.
   void RecomposeSelection();
+  // The text box's text (UTF-8), cut after kTextBoxMaxLength characters; the edit that takes
+  // the typing reads back what was kept.
   void setSelectionText(std::string text);
   void setSelectionFillHole(bool fill) { selection_.fillHoleOnClear = fill; }
   // Attributes and Clear Image: the image takes the new size, filled with the background

@@ -10,36 +10,16 @@
 namespace pict {
 namespace {
 
-// A pixel word's four bytes in two words of 16-bit lanes: blue and red in one, green and the
-// fourth byte in the other. A lane holds the sum of up to 257 bytes, and a block holds 64.
-constexpr uint32_t kEvenBytes = 0x00FF00FF;
 constexpr uint64_t kEvenBytes64 = 0x00FF00FF00FF00FFull;
-
-struct LaneSums {
-  uint32_t blueRed = 0;
-  uint32_t greenFourth = 0;
-
-  void add(uint32_t pixel) {
-    blueRed += pixel & kEvenBytes;
-    greenFourth += (pixel >> 8) & kEvenBytes;
-  }
-};
-
-// Rounds each lane's sum of `count` bytes to the nearest average, halves up.
-uint32_t AverageOf(const LaneSums& s, uint32_t count) {
-  const uint32_t half = count / 2;
-  auto lane = [&](uint32_t sums, int shift) { return ((sums >> shift & 0xFFFF) + half) / count; };
-  return lane(s.blueRed, 0) | lane(s.greenFourth, 0) << 8 | lane(s.blueRed, 16) << 16 |
-         lane(s.greenFourth, 16) << 24;
-}
+constexpr uint32_t kEvenBytes = 0x00FF00FF;
 
 // Any block, cut by an edge or not.
 uint32_t AverageBlock(const uint32_t* const* rows, int32_t rowCount, int32_t left,
                       int32_t columns) {
-  LaneSums s;
+  BlockAverage average;
   for (int32_t r = 0; r < rowCount; ++r)
-    for (int32_t c = 0; c < columns; ++c) s.add(rows[r][left + c]);
-  return AverageOf(s, static_cast<uint32_t>(rowCount * columns));
+    for (int32_t c = 0; c < columns; ++c) average.add(rows[r][left + c]);
+  return average.value();
 }
 
 // A whole 2^k x 2^k block, two pixels per 64-bit word, and the division a shift of every lane
@@ -64,40 +44,44 @@ uint32_t AverageWholeBlock(const uint32_t* const* rows, int32_t left) {
   return ((br + kHalves) >> (2 * K) & kEvenBytes) | ((ga + kHalves) >> (2 * K) & kEvenBytes) << 8;
 }
 
+// `count` zoomed pixels of one zoomed row: block i covers columns [i * 2^k, (i + 1) * 2^k) of
+// the `rowCount` rows, of which `columns` exist.
+template <int K>
+void AverageBlockRow(const uint32_t* const* rows, int32_t rowCount, int32_t columns, uint32_t* out,
+                     int32_t count) {
+  constexpr int32_t kSide = 1 << K;
+  // Blocks [0, whole) hold whole columns of pixels; a last one may be cut.
+  const int32_t whole = rowCount == kSide ? std::min(count, columns >> K) : 0;
+  int32_t i = 0;
+  for (; i < whole; ++i) *out++ = AverageWholeBlock<K>(rows, i << K);
+  for (; i < count; ++i) {
+    const int32_t left = i << K;
+    *out++ = AverageBlock(rows, rowCount, left, std::min(kSide, columns - left));
+  }
+}
+
 template <int K>
 void AverageRows(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t stride,
                  int32_t firstRow, int32_t endRow) {
   constexpr int32_t kSide = 1 << K;
-  // Zoomed columns [area.x, wholeEnd) show whole columns of pixels; a last one may be cut.
-  const int32_t wholeEnd = std::min(area.x + area.width, ToZoomed(surface.width, -K));
+  const int32_t firstColumn = ToImage(area.x, -K);
   std::array<const uint32_t*, kSide> rows{};
   for (int32_t y = firstRow; y < endRow; ++y) {
     const int32_t top = ToImage(area.y + y, -K);
     const int32_t rowCount = std::min(kSide, surface.height - top);
     for (int32_t r = 0; r < rowCount; ++r)
-      rows[static_cast<size_t>(r)] = surface.row(top + r).data();
-    uint32_t* dst = out + static_cast<size_t>(y) * stride;
-    int32_t x = area.x;
-    if (rowCount == kSide)
-      for (; x < wholeEnd; ++x) *dst++ = AverageWholeBlock<K>(rows.data(), ToImage(x, -K));
-    for (; x < area.x + area.width; ++x) {
-      const int32_t left = ToImage(x, -K);
-      *dst++ = AverageBlock(rows.data(), rowCount, left, std::min(kSide, surface.width - left));
-    }
+      rows[static_cast<size_t>(r)] = surface.row(top + r).data() + firstColumn;
+    AverageBlockRow<K>(rows.data(), rowCount, surface.width - firstColumn,
+                       out + static_cast<size_t>(y) * stride, area.width);
   }
 }
-
-// Below this many pixels read, an area is averaged on the calling thread: a changed region
-// on every mouse move must not pay for asking how many processors there are, let alone for
-// starting threads.
-constexpr int64_t kPixelsWorthThreads = int64_t{1} << 18;
 
 // A whole-screen refresh reads the whole picture at 12.5 %: worth a few threads. A row of
 // blocks costs about a quarter of a working-image cell per pixel read.
 template <int K>
 void AverageArea(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t stride) {
   const int64_t pixelsPerRow = int64_t{area.width} << (2 * K);
-  if (pixelsPerRow * area.height < kPixelsWorthThreads)
+  if (pixelsPerRow * area.height < kAveragePixelsWorthThreads)
     return AverageRows<K>(surface, area, out, stride, 0, area.height);
   const unsigned workers = WorkerCount(0, static_cast<size_t>(area.height));
   ForEachRowBlock(area.height, pixelsPerRow / 4, workers, [&](int32_t first, int32_t end) {
@@ -106,6 +90,18 @@ void AverageArea(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t s
 }
 
 }  // namespace
+
+void AverageZoomedRow(int32_t zoomShift, const uint32_t* const* rows, int32_t rowCount,
+                      int32_t columns, uint32_t* out, int32_t count) {
+  switch (zoomShift) {
+    case -1:
+      return AverageBlockRow<1>(rows, rowCount, columns, out, count);
+    case -2:
+      return AverageBlockRow<2>(rows, rowCount, columns, out, count);
+    default:
+      return AverageBlockRow<3>(rows, rowCount, columns, out, count);
+  }
+}
 
 void AverageZoomedArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
                        size_t outStride) {

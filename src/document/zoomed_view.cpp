@@ -1,8 +1,10 @@
 #include "document/zoomed_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
+#include "core/parallel.h"
 #include "core/zoom_shift.h"
 #include "document/zoom_average.h"
 
@@ -130,17 +132,22 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
   const PixelRect area =
       within.intersected({at.x, at.y, at.x + picture.width, at.y + picture.height});
   if (viewport_.empty() || area.empty()) return;
-  // Zoomed out, a zoomed pixel shows the selection's pixel at the top-left of its block, or the
-  // selection's nearest pixel where the block starts outside it.
+  // Zoomed out, a zoomed pixel shows the average of its block as it will be once the selection
+  // is pasted back: the selection's pixels where it covers the block, the image's elsewhere.
   const int64_t left = std::max<int64_t>(ToZoomed(area.left, zoomShift), viewport_.x);
   const int64_t top = std::max<int64_t>(ToZoomed(area.top, zoomShift), viewport_.y);
-  const int64_t right = std::min<int64_t>(int64_t{ToZoomed(area.right - 1, zoomShift)} +
-                                              std::max(1, ToZoomed(1, zoomShift)),
-                                          int64_t{viewport_.x} + viewport_.width);
-  const int64_t bottom = std::min<int64_t>(int64_t{ToZoomed(area.bottom - 1, zoomShift)} +
-                                               std::max(1, ToZoomed(1, zoomShift)),
-                                           int64_t{viewport_.y} + viewport_.height);
+  const int64_t right = std::min<int64_t>(
+      int64_t{ToZoomed(area.right - 1, zoomShift)} + std::max(1, ToZoomed(1, zoomShift)),
+      int64_t{viewport_.x} + viewport_.width);
+  const int64_t bottom = std::min<int64_t>(
+      int64_t{ToZoomed(area.bottom - 1, zoomShift)} + std::max(1, ToZoomed(1, zoomShift)),
+      int64_t{viewport_.y} + viewport_.height);
   if (right <= left || bottom <= top) return;
+  if (zoomShift < 0) {
+    const ZoomRect zoomed{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                          static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+    return overlayAveraged(picture, keyed, key, under, at, zoomShift, zoomed);
+  }
   auto imageX = [&](int64_t zx) {
     return std::clamp(ToImage(static_cast<int32_t>(zx), zoomShift), area.left, area.right - 1);
   };
@@ -174,6 +181,76 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
       *dst = keys && (keys[sx] & kColorMask) == key ? image[ix] : src[sx];
     }
   }
+}
+
+void ZoomedView::overlayAveraged(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
+                                 const Bitmap32& under, PixelPoint at, int32_t zoomShift,
+                                 ZoomRect zoomed) {
+  const int32_t side = 1 << -zoomShift;
+  // The selection's pixels inside the image: what the paste-back writes.
+  const PixelRect own =
+      PixelRect{at.x, at.y, at.x + picture.width, at.y + picture.height}.intersected(
+          {0, 0, under.width, under.height});
+  // The image columns of the zoomed pixels' blocks, and the selection's part of them.
+  const int32_t left = ToImage(zoomed.x, zoomShift);
+  const int32_t right =
+      std::min(ToImage(zoomed.x + zoomed.width - 1, zoomShift) + side, under.width);
+  const int32_t ownLeft = std::clamp(own.left, left, right);
+  const int32_t ownRight = std::clamp(own.right, ownLeft, right);
+  const auto columns = static_cast<size_t>(right - left);
+  // A block row's rows as they will be once pasted back: the image's own rows where the
+  // selection does not reach, composed rows in a work space where it does. A large selection
+  // (a whole-screen drag step reads it all) is shared among a few workers, each with its own
+  // part of the work space, which only grows.
+  const size_t spaceRows = columns * static_cast<size_t>(side);
+  const int64_t pixelsRead = int64_t{right - left} * side * zoomed.height;
+  const unsigned workers = pixelsRead < kAveragePixelsWorthThreads
+                               ? 1
+                               : WorkerCount(0, static_cast<size_t>(zoomed.height));
+  if (blockRows_.size() < spaceRows * workers) blockRows_.resize(spaceRows * workers);
+  const size_t stride = static_cast<size_t>(viewport_.width);
+  auto averageRows = [&](size_t part) {
+    const BlockRange range = RangeOfBlock(static_cast<size_t>(zoomed.height), workers, part);
+    uint32_t* space = blockRows_.data() + part * spaceRows;
+    std::array<const uint32_t*, 8> rows{};
+    for (size_t i = range.first; i < range.last; ++i) {
+      const int32_t zy = zoomed.y + static_cast<int32_t>(i);
+      const int32_t top = ToImage(zy, zoomShift);
+      const int32_t rowCount = std::min(side, under.height - top);
+      for (int32_t r = 0; r < rowCount; ++r) {
+        const int32_t y = top + r;
+        const uint32_t* image = under.row(y).data();
+        if (y < own.top || y >= own.bottom || ownLeft == ownRight) {
+          rows[static_cast<size_t>(r)] = image + left;
+          continue;
+        }
+        uint32_t* composed = space + static_cast<size_t>(r) * columns;
+        std::memcpy(composed, image + left, static_cast<size_t>(ownLeft - left) * 4);
+        std::memcpy(composed + (ownRight - left), image + ownRight,
+                    static_cast<size_t>(right - ownRight) * 4);
+        const uint32_t* src = picture.row(y - at.y).data() + (ownLeft - at.x);
+        uint32_t* dst = composed + (ownLeft - left);
+        const auto count = static_cast<size_t>(ownRight - ownLeft);
+        if (keyed) {
+          const uint32_t* keys = keyed->row(y - at.y).data() + (ownLeft - at.x);
+          const uint32_t* beneath = image + ownLeft;
+          for (size_t k = 0; k < count; ++k)
+            dst[k] = (keys[k] & kColorMask) == key ? beneath[k] : src[k];
+        } else {
+          std::memcpy(dst, src, count * 4);
+        }
+        rows[static_cast<size_t>(r)] = composed;
+      }
+      AverageZoomedRow(zoomShift, rows.data(), rowCount, right - left,
+                       pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
+                           static_cast<size_t>(zoomed.x - viewport_.x),
+                       zoomed.width);
+    }
+  };
+  if (workers == 1)
+    averageRows(0);
+  else
+    ForEachBlock(workers, workers, averageRows);
 }
 
 }  // namespace pict

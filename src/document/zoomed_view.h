@@ -65,10 +65,15 @@ class ZoomedView {
   // The part of the viewport that shows `changed`; empty when none does.
   ZoomRect areaShowing(int32_t zoomShift, const PixelRect& changed) const;
   void renderArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area);
+  // The zoomed-out overlay of the zoomed pixels `zoomed` (inside the viewport).
+  void overlayAveraged(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
+                       const Bitmap32& under, PixelPoint at, int32_t zoomShift, ZoomRect zoomed);
 
   ZoomRect viewport_;
   // Grows only; a refresh on every mouse move must not allocate.
   std::vector<uint32_t> pixels_;
+  // The zoomed-out overlay's composed rows of one block row; grows only as well.
+  std::vector<uint32_t> blockRows_;
 };
 
 }  // namespace pict

@@ -104,14 +104,35 @@ PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyl
   const int64_t outerLeft = b.left - o, outerRight = b.right - 1 - o + w;
   const int64_t outerTop = b.top - o, outerBottom = b.bottom - 1 - o + w;
   const PixelWord pen = style.penColour;
+  // The outline top to bottom (the top band, the rows of the two sides, the bottom band), so
+  // that its spans are logged in row order and each row once.
+  const int64_t sidesTop = std::min(outerTop + w, outerBottom);
+  const int64_t sidesBottom = std::max(outerBottom - w, sidesTop);
   touched = touched.united(
-      FillRectClipped(surface, outerLeft, outerTop, outerRight, outerTop + w, pen, spans));
+      FillRectClipped(surface, outerLeft, outerTop, outerRight, sidesTop, pen, spans));
+  const auto column = [&](int64_t x) {
+    return static_cast<int32_t>(std::clamp<int64_t>(x, 0, surface.width));
+  };
+  const int32_t leftFrom = column(outerLeft), leftTo = column(outerLeft + w);
+  const int32_t rightFrom = column(outerRight - w), rightTo = column(outerRight);
+  const auto firstSideRow = static_cast<int32_t>(std::clamp<int64_t>(sidesTop, 0, surface.height));
+  const auto endSideRow = static_cast<int32_t>(std::clamp<int64_t>(sidesBottom, 0, surface.height));
+  for (int32_t y = firstSideRow; y < endSideRow; ++y) {
+    auto row = surface.row(y);
+    std::fill(row.begin() + leftFrom, row.begin() + leftTo, pen);
+    std::fill(row.begin() + rightFrom, row.begin() + rightTo, pen);
+    if (spans) {
+      spans->add(y, leftFrom, leftTo);
+      spans->add(y, rightFrom, rightTo);
+    }
+  }
+  if (firstSideRow < endSideRow) {
+    if (leftFrom < leftTo) touched = touched.united({leftFrom, firstSideRow, leftTo, endSideRow});
+    if (rightFrom < rightTo)
+      touched = touched.united({rightFrom, firstSideRow, rightTo, endSideRow});
+  }
   touched = touched.united(
-      FillRectClipped(surface, outerLeft, outerBottom - w, outerRight, outerBottom, pen, spans));
-  touched = touched.united(
-      FillRectClipped(surface, outerLeft, outerTop, outerLeft + w, outerBottom, pen, spans));
-  touched = touched.united(
-      FillRectClipped(surface, outerRight - w, outerTop, outerRight, outerBottom, pen, spans));
+      FillRectClipped(surface, outerLeft, sidesBottom, outerRight, outerBottom, pen, spans));
   return touched;
 }
 

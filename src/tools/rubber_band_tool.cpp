@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "tools/status_text.h"
@@ -17,16 +18,63 @@ std::array<PixelRect, 4> Edges(const PixelRect& r) {
           PixelRect{r.right - 1, r.top, r.right, r.bottom}};
 }
 
+// Two edges on one row or one column that overlap or touch, as one.
+std::optional<PixelRect> Joined(const PixelRect& a, const PixelRect& b) {
+  const bool sameRow = a.top == b.top && a.bottom == b.bottom;
+  const bool sameColumn = a.left == b.left && a.right == b.right;
+  if ((sameRow && a.left <= b.right && b.left <= a.right) ||
+      (sameColumn && a.top <= b.bottom && b.top <= a.bottom))
+    return a.united(b);
+  return std::nullopt;
+}
+
+// The stretches of the view a change of the band re-renders, each once: the edges through the
+// fixed corner mostly lie on their old selves, and a thin band's edges lie on each other.
+class EdgeRefresh {
+ public:
+  void add(const PixelRect& edge) {
+    PixelRect grown = edge;
+    // A joined edge may now reach one it missed before: join until nothing more joins.
+    for (size_t i = 0; i < count_;) {
+      if (const std::optional<PixelRect> joined = Joined(edges_[i], grown)) {
+        grown = *joined;
+        edges_[i] = edges_[--count_];
+        i = 0;
+      } else {
+        ++i;
+      }
+    }
+    edges_[count_++] = grown;
+  }
+  void refresh(ToolEnvironment& env) const {
+    for (size_t i = 0; i < count_; ++i) env.RefreshZoomedView(edges_[i]);
+  }
+
+ private:
+  std::array<PixelRect, 8> edges_{};
+  size_t count_ = 0;
+};
+
 }  // namespace
 
 void RubberBandTool::erase(ToolEnvironment& env) {
+  EdgeRefresh changed;
   for (const PixelRect& edge : Edges(rect_)) {
     env.RestoreSurface(edge);
-    env.RefreshZoomedView(edge);
+    changed.add(edge);
   }
+  changed.refresh(env);
 }
 
-void RubberBandTool::draw(ToolEnvironment& env) {
+void RubberBandTool::show(ToolEnvironment& env, const PixelRect& next) {
+  EdgeRefresh changed;
+  if (shown_)
+    for (const PixelRect& edge : Edges(rect_)) {
+      env.RestoreSurface(edge);
+      changed.add(edge);
+    }
+  rect_ = next;
+  shown_ = true;
   Bitmap32& s = env.surface();
   for (int32_t x = rect_.left; x < rect_.right; ++x) {
     const PixelWord c = DashColour(x - rect_.left);
@@ -38,7 +86,8 @@ void RubberBandTool::draw(ToolEnvironment& env) {
     s.at(rect_.left, y) = c;
     s.at(rect_.right - 1, y) = c;
   }
-  for (const PixelRect& edge : Edges(rect_)) env.RefreshZoomedView(edge);
+  for (const PixelRect& edge : Edges(rect_)) changed.add(edge);
+  changed.refresh(env);
 }
 
 void RubberBandTool::press(ToolEnvironment& env, const PointerEvent& e) {
@@ -48,9 +97,7 @@ void RubberBandTool::press(ToolEnvironment& env, const PointerEvent& e) {
     return;
   }
   if (e.button != MouseButton::Left) return;
-  if (dragging_) erase(env);
   start_ = {e.x, e.y};
-  rect_ = {e.x, e.y, e.x + 1, e.y + 1};
   env.setStatusText(kPointerStatusPart, PointText({e.x, e.y}));
   env.setCapture(true);
   dragging_ = true;
@@ -59,15 +106,14 @@ void RubberBandTool::press(ToolEnvironment& env, const PointerEvent& e) {
 
 void RubberBandTool::move(ToolEnvironment& env, const PointerEvent& e) {
   if (!dragging_) return;
-  erase(env);
   const int32_t x = std::clamp(e.x, 0, env.imageWidth() - 1);
   const int32_t y = std::clamp(e.y, 0, env.imageHeight() - 1);
   const int32_t sx = std::clamp(start_.x, 0, env.imageWidth() - 1);
   const int32_t sy = std::clamp(start_.y, 0, env.imageHeight() - 1);
-  rect_ = {std::min(sx, x), std::min(sy, y), std::max(sx, x) + 1, std::max(sy, y) + 1};
+  const PixelRect next{std::min(sx, x), std::min(sy, y), std::max(sx, x) + 1, std::max(sy, y) + 1};
   env.setStatusText(kExtentStatusPart,
-                    std::to_string(rect_.width()) + " x " + std::to_string(rect_.height()));
-  draw(env);
+                    std::to_string(next.width()) + " x " + std::to_string(next.height()));
+  show(env, next);
 }
 
 void RubberBandTool::release(ToolEnvironment& env, const PointerEvent& e) {
@@ -75,7 +121,7 @@ void RubberBandTool::release(ToolEnvironment& env, const PointerEvent& e) {
   env.setCapture(false);
   if (!dragging_) return;
   erase(env);
-  dragging_ = false;
+  dragging_ = shown_ = false;
   if (rect_.width() <= 2 && rect_.height() <= 2) {
     env.setStatusText(kExtentStatusPart, "");
     return;
@@ -84,8 +130,8 @@ void RubberBandTool::release(ToolEnvironment& env, const PointerEvent& e) {
 }
 
 void RubberBandTool::cancel(ToolEnvironment& env) {
-  if (dragging_) erase(env);
-  dragging_ = false;
+  if (shown_) erase(env);
+  dragging_ = shown_ = false;
   env.setCapture(false);
 }
 

@@ -28,10 +28,14 @@ class RubberBandTool : public Tool {
   virtual void onRectangle(ToolEnvironment& env, const PixelRect& rect) = 0;
 
  private:
+  // Takes the band off the surface and the view.
   void erase(ToolEnvironment& env);
-  void draw(ToolEnvironment& env);
+  // Moves the band to `next`: the old edges restored, the new ones drawn, the view refreshed
+  // once over both.
+  void show(ToolEnvironment& env, const PixelRect& next);
 
   bool dragging_ = false;
+  bool shown_ = false;  // rect_'s edges are on the surface
   PixelPoint start_;
   PixelRect rect_;
 };

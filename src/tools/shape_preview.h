@@ -2,7 +2,7 @@
 // The preview of the shape tools: each move draws the figure on the clean surface, shows it and
 // takes it off again at once, so the committed pixels never hold a preview. Only the spans the
 // figure wrote are restored, and the view re-renders those of this figure and of the one it
-// replaces.
+// replaces, once where the two overlap.
 //
 // A figure is a callable `PixelRect (Bitmap32& surface, TouchedSpans* spans)` that paints on the
 // surface it is given and logs its spans when asked to.
@@ -34,8 +34,15 @@ class ShapePreview {
     next_.clear();
     interrupted_ = true;  // until the figure is off the surface again
     figure(env.surface(), &next_);
-    env.RefreshZoomedView(shown_);
-    env.RefreshZoomedView(next_);
+    next_.coalesce();
+    if (shown_.bounds().intersected(next_.bounds()).empty()) {
+      env.RefreshZoomedView(shown_);
+      env.RefreshZoomedView(next_);
+    } else {
+      // The old preview's log is not needed after this refresh: it takes the union.
+      shown_.unite(next_);
+      env.RefreshZoomedView(shown_);
+    }
     env.RestoreSurface(next_);
     interrupted_ = false;
     std::swap(shown_, next_);

@@ -12,9 +12,9 @@
 #include <QStyle>
 
 #include "ui/canvas_cursors.h"
-#include "ui/panel_widget.h"
 #include "ui/dropped_files.h"
 #include "ui/key_bindings.h"
+#include "ui/panel_widget.h"
 #include "ui/status_bar_widget.h"
 #include "ui/view_widget.h"
 
@@ -161,8 +161,7 @@ void MainWindow::syncMenu(PopupId popup) {
 }
 
 void MainWindow::runCommand(CommandId id) {
-  if (!frame_->commandAvailable(id)) return;
-  frame_->dispatchCommand(id);
+  frame_->requestCommand(id);
   frame_->pumpMessages();
 }
 

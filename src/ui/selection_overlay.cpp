@@ -71,24 +71,30 @@ void SelectionOverlay::sync(QPoint canvasOrigin) {
     edit_->show();
     edit_->setFocus();
   }
+  // Every refresh of the view syncs: the edit takes a palette or a font only when the
+  // program's ink or font changed.
   const PixelWord ink = PixelFromColorRef(frame_.state().paletteColors[kPaletteForeground]);
-  QPalette palette = edit_->palette();
-  palette.setColor(QPalette::Text, QColor::fromRgb(static_cast<QRgb>(ink)));
-  edit_->setPalette(palette);
-  edit_->setFont(ToQFont(frame_.state().textFont));
+  const QColor inkColour = QColor::fromRgb(static_cast<QRgb>(ink));
+  if (edit_->palette().color(QPalette::Text) != inkColour) {
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Text, inkColour);
+    edit_->setPalette(palette);
+  }
+  const QFont font = ToQFont(frame_.state().textFont);
+  if (edit_->font() != font) edit_->setFont(font);
   edit_->setGeometry(ZoomedSelection(frame_, canvasOrigin));
 }
 
 void SelectionOverlay::onTextChanged() {
-  QString text = edit_->toPlainText();
-  // The edit keeps no more than the box can draw.
-  if (text.size() > static_cast<qsizetype>(kTextBoxMaxLength)) {
-    text.truncate(static_cast<qsizetype>(kTextBoxMaxLength));
+  const std::string typed = edit_->toPlainText().toStdString();
+  frame_.setSelectionText(typed);
+  // The document decides how much of the text the box keeps; the edit shows no more.
+  const std::string& kept = frame_.document().selection().text;
+  if (kept.size() < typed.size()) {
     const QSignalBlocker quiet(edit_);
-    edit_->setPlainText(text);
+    edit_->setPlainText(QString::fromStdString(kept));
     edit_->moveCursor(QTextCursor::End);
   }
-  frame_.setSelectionText(text.toStdString());
 }
 
 bool SelectionOverlay::eventFilter(QObject* watched, QEvent* event) {

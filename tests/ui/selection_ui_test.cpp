@@ -134,6 +134,41 @@ class SelectionUiTest : public QObject {
     QVERIFY(ink > 20);
   }
 
+  // The edit keeps what the document keeps: 255 characters, an emoji or an accent counted once,
+  // and never half of one.
+  void theTextBoxEditAndTheDocumentCutTheTextAlike() {
+    auto window = OpenWindow(ToolId::Text);
+    QVERIFY(window);
+    ImageDocument& doc = window->frame().document();
+    Drag(window->view(), {20, 20}, {99, 59});
+    window->frame().pumpMessages();
+    QCoreApplication::processEvents();
+    QPlainTextEdit* edit = window->view()->selectionOverlay().textEdit();
+    QVERIFY(edit);
+    const QString grin = QString::fromUcs4(U"\U0001F600");
+    struct Case {
+      const char* name;
+      QString typed;
+      qsizetype characters;  // kept, in code points
+    };
+    const Case cases[] = {
+        {"ASCII", QString(300, QChar('x')), 255},
+        {"precomposed accents", QString(300, QChar(0x00E9)), 255},
+        {"emoji after 254 letters", QString(254, QChar('a')) + grin, 255},
+        {"emoji at the cut", QString(255, QChar('a')) + grin, 255},
+        {"emoji only", grin.repeated(300), 255},
+        {"combining accents", QStringLiteral("e\u0301").repeated(200), 255},
+        {"short", QStringLiteral("caf\u00E9 ") + grin, 6},
+    };
+    for (const Case& c : cases) {
+      edit->setPlainText(c.typed);
+      const QString shown = edit->toPlainText();
+      QVERIFY2(shown == QString::fromStdString(doc.selection().text), c.name);
+      QVERIFY2(c.typed.startsWith(shown), c.name);
+      QVERIFY2(shown.toUcs4().size() == c.characters, c.name);
+    }
+  }
+
   void copyAndPasteGoThroughTheClipboard() {
     auto window = OpenWindow(ToolId::SelectRect);
     QVERIFY(window);

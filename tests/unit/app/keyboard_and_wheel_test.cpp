@@ -105,10 +105,16 @@ TEST_F(KeyboardAndWheel, ShortcutsRunOnlyWhatTheMenuWouldOffer) {
   EXPECT_TRUE(frame.commandAvailable(CommandId::Open));
   EXPECT_TRUE(frame.commandAvailable(CommandId::Zoom100));
   EXPECT_FALSE(frame.commandAvailable(CommandId::Cut));  // no selection to cut
+  // A greyed command asked for by its keys does nothing: Save without a name would fail.
+  frame.requestCommand(CommandId::Save);
+  frame.pumpMessages();
+  EXPECT_TRUE(platform.messages.empty());
   Operand op = frame.document().SelectOperand();
   op.pixels->at(0, 0) = 0x123456;
   frame.document().FinishOperandInPlace(op);
   EXPECT_TRUE(frame.commandAvailable(CommandId::Undo));
+  frame.requestCommand(CommandId::Undo);
+  EXPECT_EQ(frame.document().committed().at(0, 0), 0x00FFFFFFu);
 }
 
 }  // namespace

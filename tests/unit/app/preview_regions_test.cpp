@@ -106,5 +106,49 @@ TEST(PreviewRegionsTest, RegionEditsMatchWholeImageEdits) {
   }
 }
 
+// Where a move's old and new figures overlap, the view is refreshed once over both; the
+// rubber band re-renders each stretch of its old and new edges once. The view stays what
+// whole-image edits show.
+TEST(PreviewRegionsTest, AMoveRefreshesEachStretchOfTheViewOnce) {
+  struct Move {
+    PixelPoint to;
+    int refreshes;
+  };
+  struct Case {
+    ToolId tool;
+    PixelPoint press;
+    std::vector<Move> moves;
+  };
+  const Case cases[] = {
+      {ToolId::Line, {5, 5}, {{{60, 40}, 1}, {{58, 41}, 1}, {{2, 44}, 1}}},
+      {ToolId::Curve, {3, 30}, {{{60, 20}, 1}, {{61, 25}, 1}}},
+      {ToolId::Ellipse, {10, 10}, {{{40, 30}, 1}, {{44, 33}, 1}}},
+      // The edges through the band's fixed corner join their old selves, and so does a
+      // bottom edge that stays on its row; a band of one row or column is one edge.
+      {ToolId::SelectRect,
+       {10, 10},
+       {{{30, 25}, 4}, {{32, 27}, 6}, {{40, 27}, 5}, {{40, 10}, 4}, {{4, 3}, 4}}},
+  };
+  for (const Case& c : cases) {
+    PaintingFixture regions(64, 48, false);
+    PaintingFixture whole(64, 48, true);
+    for (PaintingFixture* f : {&regions, &whole}) {
+      f->use(c.tool);
+      f->frame.state().toolState.lineWidth = 5;
+      f->press(c.press.x, c.press.y);
+    }
+    int& refreshes = regions.platform.invalidations[WindowPart::View];
+    for (const Move& m : c.moves) {
+      refreshes = 0;
+      regions.moveTo(m.to.x, m.to.y);
+      whole.moveTo(m.to.x, m.to.y);
+      const std::string what = std::to_string(static_cast<int>(c.tool)) + " to " +
+                               std::to_string(m.to.x) + "," + std::to_string(m.to.y);
+      EXPECT_EQ(refreshes, m.refreshes) << what;
+      ExpectSameState(regions, whole, what.c_str());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pict

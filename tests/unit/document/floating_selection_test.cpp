@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "core/zoom_shift.h"
 #include "document/image_document.h"
 #include "raster/polygon.h"
 #include "support/full_render_check.h"
@@ -19,6 +20,20 @@ Bitmap32 Noise(int32_t w, int32_t h, uint32_t seed) {
   // Never the background colour, so a transparent paste shows every pixel.
   for (auto& p : b.pixels) p = rng() & 0x00FFFFFE;
   return b;
+}
+
+// What the view shows is what it will show once the selection is pasted back.
+void ExpectLooksAsFinished(const ImageDocument& doc) {
+  Bitmap32 pasted = doc.surface();
+  PasteDisplayInto(doc.selection(), pasted);
+  const ZoomRect area = doc.zoomedView().viewport();
+  ZoomedView finished;
+  finished.setViewport(area);
+  finished.render(pasted, doc.zoomShift());
+  for (int32_t y = area.y; y < area.y + area.height; ++y)
+    for (int32_t x = area.x; x < area.x + area.width; ++x)
+      ASSERT_EQ(doc.zoomedView().pixelAt(x, y), finished.pixelAt(x, y))
+          << "zoom shift " << doc.zoomShift() << " at " << x << "," << y;
 }
 
 struct SelectionFixture : ::testing::Test {
@@ -182,8 +197,53 @@ TEST_F(SelectionFixture, AtZoomEverySelectionPixelIsABlockOfTheZoomedView) {
   EXPECT_EQ(doc.zoomedView().pixelAt(4, 4), original.at(1, 1));  // uncovered again
 }
 
+// Zoomed out, the floating selection looks as the image will once it is pasted back: each
+// block averaged, the selection's pixels and the image's mixed where it covers part of one.
+TEST_F(SelectionFixture, ZoomedOutTheSelectionLooksAsItWillWhenFinished) {
+  struct Case {
+    int32_t shift;
+    PixelRect lifted;
+    int32_t dx, dy;  // image pixels
+    bool transparent;
+  };
+  const Case cases[] = {
+      {-1, {3, 5, 14, 12}, 0, 0, false},     // unmoved, blocks cut by its edges
+      {-2, {3, 5, 14, 12}, 7, 9, false},     // moved, and cut by the picture's bottom
+      {-3, {0, 0, 17, 9}, 26, 1, false},     // hanging over the right edge
+      {-2, {8, 8, 16, 12}, -11, -10, true},  // over the top-left corner, transparent
+      {-3, {5, 3, 30, 27}, 2, 3, true},
+      {-1, {10, 20, 690, 480}, 3, -5, true},  // large enough to be shared among threads
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.lifted.right > 40) {
+      doc.ReplaceImage(Noise(700, 500, 9));
+      original = doc.committed();
+    }
+    env.look.transparent = c.transparent;
+    doc.setZoomShift(c.shift);
+    doc.setViewport(
+        {0, 0, ZoomedExtent(doc.width(), c.shift), ZoomedExtent(doc.height(), c.shift)});
+    doc.RefreshDisplay();
+    if (c.dx == 0 && c.dy == 0) {
+      doc.MakeSelection(c.lifted, LiftSource::Image);
+    } else {
+      // Pasted: the lifted pixels, a few of them in the background colour.
+      Bitmap32 pasted(c.lifted.width(), c.lifted.height());
+      for (int32_t y = 0; y < pasted.height; ++y)
+        for (int32_t x = 0; x < pasted.width; ++x)
+          pasted.at(x, y) =
+              x % 3 == y % 2 ? kBackground : original.at(c.lifted.left + x, c.lifted.top + y);
+      doc.ShowSelection(std::move(pasted), {c.lifted.left + c.dx, c.lifted.top + c.dy});
+    }
+    ExpectLooksAsFinished(doc);
+    doc.FinishSelection(true);
+    testing::ExpectShowsAFullRender(doc);
+  }
+}
+
 TEST_F(SelectionFixture, ZoomedOutADragStepIsAWholeBlock) {
-  doc.setZoomShift(-2);  // 25 %: one zoomed pixel shows 4 x 4 image pixels
+  doc.setZoomShift(-2);            // 25 %: one zoomed pixel shows 4 x 4 image pixels
   doc.setViewport({0, 0, 10, 8});  // the whole zoomed image
   doc.RefreshDisplay();
   doc.MakeSelection({8, 8, 16, 12}, LiftSource::Image);
@@ -191,8 +251,7 @@ TEST_F(SelectionFixture, ZoomedOutADragStepIsAWholeBlock) {
   doc.BeginSelectionDrag(2, 2);
   doc.DragSelectionTo(2 + 3, 2 + 1);
   ASSERT_EQ(std::make_pair(doc.selection().x, doc.selection().y), std::make_pair(20, 12));
-  EXPECT_EQ(doc.zoomedView().pixelAt(5, 3), lifted.at(0, 0));
-  EXPECT_EQ(doc.zoomedView().pixelAt(6, 3), lifted.at(4, 0));
+  ExpectLooksAsFinished(doc);
   // Dragged far left, one zoomed pixel of it stays over the image.
   doc.DragSelectionTo(-100, 2);
   EXPECT_EQ(doc.selection().x, -4);

@@ -72,6 +72,7 @@ const std::pair<PixelPoint, PixelPoint> kEnds[] = {
     {{-20, -20}, {60, 50}},       {{-50, -9}, {-2, -1}},        {{38, 28}, {41, 31}},
     {{kMin, kMin}, {kMax, kMax}}, {{kMin, 14}, {kMax, 15}},     {{kMax, kMin}, {kMin, kMax}},
     {{12, kMin}, {13, kMax}},     {{kMax, kMax}, {kMax, kMax}}, {{10, 10}, {10, 10}},
+    {{35, 27}, {4, 3}},           {{20, 29}, {22, 0}},
 };
 
 TEST(TouchedArea, RectangleAndSpansCoverExactlyThePixelsWritten) {
@@ -94,6 +95,78 @@ TEST(TouchedArea, RectangleAndSpansCoverExactlyThePixelsWritten) {
       ASSERT_EQ(covered, s) << where;
     }
   }
+}
+
+// Coalesced, the spans still cover exactly what was written, and no two of a row overlap or
+// touch: a wide pen's footprint rows no longer log each row several times.
+TEST(TouchedArea, CoalescedSpansCoverTheSamePixelsOncePerStretch) {
+  for (const Primitive& p : kPrimitives) {
+    for (const auto& [a, b] : kEnds) {
+      Bitmap32 s(40, 30, kPaper);
+      TouchedSpans spans;
+      p.draw(s, a, b, &spans);
+      const PixelRect bounds = spans.bounds();
+      spans.coalesce();
+      const std::string where = std::string(p.name) + " from " + std::to_string(a.x) + "," +
+                                std::to_string(a.y) + " to " + std::to_string(b.x) + "," +
+                                std::to_string(b.y);
+      ASSERT_EQ(spans.bounds(), bounds) << where;
+      Bitmap32 covered(40, 30, kPaper);
+      const RowSpan* previous = nullptr;
+      for (const RowSpan& r : spans.spans()) {
+        if (previous) {
+          ASSERT_GE(r.y, previous->y) << where;
+          if (previous->y == r.y) {
+            ASSERT_GT(r.left, previous->right) << where;
+          }
+        }
+        for (int32_t x = r.left; x < r.right; ++x) covered.at(x, r.y) = kInk;
+        previous = &r;
+      }
+      ASSERT_EQ(covered, s) << where;
+    }
+  }
+}
+
+// Logs in every order coalesce alike: runs down or up the rows, many short runs, rows far apart.
+TEST(TouchedArea, CoalescingJoinsOverlappingAndTouchingSpansOfARow) {
+  struct Case {
+    const char* what;
+    std::vector<RowSpan> log;
+    std::vector<RowSpan> expected;
+  };
+  std::vector<RowSpan> zigzag, zigzagJoined;
+  for (int32_t i = 0; i < 40; ++i) zigzag.push_back({i % 2 ? 39 - i / 2 : i / 2, 0, 3});
+  for (int32_t y = 0; y < 40; ++y) zigzagJoined.push_back({y, 0, 3});
+  const Case cases[] = {
+      {"touching, overlapping, apart",
+       {{1, 0, 4}, {1, 4, 6}, {1, 5, 9}, {1, 10, 12}},
+       {{1, 0, 9}, {1, 10, 12}}},
+      {"two runs down",
+       {{0, 0, 2}, {1, 0, 2}, {0, 1, 5}, {1, 3, 4}},
+       {{0, 0, 5}, {1, 0, 2}, {1, 3, 4}}},
+      {"a run up", {{2, 5, 6}, {1, 5, 6}, {0, 5, 6}, {1, 6, 8}}, {{0, 5, 6}, {1, 5, 8}, {2, 5, 6}}},
+      {"many short runs", zigzag, zigzagJoined},
+      {"rows far apart",
+       {{kMax - 1, 0, 1}, {kMin, 0, 1}, {0, 0, 1}},
+       {{kMin, 0, 1}, {0, 0, 1}, {kMax - 1, 0, 1}}},
+  };
+  for (const Case& c : cases) {
+    TouchedSpans spans;
+    for (const RowSpan& r : c.log) spans.add(r.y, r.left, r.right);
+    spans.coalesce();
+    EXPECT_EQ(spans.spans(), c.expected) << c.what;
+  }
+}
+
+TEST(TouchedArea, ASteepWideLineCoalescesToOneSpanPerRow) {
+  Bitmap32 s(40, 100, kOther);
+  TouchedSpans spans;
+  DrawThickLine(s, {10, 5}, {20, 90}, kInk, 5, &spans);
+  EXPECT_GT(spans.spans().size(), 4u * (90 - 5));  // a span per footprint row and point
+  spans.coalesce();
+  EXPECT_EQ(spans.spans().size(), static_cast<size_t>(spans.bounds().height()));
+  EXPECT_EQ(spans.spans().front(), (RowSpan{3, 8, 13}));
 }
 
 TEST(TouchedArea, AHorizontalStrokeLogsOneSpanPerRow) {
