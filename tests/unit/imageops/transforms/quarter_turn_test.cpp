@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include "core/standalone_operand.h"
 
+#include "core/standalone_operand.h"
 #include "imageops/transforms/flips.h"
 
 namespace pict {
@@ -57,8 +57,6 @@ TEST(QuarterTurn, TurnsThreeByTwoClockwise) {
   EXPECT_EQ(f.pixels.width, 2);
   EXPECT_EQ(f.pixels.height, 3);
   EXPECT_EQ(Reading(f.pixels), (std::vector<uint32_t>{4, 1, 5, 2, 6, 3}));
-  EXPECT_EQ(f.operand.width(), 2);
-  EXPECT_EQ(f.operand.height(), 3);
   EXPECT_EQ(f.operand.width(), 2);
   EXPECT_EQ(f.operand.height(), 3);
   EXPECT_EQ(f.info(), MakeHeader32(2, 3));
