@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <random>
-#include "core/standalone_operand.h"
 
 #include "core/bitmap_header.h"
+#include "core/standalone_operand.h"
 #include "imageops/colorized/colorized_filters.h"
 #include "imageops/float_image/yuv.h"
 

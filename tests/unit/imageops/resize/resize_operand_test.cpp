@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <random>
-#include "core/standalone_operand.h"
 
 #include "core/bitmap_header.h"
+#include "core/standalone_operand.h"
 #include "imageops/float_image/enlarge_float_image.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/float_image/write_back.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <random>
 #include <string>
-#include "core/standalone_operand.h"
 
 #include "core/bitmap_header.h"
 #include "core/operand.h"
+#include "core/standalone_operand.h"
 #include "imageops/rotate/rotate_by_angle.h"
 #include "imageops/transforms/flips.h"
 #include "imageops/transforms/quarter_turn.h"
