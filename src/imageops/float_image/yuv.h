@@ -41,9 +41,7 @@ inline uint32_t RoundToChannel(long double value) {
   if (rounded >= 255) return 255;
   return static_cast<uint32_t>(rounded);
 }
-}  // namespace yuv
 
-namespace yuv {
 // The forward coefficients as whole numbers of their last places: 0.299f is 2^-25 kRedUnits,
 // 0.114f is 2^-27 kBlueUnits, 0.587f is 2^-24 kGreenUnits, 0.492f is 2^-25 kUUnits and
 // 0.877f is 2^-24 kVUnits.
