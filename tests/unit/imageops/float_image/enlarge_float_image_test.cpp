@@ -134,12 +134,6 @@ TEST(EnlargementPhases, UseTheOffsetsInsideOneInterval) {
   EXPECT_EQ(EnlargementPhases(4)[1], Lanczos3Weights(0.375L));
 }
 
-}  // namespace
-}  // namespace pict
-
-namespace pict {
-namespace {
-
 // The extended-precision sums as the kernel's definition gives them, one channel at a time.
 YuvCell ReferenceSum(const YuvCell* const taps[6], const EnlargementKernel::Weights& w) {
   long double sums[3] = {0, 0, 0};
