@@ -81,10 +81,6 @@ void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift) {
   if (!viewport_.empty()) RenderZoomedArea(surface, zoomShift, viewport_, pixels_.data());
 }
 
-}  // namespace pict
-
-namespace pict {
-
 ZoomRect ZoomedView::areaShowing(int32_t zoomShift, const PixelRect& changed) const {
   if (viewport_.empty() || changed.empty()) return {};
   // The zoomed pixels that show a changed pixel: zoomed out, every block it lies in.
@@ -112,19 +108,27 @@ void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const PixelR
 
 void ZoomedView::render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed) {
   const PixelRect image{0, 0, surface.width, surface.height};
-  ZoomRect last;
+  // Zoomed out, the spans of the rows of one block row fall on one zoomed row: a run of them
+  // whose blocks overlap or touch is re-rendered as one area, so a steep figure averages each
+  // block once instead of once per image row.
+  ZoomRect pending;
   for (const RowSpan& s : changed.spans()) {
     const ZoomRect area =
         areaShowing(zoomShift, PixelRect{s.left, s.y, s.right, s.y + 1}.intersected(image));
-    if (area.empty() || area == last) continue;
-    renderArea(surface, zoomShift, area);
-    last = area;
+    if (area.empty()) continue;
+    const int32_t pendingRight = pending.x + pending.width;
+    if (!pending.empty() && area.y == pending.y && area.height == pending.height &&
+        area.x <= pendingRight && pending.x <= area.x + area.width) {
+      const int32_t right = std::max(pendingRight, area.x + area.width);
+      pending.x = std::min(pending.x, area.x);
+      pending.width = right - pending.x;
+      continue;
+    }
+    if (!pending.empty()) renderArea(surface, zoomShift, pending);
+    pending = area;
   }
+  if (!pending.empty()) renderArea(surface, zoomShift, pending);
 }
-
-}  // namespace pict
-
-namespace pict {
 
 void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
                          const Bitmap32& under, PixelPoint at, int32_t zoomShift,

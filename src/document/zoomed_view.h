@@ -39,8 +39,8 @@ class ZoomedView {
   // what it shows.
   void render(const Bitmap32& surface, int32_t zoomShift, const PixelRect& changed);
   // The same for every row span a drawing logged (clipped to the surface here). Zoomed out,
-  // the spans of one block row mostly fall in the same blocks: a block is averaged once for a
-  // run of spans that needs the same ones.
+  // the spans of one block row mostly fall in the same blocks: a run of spans whose blocks
+  // overlap or touch is averaged as one area.
   void render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed);
   // Draws `picture`, whose top-left lies at image pixel `at`, over the view where it meets
   // `within` (image pixels, inside `under`). With `keyed`, a pixel whose `keyed` word has `key`

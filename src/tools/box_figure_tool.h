@@ -6,8 +6,7 @@
 #include <optional>
 
 #include "raster/shapes.h"
-#include "tools/drag_tool.h"
-#include "tools/shape_preview.h"
+#include "tools/two_point_shape_tool.h"
 
 namespace pict {
 
@@ -17,18 +16,14 @@ enum class BoxFigure { Ellipse, Rectangle };
 std::optional<PixelWord> FigureBrush(FillStyle style, DragState drag, PixelWord foreground,
                                      PixelWord background);
 
-class BoxFigureTool final : public DragTool {
+class BoxFigureTool final : public TwoPointShapeTool {
  public:
-  explicit BoxFigureTool(BoxFigure figure) : DragTool(true), figure_(figure) {}
+  explicit BoxFigureTool(BoxFigure figure) : figure_(figure) {}
 
  private:
-  void begin(ToolEnvironment& env, PixelPoint at) override;
-  void step(ToolEnvironment& env, PixelPoint at) override;
-  void finish(ToolEnvironment& env) override;
-  void abandon(ToolEnvironment& env) override;
+  PixelRect draw(ToolEnvironment& env, Bitmap32& surface, TouchedSpans* spans) override;
 
   BoxFigure figure_;
-  ShapePreview preview_;
 };
 
 }  // namespace pict

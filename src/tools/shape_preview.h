@@ -10,22 +10,9 @@
 #include <utility>
 
 #include "core/touched_spans.h"
-#include "tools/status_text.h"
 #include "tools/tool_environment.h"
 
 namespace pict {
-
-// The press of a two-point shape (line, ellipse, rectangle): both points at the press point.
-inline void BeginTwoPointShape(ToolEnvironment& env, PixelPoint at) {
-  env.drag().start = env.drag().current = at;
-  env.setStatusText(kPointerStatusPart, PointText(at));
-}
-
-// A move of a two-point shape: the current point follows the pointer, the extent is shown.
-inline void MoveTwoPointShape(ToolEnvironment& env, PixelPoint at) {
-  env.drag().current = at;
-  env.setStatusText(kExtentStatusPart, ExtentText(env.drag().start, at));
-}
 
 class ShapePreview {
  public:

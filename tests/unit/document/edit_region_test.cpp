@@ -75,26 +75,39 @@ TEST(EditRegion, RestoreAndCommitCopyOnlyTheSpans) {
                    [&](ImageDocument& d) { d.CommitSurface(spans); }, inside, "spans");
 }
 
-// Showing a change through its spans gives the pixels of a full re-render, at every zoom.
+// Showing a change through its spans gives the pixels of a full re-render, at every zoom: for
+// scattered runs, and for a steep band whose runs of one block row overlap and are shown as one.
 TEST(EditRegion, SpanRefreshEqualsFullRefresh) {
-  for (int32_t shift = kMinZoomShift; shift <= kMaxZoomShift; ++shift) {
-    testing::RecordingEnvironment env;
-    ImageDocument doc(env);
-    doc.ReplaceImage(Noise(kW, kH, 3));
-    doc.setZoomShift(shift);
-    doc.setViewport({1, 1, ZoomedExtent(kW, shift) - 2, ZoomedExtent(kH, shift) - 1});
-    doc.RefreshZoomedView();
+  auto scattered = [](std::mt19937& rng) {
     TouchedSpans spans;
-    std::mt19937 rng(static_cast<unsigned>(shift + 3));
     for (int i = 0; i < 12; ++i) {
       const int32_t y = int32_t(rng() % kH), left = int32_t(rng() % kW) - 2;
-      const int32_t right = left + 1 + int32_t(rng() % 6);
-      spans.add(y, left, right);
-      for (int32_t x = std::max(left, 0); x < std::min(right, kW); ++x)
-        doc.surface().at(x, y) = rng() & 0xFFFFFF;
+      spans.add(y, left, left + 1 + int32_t(rng() % 6));
     }
-    doc.RefreshZoomedView(spans);
-    testing::ExpectShowsAFullRender(doc);
+    return spans;
+  };
+  auto steepBand = [](std::mt19937&) {
+    TouchedSpans spans;
+    for (int32_t y = 0; y < kH; ++y) spans.add(y, y / 2 - 1, y / 2 + 2);
+    return spans;
+  };
+  const std::function<TouchedSpans(std::mt19937&)> logs[] = {scattered, steepBand};
+  for (const auto& log : logs) {
+    for (int32_t shift = kMinZoomShift; shift <= kMaxZoomShift; ++shift) {
+      testing::RecordingEnvironment env;
+      ImageDocument doc(env);
+      doc.ReplaceImage(Noise(kW, kH, 3));
+      doc.setZoomShift(shift);
+      doc.setViewport({1, 1, ZoomedExtent(kW, shift) - 2, ZoomedExtent(kH, shift) - 1});
+      doc.RefreshZoomedView();
+      std::mt19937 rng(static_cast<unsigned>(shift + 3));
+      const TouchedSpans spans = log(rng);
+      for (const RowSpan& s : spans.spans())
+        for (int32_t x = std::max(s.left, 0); x < std::min(s.right, kW); ++x)
+          doc.surface().at(x, s.y) = rng() & 0xFFFFFF;
+      doc.RefreshZoomedView(spans);
+      testing::ExpectShowsAFullRender(doc);
+    }
   }
 }
 

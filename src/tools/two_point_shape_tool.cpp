@@ -1,0 +1,26 @@
+#include "tools/two_point_shape_tool.h"
+
+namespace pict {
+
+void TwoPointShapeTool::begin(ToolEnvironment& env, PixelPoint at) {
+  env.drag().start = env.drag().current = at;
+  env.setStatusText(kPointerStatusPart, PointText(at));
+}
+
+void TwoPointShapeTool::step(ToolEnvironment& env, PixelPoint at) {
+  env.drag().current = at;
+  env.setStatusText(kExtentStatusPart, ExtentText(env.drag().start, at));
+  preview_.show(env,
+                [&](Bitmap32& surface, TouchedSpans* spans) { return draw(env, surface, spans); });
+}
+
+void TwoPointShapeTool::finish(ToolEnvironment& env) {
+  preview_.commit(
+      env, [&](Bitmap32& surface, TouchedSpans* spans) { return draw(env, surface, spans); });
+}
+
+void TwoPointShapeTool::abandon(ToolEnvironment& env) {
+  preview_.hide(env);
+}
+
+}  // namespace pict
