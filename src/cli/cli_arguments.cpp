@@ -39,7 +39,8 @@ Status ParseOperation(const std::string& word) {
     return UsageError("operation " + QuotedName(word) + ": write it " + OperationForm(*row));
   if (row->check) {
     const Status checked = row->check(std::string_view(word).substr(equals + 1));
-    if (!checked.ok()) return UsageError("operation \"" + word + "\": " + checked.error().message);
+    if (!checked.ok())
+      return UsageError("operation " + QuotedName(word) + ": " + checked.error().message);
   }
   return Status::Ok();
 }
@@ -223,7 +224,7 @@ Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
     cmd.kind = CliCommand::Kind::Help;
     if (args.size() > 1) {
       cmd.subcommand = FindSubcommand(args[1]);
-      if (!cmd.subcommand) return UsageError("unknown subcommand \"" + EscapedName(args[1]) + "\"");
+      if (!cmd.subcommand) return UsageError("unknown subcommand " + QuotedName(args[1]));
     }
     return cmd;
   }
@@ -242,7 +243,7 @@ Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
   const SubcommandRow* sub = FindSubcommand(verb);
   if (!sub) {
     if (IsOption(verb)) return UsageError("unknown option " + EscapedName(verb));
-    return UsageError("unknown subcommand \"" + EscapedName(verb) + "\"");
+    return UsageError("unknown subcommand " + QuotedName(verb));
   }
   return ParseSubcommand(*sub, args);
 }
