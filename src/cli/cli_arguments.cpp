@@ -214,6 +214,9 @@ Status CheckConvert(CliCommand& command) {
 Status CheckRotationSeries(CliCommand& command) {
   if (command.files.size() != 2 || !command.settings.step)
     return UsageError("rotation-series needs INPUT, OUTPUT.bmp and --step");
+  // OUTPUT only names the series: each angle is a file of its own.
+  if (command.files[1] == kStandardStream)
+    return UsageError("rotation-series writes files, not standard output (-)");
   return CheckStandardInputOnce(StandardStreams(command.files));
 }
 

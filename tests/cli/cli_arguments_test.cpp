@@ -155,6 +155,8 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
        "operation \"adjust=gamma:1.5,tint:3\": adjust takes NAME:VALUE pairs (brightness, red, "
        "green, blue, contrast, saturation, hue, gamma), not \"tint:3\""},
       {{"rotation-series", "a.bmp", "s.bmp"}, "rotation-series needs INPUT, OUTPUT.bmp and --step"},
+      {{"rotation-series", "-", "-", "--step", "9"},
+       "rotation-series writes files, not standard output (-)"},
       {{"rotation-series", "a.bmp", "s.bmp", "--step", "0"},
        "--step takes a whole number of degrees, not 0"},
   };
