@@ -9,6 +9,7 @@
 #include "cli/selection_operation.h"
 #include "cli/word_list.h"
 #include "core/message_text.h"
+#include "formats/save_format.h"
 
 namespace pict::cli {
 
@@ -39,7 +40,8 @@ Status ParseOperation(const std::string& word) {
     return UsageError("operation " + QuotedName(word) + ": write it " + OperationForm(*row));
   if (row->check) {
     const Status checked = row->check(std::string_view(word).substr(equals + 1));
-    if (!checked.ok()) return UsageError("operation \"" + word + "\": " + checked.error().message);
+    if (!checked.ok())
+      return UsageError("operation " + QuotedName(word) + ": " + checked.error().message);
   }
   return Status::Ok();
 }
@@ -144,12 +146,17 @@ int FormatIndexForName(const std::string& path) {
   const size_t dot = path.rfind('.');
   if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return 0;
   const std::string ext = Lowered(path.substr(dot));
-  if (ext == ".bmp") return 2;
-  if (ext == ".gif") return 10;
-  if (ext == ".jpg" || ext == ".jpeg") return 15;
-  if (ext == ".ico") return 11;
-  if (ext == ".cur") return 6;
-  if (ext == ".png") return 16;
+  // The format that an OUTPUT's extension chooses: BMP, icons and cursors in 24-bit colour.
+  static constexpr std::pair<std::string_view, SaveFormat> kByExtension[] = {
+      {".bmp", SaveFormat::Bitmap24},
+      {".gif", SaveFormat::Gif},
+      {".jpg", SaveFormat::Jpeg},
+      {".jpeg", SaveFormat::Jpeg},
+      {".ico", SaveFormat::IconTrueColor},
+      {".cur", SaveFormat::CursorTrueColor},
+      {".png", SaveFormat::Png}};
+  for (const auto& [extension, format] : kByExtension)
+    if (ext == extension) return static_cast<int>(format);
   return 0;
 }
 
@@ -158,13 +165,8 @@ std::string_view FormatName(int formatIndex) {
 }
 
 std::string ExtensionOfFormat(int formatIndex) {
-  const std::string_view name = FormatName(formatIndex);
-  // Appended, not "." + name: GCC 12 warns falsely (-Wrestrict) about a literal + std::string.
-  std::string extension = ".";
-  extension += name == "jpeg"                   ? std::string_view("jpg")
-               : name == "gif" || name == "png" ? name
-                                                : name.substr(0, 3);
-  return extension;
+  // The save dialog's pattern, "*.bmp", without its star.
+  return std::string(InfoOf(static_cast<SaveFormat>(formatIndex)).pattern.substr(1));
 }
 
 std::string OutputInFolder(const std::string& folder, const std::string& input, int formatIndex) {
@@ -212,6 +214,9 @@ Status CheckConvert(CliCommand& command) {
 Status CheckRotationSeries(CliCommand& command) {
   if (command.files.size() != 2 || !command.settings.step)
     return UsageError("rotation-series needs INPUT, OUTPUT.bmp and --step");
+  // OUTPUT only names the series: each angle is a file of its own.
+  if (command.files[1] == kStandardStream)
+    return UsageError("rotation-series writes files, not standard output (-)");
   return CheckStandardInputOnce(StandardStreams(command.files));
 }
 
@@ -223,7 +228,7 @@ Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
     cmd.kind = CliCommand::Kind::Help;
     if (args.size() > 1) {
       cmd.subcommand = FindSubcommand(args[1]);
-      if (!cmd.subcommand) return UsageError("unknown subcommand \"" + EscapedName(args[1]) + "\"");
+      if (!cmd.subcommand) return UsageError("unknown subcommand " + QuotedName(args[1]));
     }
     return cmd;
   }
@@ -242,7 +247,7 @@ Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
   const SubcommandRow* sub = FindSubcommand(verb);
   if (!sub) {
     if (IsOption(verb)) return UsageError("unknown option " + EscapedName(verb));
-    return UsageError("unknown subcommand \"" + EscapedName(verb) + "\"");
+    return UsageError("unknown subcommand " + QuotedName(verb));
   }
   return ParseSubcommand(*sub, args);
 }

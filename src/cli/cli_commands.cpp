@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <new>
 #include <ostream>
 #include <system_error>
@@ -113,6 +114,24 @@ Result<LoadedPicture> Load(const std::string& path, PixelWord background,
                        ": warning: The file is damaged or incomplete; parts of the picture may "
                        "be missing");
   return picture;
+}
+
+// The folder that a batch writes into is checked once, before any picture is read: otherwise
+// each file would be decoded only to fail with the same message.
+bool OutputFolderUsable(const std::filesystem::path& folder, CliStreams& streams) {
+  std::error_code error;
+  const auto status = std::filesystem::status(folder, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    SayLine(streams, std::string(kProgram) + ": The folder " + QuotedName(folder.string()) +
+                         " does not exist");
+    return false;
+  }
+  if (error || !std::filesystem::is_directory(status)) {
+    const auto reason = error ? error : std::make_error_code(std::errc::not_a_directory);
+    FailFile(streams, folder.string(), true, MakeError(ErrorCode::Io, reason.message()));
+    return false;
+  }
+  return true;
 }
 
 SaveOptions SaveOptionsOf(const CliSettings& s) {
@@ -290,12 +309,17 @@ int RunInfo(const CliCommand& command, CliStreams& streams) {
 
 int RunConvert(const CliCommand& command, CliStreams& streams) {
   WarnOfSettingsForOtherFormats(command, streams);
-  if (!command.settings.outputDir.empty()) return ConvertIntoFolder(command, streams);
+  if (!command.settings.outputDir.empty()) {
+    if (!OutputFolderUsable(command.settings.outputDir, streams)) return 1;
+    return ConvertIntoFolder(command, streams);
+  }
   return ConvertOne(command, command.files[0], command.files[1], streams);
 }
 
 int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
   const std::string& input = command.files[0];
+  const std::filesystem::path folder = std::filesystem::path(command.files[1]).parent_path();
+  if (!OutputFolderUsable(folder.empty() ? "." : folder, streams)) return 1;
   auto picture = Load(input, 0x00FFFFFF, command.settings, streams);
   if (!picture.ok()) return FailFile(streams, input, false, picture.error());
   std::optional<Progress> progress;

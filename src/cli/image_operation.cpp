@@ -47,8 +47,8 @@ Status ForEachAdjustment(std::string_view list, Item item) {
     if (slot == AdjustmentSlots().end() || !IsNumber(pair.substr(colon + 1)))
       return UsageError(
           "adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, saturation, "
-          "hue, gamma), not \"" +
-          std::string(pair) + "\"");
+          "hue, gamma), not " +
+          QuotedName(pair));
     item(slot->second, pair.substr(colon + 1));
     start = end + 1;
   }

@@ -82,14 +82,16 @@ Status BatchSelection::move(std::string_view offset) {
   const auto d = ParseNumbers(offset, ',', 2);
   if (!d) return CheckMove(offset);
   if (!selection_.active) return UsageError("move needs a selection: give select=X,Y,W,H first");
-  // As a drag does, the selection keeps at least one pixel over the picture.
-  const int64_t x = std::clamp<int64_t>(int64_t{selection_.x} + (*d)[0], 1 - selection_.width(),
-                                        image_.pixels.width - 1);
-  const int64_t y = std::clamp<int64_t>(int64_t{selection_.y} + (*d)[1], 1 - selection_.height(),
-                                        image_.pixels.height - 1);
-  selection_.x = static_cast<int32_t>(x);
-  selection_.y = static_cast<int32_t>(y);
+  placeAt(int64_t{selection_.x} + (*d)[0], int64_t{selection_.y} + (*d)[1]);
   return Status::Ok();
+}
+
+void BatchSelection::placeAt(int64_t x, int64_t y) {
+  // As a drag does, the selection keeps at least one pixel over the picture.
+  selection_.x =
+      static_cast<int32_t>(std::clamp<int64_t>(x, 1 - selection_.width(), image_.pixels.width - 1));
+  selection_.y = static_cast<int32_t>(
+      std::clamp<int64_t>(y, 1 - selection_.height(), image_.pixels.height - 1));
 }
 
 Status BatchSelection::crop(std::string_view rectangle) {
@@ -128,10 +130,10 @@ Status BatchSelection::paste(std::string_view request) {
   FloatingSelection pasted;
   pasted.pixels = std::move(picture).value();
   pasted.originX = kNotLifted;
-  pasted.x = parsed->at.x;
-  pasted.y = parsed->at.y;
   pasted.active = true;
   selection_ = std::move(pasted);
+  // Moved to X,Y as move= drags, so it is never dropped wholly outside the picture.
+  placeAt(parsed->at.x, parsed->at.y);
   finish();
   return Status::Ok();
 }

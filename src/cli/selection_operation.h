@@ -5,6 +5,7 @@
 // (Clear Image), paste=FILE,X,Y (an overlay pasted back at once) and redeye=X,Y,W,H act as their
 // menu commands and tools do.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ class BatchSelection {
   Status redEye(std::string_view rectangle);
 
  private:
+  // Moves the floating selection's top-left corner to x,y, keeping it over the picture.
+  void placeAt(int64_t x, int64_t y);
+
   StandaloneOperand& image_;
   SelectionLook look_;
   Loader load_;

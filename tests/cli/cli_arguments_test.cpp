@@ -136,6 +136,12 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
        "operation \"rotate\": write it rotate=ANGLE"},
       {{"convert", "a.bmp", "b.bmp", "--op", "negative=1"},
        "operation \"negative=1\": write it negative"},
+      {{"convert", "a.bmp", "b.bmp", "--op", "rotate=1\n0"},
+       "operation \"rotate=1\\n0\": the angle is not a number of degrees"},
+      {{"convert", "a.bmp", "b.bmp", "--op", "adjust=gamma:1\n"},
+       "operation \"adjust=gamma:1\\n\": adjust takes NAME:VALUE pairs (brightness, red, "
+       "green, blue, contrast, saturation, hue, gamma), not \"gamma:1\\n\""},
+      {{"two\nlines"}, "unknown subcommand \"two\\nlines\""},
       {{"convert", "a.bmp", "b.bmp", "--op", "rotate=ten"},
        "operation \"rotate=ten\": the angle is not a number of degrees"},
       {{"convert", "a.bmp", "b.bmp", "--op", "rotate="},
@@ -149,6 +155,8 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
        "operation \"adjust=gamma:1.5,tint:3\": adjust takes NAME:VALUE pairs (brightness, red, "
        "green, blue, contrast, saturation, hue, gamma), not \"tint:3\""},
       {{"rotation-series", "a.bmp", "s.bmp"}, "rotation-series needs INPUT, OUTPUT.bmp and --step"},
+      {{"rotation-series", "-", "-", "--step", "9"},
+       "rotation-series writes files, not standard output (-)"},
       {{"rotation-series", "a.bmp", "s.bmp", "--step", "0"},
        "--step takes a whole number of degrees, not 0"},
   };

@@ -198,6 +198,12 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
        Path("no/such/x.bmp") + ": The folder \"" + Path("no/such") + "\" does not exist"},
       {{"rotation-series", missing, Path("spin.bmp"), "--step", "90"},
        missing + ": No such file or directory"},
+      // A folder that cannot take the results is named once, not once per file written.
+      {{"convert", input, "--output-dir", Path("no/such"), "--format", "png"},
+       "The folder \"" + Path("no/such") + "\" does not exist"},
+      {{"convert", input, "--output-dir", input, "--format", "png"}, input + ": Not a directory"},
+      {{"rotation-series", input, Path("no/such/spin.bmp"), "--step", "90"},
+       "The folder \"" + Path("no/such") + "\" does not exist"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 1) << c.message;

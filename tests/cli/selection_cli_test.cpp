@@ -122,6 +122,11 @@ TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
          if (y == 3 && x == 5) return kWhite;
          return in.at(x, y);
        }},
+      {"pasted past the edge: one pixel stays over the picture, as a move leaves it",
+       {"--op", "paste=MARK,100,-50"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return y == 0 && x == 5 ? PixelWord{0xFF0000} : in.at(x, y); }},
       {"paste, transparent",
        {"--paste-mode", "transparent", "--op", "paste=MARK,4,3"},
        6,
@@ -131,7 +136,7 @@ TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     for (std::string& a : args)
-      if (a == "paste=MARK,4,3") a = "paste=" + Path("mark.bmp") + ",4,3";
+      if (a.starts_with("paste=MARK,")) a = "paste=" + Path("mark.bmp") + a.substr(10);
     ASSERT_EQ(Convert(args), 0) << c.what << ": " << err.str();
     const Bitmap32 out = Output();
     ASSERT_EQ(std::make_pair(out.width, out.height), std::make_pair(c.width, c.height)) << c.what;
