@@ -22,40 +22,25 @@ bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> m
   return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
 }
 
-// A file's kind, and for an icon or cursor the directory that recognising it has parsed, so
-// that the reader need not parse it again.
-struct RecognisedFile {
-  ImageFileKind kind = ImageFileKind::Bmp;
-  IconDirectory iconDirectory;  // icons and cursors only
-};
-
-std::optional<RecognisedFile> Recognise(std::span<const uint8_t> bytes) {
-  if (StartsWith(bytes, {'B', 'M'})) return RecognisedFile{ImageFileKind::Bmp, {}};
-  if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return RecognisedFile{ImageFileKind::Gif, {}};
-  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return RecognisedFile{ImageFileKind::Jpeg, {}};
-  if (StartsWithPngSignature(bytes)) return RecognisedFile{ImageFileKind::Png, {}};
-  Result<IconDirectory> icon = ParseIconDirectory(bytes);
-  if (!icon.ok()) return std::nullopt;
-  const ImageFileKind kind =
-      icon->type == IconFileType::Cursor ? ImageFileKind::Cursor : ImageFileKind::Icon;
-  return RecognisedFile{kind, std::move(icon).value()};
-}
-
 }  // namespace
 
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
-  const std::optional<RecognisedFile> recognised = Recognise(bytes);
-  if (!recognised) return std::nullopt;
-  return recognised->kind;
+  if (StartsWith(bytes, {'B', 'M'})) return ImageFileKind::Bmp;
+  if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return ImageFileKind::Gif;
+  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return ImageFileKind::Jpeg;
+  if (StartsWithPngSignature(bytes)) return ImageFileKind::Png;
+  if (const auto icon = IconDirectoryType(bytes)) {
+    return *icon == IconFileType::Cursor ? ImageFileKind::Cursor : ImageFileKind::Icon;
+  }
+  return std::nullopt;
 }
 
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background) {
-  const std::optional<RecognisedFile> recognised = Recognise(bytes);
-  if (!recognised) {
+  const std::optional<ImageFileKind> kind = DetectImageFormat(bytes);
+  if (!kind) {
     return MakeError(ErrorCode::Unsupported, kNotAPicture);
   }
-  const ImageFileKind kind = recognised->kind;
-  switch (kind) {
+  switch (*kind) {
     case ImageFileKind::Bmp: {
       auto bmp = DecodeBmp(bytes);
       PICT_TRY(bmp);
@@ -79,9 +64,11 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
     }
     case ImageFileKind::Icon:
     case ImageFileKind::Cursor: {
-      auto icon = DecodeIconFile(bytes, recognised->iconDirectory, background);
+      auto directory = ParseIconDirectory(bytes);
+      PICT_TRY(directory);
+      auto icon = DecodeIconFile(bytes, *directory, background);
       PICT_TRY(icon);
-      LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, kind};
+      LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, *kind};
       loaded.hotspotX = icon->hotspotX;
       loaded.hotspotY = icon->hotspotY;
       return loaded;

@@ -38,6 +38,15 @@ void WriteEntry(ByteWriter& out, const IconDirectoryEntry& entry) {
   out.u32(entry.imageOffset);
 }
 
+bool IsIconHeader(uint16_t reserved, uint16_t type) {
+  return reserved == 0 && (type == static_cast<uint16_t>(IconFileType::Icon) ||
+                           type == static_cast<uint16_t>(IconFileType::Cursor));
+}
+
+uint64_t DirectoryEnd(uint16_t count) {
+  return kIconDirectorySize + uint64_t{kIconEntrySize} * count;
+}
+
 IconDirectoryEntry ReadEntry(ByteReader& in) {
   IconDirectoryEntry entry;
   entry.width = in.u8();
@@ -103,18 +112,29 @@ Result<std::vector<uint8_t>> IconDirectoryWriter::finish() {
   return std::move(bytes_);
 }
 
+std::optional<IconFileType> IconDirectoryType(std::span<const uint8_t> file) {
+  ByteReader in(file);
+  const uint16_t reserved = in.u16();
+  const uint16_t type = in.u16();
+  const uint16_t count = in.u16();
+  if (in.failed() || !IsIconHeader(reserved, type) || count == 0 ||
+      DirectoryEnd(count) > file.size()) {
+    return std::nullopt;
+  }
+  return static_cast<IconFileType>(type);
+}
+
 Result<IconDirectory> ParseIconDirectory(std::span<const uint8_t> file) {
   ByteReader in(file);
   const uint16_t reserved = in.u16();
   const uint16_t type = in.u16();
   const uint16_t count = in.u16();
   if (in.failed()) return Truncated();
-  if (reserved != 0 || (type != static_cast<uint16_t>(IconFileType::Icon) &&
-                        type != static_cast<uint16_t>(IconFileType::Cursor))) {
+  if (!IsIconHeader(reserved, type)) {
     return MakeError(ErrorCode::Malformed, "The file is not an icon or a cursor.");
   }
   if (count == 0) return Damaged("it holds no images");
-  const uint64_t directoryEnd = kIconDirectorySize + uint64_t{kIconEntrySize} * count;
+  const uint64_t directoryEnd = DirectoryEnd(count);
   if (directoryEnd > file.size()) return Truncated();
 
   IconDirectory directory;

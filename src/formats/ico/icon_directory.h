@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,11 @@ struct IconDirectory {
   IconFileType type = IconFileType::Icon;
   std::vector<IconDirectoryEntry> entries;
 };
+
+// The type of a file that begins as an icon or cursor does: reserved 0, a known type, at least
+// one image, and every directory entry inside the file. The entries themselves are not checked:
+// this tells a damaged icon, which ParseIconDirectory refuses with its reason, from another file.
+std::optional<IconFileType> IconDirectoryType(std::span<const uint8_t> file);
 
 // Reads the directory of an icon or cursor file that may be cut or damaged. Refuses a file
 // shorter than its directory, a type other than icon or cursor, a count of 0, and an entry

@@ -12,9 +12,6 @@
 namespace pict {
 namespace {
 
-// An icon's image holds a BMP file's picture without the file header, and its faults are worded
-// as that picture's; but colour rows or a mask that end early have been cut from the icon file.
-
 struct ImageShape {
   uint64_t pixels = 0;
   uint32_t bitCount = 0;

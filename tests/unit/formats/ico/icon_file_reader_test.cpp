@@ -107,19 +107,25 @@ TEST(OpenIconFile, A32BitImageIsComposedByItsAlphaEvenWithoutAMask) {
   EXPECT_EQ(loaded->pixels.at(2, 0), MakePixel(0, 0, 0xFF));
 }
 
-TEST(OpenIconFile, SixBytesThatLookLikeAnIconHeaderAreNoPicture) {
-  // The header of one image without its entry, and a directory whose image lies past the end.
+// Six bytes of zeros and small numbers begin many files, so a header whose directory does not fit
+// is no icon; a file whose whole directory fits is one, and a cut image is reported as a cut icon.
+TEST(OpenIconFile, IsTakenOnlyWhenItsWholeDirectoryFits) {
   const std::vector<uint8_t> header = {0, 0, 1, 0, 1, 0};
+  EXPECT_EQ(DetectImageFormat(header), std::nullopt);
+  const auto notAPicture = LoadPicture(header, 0);
+  ASSERT_FALSE(notAPicture.ok());
+  EXPECT_EQ(notAPicture.error().message,
+            "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.");
+
   auto file = EncodeIconFile(Sample(false), 1, {});
   ASSERT_TRUE(file.ok());
   std::vector<uint8_t> cut(file->bytes.begin(), file->bytes.end());
   cut.resize(cut.size() - 1);
-  for (const auto& bytes : {header, cut}) {
-    EXPECT_EQ(DetectImageFormat(bytes), std::nullopt);
-    const auto loaded = LoadPicture(bytes, 0);
-    ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.");
-  }
+  EXPECT_EQ(DetectImageFormat(cut), ImageFileKind::Icon);
+  const auto truncated = LoadPicture(cut, 0);
+  ASSERT_FALSE(truncated.ok());
+  EXPECT_EQ(truncated.error().code, ErrorCode::Truncated);
+  EXPECT_EQ(truncated.error().message, "The icon file is truncated.");
 }
 
 // A broken image's header is refused as a BMP picture's; colour rows or a mask that end early
