@@ -38,6 +38,15 @@ std::string SettingMeaning(const SettingRow& row) {
     text += ')';
   }
   if (row.ordered) text += "; applies to the operations after it";
+  // A value written as a placeholder ("NAME") names the words it takes here, unless the
+  // meaning already does.
+  if (!row.choices.empty() && row.value.find('|') == std::string_view::npos &&
+      row.meaning.find(WordAt(row.choices, 0)) == std::string_view::npos) {
+    std::vector<std::string_view> words;
+    for (size_t i = 0; !WordAt(row.choices, i).empty(); ++i)
+      words.push_back(WordAt(row.choices, i));
+    text += "; " + std::string(row.value) + " is one of " + JoinedNames(words);
+  }
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -232,6 +233,20 @@ TEST_F(CliTest, SavesWaitForTheDiskOnlyWhenTheyReplaceAFile) {
     EXPECT_EQ(Run(c.args), 0) << err.str();
     EXPECT_EQ(SaveSyncCount() - before, c.flushes) << c.args[0];
   }
+}
+
+// "unknown format" sends the user to the help, so the help must name every format.
+TEST_F(CliTest, ConvertHelpNamesEveryFormat) {
+  ASSERT_EQ(Run({"convert", "--help"}), 0);
+  std::string help = out.str();
+  std::replace(help.begin(), help.end(), '\n', ' ');
+  help.erase(
+      std::unique(help.begin(), help.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+      help.end());
+  EXPECT_NE(help.find("NAME is one of bmp32, bmp24, bmp8, bmp4, bmp1, cur24, cur8, cur4, cur1, "
+                      "gif, ico24, ico8, ico4, ico1, jpeg and png"),
+            std::string::npos)
+      << help;
 }
 
 TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {
