@@ -34,7 +34,8 @@ void DashLine(QPainter& painter, QPoint start, QPoint step, int length, bool fir
 
 }  // namespace
 
-SelectionOverlay::SelectionOverlay(MainFrame& frame, QWidget* view) : frame_(frame), view_(view) {}
+SelectionOverlay::SelectionOverlay(MainFrame& frame, QWidget* view)
+    : QObject(view), frame_(frame), view_(view) {}
 
 void SelectionOverlay::paintFrame(QPainter& painter, QPoint canvasOrigin) const {
   if (!frame_.document().hasSelection()) return;
