@@ -163,8 +163,8 @@ void ViewWidget::wheelEvent(QWheelEvent* event) {
   const auto request = ScrollRequestForWheel(notches.x(), notches.y(),
                                              event->modifiers() & Qt::ShiftModifier, frame_.view());
   if (!request) return;
+  // The program repaints the view from its new scroll state before onScroll returns.
   frame_.onScroll(request->bar, request->code, request->thumbPosition);
-  syncFromState();
   event->accept();
 }
 
@@ -213,7 +213,6 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     for (const auto& [key, navigation] : kNavigation) {
       if (event->key() != key) continue;
       frame_.scrollByKey(navigation);
-      syncFromState();
       event->accept();
       return;
     }
