@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/zoom_shift.h"
 #include "ui/qt_text_font.h"
@@ -34,7 +35,8 @@ void DashLine(QPainter& painter, QPoint start, QPoint step, int length, bool fir
 
 }  // namespace
 
-SelectionOverlay::SelectionOverlay(MainFrame& frame, QWidget* view) : frame_(frame), view_(view) {}
+SelectionOverlay::SelectionOverlay(MainFrame& frame, QWidget* view)
+    : QObject(view), frame_(frame), view_(view) {}
 
 void SelectionOverlay::paintFrame(QPainter& painter, QPoint canvasOrigin) const {
   if (!frame_.document().hasSelection()) return;
@@ -60,6 +62,9 @@ void SelectionOverlay::sync(QPoint canvasOrigin) {
   if (!edit_) {
     edit_ = new QPlainTextEdit(view_);
     edit_->setFrameShape(QFrame::NoFrame);
+    // The typed text sits where drawText puts it when the box is finished: at the box's
+    // top-left corner, with no margin of the edit's own.
+    edit_->document()->setDocumentMargin(0);
     edit_->setStyleSheet(QStringLiteral("background: transparent;"));
     edit_->viewport()->setAutoFillBackground(false);
     edit_->setContextMenuPolicy(Qt::NoContextMenu);

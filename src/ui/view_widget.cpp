@@ -48,7 +48,6 @@ ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
       horizontal_(new QScrollBar(Qt::Horizontal, this)),
       vertical_(new QScrollBar(Qt::Vertical, this)),
       overlay_(new SelectionOverlay(frame, this)) {
-  overlay_->setParent(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held report the pointer position too.
   setMouseTracking(true);
@@ -140,9 +139,9 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   if (v.hostVisible && !area.empty()) {
     const QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,
                        static_cast<qsizetype>(area.width) * 4, QImage::Format_RGB32);
-    painter.drawImage(client.x() + v.host.x + 1 + area.x, client.y() + v.host.y + 1 + area.y,
-                      image);
-    overlay_->paintFrame(painter, canvasOrigin());
+    const QPoint origin = canvasOrigin();
+    painter.drawImage(origin.x() + area.x, origin.y() + area.y, image);
+    overlay_->paintFrame(painter, origin);
   }
   if (!painted_) {
     painted_ = true;
@@ -164,14 +163,10 @@ void ViewWidget::wheelEvent(QWheelEvent* event) {
   const auto request = ScrollRequestForWheel(notches.x(), notches.y(),
                                              event->modifiers() & Qt::ShiftModifier, frame_.view());
   if (!request) return;
+  // The program repaints the view from its new scroll state before onScroll returns.
   frame_.onScroll(request->bar, request->code, request->thumbPosition);
-  syncFromState();
   event->accept();
 }
-
-}  // namespace pict::ui
-
-namespace pict::ui {
 
 void ViewWidget::forwardMouse(MouseAction action, QMouseEvent* event) {
   ViewMouseEvent e;
@@ -218,7 +213,6 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     for (const auto& [key, navigation] : kNavigation) {
       if (event->key() != key) continue;
       frame_.scrollByKey(navigation);
-      syncFromState();
       event->accept();
       return;
     }

@@ -12,10 +12,8 @@
 class QScrollBar;
 
 namespace pict::ui {
-class SelectionOverlay;
-}
 
-namespace pict::ui {
+class SelectionOverlay;
 
 class ViewWidget : public QWidget {
   Q_OBJECT

@@ -69,7 +69,6 @@ class Row:
     stdout: str = None
     namespace: bool = False  # needs a private mount namespace: a tmpfs of our own
     memory: bool = False   # may also end in a not-enough-memory message, with nothing written
-    needs_parallel_loop: bool = False
 
 
 def line(name, text):
@@ -86,28 +85,26 @@ def table():
                 continue  # a partial start matters where helpers wait on each other
             rows.append(Row("threads=%d %s" % (allowed, fmt),
                             ["convert", "{big}", "{out}", "--format", fmt],
-                            fault=("threads", allowed), out="out." + ext,
-                            needs_parallel_loop=True))
+                            fault=("threads", allowed), out="out." + ext))
     for op in OPS:
         rows.append(Row("threads=0 --op " + op, ["convert", "{big}", "{out}", "--op", op],
-                        fault=("threads", 0), needs_parallel_loop=True))
+                        fault=("threads", 0)))
     # Files converted at once start their threads from helper threads of their own.
     for allowed in (0, 1, 2):
         rows.append(Row("threads=%d --jobs 3" % allowed,
                         ["convert", "{big}", "{small}", "{bigjpeg}", "--output-dir", "{dir}",
                          "--format", "gif", "--jobs", "3", "--op", "rotate=30"],
-                        fault=("threads", allowed), out="big.gif", needs_parallel_loop=True))
+                        fault=("threads", allowed), out="big.gif"))
     rows.append(Row("threads=0 rotation-series",
                     ["rotation-series", "{big}", "{out}", "--step", "90"], fault=("threads", 0),
                     out="spin.bmp", stdout="{dir}/spin000.bmp\n{dir}/spin090.bmp\n"
-                                           "{dir}/spin180.bmp\n{dir}/spin270.bmp\n",
-                    needs_parallel_loop=True))
+                                           "{dir}/spin180.bmp\n{dir}/spin270.bmp\n"))
 
     # An address-space cap: each command either succeeds with the reference bytes or ends in
     # the not-enough-memory message with nothing written. The smallest cap must fail.
     for cap in ADDRESS_SPACE_CAPS:
         smallest = cap == ADDRESS_SPACE_CAPS[0]
-        expect = dict(fault=("as", cap), memory=not smallest, needs_parallel_loop=True)
+        expect = dict(fault=("as", cap), memory=not smallest)
         if smallest:
             expect.update(code=1, stderr=line("{big}", "There is not enough memory to finish "
                                               "this command"), after="absent")
@@ -513,7 +510,7 @@ class Suite:
             problems = self.judge(row, names, code, stdout, stderr, prepared, reference)
         finally:
             prepared.close()
-        return problems, code, stderr
+        return problems
 
     def judge(self, row, names, code, stdout, stderr, prepared, reference):
         want = fill(row.stderr, names)
@@ -536,15 +533,6 @@ class Suite:
         return problems + prepared.check(reference)
 
 
-def is_excused(row, options, code, stderr):
-    """A failure that only the missing parallel loop explains: a thread that could not start,
-    or an exception in a helper thread, ends the process (std::terminate), or a helper waits
-    for ever on one that never started."""
-    if options.parallel_loop or not row.needs_parallel_loop:
-        return False
-    return code == "timeout" or (code == -6 and stderr.startswith("terminate called"))
-
-
 def run_rows(suite, rows, options):
     results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
@@ -552,11 +540,10 @@ def run_rows(suite, rows, options):
         for future in concurrent.futures.as_completed(futures):
             row = futures[future]
             try:
-                problems, code, stderr = future.result()
+                problems = future.result()
             except Exception as e:  # a broken fixture fails its row, not the suite
-                problems, code, stderr = ["%s: %s" % (type(e).__name__, e)], None, ""
-            excused = bool(problems) and is_excused(row, options, code, stderr)
-            results.append({"name": row.name, "problems": problems, "excused": excused})
+                problems = ["%s: %s" % (type(e).__name__, e)]
+            results.append({"name": row.name, "problems": problems})
     return results
 
 
@@ -567,7 +554,7 @@ def run_in_namespace(rows, inputs, options):
         print("skipped %d rows (full disk, device nodes): a private mount namespace needs root"
               % len(rows))
         return []
-    flags = ["--sanitized"] * options.sanitized + ["--parallel-loop"] * options.parallel_loop
+    flags = ["--sanitized"] * options.sanitized
     child = subprocess.run(
         ["unshare", "-m", "--propagation", "private", sys.executable, os.path.abspath(__file__),
          "--namespace-child", "--inputs", json.dumps(inputs), "--cli", options.cli,
@@ -575,7 +562,7 @@ def run_in_namespace(rows, inputs, options):
     try:
         return json.loads(child.stdout)
     except ValueError:
-        return [{"name": "mount namespace", "excused": False,
+        return [{"name": "mount namespace",
                  "problems": ["the child failed: " + child.stderr[-2000:]]}]
 
 
@@ -584,7 +571,6 @@ def main():
     parser.add_argument("--cli", required=True)
     parser.add_argument("--shim", required=True)
     parser.add_argument("--sanitized", action="store_true")
-    parser.add_argument("--parallel-loop", action="store_true")
     parser.add_argument("--namespace-child", action="store_true")
     parser.add_argument("--inputs")
     options = parser.parse_args()
@@ -621,21 +607,13 @@ def main():
             selected = [r for r in selected if r not in capped]
             print("skipped %d address-space rows: the sanitizers reserve more address space "
                   "than any cap leaves" % len(capped))
-        if not options.parallel_loop:
-            print("the parallel loop with its serial fallback is not in this tree: rows that "
-                  "fail only for want of it are listed as expected to pass once it is merged")
         results = run_rows(Suite(options, inputs, work), selected, options)
         results += run_in_namespace([r for r in rows if r.namespace], inputs, options)
 
-    failed = [r for r in results if r["problems"] and not r["excused"]]
-    waiting = [r for r in results if r["excused"]]
+    failed = [r for r in results if r["problems"]]
     for r in sorted(failed, key=lambda r: r["name"]):
         print("FAIL %s: %s" % (r["name"], "; ".join(r["problems"])))
-    for r in sorted(waiting, key=lambda r: r["name"]):
-        print("EXPECTED TO PASS WITH THE PARALLEL LOOP %s: %s"
-              % (r["name"], "; ".join(r["problems"])))
-    print("%d rows, %d failed, %d waiting for the parallel loop, %.1f s" %
-          (len(results), len(failed), len(waiting), time.monotonic() - started))
+    print("%d rows, %d failed, %.1f s" % (len(results), len(failed), time.monotonic() - started))
     return 1 if failed else 0
 
 

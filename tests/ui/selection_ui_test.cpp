@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cstdlib>
 
 #include "tools/selection_tools.h"
 #include "ui/main_window.h"
@@ -73,6 +74,16 @@ class SelectionUiTest : public QObject {
 
   static QColor PixelOf(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
 
+  // The bounding box of the pixels in `area` of the view's picture that are not white.
+  static QRect InkIn(QWidget* view, const QRect& area) {
+    const QImage shot = view->grab().toImage();
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ink |= QRect(x, y, 1, 1);
+    return ink;
+  }
+
  private slots:
   void aSelectionIsDraggedUnderItsDashedFrame() {
     auto window = OpenWindow(ToolId::SelectRect);
@@ -118,10 +129,22 @@ class SelectionUiTest : public QObject {
     QTest::keyClicks(edit, QString(300, QChar('x')));
     QCOMPARE(edit->toPlainText().size(), qsizetype(255));
     edit->setPlainText(QStringLiteral("Hello wrapped words"));
+    // What the edit shows while typing is where the text is drawn: no margin moves it.
+    const QRect box(kOrigin + 20, kOrigin + 20, 80, 40);
+    edit->setCursorWidth(0);
+    const QRect typed = InkIn(window->view(), box);
     window->frame().dropFloatingSelection();
     window->frame().pumpMessages();
     QCoreApplication::processEvents();
     QVERIFY(!window->view()->selectionOverlay().textEdit());
+    const QRect drawn = InkIn(window->view(), box);
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(std::abs(typed.left() - drawn.left()) <= 1 && std::abs(typed.top() - drawn.top()) <= 1,
+             qPrintable(QStringLiteral("typed at %1,%2, drawn at %3,%4")
+                            .arg(typed.left())
+                            .arg(typed.top())
+                            .arg(drawn.left())
+                            .arg(drawn.top())));
     // Ink lands inside the box, over the background colour the box was filled with.
     int ink = 0;
     for (int32_t y = 0; y < doc.height(); ++y)
