@@ -32,11 +32,6 @@ const ComposerFiles kLibraryFiles{
 const ComposerFiles kCursorFiles{
     "the animated cursor", {{"Cursor", "*.cur"}}, "cur", {{"Animated Cursor", "*.ani"}}, "ani"};
 
-Error Naming(const std::string& what, const std::string& path, const std::string& after,
-             const Error& e) {
-  return {e.code, what + " \"" + path + "\"" + after + ".\n\n" + e.message};
-}
-
 bool AskFileCount(Platform& platform, AppState& state) {
   FileCountDialog dialog(state.composers.fileCount);
   return platform.runDialog(FileCountDialogTemplate(), dialog) == kIdOk;
@@ -55,8 +50,8 @@ bool GatherFiles(Platform& platform, AppState& state, const ComposerFiles& files
     state.dialogFileName = chosen->path;
     const Status added = composition.addFile(chosen->path);
     if (!added.ok()) {
-      ShowError(platform, Naming("Pictorine cannot use", chosen->path,
-                                 std::string(" in ") + files.product, added.error()));
+      ShowError(platform, NamingTheFile("Pictorine cannot use", chosen->path, added.error(),
+                                        std::string(" in ") + files.product));
       return false;
     }
     request.fileName = chosen->path;  // the next dialog starts at the file just chosen
@@ -76,7 +71,7 @@ void SaveComposition(Platform& platform, AppState& state, const ComposerFiles& f
   const Status written =
       bytes.ok() ? WriteFileAtomically(chosen->path, bytes.value()) : Status(bytes.error());
   if (!written.ok())
-    ShowError(platform, Naming("Pictorine cannot save", chosen->path, "", written.error()));
+    ShowError(platform, NamingTheFile("Pictorine cannot save", chosen->path, written.error()));
 }
 
 void AnimatedGif(Platform& platform, AppState& state) {
@@ -93,8 +88,7 @@ void AnimatedGif(Platform& platform, AppState& state) {
 
 void AnimatedCursor(Platform& platform, AppState& state) {
   if (!AskFileCount(platform, state)) return;
-  AnimatedCursorDialog dialog(state.animatedCursorSequence,
-                              state.composers.animatedCursorRate);
+  AnimatedCursorDialog dialog(state.animatedCursorSequence, state.composers.animatedCursorRate);
   if (platform.runDialog(AnimatedCursorDialogTemplate(), dialog) != kIdOk) return;
   AnimatedCursorOptions options;
   options.sequence = state.animatedCursorSequence == kAnimatedCursorOscillate

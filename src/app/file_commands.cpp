@@ -59,12 +59,6 @@ int SaveFormatFor(const LoadedPicture& picture) {
   }
 }
 
-// "Pictorine cannot open "x.bmp".", a blank line, then the reason as a sentence: the file is
-// named once, and the reason never names it again.
-Error NamingTheFile(const std::string& what, const std::string& path, const Error& e) {
-  return {e.code, what + " " + QuotedName(path) + ".\n\n" + ReasonSentence(e.message)};
-}
-
 Error SeriesFailure(const std::vector<FailedFile>& failed) {
   std::string text = "Pictorine cannot save these files of the series:\n";
   for (const FailedFile& f : failed) {
@@ -84,6 +78,11 @@ std::string ProposedName(const std::string& fileName) {
 }
 
 }  // namespace
+
+Error NamingTheFile(const std::string& what, const std::string& path, const Error& e,
+                    const std::string& after) {
+  return {e.code, what + " " + QuotedName(path) + after + ".\n\n" + ReasonSentence(e.message)};
+}
 
 void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason) {
   const Error e{ErrorCode::Io, std::string(reason)};

@@ -170,8 +170,7 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   const int32_t canvasY = e.y - kViewBorder - view_.host.y - 1;
   const BitmapInfoHeader zoomed = document_.zoomedInfo();
   const bool overCanvas = canvasX >= 0 && canvasY >= 0 && canvasX < zoomed.biWidth &&
-                          canvasY < zoomed.biHeight && e.x - kViewBorder < view_.clientWidth() &&
-                          e.y - kViewBorder < view_.clientHeight();
+                          canvasY < zoomed.biHeight && inViewClient(e);
   if (routeToSelection(e, canvasX, canvasY, overCanvas)) return;
   if (!overCanvas && !toolEnv_.captured()) {
     // Over the host around the image: no pointer position to report.
@@ -196,6 +195,12 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   c.buttonsHeld = e.buttonsHeld;
   c.modifiers = e.modifiers;
   guarded([&] { canvas_.handle(c); });
+}
+
+bool MainFrame::inViewClient(const ViewMouseEvent& e) const {
+  // A scrolled canvas runs on under the client edge, which must not take its presses.
+  return e.x >= kViewBorder && e.y >= kViewBorder && e.x - kViewBorder < view_.clientWidth() &&
+         e.y - kViewBorder < view_.clientHeight();
 }
 
 void MainFrame::cancelCanvasEdit() {

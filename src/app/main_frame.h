@@ -148,6 +148,8 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // selection takes the mouse before the tool does; true when it took this event.
   bool routeToSelection(const ViewMouseEvent& event, int32_t canvasX, int32_t canvasY,
                         bool overCanvas);
+  // True when the event lies in the view's client area, inside its edge and scroll bars.
+  bool inViewClient(const ViewMouseEvent& event) const;
   // The Edit menu's selection commands, Attributes, Clear Image and Crop; false for others.
   bool runSelectionCommand(CommandId id);
   // Paste and Paste From first make the rectangle selection the current tool.

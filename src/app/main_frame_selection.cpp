@@ -98,11 +98,8 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, int32_t canvasX, int32
   const int64_t top = int64_t{ToZoomed(s.y, shift)} - 1;
   const int64_t right = left + ZoomedExtent(s.width(), shift) + 2;
   const int64_t bottom = top + ZoomedExtent(s.height(), shift) + 2;
-  const bool inView = e.x - kViewBorder < view_.clientWidth() &&
-                      e.y - kViewBorder < view_.clientHeight() && e.x >= kViewBorder &&
-                      e.y >= kViewBorder;
   const bool onFrame =
-      inView && canvasX >= left && canvasX < right && canvasY >= top && canvasY < bottom;
+      inViewClient(e) && canvasX >= left && canvasX < right && canvasY >= top && canvasY < bottom;
   if (!onFrame) {
     // A press elsewhere on the canvas ends the selection before the tool acts.
     if (overCanvas) runGuarded([&] { selectionCommands_.finish(true); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/main_frame.h"
@@ -172,6 +173,16 @@ TEST_F(CanvasMouseTest, OutsideTheCanvasWithoutCaptureOnlyClearsThePointerPositi
   Mouse(MouseAction::Press, 300, 300);
   EXPECT_TRUE(tool->presses.empty());
   EXPECT_TRUE(tool->moves.empty());
+}
+
+// Scrolled, the canvas lies under the view's client edge too; a press there is not on it.
+TEST_F(CanvasMouseTest, APressOnTheViewsEdgeMissesAScrolledCanvas) {
+  ZoomedAndScrolled();
+  for (const auto& [x, y] : {std::pair{1, 50}, std::pair{50, 0}}) {
+    Mouse(MouseAction::Press, x, y);
+    Mouse(MouseAction::Release, x, y);
+  }
+  EXPECT_TRUE(tool->presses.empty());
 }
 
 TEST_F(CanvasMouseTest, DotIsPreviewedCommittedOnceAndShownAsAFullRefreshWouldShowIt) {

@@ -130,6 +130,17 @@ TEST_F(ComposerCommandsTest, ARefusedFileEndsTheCommandInOneMessageAndWritesNoth
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
 }
 
+TEST_F(ComposerCommandsTest, ARefusedFileWithALineBreakInItsNameIsNamedOnOneLine) {
+  const std::string icon = Icon("one.ico", 0x00FF0000, IconFileType::Icon);
+  const std::string cursor = Icon("two\n.cur", 0x0000FF00, IconFileType::Cursor);
+  Count("2");
+  Choose({icon, cursor});
+  Run(CommandId::MultipleImageIcon);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Pictorine cannot use \"" + (dir / "two\\n.cur").string() +
+                                           "\" in the icon.\n\nThe file is a cursor, not an icon.");
+}
+
 TEST_F(ComposerCommandsTest, CancellingAnyStepWritesNothing) {
   const std::string icon = Icon("one.ico", 0x00FF0000, IconFileType::Icon);
   Count("4");
