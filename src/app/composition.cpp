@@ -19,6 +19,11 @@ class AnimatedGifComposition : public Composition {
   Status add(const std::string&, std::span<const uint8_t> bytes) override {
     Result<LoadedPicture> picture = LoadPicture(bytes, background_);
     PICT_TRY(picture);
+    // A frame is not shown before it goes into the animation, so what a damaged file left
+    // out would go unseen: it is refused instead.
+    if (picture->damaged) {
+      return MakeError(ErrorCode::Malformed, "The file is damaged or incomplete");
+    }
     return writer_.add(std::move(picture->pixels));
   }
   Result<std::vector<uint8_t>> finish() override { return writer_.finish(); }

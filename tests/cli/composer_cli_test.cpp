@@ -11,6 +11,7 @@
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
+#include "formats/jpeg/jpeg_encoder.h"
 
 namespace pict::cli {
 namespace {
@@ -142,6 +143,14 @@ TEST_F(ComposerCliTest, ARefusedInputIsNamedAndNothingIsWritten) {
   EXPECT_EQ(Run({"animated-gif", Path("o.gif"), icon, text, "--delay", "3"}), 1);
   EXPECT_EQ(err.str(), "pictorine-cli: " + text +
                            ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n");
+  // A frame the reader could give only in part would go into the animation unseen.
+  Bitmap32 noise(64, 48);
+  for (size_t i = 0; i < noise.pixels.size(); ++i)
+    noise.pixels[i] = static_cast<uint32_t>(i * 2654435761u) >> 8;
+  const auto jpeg = EncodeJpeg(noise, JpegOptions{}).value();
+  const std::string cut = Write("cut.jpg", std::span(jpeg).first(jpeg.size() * 3 / 4));
+  EXPECT_EQ(Run({"animated-gif", Path("o.gif"), icon, cut, "--delay", "3"}), 1);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + cut + ": The file is damaged or incomplete\n");
   EXPECT_FALSE(fs::exists(Path("o.icl")) || fs::exists(Path("o.ani")) || fs::exists(Path("o.gif")));
   EXPECT_EQ(Run({"multi-icon", Path("o.ico"), icon}), 2);
 }
