@@ -49,22 +49,21 @@ void ResizeDialog::onCommand(DialogContext& ctx, int id) {
 }
 
 std::optional<ResizeRequest> ReadRequestedSize(DialogContext& ctx, const char* caption) {
-  // A text that is not a number reads as 0, like an empty box: both keep the dialog open.
-  const int32_t width = ctx.itemInt(kResizeWidthEdit, true).value_or(0);
-  if (width == 0) return std::nullopt;
-  const int32_t height = ctx.itemInt(kResizeHeightEdit, true).value_or(0);
-  if (height == 0) return std::nullopt;
-  if (width < 0 || height < 0) {
+  // An empty box, a text that is not a whole number, 0 and a negative size all keep the dialog
+  // open, with a word on why.
+  const std::optional<int32_t> width = ctx.itemInt(kResizeWidthEdit, true);
+  const std::optional<int32_t> height = ctx.itemInt(kResizeHeightEdit, true);
+  if (!width || !height || *width <= 0 || *height <= 0) {
     ctx.platform().messageBox("The width and the height must be positive whole numbers.", caption,
                               MessageBoxButtons::Ok, MessageBoxIcon::Warning);
     return std::nullopt;
   }
-  if (const Status fits = CheckImageSize(width, height); !fits) {
+  if (const Status fits = CheckImageSize(*width, *height); !fits) {
     ctx.platform().messageBox(fits.error().message, caption, MessageBoxButtons::Ok,
                               MessageBoxIcon::Warning);
     return std::nullopt;
   }
-  return ResizeRequest{width, height};
+  return ResizeRequest{*width, *height};
 }
 
 void ResizeDialog::confirm(DialogContext& ctx) {

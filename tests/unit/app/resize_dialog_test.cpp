@@ -49,12 +49,13 @@ struct ConfirmCase {
   bool warns;
 };
 
+// Every refusal says why; before, an empty box, 0 or a word kept the dialog open in silence.
 TEST(ResizeDialog, OkAcceptsOnlyPositiveSizesWithinTheLimits) {
   const ConfirmCase cases[] = {
-      {"200", "50", true, false},   {" 65535 ", "1024", true, false}, {"0", "50", false, false},
-      {"200", "0", false, false},   {"wide", "50", false, false},     {"", "50", false, false},
-      {"200", "1.5", false, false}, {"-10", "50", false, true},       {"200", "-1", false, true},
-      {"65536", "1", false, true},  {"10000", "10000", false, true},  {"-10", "0", false, false},
+      {"200", "50", true, false},  {" 65535 ", "1024", true, false}, {"0", "50", false, true},
+      {"200", "0", false, true},   {"wide", "50", false, true},      {"", "50", false, true},
+      {"200", "1.5", false, true}, {"-10", "50", false, true},       {"200", "-1", false, true},
+      {"65536", "1", false, true}, {"10000", "10000", false, true},  {"-10", "0", false, true},
   };
   for (const auto& c : cases) {
     ScriptedPlatform platform;
@@ -81,7 +82,7 @@ TEST(RunResizeDialog, ReturnsTheConfirmedSizeAfterACorrection) {
   ScriptedPlatform platform;
   platform.dialogScripts["RESIZE"].push_back([](FakeDialog& d) {
     d.type(3072, "0");
-    d.click(kIdOk);  // stays open
+    d.click(kIdOk);  // explained, and the dialog stays open
     d.type(3072, "1280");
     d.click(kIdOk);
   });

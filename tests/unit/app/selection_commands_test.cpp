@@ -293,14 +293,15 @@ TEST_F(SelectionFrameTest, AttributesSetsTheSizeAndRefusesWhatCannotBeBuilt) {
     d.type(3072, "70000");
     d.click(kIdOk);
     d.type(3072, "0");
-    d.click(kIdOk);  // refused without a word
+    d.click(kIdOk);  // refused with the same message
     d.type(3072, "150");
     d.type(3073, "60");
     d.click(kIdOk);
   });
   frame.dispatchCommand(CommandId::Attributes);
-  ASSERT_EQ(platform.messages.size(), 2u);
+  ASSERT_EQ(platform.messages.size(), 3u);
   EXPECT_EQ(platform.messages[0].text, "The width and the height must be positive whole numbers.");
+  EXPECT_EQ(platform.messages[2].text, "The width and the height must be positive whole numbers.");
   ASSERT_EQ(std::make_pair(doc().width(), doc().height()), std::make_pair(150, 60));
   for (int32_t y = 0; y < 60; ++y)
     for (int32_t x = 0; x < 150; ++x)
