@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 
 #include "formats/gif/gif_encoder.h"
 #include "support/bench_picture.h"
@@ -26,7 +25,7 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
   double fastest = 1e30;
-  std::vector<uint8_t> file;
+  pict::ByteBuffer file;
   for (int run = 0; run < runs; ++run) {
     const auto start = std::chrono::steady_clock::now();
     auto encoded = pict::EncodeGif(image.value(), pict::GifOptions{});
@@ -37,7 +36,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     fastest = std::min(fastest, seconds);
-    file = std::move(encoded).value();
+    file = std::move(encoded).value().bytes;
   }
   std::ofstream(argv[2], std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

@@ -23,15 +23,15 @@ int main(int argc, char** argv) {
   }
   const unsigned threads = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 0;
   const auto start = std::chrono::steady_clock::now();
-  auto bytes = pict::EncodeJpeg(image.value(), pict::JpegOptions{}, threads);
+  auto encoded = pict::EncodeJpeg(image.value(), pict::JpegOptions{}, threads);
   const auto stop = std::chrono::steady_clock::now();
-  if (!bytes) {
-    std::fprintf(stderr, "%s\n", bytes.error().message.c_str());
+  if (!encoded) {
+    std::fprintf(stderr, "%s\n", encoded.error().message.c_str());
     return 1;
   }
   std::ofstream(argv[2], std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes->data()),
-             static_cast<std::streamsize>(bytes->size()));
+      .write(reinterpret_cast<const char*>(encoded->bytes.data()),
+             static_cast<std::streamsize>(encoded->bytes.size()));
   std::fprintf(stderr, "encoder: %.1f ms\n",
                std::chrono::duration<double, std::milli>(stop - start).count());
   return 0;

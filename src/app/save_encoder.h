@@ -4,10 +4,10 @@
 // spot. The program's Save and the batch tool both write through it.
 
 #include <cstdint>
-#include <vector>
 
 #include "core/bitmap32.h"
 #include "core/result.h"
+#include "formats/encoded_image.h"
 #include "formats/gif/gif_encoder.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/save_format.h"
@@ -22,12 +22,7 @@ struct SaveOptions {
   int32_t hotspotY = 0;
 };
 
-struct SavedBytes {
-  ByteBuffer bytes;
-  int fileBitDepth = 0;  // the depth a BMP, icon, cursor or PNG was written at; 0 for GIF and JPEG
-};
-
-Result<SavedBytes> EncodeForSave(const Bitmap32& source, SaveFormat format,
-                                 const SaveOptions& options);
+Result<EncodedImage> EncodeForSave(const Bitmap32& source, SaveFormat format,
+                                   const SaveOptions& options);
 
 }  // namespace pict

@@ -1,44 +1,76 @@
 #pragma once
 // Little-endian writing into a growing byte buffer. Encoders build the whole file in memory
 // and hand it to WriteFileAtomically, so a write error can only come from the file system.
+// A writer appends to a plain vector, or to a ByteBuffer when the buffer is the whole file an
+// encoder hands back: the blocks of a format are written once for both.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <variant>
 #include <vector>
+
+#include "core/large_buffer.h"
 
 namespace pict {
 
 class ByteWriter {
  public:
-  explicit ByteWriter(std::vector<uint8_t>& out) : out_(out) {}
+  explicit ByteWriter(std::vector<uint8_t>& out) : out_(&out) {}
+  explicit ByteWriter(ByteBuffer& out) : out_(&out) {}
 
-  void u8(uint32_t v) { out_.push_back(static_cast<uint8_t>(v)); }
-  void u16(uint32_t v) {
-    out_.push_back(static_cast<uint8_t>(v));
-    out_.push_back(static_cast<uint8_t>(v >> 8));
+  void u8(uint32_t v) {
+    std::visit([&](auto* out) { out->push_back(static_cast<uint8_t>(v)); }, out_);
   }
-  void u32(uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<uint8_t>(v >> shift));
-  }
+  void u16(uint32_t v) { bytes(littleEndian<2>(v)); }
+  void u32(uint32_t v) { bytes(littleEndian<4>(v)); }
   void s32(int32_t v) { u32(static_cast<uint32_t>(v)); }
-  void bytes(std::span<const uint8_t> b) { out_.insert(out_.end(), b.begin(), b.end()); }
-  void fill(size_t n, uint8_t value) { out_.insert(out_.end(), n, value); }
+  void bytes(std::span<const uint8_t> b) {
+    std::visit([&](auto* out) { out->insert(out->end(), b.begin(), b.end()); }, out_);
+  }
+  void fill(size_t n, uint8_t value) {
+    std::visit([&](auto* out) { out->insert(out->end(), n, value); }, out_);
+  }
+  // Appends `n` bytes for the caller to write in place, for a block too large to pass through
+  // a copy first. In a ByteBuffer they are left unwritten, so the caller writes every one.
+  std::span<uint8_t> extend(size_t n) {
+    return std::visit(
+        [&](auto* out) {
+          const size_t at = out->size();
+          out->resize(at + n);
+          return std::span<uint8_t>(*out).subspan(at);
+        },
+        out_);
+  }
 
   // Overwrites a 32-bit value written earlier, for sizes known only at the end.
-  void patch32(size_t offset, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out_[offset + i] = static_cast<uint8_t>(v >> (8 * i));
-  }
-  void patch16(size_t offset, uint32_t v) {
-    out_[offset] = static_cast<uint8_t>(v);
-    out_[offset + 1] = static_cast<uint8_t>(v >> 8);
-  }
+  void patch32(size_t offset, uint32_t v) { patch(offset, littleEndian<4>(v)); }
+  void patch16(size_t offset, uint32_t v) { patch(offset, littleEndian<2>(v)); }
 
-  size_t position() const { return out_.size(); }
-  std::vector<uint8_t>& buffer() { return out_; }
+  size_t position() const {
+    return std::visit([](const auto* out) { return out->size(); }, out_);
+  }
 
  private:
-  std::vector<uint8_t>& out_;
+  template <size_t N>
+  static std::array<uint8_t, N> littleEndian(uint32_t v) {
+    std::array<uint8_t, N> le{};
+    for (size_t i = 0; i < N; ++i) le[i] = static_cast<uint8_t>(v >> (8 * i));
+    return le;
+  }
+
+  template <size_t N>
+  void patch(size_t offset, const std::array<uint8_t, N>& le) {
+    std::visit(
+        [&](auto* out) {
+          std::copy(le.begin(), le.end(), out->begin() + static_cast<std::ptrdiff_t>(offset));
+        },
+        out_);
+  }
+
+  std::variant<std::vector<uint8_t>*, ByteBuffer*> out_;
 };
 
 }  // namespace pict

@@ -1,8 +1,6 @@
 #pragma once
-// What a BMP, icon or cursor writer hands back: the whole file, and the bit depth it wrote,
-// which the document keeps as its file bit depth.
-
-#include <cstdint>
+// What every single-picture encoder hands back: the whole file, and the bit depth the document
+// keeps as its file bit depth once the file is saved.
 
 #include "core/large_buffer.h"
 
@@ -10,6 +8,8 @@ namespace pict {
 
 struct EncodedImage {
   ByteBuffer bytes;
+  // The depth a BMP, icon, cursor or PNG file was written at. 0 for GIF and JPEG, whose saves
+  // leave the document's depth as it was.
   int fileBitDepth = 0;
 };
 

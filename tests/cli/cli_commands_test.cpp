@@ -253,7 +253,7 @@ TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {
   Bitmap32 picture(64, 48);
   for (size_t i = 0; i < picture.pixels.size(); ++i)
     picture.pixels[i] = static_cast<uint32_t>(i * 2654435761u) >> 8;  // noise: mostly scan data
-  const auto jpeg = EncodeJpeg(picture, JpegOptions{}).value();
+  const auto jpeg = EncodeJpeg(picture, JpegOptions{}).value().bytes;
   const std::string cut = Path("cut.jpg");
   ASSERT_TRUE(WriteFileAtomically(cut, std::span(jpeg).first(jpeg.size() * 3 / 4)).ok());
   const std::string output = Path("out.bmp");

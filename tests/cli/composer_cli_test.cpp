@@ -147,7 +147,7 @@ TEST_F(ComposerCliTest, ARefusedInputIsNamedAndNothingIsWritten) {
   Bitmap32 noise(64, 48);
   for (size_t i = 0; i < noise.pixels.size(); ++i)
     noise.pixels[i] = static_cast<uint32_t>(i * 2654435761u) >> 8;
-  const auto jpeg = EncodeJpeg(noise, JpegOptions{}).value();
+  const auto jpeg = EncodeJpeg(noise, JpegOptions{}).value().bytes;
   const std::string cut = Write("cut.jpg", std::span(jpeg).first(jpeg.size() * 3 / 4));
   EXPECT_EQ(Run({"animated-gif", Path("o.gif"), icon, cut, "--delay", "3"}), 1);
   EXPECT_EQ(err.str(), "pictorine-cli: " + cut + ": The file is damaged or incomplete\n");

@@ -67,7 +67,7 @@ class FileOpenTest : public QObject {
     QCOMPARE(window.frame().document().width(), 100);  // the blank image stays
 
     const std::string cut = dir.filePath(QStringLiteral("cut.jpg")).toStdString();
-    const auto jpeg = EncodeJpeg(Noise(64, 48), JpegOptions{}).value();
+    const auto jpeg = EncodeJpeg(Noise(64, 48), JpegOptions{}).value().bytes;
     QVERIFY(WriteFileAtomically(cut, std::span(jpeg).first(jpeg.size() * 3 / 4)).ok());
     shown = Open(window, cut);
     QCOMPARE(shown.size(), size_t{1});

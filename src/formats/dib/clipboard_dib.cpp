@@ -15,9 +15,7 @@ constexpr uint32_t kFileHeaderSize = 14;
 
 void WriteBlock(ByteWriter& out, const Bitmap32& picture) {
   WriteInfoHeader(out, MakeHeader32(picture.width, picture.height));
-  const size_t at = out.buffer().size();
-  out.buffer().resize(at + picture.byteSize());
-  std::memcpy(out.buffer().data() + at, picture.pixels.data(), picture.byteSize());
+  std::memcpy(out.extend(picture.byteSize()).data(), picture.pixels.data(), picture.byteSize());
 }
 
 // A paste must not make up pixels, so run-length data that end early refuse the picture.

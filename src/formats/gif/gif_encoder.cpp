@@ -1,10 +1,10 @@
 #include "formats/gif/gif_encoder.h"
 
+#include "formats/dib/bitmap_checks.h"
 #include "formats/gif/gif_blocks.h"
 #include "formats/gif/index_image.h"
 #include "formats/gif/lzw_encoder.h"
 #include "formats/palette/palette.h"
-#include "formats/dib/bitmap_checks.h"
 
 namespace pict {
 namespace {
@@ -18,7 +18,7 @@ constexpr size_t kFixedBytesAtMost = 6 + 7 + 19 + 8 + 768 + 10 + 1;
 
 }  // namespace
 
-Result<std::vector<uint8_t>> EncodeGif(const Bitmap32& image, const GifOptions& options) {
+Result<EncodedImage> EncodeGif(const Bitmap32& image, const GifOptions& options) {
   PICT_TRY(CheckWritableImage(image));
 
   PaletteTable palette{};
@@ -26,7 +26,8 @@ Result<std::vector<uint8_t>> EncodeGif(const Bitmap32& image, const GifOptions& 
   IndexImage indexed = MapToIndexImage(image, LookupPalette(palette, count));
   const int tableBits = ColorTableBits(count);
 
-  std::vector<uint8_t> file;
+  EncodedImage encoded;
+  ByteBuffer& file = encoded.bytes;
   ByteWriter out(file);
   WriteHeader(out);
   WriteLogicalScreen(out, image.width, image.height, kScreenNoGlobalTable, kBackgroundIndex);
@@ -51,7 +52,7 @@ Result<std::vector<uint8_t>> EncodeGif(const Bitmap32& image, const GifOptions& 
   WriteColorTable(out, palette, count, tableBits);
   WriteImageData(out, data);
   WriteTrailer(out);
-  return file;
+  return encoded;
 }
 
 }  // namespace pict

@@ -3,11 +3,9 @@
 // to its nearest entry without dithering, optionally the top-left colour made transparent with
 // the image cropped to the rest, optionally interlaced rows, and the shortest LZW coding.
 
-#include <cstdint>
-#include <vector>
-
 #include "core/bitmap32.h"
 #include "core/result.h"
+#include "formats/encoded_image.h"
 
 namespace pict {
 
@@ -17,8 +15,8 @@ struct GifOptions {
   bool transparent = false;
 };
 
-// The whole file. Refuses a size outside the program's limits and a pixel buffer that does not
-// match the size.
-Result<std::vector<uint8_t>> EncodeGif(const Bitmap32& image, const GifOptions& options);
+// The whole file, with no file bit depth. Refuses a size outside the program's limits and a pixel
+// buffer that does not match the size.
+Result<EncodedImage> EncodeGif(const Bitmap32& image, const GifOptions& options);
 
 }  // namespace pict

@@ -162,7 +162,8 @@ Status CheckInput(const Bitmap32& image, const JpegOptions& options) {
 
 }  // namespace
 
-Result<ByteBuffer> EncodeJpeg(const Bitmap32& image, const JpegOptions& options, unsigned threads) {
+Result<EncodedImage> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
+                                unsigned threads) {
   PICT_TRY(CheckInput(image, options));
   const FrameLayout layout = MakeFrameLayout(image.width, image.height, options.greyscale,
                                              options.sampling == JpegSampling::k411);
@@ -197,7 +198,8 @@ Result<ByteBuffer> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
   size_t codedBytes = 0;
   for (const BitStream& s : streams) codedBytes += s.fullWords().size() * sizeof(uint64_t) + 8;
   constexpr size_t kHeaderBytes = 1024;  // every segment before the data, with room to spare
-  ByteBuffer out;
+  EncodedImage encoded;
+  ByteBuffer& out = encoded.bytes;
   out.reserve(kHeaderBytes + codedBytes + codedBytes / 64);
 
   WriteStartOfImage(out);
@@ -210,7 +212,7 @@ Result<ByteBuffer> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
   for (const BitStream& s : streams) data.append(s);
   data.finish();
   WriteEndOfImage(out);
-  return out;
+  return encoded;
 }
 
 void RememberGreyscaleSampling(JpegOptions& options) {

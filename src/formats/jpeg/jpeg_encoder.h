@@ -2,11 +2,9 @@
 // The baseline JPEG writer: a JFIF 1.01 file with quantisation tables scaled from the standard's
 // examples, Huffman tables optimised for the picture, and no restart markers.
 
-#include <cstdint>
-#include <vector>
-
 #include "core/bitmap32.h"
 #include "core/result.h"
+#include "formats/encoded_image.h"
 
 namespace pict {
 
@@ -22,11 +20,11 @@ struct JpegOptions {
   bool greyscale = false;
 };
 
-// The whole file for `image`. `threads` 0 uses every core; the bytes do not depend on it.
-// Fails only for an empty or oversized picture, a pixel count that does not match its size, or
-// a quality outside 0 to 100.
-Result<ByteBuffer> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
-                              unsigned threads = 0);
+// The whole file for `image`, with no file bit depth. `threads` 0 uses every core; the bytes do not
+// depend on it. Fails only for an empty or oversized picture, a pixel count that does not match its
+// size, or a quality outside 0 to 100.
+Result<EncodedImage> EncodeJpeg(const Bitmap32& image, const JpegOptions& options,
+                                unsigned threads = 0);
 
 // A greyscale file has one unsampled component, and after writing one the options keep
 // "4:4:4", so that the dialog shows it the next time it opens. Call after a greyscale save.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "core/bitmap32.h"
 #include "core/byte_reader.h"
 #include "core/byte_writer.h"
@@ -42,13 +46,32 @@ TEST(ByteReader, ReadsBothByteOrders) {
   EXPECT_TRUE(r.failed());
 }
 
-TEST(ByteWriter, WritesLittleEndianAndPatches) {
-  std::vector<uint8_t> out;
+// Every step, so that a plain vector and a ByteBuffer are shown to receive the same bytes.
+template <class Buffer>
+Buffer WriteEveryStep() {
+  Buffer out;
   ByteWriter w(out);
+  w.u8(0x1FF);  // only the low byte
   w.u16(0x4D42);
   w.u32(0);
-  w.patch32(2, 0x11223344);
-  EXPECT_EQ(out, (std::vector<uint8_t>{0x42, 0x4D, 0x44, 0x33, 0x22, 0x11}));
+  w.s32(-2);
+  w.fill(2, 0xAA);
+  w.bytes(std::vector<uint8_t>{7, 8});
+  const std::span<uint8_t> block = w.extend(3);
+  block[0] = 1;
+  block[1] = 2;
+  block[2] = 3;
+  w.patch32(3, 0x11223344);
+  w.patch16(1, 0xBEEF);
+  EXPECT_EQ(w.position(), out.size());
+  return out;
+}
+
+TEST(ByteWriter, WritesLittleEndianAndPatchesIntoEitherBuffer) {
+  const std::vector<uint8_t> expected = {0xFF, 0xEF, 0xBE, 0x44, 0x33, 0x22, 0x11, 0xFE, 0xFF,
+                                         0xFF, 0xFF, 0xAA, 0xAA, 7,    8,    1,    2,    3};
+  EXPECT_EQ(WriteEveryStep<std::vector<uint8_t>>(), expected);
+  EXPECT_TRUE(WriteEveryStep<ByteBuffer>() == expected);
 }
 
 TEST(ImageLimits, RefusesAbsurdSizes) {

@@ -14,20 +14,13 @@ namespace pict {
 namespace {
 
 ByteBuffer Encode(const Bitmap32& image, SaveFormat format) {
-  const SaveFormatInfo& info = InfoOf(format);
-  Result<ByteBuffer> bytes = MakeError(ErrorCode::InvalidArgument, "no encoder");
-  if (info.kind == SaveKind::Gif) {
-    auto gif = EncodeGif(image, {});
-    bytes = gif.ok() ? Result<ByteBuffer>(ByteBuffer(gif->begin(), gif->end())) : gif.error();
-  } else if (info.kind == SaveKind::Jpeg) {
-    bytes = EncodeJpeg(image, {});
-  } else if (auto encoded = EncodeBitmapFormat(image, format, {}); encoded.ok()) {
-    bytes = std::move(encoded).value().bytes;
-  } else {
-    bytes = encoded.error();
-  }
-  EXPECT_TRUE(bytes.ok()) << info.filterText << ": " << (bytes.ok() ? "" : bytes.error().message);
-  return bytes.ok() ? std::move(bytes).value() : ByteBuffer{};
+  const SaveKind kind = InfoOf(format).kind;
+  auto encoded = kind == SaveKind::Gif    ? EncodeGif(image, {})
+                 : kind == SaveKind::Jpeg ? EncodeJpeg(image, {})
+                                          : EncodeBitmapFormat(image, format, {});
+  EXPECT_TRUE(encoded.ok()) << InfoOf(format).filterText << ": "
+                            << (encoded.ok() ? "" : encoded.error().message);
+  return encoded.ok() ? std::move(encoded).value().bytes : ByteBuffer{};
 }
 
 // Every save splits its work among threads once the picture is large enough: the palette

@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "support/external_tool.h"
 #include "gif_test_reader.h"
+#include "support/external_tool.h"
 
 namespace pict {
 namespace {
@@ -88,7 +88,8 @@ std::vector<PixelWord> TopDown(const Bitmap32& image, int left, int top, int wid
 std::vector<uint8_t> Encode(const Bitmap32& image, GifOptions options = {}) {
   auto file = EncodeGif(image, options);
   EXPECT_TRUE(file.ok()) << (file.ok() ? "" : file.error().message);
-  return file.ok() ? file.value() : std::vector<uint8_t>{};
+  if (!file.ok()) return {};
+  return {file->bytes.begin(), file->bytes.end()};
 }
 
 TEST(EncodeGif, WritesTheBlocksOfASingleColourPicture) {

@@ -21,9 +21,9 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 }
 
 Bytes EncodeOrFail(const Bitmap32& image, const JpegOptions& options, unsigned threads = 0) {
-  auto bytes = EncodeJpeg(image, options, threads);
-  EXPECT_TRUE(bytes.ok()) << (bytes.ok() ? "" : bytes.error().message);
-  return bytes.ok() ? std::move(bytes).value() : Bytes{};
+  auto encoded = EncodeJpeg(image, options, threads);
+  EXPECT_TRUE(encoded.ok()) << (encoded.ok() ? "" : encoded.error().message);
+  return encoded.ok() ? std::move(encoded).value().bytes : Bytes{};
 }
 
 // Quality 90 tables in zig-zag order, worked out from the Annex K tables by hand rule:

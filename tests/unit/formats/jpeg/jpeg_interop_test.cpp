@@ -54,7 +54,7 @@ TEST_P(ToolsReadOurFiles, WithoutWarningsAndWithBoundedError) {
   ASSERT_TRUE(file.ok());
   testing::TempFolder folder;
   const std::string jpg = folder.file("ours.jpg"), decoded = folder.file("decoded.pnm");
-  testing::WriteBytes(jpg, file.value());
+  testing::WriteBytes(jpg, file->bytes);
 
   const ToolRun check = testing::RunCommand("jpeginfo -c '" + jpg + "' >/dev/null");
   EXPECT_EQ(check.exitCode, 0);
@@ -110,10 +110,10 @@ TEST_P(AgainstCjpeg, PsnrWithinOneDecibel) {
   const std::string ours = folder.file("ours.jpg"), peer = folder.file("peer.jpg");
   auto file = EncodeJpeg(image, JpegOptions{c.quality, c.sampling, false});
   ASSERT_TRUE(file.ok());
-  testing::WriteBytes(ours, file.value());
+  testing::WriteBytes(ours, file->bytes);
   const std::string sample = c.sampling == JpegSampling::k411 ? "2x2" : "1x1";
-  ASSERT_EQ(testing::RunCommand("cjpeg -quality " + std::to_string(c.quality) + " -sample " + sample +
-                             " -optimize -dct float '" + ppm + "' > '" + peer + "'")
+  ASSERT_EQ(testing::RunCommand("cjpeg -quality " + std::to_string(c.quality) + " -sample " +
+                                sample + " -optimize -dct float '" + ppm + "' > '" + peer + "'")
                 .exitCode,
             0);
 

@@ -14,7 +14,7 @@ namespace pict {
 namespace {
 
 std::vector<uint8_t> Encoded() {
-  const auto bytes = EncodeJpeg(testing::TestPicture(64, 48, 7), JpegOptions{}).value();
+  const auto bytes = EncodeJpeg(testing::TestPicture(64, 48, 7), JpegOptions{}).value().bytes;
   return {bytes.begin(), bytes.end()};
 }
 
