@@ -164,14 +164,10 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 
 void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   if (!canvas_.hasTool() || destroyed_) return;  // after the close the image is gone
-  // The canvas lies at (1, 1) in the host, which the view's client area shows from minus the
-  // scroll position.
-  const int32_t canvasX = e.x - kViewBorder - view_.host.x - 1;
-  const int32_t canvasY = e.y - kViewBorder - view_.host.y - 1;
-  const BitmapInfoHeader zoomed = document_.zoomedInfo();
-  const bool overCanvas = canvasX >= 0 && canvasY >= 0 && canvasX < zoomed.biWidth &&
-                          canvasY < zoomed.biHeight && inViewClient(e);
-  if (routeToSelection(e, canvasX, canvasY, overCanvas)) return;
+  const CanvasGeometry geometry = view_.geometry();
+  const ViewPoint at{e.x, e.y};
+  const bool overCanvas = geometry.overCanvas(at);
+  if (routeToSelection(e, geometry, overCanvas)) return;
   if (!overCanvas && !toolEnv_.captured()) {
     // Over the host around the image: no pointer position to report.
     if (e.action == MouseAction::Move) sendStatusText(1, "");
@@ -190,17 +186,11 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
       c.action = CanvasAction::Release;
       break;
   }
-  c.at = {canvasX, canvasY};
+  c.at = geometry.toCanvas(at);
   c.button = e.button;
   c.buttonsHeld = e.buttonsHeld;
   c.modifiers = e.modifiers;
   guarded([&] { canvas_.handle(c); });
-}
-
-bool MainFrame::inViewClient(const ViewMouseEvent& e) const {
-  // A scrolled canvas runs on under the client edge, which must not take its presses.
-  return e.x >= kViewBorder && e.y >= kViewBorder && e.x - kViewBorder < view_.clientWidth() &&
-         e.y - kViewBorder < view_.clientHeight();
 }
 
 void MainFrame::cancelCanvasEdit() {
@@ -308,10 +298,9 @@ void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
     const int32_t old = document_.zoomShift();
     const int32_t shift = NextZoomShift(old, steps);
     if (shift == old || !commandAvailable(ZoomCommandOf(shift))) return;
-    const int32_t x =
-        AnchoredScrollPosition(view_.horizontal.position, viewX - kViewBorder, old, shift);
-    const int32_t y =
-        AnchoredScrollPosition(view_.vertical.position, viewY - kViewBorder, old, shift);
+    const ClientPoint pointer = view_.geometry().toClient({viewX, viewY});
+    const int32_t x = AnchoredScrollPosition(view_.horizontal.position, pointer.x, old, shift);
+    const int32_t y = AnchoredScrollPosition(view_.vertical.position, pointer.y, old, shift);
     runCommand(ZoomCommandOf(shift));
     if (document_.zoomShift() != shift) return;
     // The refresh that the zoom posted clamps these to the new scroll ranges.

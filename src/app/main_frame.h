@@ -34,9 +34,6 @@
 
 namespace pict {
 
-// The view's client edge takes two pixels on each side.
-constexpr int32_t kViewBorder = 2;
-
 class MainFrame : public WindowEnvironment, private ToolPanelHost {
  public:
   MainFrame(Platform& platform, const ScreenMetrics& metrics);
@@ -146,10 +143,8 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void undoOrRepeat(CommandId id);
   // The selection's share of the canvas (main_frame_selection.cpp): the frame around a floating
   // selection takes the mouse before the tool does; true when it took this event.
-  bool routeToSelection(const ViewMouseEvent& event, int32_t canvasX, int32_t canvasY,
+  bool routeToSelection(const ViewMouseEvent& event, const CanvasGeometry& geometry,
                         bool overCanvas);
-  // True when the event lies in the view's client area, inside its edge and scroll bars.
-  bool inViewClient(const ViewMouseEvent& event) const;
   // The Edit menu's selection commands, Attributes, Clear Image and Crop; false for others.
   bool runSelectionCommand(CommandId id);
   // Paste and Paste From first make the rectangle selection the current tool.

@@ -2,7 +2,6 @@
 // paste mode and the text box's text.
 
 #include "app/main_frame.h"
-#include "core/zoom_shift.h"
 
 namespace pict {
 
@@ -72,15 +71,17 @@ bool MainFrame::runSelectionCommand(CommandId id) {
   }
 }
 
-bool MainFrame::routeToSelection(const ViewMouseEvent& e, int32_t canvasX, int32_t canvasY,
+bool MainFrame::routeToSelection(const ViewMouseEvent& e, const CanvasGeometry& geometry,
                                  bool overCanvas) {
   if (!document_.hasSelection()) return false;
   const FloatingSelection& s = document_.selection();
+  const ViewPoint at{e.x, e.y};
+  const CanvasPoint canvas = geometry.toCanvas(at);
   const bool press = e.action == MouseAction::Press || e.action == MouseAction::DoubleClick;
   if (s.dragging) {
     runGuarded([&] {
       if (e.action == MouseAction::Move) {
-        document_.DragSelectionTo(canvasX, canvasY);
+        document_.DragSelectionTo(canvas.x, canvas.y);
       } else if (e.action == MouseAction::Release && e.button == MouseButton::Left) {
         document_.EndSelectionDrag();
         document_.RefreshDisplay();
@@ -93,13 +94,8 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, int32_t canvasX, int32
   }
   if (!press) return false;
   // The frame: the zoomed selection and its one-pixel dashed border, inside the view.
-  const int32_t shift = document_.zoomShift();
-  const int64_t left = int64_t{ToZoomed(s.x, shift)} - 1;
-  const int64_t top = int64_t{ToZoomed(s.y, shift)} - 1;
-  const int64_t right = left + ZoomedExtent(s.width(), shift) + 2;
-  const int64_t bottom = top + ZoomedExtent(s.height(), shift) + 2;
-  const bool onFrame =
-      inViewClient(e) && canvasX >= left && canvasX < right && canvasY >= top && canvasY < bottom;
+  const ViewRect frame = geometry.imageBlockToView({s.x, s.y}, s.width(), s.height()).grownBy(1);
+  const bool onFrame = geometry.inClient(at) && frame.contains(at);
   if (!onFrame) {
     // A press elsewhere on the canvas ends the selection before the tool acts.
     if (overCanvas) runGuarded([&] { selectionCommands_.finish(true); });
@@ -112,7 +108,7 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, int32_t canvasX, int32
       // The edit over the box takes the keys; a double click picks its font.
       if (e.action == MouseAction::DoubleClick) chooseTextFont();
     } else if (e.button == MouseButton::Left) {
-      document_.BeginSelectionDrag(canvasX, canvasY);
+      document_.BeginSelectionDrag(canvas.x, canvas.y);
     }
   });
   return true;

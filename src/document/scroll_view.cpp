@@ -118,14 +118,20 @@ void ScrollView::UpdateViewport() {
   document_.RefreshZoomedView();
 }
 
+CanvasGeometry ScrollView::geometry() const {
+  const BitmapInfoHeader zoomed = document_.zoomedInfo();
+  return geometryOver(zoomed.biWidth, zoomed.biHeight);
+}
+
+CanvasGeometry ScrollView::geometryOver(int32_t canvasWidth, int32_t canvasHeight) const {
+  return CanvasGeometry({host.x, host.y, clientWidth(), clientHeight(), canvasWidth, canvasHeight,
+                         document_.zoomShift()});
+}
+
 ZoomRect ScrollView::visibleZoomedArea() const {
-  // The zoomed image starts at (1, 1) in the host, which sits at minus the scroll position.
-  const int32_t left = std::max(0, -host.x - 1);
-  const int32_t top = std::max(0, -host.y - 1);
-  const int32_t right = std::min(zoomedWidth, -host.x - 1 + clientWidth());
-  const int32_t bottom = std::min(zoomedHeight, -host.y - 1 + clientHeight());
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
+  // The viewport follows the extent the scroll bars were last set from, which a zoom or a new
+  // size changes only with the refresh it posts.
+  return geometryOver(zoomedWidth, zoomedHeight).visibleCanvasArea();
 }
 
 int32_t ScrollView::fitZoomShift() const {

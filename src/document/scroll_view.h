@@ -3,10 +3,12 @@
 // as the zoomed image or the visible area, whichever is larger, and is moved to minus the scroll
 // position. The zoomed image lies in the host at (1, 1). Scroll bars behave as the platform's
 // do: a bar shows only while its page is smaller than its range, and it clamps its position to
-// 0 .. max - page + 1.
+// 0 .. max - page + 1. Where the canvas lies in the view, and every mapping between the view,
+// the canvas and the image, is asked of geometry().
 
 #include <cstdint>
 
+#include "document/canvas_geometry.h"
 #include "document/image_document.h"
 #include "document/window_environment.h"
 #include "document/zoomed_view.h"
@@ -66,6 +68,9 @@ class ScrollView {
 
   int32_t clientWidth() const;
   int32_t clientHeight() const;
+  // The canvas as the view shows it now: the host as placed, the client area, and the zoomed
+  // image's present size and zoom.
+  CanvasGeometry geometry() const;
   // The part of the zoomed image that the view shows.
   ZoomRect visibleZoomedArea() const;
 
@@ -81,6 +86,7 @@ class ScrollView {
   void UpdateScrollBars();
   void Place(bool afterScrollRequest);
   void UpdateViewport();
+  CanvasGeometry geometryOver(int32_t canvasWidth, int32_t canvasHeight) const;
 
   ImageDocument& document_;
   WindowEnvironment& env_;

@@ -64,7 +64,7 @@ void Canvas::handle(const CanvasEvent& e) {
   }
   const PointerMapping mapping =
       (dragging && e.action != CanvasAction::Press) ? PointerMapping::Drag : PointerMapping::Press;
-  const PixelPoint at = MapCanvasPoint(e.at, env_.zoomShift(), mapping);
+  const PixelPoint at = CanvasToImage(e.at, env_.zoomShift(), mapping);
   PointerEvent p;
   p.x = at.x;
   p.y = at.y;

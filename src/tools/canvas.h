@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "tools/canvas_mapping.h"
+#include "document/canvas_geometry.h"
 #include "tools/tool.h"
 #include "tools/tool_state.h"
 

@@ -9,18 +9,12 @@
 #include <optional>
 
 #include "core/pixel_rect.h"
+#include "document/canvas_geometry.h"
 
 namespace pict {
 
 // The button that began the drag; a drawing tool paints in palette entry 15 + the state.
 enum class DragState : uint8_t { None = 0, Right = 1, Left = 2 };
-
-// A position on the canvas in zoomed pixels, (0, 0) at the top-left of the zoomed image.
-struct CanvasPoint {
-  int32_t x = 0;
-  int32_t y = 0;
-  bool operator==(const CanvasPoint&) const = default;
-};
 
 struct DragRecord {
   // Written by the interface thread only; the spray's worker never reads it (it has its own

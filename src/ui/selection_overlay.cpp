@@ -7,18 +7,16 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "core/zoom_shift.h"
 #include "ui/qt_text_font.h"
 
 namespace pict::ui {
 namespace {
 
 // The zoomed rectangle of the selection in view coordinates.
-QRect ZoomedSelection(MainFrame& frame, QPoint canvasOrigin) {
+QRect ZoomedSelection(MainFrame& frame) {
   const FloatingSelection& s = frame.document().selection();
-  const int32_t shift = frame.document().zoomShift();
-  return {canvasOrigin.x() + ToZoomed(s.x, shift), canvasOrigin.y() + ToZoomed(s.y, shift),
-          ZoomedExtent(s.width(), shift), ZoomedExtent(s.height(), shift)};
+  const ViewRect r = frame.view().geometry().imageBlockToView({s.x, s.y}, s.width(), s.height());
+  return {r.x, r.y, r.width, r.height};
 }
 
 // One line of dashes, `length` pixels from `start` along `step`, beginning with `firstWhite`
@@ -38,9 +36,9 @@ void DashLine(QPainter& painter, QPoint start, QPoint step, int length, bool fir
 SelectionOverlay::SelectionOverlay(MainFrame& frame, QWidget* view)
     : QObject(view), frame_(frame), view_(view) {}
 
-void SelectionOverlay::paintFrame(QPainter& painter, QPoint canvasOrigin) const {
+void SelectionOverlay::paintFrame(QPainter& painter) const {
   if (!frame_.document().hasSelection()) return;
-  const QRect inner = ZoomedSelection(frame_, canvasOrigin);
+  const QRect inner = ZoomedSelection(frame_);
   const QRect outer = inner.adjusted(-1, -1, 1, 1);
   const int width = outer.width(), height = outer.height();
   // The horizontal lines begin white at the left, the vertical ones black at the top.
@@ -50,7 +48,7 @@ void SelectionOverlay::paintFrame(QPainter& painter, QPoint canvasOrigin) const 
   DashLine(painter, {outer.right(), outer.top()}, {0, 1}, height, false);
 }
 
-void SelectionOverlay::sync(QPoint canvasOrigin) {
+void SelectionOverlay::sync() {
   const FloatingSelection& s = frame_.document().selection();
   if (!s.active || !s.textBox) {
     if (edit_) {
@@ -87,7 +85,7 @@ void SelectionOverlay::sync(QPoint canvasOrigin) {
   }
   const QFont font = ToQFont(frame_.state().textFont);
   if (edit_->font() != font) edit_->setFont(font);
-  edit_->setGeometry(ZoomedSelection(frame_, canvasOrigin));
+  edit_->setGeometry(ZoomedSelection(frame_));
 }
 
 void SelectionOverlay::onTextChanged() {

@@ -5,7 +5,6 @@
 // size; the text itself is kept by the program.
 
 #include <QObject>
-#include <QPoint>
 
 #include "app/main_frame.h"
 
@@ -20,10 +19,10 @@ class SelectionOverlay : public QObject {
  public:
   SelectionOverlay(MainFrame& frame, QWidget* view);
 
-  // Places, shows or removes the text edit as the program's selection stands. `canvasOrigin`
-  // is where the canvas's top-left lies in the view.
-  void sync(QPoint canvasOrigin);
-  void paintFrame(QPainter& painter, QPoint canvasOrigin) const;
+  // Places, shows or removes the text edit as the program's selection stands, where the
+  // view's geometry puts the selection.
+  void sync();
+  void paintFrame(QPainter& painter) const;
   QPlainTextEdit* textEdit() const { return edit_; }
 
  protected:

@@ -15,6 +15,10 @@
 namespace pict::ui {
 namespace {
 
+QPoint ToQPoint(ViewPoint p) {
+  return {p.x, p.y};
+}
+
 void SyncBar(QScrollBar* bar, const ScrollBarRecord& r) {
   QSignalBlocker quiet(bar);
   bar->setVisible(r.visible);
@@ -103,13 +107,8 @@ void ViewWidget::syncFromState() {
   const int barSize = frame_.state().metrics.scrollBarThickness;
   horizontal_->setGeometry(inner, height() - inner - barSize, v.clientWidth(), barSize);
   vertical_->setGeometry(width() - inner - barSize, inner, barSize, v.clientHeight());
-  overlay_->sync(canvasOrigin());
+  overlay_->sync();
   update();
-}
-
-QPoint ViewWidget::canvasOrigin() const {
-  const ScrollView& v = frame_.view();
-  return {kViewBorder + v.host.x + 1, kViewBorder + v.host.y + 1};
 }
 
 void ViewWidget::resizeEvent(QResizeEvent*) {
@@ -128,7 +127,9 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   painter.drawLine(0, height() - 1, width() - 1, height() - 1);
   painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
 
-  const QRect client(kViewBorder, kViewBorder, v.clientWidth(), v.clientHeight());
+  const CanvasGeometry geometry = v.geometry();
+  const ViewRect clientArea = geometry.clientArea();
+  const QRect client(clientArea.x, clientArea.y, clientArea.width, clientArea.height);
   painter.setClipRect(client);
   painter.fillRect(client, kDesktopBackground);
   const ZoomedView& zoomed = frame_.document().zoomedView();
@@ -139,9 +140,8 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   if (v.hostVisible && !area.empty()) {
     const QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,
                        static_cast<qsizetype>(area.width) * 4, QImage::Format_RGB32);
-    const QPoint origin = canvasOrigin();
-    painter.drawImage(origin.x() + area.x, origin.y() + area.y, image);
-    overlay_->paintFrame(painter, origin);
+    painter.drawImage(ToQPoint(geometry.toView({area.x, area.y})), image);
+    overlay_->paintFrame(painter);
   }
   if (!painted_) {
     painted_ = true;

@@ -39,8 +39,6 @@ class ViewWidget : public QWidget {
  private:
   void onBarAction(ScrollBarKind kind, QScrollBar* bar, int action);
   void forwardMouse(MouseAction action, QMouseEvent* event);
-  // Where the canvas's top-left lies in the view.
-  QPoint canvasOrigin() const;
 
   MainFrame& frame_;
   QScrollBar* horizontal_;
