@@ -100,7 +100,10 @@ auto Guarded(Step step) -> decltype(step()) {
 Result<LoadedPicture> Load(const std::string& path, PixelWord background,
                            const CliSettings& settings, CliStreams& streams) {
   auto picture = Guarded([&]() -> Result<LoadedPicture> {
-    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd) : ReadWholeFile(path);
+    // A stream that begins no picture is refused at once rather than read to the size limit.
+    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
+                                                           {kPictureStartBytes, CheckPictureStart})
+                                         : ReadWholeFile(path);
     if (!bytes.ok()) return bytes.error();
     return LoadPicture(bytes.value(), background);
   });

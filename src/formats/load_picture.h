@@ -2,6 +2,7 @@
 // Opening a picture file: the reader is chosen by the file's content, and the result carries
 // the bit depth the status bar shows for it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,6 +19,14 @@ enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor };
 // those, an icon or cursor by its directory. Six bytes of zeros and small numbers begin many
 // files, so an icon or cursor is only taken when its whole directory fits the file.
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
+
+// How many first bytes of a file PictureStartCheck needs: the PNG signature's.
+constexpr size_t kPictureStartBytes = 8;
+
+// Refuses, with the message LoadPicture gives, a file whose first kPictureStartBytes bytes (all
+// of them, if it is shorter) begin no picture that LoadPicture reads. A stream can then be
+// refused before it is read to its end.
+Status CheckPictureStart(std::span<const uint8_t> start);
 
 struct LoadedPicture {
   Bitmap32 pixels;
