@@ -181,7 +181,7 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   auto saved = Guarded(
       [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), options); });
   if (!saved.ok()) return FailFile(streams, output, true, saved.error());
-  const Status written = WriteOutput(output, saved->bytes, streams);
+  const Status written = WriteOutput(output, saved->bytes, s, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());
   return 0;
 }
@@ -281,9 +281,13 @@ int FailFile(CliStreams& streams, const std::string& path, bool output, const Er
   return 1;
 }
 
-Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams) {
-  // The input is still on disk, so only a file replaced waits for the disk (see SyncPolicy).
-  if (path != kStandardStream) return WriteFileAtomically(path, bytes, SyncPolicy::WhenReplacing);
+SyncPolicy SyncPolicyOf(const CliSettings& settings) {
+  return settings.noSync ? SyncPolicy::Never : SyncPolicy::WhenReplacing;
+}
+
+Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes,
+                   const CliSettings& settings, CliStreams& streams) {
+  if (path != kStandardStream) return WriteFileAtomically(path, bytes, SyncPolicyOf(settings));
   if (streams.outputFd >= 0) return WriteToDescriptor(streams.outputFd, bytes);
   const std::lock_guard guard(streams.lock);
   streams.out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -332,7 +336,7 @@ int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
   };
   auto report = Guarded([&] {
     return WriteRotationSeries(picture->pixels, *command.settings.step, command.files[1],
-                               WorkerCount(), onWritten, SyncPolicy::WhenReplacing);
+                               WorkerCount(), onWritten, SyncPolicyOf(command.settings));
   });
   if (!report.ok()) return FailFile(streams, input, false, report.error());
   for (const std::string& file : report->writtenFiles) streams.out << file << "\n";

@@ -412,6 +412,14 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
   return ReplaceFile(target.value(), bytes, &old, sync);
 }
 
+bool SameRegularFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         S_ISREG(first.st_mode) && S_ISREG(second.st_mode) && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 uint64_t SaveSyncCount() {
   return saveSyncs.load(std::memory_order_relaxed);
 }

@@ -63,6 +63,10 @@ enum class SyncPolicy {
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                            SyncPolicy sync = SyncPolicy::Always);
 
+// Whether the two names are one existing regular file, after links are followed: the same
+// device and inode, whatever the names.
+bool SameRegularFile(const std::string& a, const std::string& b);
+
 // Test hook: how many flushes (fsync calls) saves have made in this process.
 uint64_t SaveSyncCount();
 

@@ -216,7 +216,8 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
 }
 
 // The batch tool waits for the disk only where a crash could cost old contents: a file it
-// replaces. New files, of a conversion or a rotation series, are renamed into place unsynced.
+// replaces, unless --no-sync. New files, of a conversion, a rotation series or a composer, are
+// renamed into place unsynced.
 TEST_F(CliTest, SavesWaitForTheDiskOnlyWhenTheyReplaceAFile) {
   struct Case {
     std::vector<std::string> args;
@@ -227,6 +228,12 @@ TEST_F(CliTest, SavesWaitForTheDiskOnlyWhenTheyReplaceAFile) {
       {{"convert", input, Path("new.bmp")}, 2},
       {{"rotation-series", input, Path("spin.bmp"), "--step", "180"}, 0},
       {{"rotation-series", input, Path("spin.bmp"), "--step", "180"}, 4},
+      // --no-sync: replaced, and still whole, but not waited for.
+      {{"convert", input, Path("new.bmp"), "--no-sync"}, 0},
+      {{"rotation-series", input, Path("spin.bmp"), "--step", "180", "--no-sync"}, 0},
+      {{"animated-gif", Path("new.gif"), input, input, "--delay", "5"}, 0},
+      {{"animated-gif", Path("new.gif"), input, input, "--delay", "5"}, 2},
+      {{"animated-gif", Path("new.gif"), input, input, "--delay", "5", "--no-sync"}, 0},
   };
   for (const Case& c : cases) {
     const uint64_t before = SaveSyncCount();

@@ -186,6 +186,19 @@ def table():
             after="absent"),
     ]
 
+    # A result that would replace its own INPUT, by the same name or through a link, is a
+    # usage error that reads and writes nothing.
+    in_place = ("pictorine-cli: writing \"%s\" would replace its INPUT \"%s\"; give --in-place "
+                "to allow it\nTry 'pictorine-cli --help'.\n")
+    rows += [
+        Row("output-dir over its input", ["convert", "{out}", "--output-dir", "{dir}", "--format",
+                                          "bmp24"], dest="file", out="in.bmp", code=2,
+            stderr=in_place % ("{dir}/in.bmp", "{out}"), after="unchanged"),
+        Row("output is its input through a link", ["convert", "{out}", "{dir}/real/target.bmp"],
+            dest="link", code=2, stderr=in_place % ("{dir}/real/target.bmp", "{out}"),
+            after="unchanged"),
+    ]
+
     # Hostile inputs.
     rows += [
         Row("input FIFO", ["info", "{out}"], dest="fifo", out="in.bmp", code=1,
