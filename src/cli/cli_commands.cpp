@@ -20,6 +20,7 @@
 #include "core/version.h"
 #include "document/image_description.h"
 #include "formats/load_picture.h"
+#include "formats/save_format.h"
 
 namespace pict::cli {
 namespace {
@@ -150,11 +151,43 @@ SaveOptions SaveOptionsOf(const CliSettings& s) {
   return options;
 }
 
+bool Given(const CliCommand& command, std::string_view option) {
+  return std::any_of(command.given.begin(), command.given.end(),
+                     [&](const SettingRow* row) { return row->option == option; });
+}
+
+// A cursor saved as a cursor keeps where it points, as in the window, unless --hotspot or
+// hotspot= sets it. A hot spot that the reader moved onto the picture is said once.
+void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
+                       const LoadedPicture& picture, SaveOptions& options, CliStreams& streams) {
+  const auto format = static_cast<SaveFormat>(command.settings.formatIndex);
+  if (picture.kind != ImageFileKind::Cursor || InfoOf(format).kind != SaveKind::Cursor ||
+      Given(command, "--hotspot"))
+    return;
+  options.hotspotX = picture.hotspotX;
+  options.hotspotY = picture.hotspotY;
+  if (!picture.fileHotspot) return;
+  const auto point = [](int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  };
+  SayLine(streams, std::string(kProgram) + ": " + ShownName(input, false) +
+                       ": warning: The cursor's hot spot " +
+                       point(picture.fileHotspot->x, picture.fileHotspot->y) + " lies off its " +
+                       std::to_string(picture.pixels.width) + " x " +
+                       std::to_string(picture.pixels.height) + " picture; it is saved at " +
+                       point(picture.hotspotX, picture.hotspotY));
+}
+
 int ConvertOne(const CliCommand& command, const std::string& input, const std::string& output,
                CliStreams& streams) {
   const CliSettings& s = command.settings;
   auto picture = Load(input, s.background, s, streams);
   if (!picture.ok()) return FailFile(streams, input, false, picture.error());
+  SaveOptions options = SaveOptionsOf(s);
+  const bool hotSpotOperation =
+      std::any_of(command.operations.begin(), command.operations.end(),
+                  [](const OperationStep& step) { return step.word.starts_with("hotspot="); });
+  if (!hotSpotOperation) KeepCursorHotSpot(command, input, picture.value(), options, streams);
   StandaloneOperand image(std::move(picture->pixels));
   // paste=FILE reads FILE as INPUT is read.
   OperationContext context(image, [&](const std::string& path) -> Result<Bitmap32> {
@@ -173,7 +206,6 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   }
   // Saving finishes the selection, pasting it back.
   context.selection.finish();
-  SaveOptions options = SaveOptionsOf(s);
   if (context.hotSpot) {
     options.hotspotX = context.hotSpot->x;
     options.hotspotY = context.hotSpot->y;

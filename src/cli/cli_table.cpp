@@ -74,7 +74,8 @@ constexpr SettingRow kSettings[] = {
    "background colour: the GIF fill, the transparent colour of icon and cursor masks, the "
    "right button's colour and what clear and canvas= fill with",
    "convert", "", "", true, ParseBackground},
-  {"--hotspot", "X,Y", "0,0", "cursor hot spot, each from 0 to 255", "convert", "",
+  {"--hotspot", "X,Y", "an INPUT cursor's own, else 0,0", "cursor hot spot, each from 0 to 255",
+   "convert", "",
    "cur24 cur8 cur4 cur1", false, ParseHotspot},
   {"--fill", "RRGGBB|top-left", "FFFFFF", "the corners that rotate=ANGLE uncovers", "convert",
    "top-left", "", false, ParseFill},

@@ -80,6 +80,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
       LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, *kind};
       loaded.hotspotX = icon->hotspotX;
       loaded.hotspotY = icon->hotspotY;
+      loaded.fileHotspot = icon->fileHotspot;
       return loaded;
     }
   }

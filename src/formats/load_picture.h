@@ -10,6 +10,7 @@
 #include "core/bitmap32.h"
 #include "core/color.h"
 #include "core/result.h"
+#include "formats/ico/icon_file_reader.h"
 
 namespace pict {
 
@@ -36,8 +37,10 @@ struct LoadedPicture {
   ImageFileKind kind = ImageFileKind::Bmp;
   // Part of the picture could not be read and was filled in; the rest is as the file holds it.
   bool damaged = false;
-  uint16_t hotspotX = 0;  // cursors only
+  uint16_t hotspotX = 0;  // cursors only; on the picture
   uint16_t hotspotY = 0;
+  // A cursor's hot spot as the file gives it, where it lay off the picture and was moved.
+  std::optional<CursorHotSpot> fileHotspot = std::nullopt;
 };
 
 // Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image.

@@ -126,6 +126,21 @@ TEST_F(CliTest, IconsAndCursorsCarryTheirContainerFields) {
   EXPECT_EQ(out.str(), "7 x 5 x 4 BPP ICO\n");
   ASSERT_EQ(Run({"convert", Path("a.cur"), Path("back.bmp")}), 0) << err.str();
   EXPECT_EQ(Read(Path("back.bmp")).pixels, Read(Path("a.cur")).pixels);
+  // A cursor saved as a cursor keeps its hot spot unless --hotspot or hotspot= moves it.
+  struct Case {
+    std::vector<std::string> extra;
+    uint8_t x, y;
+  };
+  for (const Case& c : {Case{{}, 3, 4}, Case{{"--format", "cur1"}, 3, 4},
+                        Case{{"--hotspot", "0,1"}, 0, 1}, Case{{"--op", "hotspot=2,2"}, 2, 2}}) {
+    std::vector<std::string> args{"convert", Path("a.cur"), Path("again.cur")};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const auto again = ReadWholeFile(Path("again.cur")).value();
+    EXPECT_EQ(again[10], c.x);
+    EXPECT_EQ(again[12], c.y);
+  }
 }
 
 TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {

@@ -215,6 +215,10 @@ def table():
         Row("a hundred scans", ["info", "{scans100}"], stdout="256 x 256 x 24 BPP JPEG\n",
             after="none"),
         Row("harmless JPEG warning", ["convert", "{extraneous}", "{out}"], after="exists"),
+        # A cursor whose hot spot lies off its picture keeps it on the picture, and says so.
+        Row("hot spot off the cursor", ["convert", "{offcursor}", "{out}"], out="out.cur",
+            stderr=line("{offcursor}", "warning: The cursor's hot spot (200, 100) lies off its "
+                        "97 x 61 picture; it is saved at (96, 60)"), after="exists"),
     ]
     for kind in CUT_KINDS:
         for k in range(16):
@@ -306,6 +310,8 @@ def make_inputs(cli, folder):
     gif = os.path.join(folder, "small.gif")
     run_checked([cli, "convert", small, jpeg])
     run_checked([cli, "convert", small, gif])
+    inputs["offcursor"] = os.path.join(folder, "off.cur")
+    run_checked([cli, "convert", small, inputs["offcursor"], "--hotspot", "200,100"])
     # The progressive JPEG and the scan bombs come from cjpeg (libjpeg-turbo-progs).
     if shutil.which("cjpeg"):
         ppm = os.path.join(folder, "big.ppm")
