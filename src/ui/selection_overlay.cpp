@@ -9,6 +9,7 @@
 
 #include "core/zoom_shift.h"
 #include "ui/qt_text_font.h"
+#include "ui/text_box_layout.h"
 
 namespace pict::ui {
 namespace {
@@ -65,6 +66,8 @@ void SelectionOverlay::sync(QPoint canvasOrigin) {
     // The typed text sits where drawText puts it when the box is finished: at the box's
     // top-left corner, with no margin of the edit's own.
     edit_->document()->setDocumentMargin(0);
+    // Its lines are the ones drawn into the picture (LayOutTextBox).
+    edit_->setWordWrapMode(kTextBoxWrap);
     edit_->setStyleSheet(QStringLiteral("background: transparent;"));
     edit_->viewport()->setAutoFillBackground(false);
     edit_->setContextMenuPolicy(Qt::NoContextMenu);
