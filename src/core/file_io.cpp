@@ -348,8 +348,7 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
 Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes, const StreamStartCheck& start) {
   // The stream's length is known only at its end. It is read into blocks that never move, then
   // gathered into one buffer, each block freed once copied: at most the stream and one block
-  // are held at once, where a buffer that doubles would hold three times the stream while it
-  // moves.
+  // are held at once, where a buffer that doubles holds the stream twice each time it moves.
   std::vector<ByteBuffer> blocks;
   uint64_t total = 0;
   bool checked = start.bytes == 0;
@@ -413,8 +412,8 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
 }
 
 bool SameRegularFile(const std::string& a, const std::string& b) {
-  struct stat first {
-  }, second{};
+  struct stat first {};
+  struct stat second {};
   return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
          S_ISREG(first.st_mode) && S_ISREG(second.st_mode) && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
