@@ -8,6 +8,7 @@
 
 #include "cli/selection_operation.h"
 #include "cli/word_list.h"
+#include "core/file_io.h"
 #include "core/message_text.h"
 #include "formats/save_format.h"
 
@@ -140,6 +141,17 @@ size_t PastesOfStandardInput(const std::vector<OperationStep>& operations) {
       }));
 }
 
+// A result written over its own INPUT loses the picture it came from if anything about the
+// command was wrong, so it takes --in-place. Only names that exist can be one file.
+Status CheckNotItsOwnInput(const std::string& input, const std::string& output,
+                           const CliSettings& s) {
+  if (s.inPlace || input == kStandardStream || output == kStandardStream ||
+      !SameRegularFile(input, output))
+    return Status::Ok();
+  return UsageError("writing " + QuotedName(output) + " would replace its INPUT " +
+                    QuotedName(input) + "; give --in-place to allow it");
+}
+
 }  // namespace
 
 int FormatIndexForName(const std::string& path) {
@@ -194,6 +206,7 @@ Status CheckConvert(CliCommand& command) {
       const std::string output = OutputInFolder(s.outputDir, input, s.formatIndex);
       if (!outputs.insert(output).second)
         return UsageError("two INPUTs would both be written to " + QuotedName(output));
+      PICT_TRY(CheckNotItsOwnInput(input, output, s));
     }
     return Status::Ok();
   }
@@ -208,7 +221,7 @@ Status CheckConvert(CliCommand& command) {
   if (s.formatIndex == 0) s.formatIndex = FormatIndexForName(output);
   if (s.formatIndex == 0)
     return UsageError("cannot tell the format from " + QuotedName(output) + ": give --format");
-  return Status::Ok();
+  return CheckNotItsOwnInput(command.files[0], output, s);
 }
 
 Status CheckRotationSeries(CliCommand& command) {

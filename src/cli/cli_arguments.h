@@ -1,7 +1,8 @@
 #pragma once
 // The batch tool's command line, parsed by the rows of cli_table into plain values. Parsing
 // checks every word, operations and their arguments included, before any file is opened:
-// opening and writing files is the commands' job.
+// opening and writing files is the commands' job. It only looks whether an OUTPUT is its own
+// INPUT.
 
 #include <string>
 #include <vector>

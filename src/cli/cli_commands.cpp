@@ -20,6 +20,7 @@
 #include "core/version.h"
 #include "document/image_description.h"
 #include "formats/load_picture.h"
+#include "formats/save_format.h"
 
 namespace pict::cli {
 namespace {
@@ -100,7 +101,10 @@ auto Guarded(Step step) -> decltype(step()) {
 Result<LoadedPicture> Load(const std::string& path, PixelWord background,
                            const CliSettings& settings, CliStreams& streams) {
   auto picture = Guarded([&]() -> Result<LoadedPicture> {
-    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd) : ReadWholeFile(path);
+    // A stream that begins no picture is refused at once rather than read to the size limit.
+    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
+                                                           {kPictureStartBytes, CheckPictureStart})
+                                         : ReadWholeFile(path);
     if (!bytes.ok()) return bytes.error();
     return LoadPicture(bytes.value(), background);
   });
@@ -147,11 +151,43 @@ SaveOptions SaveOptionsOf(const CliSettings& s) {
   return options;
 }
 
+bool Given(const CliCommand& command, std::string_view option) {
+  return std::any_of(command.given.begin(), command.given.end(),
+                     [&](const SettingRow* row) { return row->option == option; });
+}
+
+// A cursor saved as a cursor keeps where it points, as in the window, unless --hotspot or
+// hotspot= sets it. A hot spot that the reader moved onto the picture is said once.
+void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
+                       const LoadedPicture& picture, SaveOptions& options, CliStreams& streams) {
+  const auto format = static_cast<SaveFormat>(command.settings.formatIndex);
+  if (picture.kind != ImageFileKind::Cursor || InfoOf(format).kind != SaveKind::Cursor ||
+      Given(command, "--hotspot"))
+    return;
+  options.hotspotX = picture.hotspotX;
+  options.hotspotY = picture.hotspotY;
+  if (!picture.fileHotspot) return;
+  const auto point = [](int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  };
+  SayLine(streams, std::string(kProgram) + ": " + ShownName(input, false) +
+                       ": warning: The cursor's hot spot " +
+                       point(picture.fileHotspot->x, picture.fileHotspot->y) + " lies off its " +
+                       std::to_string(picture.pixels.width) + " x " +
+                       std::to_string(picture.pixels.height) + " picture; it is saved at " +
+                       point(picture.hotspotX, picture.hotspotY));
+}
+
 int ConvertOne(const CliCommand& command, const std::string& input, const std::string& output,
                CliStreams& streams) {
   const CliSettings& s = command.settings;
   auto picture = Load(input, s.background, s, streams);
   if (!picture.ok()) return FailFile(streams, input, false, picture.error());
+  SaveOptions options = SaveOptionsOf(s);
+  const bool hotSpotOperation =
+      std::any_of(command.operations.begin(), command.operations.end(),
+                  [](const OperationStep& step) { return step.word.starts_with("hotspot="); });
+  if (!hotSpotOperation) KeepCursorHotSpot(command, input, picture.value(), options, streams);
   StandaloneOperand image(std::move(picture->pixels));
   // paste=FILE reads FILE as INPUT is read.
   OperationContext context(image, [&](const std::string& path) -> Result<Bitmap32> {
@@ -170,7 +206,6 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   }
   // Saving finishes the selection, pasting it back.
   context.selection.finish();
-  SaveOptions options = SaveOptionsOf(s);
   if (context.hotSpot) {
     options.hotspotX = context.hotSpot->x;
     options.hotspotY = context.hotSpot->y;
@@ -178,7 +213,7 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   auto saved = Guarded(
       [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), options); });
   if (!saved.ok()) return FailFile(streams, output, true, saved.error());
-  const Status written = WriteOutput(output, saved->bytes, streams);
+  const Status written = WriteOutput(output, saved->bytes, s, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());
   return 0;
 }
@@ -278,9 +313,13 @@ int FailFile(CliStreams& streams, const std::string& path, bool output, const Er
   return 1;
 }
 
-Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams) {
-  // The input is still on disk, so only a file replaced waits for the disk (see SyncPolicy).
-  if (path != kStandardStream) return WriteFileAtomically(path, bytes, SyncPolicy::WhenReplacing);
+SyncPolicy SyncPolicyOf(const CliSettings& settings) {
+  return settings.noSync ? SyncPolicy::Never : SyncPolicy::WhenReplacing;
+}
+
+Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes,
+                   const CliSettings& settings, CliStreams& streams) {
+  if (path != kStandardStream) return WriteFileAtomically(path, bytes, SyncPolicyOf(settings));
   if (streams.outputFd >= 0) return WriteToDescriptor(streams.outputFd, bytes);
   const std::lock_guard guard(streams.lock);
   streams.out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -329,7 +368,7 @@ int RunRotationSeries(const CliCommand& command, CliStreams& streams) {
   };
   auto report = Guarded([&] {
     return WriteRotationSeries(picture->pixels, *command.settings.step, command.files[1],
-                               WorkerCount(), onWritten, SyncPolicy::WhenReplacing);
+                               WorkerCount(), onWritten, SyncPolicyOf(command.settings));
   });
   if (!report.ok()) return FailFile(streams, input, false, report.error());
   for (const std::string& file : report->writtenFiles) streams.out << file << "\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_arguments.h"
+#include "core/file_io.h"
 
 namespace pict::cli {
 
@@ -31,8 +32,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // the one line of a file that failed. Returns 1.
 int FailFile(CliStreams& streams, const std::string& path, bool output, const Error& e);
 
+// How a result replaces a file: only a replaced file waits for the disk, as the input is still
+// on disk, and none does with --no-sync.
+SyncPolicy SyncPolicyOf(const CliSettings& settings);
+
 // Writes a result to `path`, atomically, or to standard output when it is "-".
-Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes, CliStreams& streams);
+Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes,
+                   const CliSettings& settings, CliStreams& streams);
 
 // The subcommands, for their rows.
 int RunInfo(const CliCommand& command, CliStreams& streams);

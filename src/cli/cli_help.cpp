@@ -124,7 +124,8 @@ void WriteSettings(std::ostream& out, std::string_view subcommand) {
                                                     : "Settings of " + JoinedNames(subs) + ":";
     if (next != heading) {
       heading = next;
-      out << "\n" << heading << "\n";
+      out << "\n";
+      WriteWrapped(out, heading, 0, 0);
     }
     WriteEntry(out, 2, SettingTerm(row), SettingMeaning(row));
   }
@@ -134,9 +135,11 @@ constexpr std::string_view kStreams =
     "A FILE, INPUT or OUTPUT of - is standard input or standard output; writing to standard "
     "output needs --format.";
 constexpr std::string_view kSaving =
-    "A file is saved under a temporary name beside its target and then renamed over it, so it is "
-    "never left half-written; the save waits for the disk only when it replaces an existing "
-    "file.";
+    "A file is written beside its target, with no name until it is whole where the file system "
+    "allows, and then renamed over it: it is never left half-written, and a save that is killed "
+    "leaves nothing behind. By default the save waits for the disk when it replaces an existing "
+    "file, so that a crash of the system cannot lose the old contents with the new; --no-sync "
+    "does not wait.";
 constexpr std::string_view kEnvironment =
     "PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.";
 constexpr std::string_view kExitStatus =

@@ -20,6 +20,7 @@ struct CliSettings {
   unsigned threads = 0;  // --threads; 0 until given: PICTORINE_THREADS, else one per core
   bool quiet = false;
   bool allowDamaged = false;
+  bool noSync = false;  // --no-sync: SyncPolicy::Never
   // convert
   int formatIndex = 0;  // 1 to 16; 0 until chosen from --format or the output's extension
   int quality = 90;
@@ -33,6 +34,7 @@ struct CliSettings {
   std::optional<PixelWord> fill;  // --fill RRGGBB; unset with fillTopLeft for top-left
   bool fillTopLeft = false;
   std::string outputDir;  // --output-dir: one result per INPUT in this folder
+  bool inPlace = false;   // a result may replace its own INPUT
   unsigned jobs = 1;
   // convert: drawing
   PixelWord foreground = 0x00000000;

@@ -47,10 +47,17 @@ constexpr SettingRow kSettings[] = {
    "use what can be read of a damaged or incomplete picture, with a warning, instead of "
    "refusing it", "info convert rotation-series", "", "", false,
    ParseSwitch<&CliSettings::allowDamaged>},
+  {"--no-sync", "", "",
+   "do not wait for a replaced file to reach the disk, which by default a save does; the file "
+   "is still never seen half-written",
+   "convert rotation-series animated-gif multi-icon icon-library animated-cursor", "", "", false,
+   ParseSwitch<&CliSettings::noSync>},
   {"--format", "NAME", "from OUTPUT's extension", "the file format to write", "convert",
    kFormatNames, "", false, ParseFormat},
   {"--output-dir", "DIR", "", "write each INPUT's result as DIR/NAME.EXT, NAME being the input's",
    "convert", "", "", false, ParseOutputDir},
+  {"--in-place", "", "", "let a result replace the INPUT it was made from, which is refused "
+   "otherwise", "convert", "", "", false, ParseSwitch<&CliSettings::inPlace>},
   {"--jobs", "N", "1",
    "convert N files at once (no more than the thread limit), sharing the threads among them",
    "convert", "", "", false, ParseJobs},
@@ -67,7 +74,8 @@ constexpr SettingRow kSettings[] = {
    "background colour: the GIF fill, the transparent colour of icon and cursor masks, the "
    "right button's colour and what clear and canvas= fill with",
    "convert", "", "", true, ParseBackground},
-  {"--hotspot", "X,Y", "0,0", "cursor hot spot, each from 0 to 255", "convert", "",
+  {"--hotspot", "X,Y", "an INPUT cursor's own, else 0,0", "cursor hot spot, each from 0 to 255",
+   "convert", "",
    "cur24 cur8 cur4 cur1", false, ParseHotspot},
   {"--fill", "RRGGBB|top-left", "FFFFFF", "the corners that rotate=ANGLE uncovers", "convert",
    "top-left", "", false, ParseFill},
@@ -97,7 +105,8 @@ constexpr SettingRow kSettings[] = {
    "", "", false, ParseSwitch<&CliSettings::transparent>},
   {"--interlace", "", "", "interlaced frames", "animated-gif", "", "", false,
    ParseSwitch<&CliSettings::interlace>},
-  {"--rate", "R", "", "the time each step shows, in sixtieths of a second, not 0",
+  {"--rate", "R", "",
+   "the time each step shows, in sixtieths of a second, -2147483648 to 2147483647 but not 0",
    "animated-cursor", "", "", false, ParseRate},
   {"--oscillate", "", "", "run the frames forward, then back", "animated-cursor", "", "", false,
    ParseSwitch<&CliSettings::oscillate>},

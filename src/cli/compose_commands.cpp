@@ -8,6 +8,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
 #include "cli/number_list.h"
+#include "core/message_text.h"
 
 namespace pict::cli {
 namespace {
@@ -26,23 +27,30 @@ int Compose(Composition& composition, const CliCommand& command, CliStreams& str
   }
   Result<std::vector<uint8_t>> bytes = composition.finish();
   if (!bytes.ok()) return FailFile(streams, output, true, bytes.error());
-  const Status written = WriteOutput(output, bytes.value(), streams);
+  const Status written = WriteOutput(output, bytes.value(), command.settings, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());
   return 0;
 }
 
 }  // namespace
 
+// The refusal names the value given, so that a number too large to read is not taken for 0.
 Status ParseDelay(std::string_view value, CliSettings& s) {
   s.delay = ParseWholeNumber(value);
   if (!s.delay || *s.delay < 1 || *s.delay > 65535)
-    return UsageError("--delay takes a number of hundredths from 1 to 65535");
+    return UsageError("--delay takes a number of hundredths from 1 to 65535, not " +
+                      QuotedName(value));
   return Status::Ok();
 }
 
+// Any rate the file's signed 32-bit field holds but 0, which would show a frame forever.
 Status ParseRate(std::string_view value, CliSettings& s) {
   s.rate = ParseWholeNumber(value);
-  if (!s.rate || *s.rate == 0) return UsageError("--rate takes a whole number of sixtieths, not 0");
+  if (!s.rate || *s.rate == 0)
+    return UsageError(
+        "--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, "
+        "not " +
+        QuotedName(value));
   return Status::Ok();
 }
 

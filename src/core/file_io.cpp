@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <span>
 #include <vector>
 
 #include "core/message_text.h"
@@ -74,20 +76,31 @@ class FileDescriptor {
   int fd_;
 };
 
-// The temporary file of a save, removed unless it was renamed into place.
-class TemporaryFile {
+// The new file of a save until it is renamed over the target. It starts unnamed where the file
+// system allows (O_TMPFILE), so that a save killed before its rename leaves nothing behind; it
+// gets a name beside the target only once its bytes are written. A named file is removed unless
+// it was renamed into place.
+class NewFile {
  public:
-  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-  ~TemporaryFile() {
-    if (!path_.empty()) ::unlink(path_.c_str());
+  NewFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  ~NewFile() {
+    if (!name_.empty()) ::unlink(name_.c_str());
   }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  const std::string& path() const { return path_; }
-  void keep() { path_.clear(); }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  int fd() const { return fd_.get(); }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  Status close() {
+    if (::close(fd_.release()) != 0) return IoError(errno);
+    return Status::Ok();
+  }
+  // Renamed into place: nothing is left to remove.
+  void keep() { name_.clear(); }
 
  private:
-  std::string path_;
+  FileDescriptor fd_;
+  std::string name_;
 };
 
 fs::path FolderOf(const fs::path& file) {
@@ -149,6 +162,10 @@ struct BlockRead {
   int error = 0;  // errno of a read that failed
 };
 
+// A stream is read into blocks of at most this many bytes, beginning with the smaller one.
+constexpr size_t kStreamBlockBytes = size_t{8} << 20;
+constexpr size_t kFirstStreamBlockBytes = size_t{64} << 10;
+
 // Reads `into.size()` bytes from `offset` on, or fewer where the file ends first (a file that
 // shrank while it was read).
 BlockRead ReadBlock(int fd, std::span<uint8_t> into, size_t offset) {
@@ -208,31 +225,88 @@ Error CannotCreateBeside(const std::string& target, int err, bool targetExists) 
   return MakeError(ErrorCode::Io, text);
 }
 
-// Writes a new file beside `target` and renames it over it, so that a reader sees either the
-// old file or the whole new one. `old` is the file replaced, if there is one.
-Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
-                   const struct stat* old, SyncPolicy sync) {
-  const bool flush = sync == SyncPolicy::Always || old != nullptr;
-  const fs::path folder = FolderOf(target);
-  // A short fixed name, so that any name the file system accepts for the target can be saved.
-  std::string pattern = (folder / ".pictorine-XXXXXX").string();
-  FileDescriptor fd(::mkstemp(pattern.data()));
-  if (fd.get() < 0) return CannotCreateBeside(target, errno, old != nullptr);
-  TemporaryFile temporary(pattern);
+// Names beside the target tried before a save gives up: another process would have to make
+// each of them in turn between our choosing one and linking to it.
+constexpr int kNameAttempts = 100;
 
-  PICT_TRY(WriteAll(fd.get(), bytes));
-  // mkstemp creates the file readable by its owner only; a saved picture gets the rights of
-  // the file it replaces, or the usual rights of a new file.
+// A short fixed name, so that any name the file system accepts for the target can be saved,
+// and one that marks the file as ours should a crash of the system leave it.
+std::string NameBeside(const fs::path& folder, std::random_device& random) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = ".pictorine-XXXXXX";
+  for (char& c : std::span(name).last(6)) c = kLetters[random() % (sizeof kLetters - 1)];
+  return (folder / name).string();
+}
+
+// An unnamed file in `folder`, or -1 with errno set. Created readable by its owner only, as
+// mkstemp does, until its rights are set.
+int OpenUnnamedFile(const fs::path& folder) {
+  return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+// Gives the unnamed file a name beside the target, for the rename. Through /proc, as a
+// process without CAP_DAC_READ_SEARCH can; without /proc, through the descriptor itself.
+// Returns false, with errno set, where neither way is open.
+bool LinkIntoFolder(NewFile& file, const fs::path& folder) {
+  const std::string self = "/proc/self/fd/" + std::to_string(file.fd());
+  std::random_device random;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = NameBeside(folder, random);
+    int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (linked != 0 && errno == ENOENT)
+      linked = ::linkat(file.fd(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+    if (linked == 0) {
+      file.setName(std::move(name));
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+// Writes a new file beside `target` and renames it over it, so that a reader sees either the
+// old file or the whole new one. `old` is the file replaced, if there is one. The new file is
+// unnamed until it is whole where the file system allows; `unnamed` false makes it a named
+// temporary file from the start.
+Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
+                   const struct stat* old, SyncPolicy sync, bool unnamed = true) {
+  const bool flush = sync == SyncPolicy::Always || (sync == SyncPolicy::WhenReplacing && old);
+  const fs::path folder = FolderOf(target);
+  int fd = unnamed ? OpenUnnamedFile(folder) : -1;
+  // A file system without unnamed files refuses them in one of several ways (EOPNOTSUPP,
+  // EISDIR from a kernel that predates them, EINVAL); a folder that cannot take any new file
+  // fails again below, and that failure is the one reported.
+  unnamed = fd >= 0;
+  std::string name;
+  if (!unnamed) {
+    name = (folder / ".pictorine-XXXXXX").string();
+    fd = ::mkstemp(name.data());
+    if (fd < 0) return CannotCreateBeside(target, errno, old != nullptr);
+  }
+  NewFile file(fd, name);
+
+  PICT_TRY(WriteAll(file.fd(), bytes));
+  // The new file is readable by its owner only; a saved picture gets the rights of the file it
+  // replaces, or the usual rights of a new file.
   mode_t mode = 0666 & ~kUmaskAtStart;
   if (old != nullptr) {
-    KeepOwner(fd.get(), *old);
+    KeepOwner(file.fd(), *old);
     mode = old->st_mode & 07777;  // after the owner: fchown clears set-user-id bits
   }
-  if (::fchmod(fd.get(), mode) != 0) return IoError(errno);
-  if (flush && Sync(fd.get()) != 0) return IoError(errno);
-  if (::close(fd.release()) != 0) return IoError(errno);
-  if (::rename(temporary.path().c_str(), target.c_str()) != 0) return IoError(errno);
-  temporary.keep();
+  if (::fchmod(file.fd(), mode) != 0) return IoError(errno);
+  if (flush && Sync(file.fd()) != 0) return IoError(errno);
+  if (unnamed && !LinkIntoFolder(file, folder)) {
+    const int err = errno;
+    // Linking an unnamed file needs /proc or a capability; without both, the save starts
+    // again with a named file.
+    if (err == ENOENT || err == EPERM) return ReplaceFile(target, bytes, old, sync, false);
+    return IoError(err);
+  }
+  PICT_TRY(file.close());
+  if (::rename(file.name().c_str(), target.c_str()) != 0) return IoError(errno);
+  file.keep();
   return flush ? SyncFolder(folder) : Status::Ok();
 }
 
@@ -271,25 +345,52 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   return data;
 }
 
-Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes) {
-  ByteBuffer data;
-  constexpr size_t kChunk = size_t{1} << 16;
+Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes, const StreamStartCheck& start) {
+  // The stream's length is known only at its end. It is read into blocks that never move, then
+  // gathered into one buffer, each block freed once copied: at most the stream and one block
+  // are held at once, where a buffer that doubles holds the stream twice each time it moves.
+  std::vector<ByteBuffer> blocks;
+  uint64_t total = 0;
+  bool checked = start.bytes == 0;
   for (;;) {
+    // Small blocks first, for the small pictures that most pipes carry.
+    if (blocks.empty() || blocks.back().size() == blocks.back().capacity()) {
+      const size_t size = blocks.empty()
+                              ? kFirstStreamBlockBytes
+                              : std::min(blocks.back().capacity() * 2, kStreamBlockBytes);
+      blocks.emplace_back().reserve(size);
+    }
+    ByteBuffer& block = blocks.back();
     // One byte past the limit tells a stream that is too long from one that is just long enough.
-    const size_t room = static_cast<size_t>(std::min<uint64_t>(kChunk, maxBytes + 1 - data.size()));
-    const size_t done = data.size();
-    data.resize(done + room);
-    const ssize_t n = ::read(fd, data.data() + done, room);
+    const size_t room = static_cast<size_t>(
+        std::min<uint64_t>(block.capacity() - block.size(), maxBytes + 1 - total));
+    const size_t done = block.size();
+    block.resize(done + room);
+    const ssize_t n = ::read(fd, block.data() + done, room);
+    block.resize(done + static_cast<size_t>(std::max<ssize_t>(n, 0)));
     if (n < 0) {
-      data.resize(done);
       if (errno == EINTR) continue;
       return IoError(errno);
     }
-    data.resize(done + static_cast<size_t>(n));
-    if (n == 0) return data;
-    if (data.size() > maxBytes)
-      return MakeError(ErrorCode::TooLarge, "The file is too large to open");
+    total += static_cast<uint64_t>(n);
+    if (!checked && (n == 0 || total >= start.bytes)) {
+      // The first block holds the start: it is never smaller than a signature.
+      const ByteBuffer& first = blocks.front();
+      PICT_TRY(start.check(std::span(first).first(std::min(first.size(), start.bytes))));
+      checked = true;
+    }
+    if (n == 0) break;
+    if (total > maxBytes) return MakeError(ErrorCode::TooLarge, "The file is too large to open");
   }
+  if (blocks.size() == 1) return std::move(blocks.front());
+  ByteBuffer data(static_cast<size_t>(total));
+  size_t at = 0;
+  for (ByteBuffer& block : blocks) {
+    std::copy(block.begin(), block.end(), data.begin() + static_cast<std::ptrdiff_t>(at));
+    at += block.size();
+    ByteBuffer().swap(block);
+  }
+  return data;
 }
 
 Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes) {
@@ -308,6 +409,14 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
   if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteIntoStream(target.value(), bytes);
   if (!S_ISREG(old.st_mode)) return NotARegularFile(old.st_mode);
   return ReplaceFile(target.value(), bytes, &old, sync);
+}
+
+bool SameRegularFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         S_ISREG(first.st_mode) && S_ISREG(second.st_mode) && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 uint64_t SaveSyncCount() {

@@ -1,10 +1,13 @@
 #pragma once
 // Whole-file reading and atomic writing. A save never leaves a half-written target: it writes a
-// temporary file in the target's folder, checks every write, flushes it to disk as its
-// SyncPolicy asks and renames it over the target, or over the file a symbolic link points to.
+// new file in the target's folder, checks every write, flushes it to disk as its SyncPolicy
+// asks and renames it over the target, or over the file a symbolic link points to. The new file
+// has no name until it is whole, where the file system allows, so that a save killed on the way
+// leaves nothing behind.
 // Errors carry only the reason ("No such file or directory"); the caller names the file.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,9 +24,17 @@ constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
 // The bytes go into a whole-picture buffer: the file's pages are written once, by the read.
 Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes = kMaxReadFileBytes);
 
+// A test of a stream's first `bytes` bytes (all of them, if it is shorter): an error ends the
+// read at once, so that a stream that can never be opened is not read to the size limit first.
+struct StreamStartCheck {
+  size_t bytes = 0;
+  std::function<Status(std::span<const uint8_t> start)> check;
+};
+
 // Reads an open stream (a pipe, a terminal, a file given as standard input) to its end, with
 // the same limit and message as ReadWholeFile. The descriptor stays open.
-Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes = kMaxReadFileBytes);
+Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes = kMaxReadFileBytes,
+                                   const StreamStartCheck& start = {});
 
 // Writes all of `bytes` to an open descriptor (standard output); the descriptor stays open.
 Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes);
@@ -40,6 +51,10 @@ enum class SyncPolicy {
   // unflushed: a crash loses nothing that was on disk before. The batch tool's choice, whose
   // input is still on disk.
   WhenReplacing,
+  // No save is flushed: a crash of the whole system may lose a replaced file's old contents
+  // with the new, though no program ever sees a half-written file. The batch tool's
+  // --no-sync, for pictures that can be made again.
+  Never,
 };
 
 // Saves `bytes` under `path`. A link is followed to the file it names; a character device or a
@@ -47,6 +62,10 @@ enum class SyncPolicy {
 // refused and left alone.
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                            SyncPolicy sync = SyncPolicy::Always);
+
+// Whether the two names are one existing regular file, after links are followed: the same
+// device and inode, whatever the names.
+bool SameRegularFile(const std::string& a, const std::string& b);
 
 // Test hook: how many flushes (fsync calls) saves have made in this process.
 uint64_t SaveSyncCount();

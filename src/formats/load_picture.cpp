@@ -35,6 +35,15 @@ std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
   return std::nullopt;
 }
 
+Status CheckPictureStart(std::span<const uint8_t> start) {
+  // An icon's or cursor's directory is known only once it is whole; its header, a reserved 0
+  // and the type 1 or 2, is enough to read on.
+  if (DetectImageFormat(start) || StartsWith(start, {0, 0, 1, 0}) ||
+      StartsWith(start, {0, 0, 2, 0}))
+    return Status::Ok();
+  return MakeError(ErrorCode::Unsupported, kNotAPicture);
+}
+
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background) {
   const std::optional<ImageFileKind> kind = DetectImageFormat(bytes);
   if (!kind) {
@@ -71,6 +80,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
       LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, *kind};
       loaded.hotspotX = icon->hotspotX;
       loaded.hotspotY = icon->hotspotY;
+      loaded.fileHotspot = icon->fileHotspot;
       return loaded;
     }
   }

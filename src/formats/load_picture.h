@@ -2,6 +2,7 @@
 // Opening a picture file: the reader is chosen by the file's content, and the result carries
 // the bit depth the status bar shows for it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include "core/bitmap32.h"
 #include "core/color.h"
 #include "core/result.h"
+#include "formats/ico/icon_file_reader.h"
 
 namespace pict {
 
@@ -19,6 +21,14 @@ enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor };
 // files, so an icon or cursor is only taken when its whole directory fits the file.
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
 
+// How many first bytes of a file PictureStartCheck needs: the PNG signature's.
+constexpr size_t kPictureStartBytes = 8;
+
+// Refuses, with the message LoadPicture gives, a file whose first kPictureStartBytes bytes (all
+// of them, if it is shorter) begin no picture that LoadPicture reads. A stream can then be
+// refused before it is read to its end.
+Status CheckPictureStart(std::span<const uint8_t> start);
+
 struct LoadedPicture {
   Bitmap32 pixels;
   // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP and PNG, and the chosen
@@ -27,8 +37,10 @@ struct LoadedPicture {
   ImageFileKind kind = ImageFileKind::Bmp;
   // Part of the picture could not be read and was filled in; the rest is as the file holds it.
   bool damaged = false;
-  uint16_t hotspotX = 0;  // cursors only
+  uint16_t hotspotX = 0;  // cursors only; on the picture
   uint16_t hotspotY = 0;
+  // A cursor's hot spot as the file gives it, where it lay off the picture and was moved.
+  std::optional<CursorHotSpot> fileHotspot = std::nullopt;
 };
 
 // Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image.

@@ -1,5 +1,5 @@
-// The clipboard through QClipboard, the text box's text drawn with QPainter, and the font
-// chooser.
+// The clipboard through QClipboard, the text box's text drawn with QPainter as the edit lays it
+// out, and the font chooser.
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,7 @@
 
 #include "ui/qt_platform.h"
 #include "ui/qt_text_font.h"
+#include "ui/text_box_layout.h"
 
 namespace pict::ui {
 
@@ -64,11 +65,14 @@ void QtPlatform::drawText(Bitmap32& surface, const PixelRect& box, std::string_v
     std::memcpy(image.scanLine(y), surface.row(area.top + y).data() + area.left,
                 static_cast<size_t>(area.width()) * 4);
   QPainter painter(&image);
-  painter.setFont(ToQFont(font));
   painter.setPen(QColor::fromRgb(static_cast<QRgb>(colour)));
-  painter.drawText(QRect(box.left - area.left, box.top - area.top, box.width(), box.height()),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  // The lines the edit showed, clipped to the box as the edit clips them.
+  const QRect inBox(box.left - area.left, box.top - area.top, box.width(), box.height());
+  painter.setClipRect(inBox);
+  const auto paragraphs =
+      LayOutTextBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    ToQFont(font), box.width());
+  for (const auto& paragraph : paragraphs) paragraph->draw(&painter, inBox.topLeft());
   painter.end();
   for (int32_t y = 0; y < area.height(); ++y) {
     const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));

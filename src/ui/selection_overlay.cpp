@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "ui/qt_text_font.h"
+#include "ui/text_box_layout.h"
 
 namespace pict::ui {
 namespace {
@@ -63,6 +64,8 @@ void SelectionOverlay::sync() {
     // The typed text sits where drawText puts it when the box is finished: at the box's
     // top-left corner, with no margin of the edit's own.
     edit_->document()->setDocumentMargin(0);
+    // Its lines are the ones drawn into the picture (LayOutTextBox).
+    edit_->setWordWrapMode(kTextBoxWrap);
     edit_->setStyleSheet(QStringLiteral("background: transparent;"));
     edit_->viewport()->setAutoFillBackground(false);
     edit_->setContextMenuPolicy(Qt::NoContextMenu);

@@ -32,5 +32,8 @@ expect "4:1:1 4:4:4" pictorine-cli convert a b --sampling ""
 expect "--quiet --quality" pictorine-cli convert a --qu
 expect "--quiet" pictorine-cli info a --qu
 expect "--step" pictorine-cli rotation-series a b --st
+expect "--no-sync" pictorine-cli multi-icon o.ico a.ico --no
+expect "--in-place" pictorine-cli convert a b --in-
+expect "" pictorine-cli info a --no
 expect "" pictorine-cli convert a b --quality ""
 exit $failed

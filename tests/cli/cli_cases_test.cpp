@@ -224,6 +224,45 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
   }
 }
 
+// A result may replace the INPUT it was made from only when asked: by the same name, through
+// --output-dir, a symbolic link or a second hard link to the file, all found before reading.
+TEST_F(CliCases, AResultReplacesItsOwnInputOnlyWhenAsked) {
+  fs::create_symlink("a.bmp", dir / "link.bmp");
+  fs::create_hard_link(dir / "a.bmp", dir / "hard.bmp");
+  const auto refusal = [](const std::string& output, const std::string& input) {
+    return "pictorine-cli: writing \"" + output + "\" would replace its INPUT \"" + input +
+           "\"; give --in-place to allow it\n" + kTry;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"convert", "a.bmp", "a.bmp"}, 2, refusal("a.bmp", "a.bmp")},
+      {{"convert", "a.bmp", "--output-dir", ".", "--format", "bmp24"},
+       2,
+       refusal("./a.bmp", "a.bmp")},
+      {{"convert", "c.bmp", "a.bmp", "--output-dir", ".", "--format", "png"}, 0, ""},
+      {{"convert", "a.bmp", "link.bmp"}, 2, refusal("link.bmp", "a.bmp")},
+      {{"convert", "hard.bmp", "a.bmp", "--op", "negative"}, 2, refusal("a.bmp", "hard.bmp")},
+      {{"convert", "a.bmp", "b.bmp"}, 0, ""},
+      {{"convert", "a.bmp", "a.bmp", "--in-place", "--op", "negative"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const Outcome got = Run(c.args);
+    EXPECT_EQ(got.code, c.code);
+    EXPECT_EQ(got.err, c.err);
+  }
+  // Only the last command wrote over a.bmp: the refused ones wrote nothing.
+  EXPECT_EQ(FileText(dir / "b.bmp"), std::string(bmp.begin(), bmp.end()));
+  EXPECT_NE(FileText(dir / "a.bmp"), std::string(bmp.begin(), bmp.end()));
+  EXPECT_TRUE(fs::is_symlink(dir / "link.bmp"));
+}
+
 // Standard input and output carry the very bytes that files do.
 TEST_F(CliCases, PipesGiveTheBytesOfFiles) {
   const std::string picture(bmp.begin(), bmp.end());

@@ -2,6 +2,7 @@
 // the exit status.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 #include <algorithm>
@@ -26,7 +27,7 @@ class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pict-cli-" +
+          ("pict-cli-" + std::to_string(::getpid()) + "-" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -126,6 +127,21 @@ TEST_F(CliTest, IconsAndCursorsCarryTheirContainerFields) {
   EXPECT_EQ(out.str(), "7 x 5 x 4 BPP ICO\n");
   ASSERT_EQ(Run({"convert", Path("a.cur"), Path("back.bmp")}), 0) << err.str();
   EXPECT_EQ(Read(Path("back.bmp")).pixels, Read(Path("a.cur")).pixels);
+  // A cursor saved as a cursor keeps its hot spot unless --hotspot or hotspot= moves it.
+  struct Case {
+    std::vector<std::string> extra;
+    uint8_t x, y;
+  };
+  for (const Case& c : {Case{{}, 3, 4}, Case{{"--format", "cur1"}, 3, 4},
+                        Case{{"--hotspot", "0,1"}, 0, 1}, Case{{"--op", "hotspot=2,2"}, 2, 2}}) {
+    std::vector<std::string> args{"convert", Path("a.cur"), Path("again.cur")};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const auto again = ReadWholeFile(Path("again.cur")).value();
+    EXPECT_EQ(again[10], c.x);
+    EXPECT_EQ(again[12], c.y);
+  }
 }
 
 TEST_F(CliTest, OperationsRunInOrderBeforeSaving) {
@@ -216,7 +232,8 @@ TEST_F(CliTest, FailuresNameTheFileOnceAndKeepTheOutput) {
 }
 
 // The batch tool waits for the disk only where a crash could cost old contents: a file it
-// replaces. New files, of a conversion or a rotation series, are renamed into place unsynced.
+// replaces, unless --no-sync. New files, of a conversion, a rotation series or a composer, are
+// renamed into place unsynced.
 TEST_F(CliTest, SavesWaitForTheDiskOnlyWhenTheyReplaceAFile) {
   struct Case {
     std::vector<std::string> args;
@@ -227,6 +244,12 @@ TEST_F(CliTest, SavesWaitForTheDiskOnlyWhenTheyReplaceAFile) {
       {{"convert", input, Path("new.bmp")}, 2},
       {{"rotation-series", input, Path("spin.bmp"), "--step", "180"}, 0},
       {{"rotation-series", input, Path("spin.bmp"), "--step", "180"}, 4},
+      // --no-sync: replaced, and still whole, but not waited for.
+      {{"convert", input, Path("new.bmp"), "--no-sync"}, 0},
+      {{"rotation-series", input, Path("spin.bmp"), "--step", "180", "--no-sync"}, 0},
+      {{"animated-gif", Path("new.gif"), input, input, "--delay", "5"}, 0},
+      {{"animated-gif", Path("new.gif"), input, input, "--delay", "5"}, 2},
+      {{"animated-gif", Path("new.gif"), input, input, "--delay", "5", "--no-sync"}, 0},
   };
   for (const Case& c : cases) {
     const uint64_t before = SaveSyncCount();

@@ -2,6 +2,7 @@
 // input, one output written whole, and a refusal that names the input and writes nothing.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -33,6 +34,12 @@ TEST(ComposerArguments, ParseTheirOptions) {
   EXPECT_EQ(ani->settings.rate, -4);
   EXPECT_TRUE(ani->settings.oscillate);
   EXPECT_EQ(ani->files.size(), 4u);
+  for (const int32_t edge : {INT32_MIN, INT32_MAX}) {
+    auto extreme = ParseArguments(
+        {"animated-cursor", "o.ani", "a.cur", "b.cur", "--rate", std::to_string(edge)});
+    ASSERT_TRUE(extreme.ok()) << edge;
+    EXPECT_EQ(extreme->settings.rate, edge);
+  }
 }
 
 TEST(ComposerArguments, UsageErrorsNameTheProblem) {
@@ -42,16 +49,26 @@ TEST(ComposerArguments, UsageErrorsNameTheProblem) {
   };
   const Case cases[] = {
       {{"animated-gif", "o.gif", "a.bmp", "b.bmp", "--delay", "0"},
-       "--delay takes a number of hundredths from 1 to 65535"},
+       "--delay takes a number of hundredths from 1 to 65535, not \"0\""},
       {{"animated-gif", "o.gif", "a.bmp", "b.bmp", "--delay", "65536"},
-       "--delay takes a number of hundredths from 1 to 65535"},
+       "--delay takes a number of hundredths from 1 to 65535, not \"65536\""},
+      {{"animated-gif", "o.gif", "a.bmp", "b.bmp", "--delay", "4294967297"},
+       "--delay takes a number of hundredths from 1 to 65535, not \"4294967297\""},
       {{"animated-gif", "o.gif", "a.bmp", "b.bmp"}, "animated-gif needs --delay"},
       {{"animated-gif", "o.gif", "a.bmp", "--delay", "5"},
        "animated-gif needs OUT and at least two input files"},
       {{"animated-gif", "o.gif", "a.bmp", "b.bmp", "--delay", "5", "--oscillate"},
        "animated-gif does not take --oscillate"},
+      // A number past the file's field is named, not read as 0.
       {{"animated-cursor", "o.ani", "a.cur", "b.cur", "--rate", "0"},
-       "--rate takes a whole number of sixtieths, not 0"},
+       "--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, "
+       "not \"0\""},
+      {{"animated-cursor", "o.ani", "a.cur", "b.cur", "--rate", "2147483648"},
+       "--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, "
+       "not \"2147483648\""},
+      {{"animated-cursor", "o.ani", "a.cur", "b.cur", "--rate", "-2147483649"},
+       "--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, "
+       "not \"-2147483649\""},
       {{"animated-cursor", "o.ani", "a.cur", "b.cur", "--rate"}, "--rate needs a value"},
       {{"animated-cursor", "o.ani", "a.cur", "b.cur"}, "animated-cursor needs --rate"},
       {{"multi-icon", "o.ico", "a.ico"}, "multi-icon needs OUT and at least two input files"},
@@ -74,7 +91,7 @@ class ComposerCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pict-cli-compose-" +
+          ("pict-cli-compose-" + std::to_string(::getpid()) + "-" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -3,7 +3,9 @@
 a fault injected into its run, and what must hold afterwards: the exit status, the whole of
 stderr, the destination's bytes and kind, and no temporary file left beside it.
 
-Faults: thread creation failing (an LD_PRELOAD shim), an address-space cap and a file-size cap
+Faults: thread creation failing and faults inside a save (LD_PRELOAD shims: the process killed
+in the middle of its write, a file system without unnamed files), an address-space cap and a
+file-size cap
 (prlimit), a full disk and device nodes (a tmpfs in a private mount namespace, as root only),
 hostile destinations (FIFOs, links, folders, long names, a read-only folder) and hostile inputs
 (a FIFO, a folder, /dev/zero, files cut at every sixteenth of their length, a scan bomb).
@@ -58,7 +60,8 @@ READ_ONLY_FOLDER = ("The folder is not writable (Permission denied); a save writ
 class Row:
     name: str
     args: list
-    fault: tuple = ()      # ("threads", allowed), ("as", MiB), ("fsize", bytes), ("unprivileged",)
+    # ("threads", allowed), ("save", fault), ("as", MiB), ("fsize", bytes), ("unprivileged",)
+    fault: tuple = ()
     dest: str = ""         # what stands at {out} before the run (see Prepare)
     out: str = "out.bmp"   # the destination's name in the row's folder
     code: int = 0
@@ -69,6 +72,7 @@ class Row:
     stdout: str = None
     namespace: bool = False  # needs a private mount namespace: a tmpfs of our own
     memory: bool = False   # may also end in a not-enough-memory message, with nothing written
+    stdin: str = None      # the file standard input reads, for an INPUT of "-"
 
 
 def line(name, text):
@@ -131,6 +135,17 @@ def table():
                         fault=("fsize", 100000), dest=dest, code=1,
                         stderr=line("{out}", "File too large"), after=after))
 
+    # A save killed in the middle of writing its file leaves the old file whole and nothing
+    # beside it; where the file system has no unnamed files, a save still gives the same bytes,
+    # through a link too.
+    for dest, after in (("", "absent"), ("file", "unchanged")):
+        rows.append(Row("killed inside its write, %s" % (dest or "new file"),
+                        ["convert", "{big}", "{out}", "--format", "bmp32"],
+                        fault=("save", "kill-in-write"), dest=dest, code=-9, after=after))
+    for dest in ("", "file", "link"):
+        rows.append(Row("no unnamed files, %s" % (dest or "new file"),
+                        ["convert", "{small}", "{out}"], fault=("save", "no-tmpfile"), dest=dest))
+
     # A full disk, and device nodes standing where the picture goes.
     for fmt, ext in FORMATS.items():
         rows.append(Row("full disk " + fmt, ["convert", "{small}", "{out}", "--format", fmt],
@@ -171,6 +186,19 @@ def table():
             after="absent"),
     ]
 
+    # A result that would replace its own INPUT, by the same name or through a link, is a
+    # usage error that reads and writes nothing.
+    in_place = ("pictorine-cli: writing \"%s\" would replace its INPUT \"%s\"; give --in-place "
+                "to allow it\nTry 'pictorine-cli --help'.\n")
+    rows += [
+        Row("output-dir over its input", ["convert", "{out}", "--output-dir", "{dir}", "--format",
+                                          "bmp24"], dest="file", out="in.bmp", code=2,
+            stderr=in_place % ("{dir}/in.bmp", "{out}"), after="unchanged"),
+        Row("output is its input through a link", ["convert", "{out}", "{dir}/real/target.bmp"],
+            dest="link", code=2, stderr=in_place % ("{dir}/real/target.bmp", "{out}"),
+            after="unchanged"),
+    ]
+
     # Hostile inputs.
     rows += [
         Row("input FIFO", ["info", "{out}"], dest="fifo", out="in.bmp", code=1,
@@ -179,11 +207,18 @@ def table():
             after="none"),
         Row("input /dev/zero", ["info", "/dev/zero"], code=1,
             stderr=line("/dev/zero", "Not a regular file (a character device)"), after="none"),
+        # Refused by its first bytes, not read to the size limit.
+        Row("standard input /dev/zero", ["info", "-"], stdin="/dev/zero",
+            code=1, stderr=line("(standard input)", NOT_A_PICTURE), after="none"),
         Row("scan bomb", ["info", "{bomb}"], code=1,
             stderr=line("{bomb}", "The JPEG file has too many scans"), after="none"),
         Row("a hundred scans", ["info", "{scans100}"], stdout="256 x 256 x 24 BPP JPEG\n",
             after="none"),
         Row("harmless JPEG warning", ["convert", "{extraneous}", "{out}"], after="exists"),
+        # A cursor whose hot spot lies off its picture keeps it on the picture, and says so.
+        Row("hot spot off the cursor", ["convert", "{offcursor}", "{out}"], out="out.cur",
+            stderr=line("{offcursor}", "warning: The cursor's hot spot (200, 100) lies off its "
+                        "97 x 61 picture; it is saved at (96, 60)"), after="exists"),
     ]
     for kind in CUT_KINDS:
         for k in range(16):
@@ -275,6 +310,8 @@ def make_inputs(cli, folder):
     gif = os.path.join(folder, "small.gif")
     run_checked([cli, "convert", small, jpeg])
     run_checked([cli, "convert", small, gif])
+    inputs["offcursor"] = os.path.join(folder, "off.cur")
+    run_checked([cli, "convert", small, inputs["offcursor"], "--hotspot", "200,100"])
     # The progressive JPEG and the scan bombs come from cjpeg (libjpeg-turbo-progs).
     if shutil.which("cjpeg"):
         ppm = os.path.join(folder, "big.ppm")
@@ -471,6 +508,10 @@ class Suite:
             env["LD_PRELOAD"] = self.o.shim
             env["PICTORINE_THREADS_ALLOWED"] = str(row.fault[1])
             env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+        elif kind == "save":
+            env["LD_PRELOAD"] = self.o.save_shim
+            env["PICTORINE_SAVE_FAULT"] = row.fault[1]
+            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
         elif kind == "as":
             cmd = ["prlimit", "--as=%d" % (row.fault[1] << 20)] + cmd
         elif kind == "fsize":
@@ -502,11 +543,16 @@ class Suite:
         prepared = Prepare(row, folder)
         try:
             cmd, env = self.command(row, names)
+            stdin = open(row.stdin, "rb") if row.stdin else None
             try:
-                run = subprocess.run(cmd, env=env, capture_output=True, timeout=self.timeout)
+                run = subprocess.run(cmd, env=env, capture_output=True, timeout=self.timeout,
+                                     stdin=stdin)
                 code, stdout, stderr = run.returncode, run.stdout.decode(), run.stderr.decode()
             except subprocess.TimeoutExpired:
                 code, stdout, stderr = "timeout", "", ""
+            finally:
+                if stdin:
+                    stdin.close()
             problems = self.judge(row, names, code, stdout, stderr, prepared, reference)
         finally:
             prepared.close()
@@ -558,7 +604,8 @@ def run_in_namespace(rows, inputs, options):
     child = subprocess.run(
         ["unshare", "-m", "--propagation", "private", sys.executable, os.path.abspath(__file__),
          "--namespace-child", "--inputs", json.dumps(inputs), "--cli", options.cli,
-         "--shim", options.shim] + flags, capture_output=True, text=True)
+         "--shim", options.shim, "--save-shim", options.save_shim] + flags,
+        capture_output=True, text=True)
     try:
         return json.loads(child.stdout)
     except ValueError:
@@ -570,6 +617,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
     parser.add_argument("--shim", required=True)
+    parser.add_argument("--save-shim", required=True)
     parser.add_argument("--sanitized", action="store_true")
     parser.add_argument("--namespace-child", action="store_true")
     parser.add_argument("--inputs")

@@ -11,11 +11,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <cstdlib>
 
 #include "tools/selection_tools.h"
 #include "ui/main_window.h"
 #include "ui/selection_overlay.h"
+#include "ui/text_box_layout.h"
 #include "ui/view_widget.h"
 
 using namespace pict;
@@ -155,6 +158,55 @@ class SelectionUiTest : public QObject {
         if (inside && p != 0x00FFFFFF) ++ink;
       }
     QVERIFY(ink > 20);
+  }
+
+  // What is typed is what is drawn: a word longer than the box breaks where the edit breaks
+  // it, and every line the edit shows reaches the picture, beside words that wrap whole and a
+  // paragraph of its own.
+  void theTextBoxDrawsTheLinesItsEditShows() {
+    auto window = OpenWindow(ToolId::Text);
+    QVERIFY(window);
+    ImageDocument& doc = window->frame().document();
+    window->frame().state().paletteColors[kPaletteForeground] = 0;  // black ink
+    Drag(window->view(), {10, 2}, {69, 87});
+    window->frame().pumpMessages();
+    QCoreApplication::processEvents();
+    QPlainTextEdit* edit = window->view()->selectionOverlay().textEdit();
+    QVERIFY(edit);
+    const QString typed = QString(12, QChar('W')) + QStringLiteral(" a b\nc");
+    QTest::keyClicks(edit, typed.section('\n', 0, 0));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, typed.section('\n', 1));
+    QCOMPARE(edit->toPlainText(), typed);
+    QStringList shown;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+      edit->document()->documentLayout()->blockBoundingRect(block);  // lays it out
+      for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        shown << block.text().mid(line.textStart(), line.textLength());
+      }
+    }
+    const auto paragraphs = LayOutTextBox(typed, edit->font(), 60);
+    QStringList laidOut;
+    std::vector<QRectF> bands;  // each line's rows in the box
+    for (const auto& paragraph : paragraphs)
+      for (int i = 0; i < paragraph->lineCount(); ++i) {
+        const QTextLine line = paragraph->lineAt(i);
+        laidOut << paragraph->text().mid(line.textStart(), line.textLength());
+        bands.push_back(line.rect());
+      }
+    QCOMPARE(laidOut, shown);
+    QVERIFY2(shown.size() >= 4, qPrintable(shown.join('|')));  // the W's break at least once
+    QVERIFY2(bands.back().bottom() <= 86,
+             qPrintable(shown.join("|") + " " + QString::number(bands.back().bottom())));
+    window->frame().dropFloatingSelection();
+    window->frame().pumpMessages();
+    for (const QRectF& band : bands) {
+      int ink = 0;
+      for (int y = 2 + int(band.top()); y < 2 + int(band.bottom()); ++y)
+        for (int x = 10; x < 70; ++x) ink += doc.committed().at(x, y) != 0x00FFFFFF;
+      QVERIFY2(ink > 0, qPrintable(QStringLiteral("no ink on the line at %1").arg(band.top())));
+    }
   }
 
   // The edit keeps what the document keeps: 255 characters, an emoji or an accent counted once,

@@ -1,5 +1,6 @@
 #include "formats/ico/icon_file_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -113,8 +114,10 @@ size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& dire
   return best;
 }
 
-Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory,
-                                  PixelWord background) {
+namespace {
+
+Result<OpenedIcon> DecodeLargestImage(std::span<const uint8_t> file, const IconDirectory& directory,
+                                      PixelWord background) {
   const size_t index = LargestIconImage(file, directory);
   const IconDirectoryEntry& entry = directory.entries[index];
   OpenedIcon opened;
@@ -153,6 +156,27 @@ Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirec
   opened.pixels = Bitmap32(icon->colour.width, icon->colour.height, background & kColorMask);
   for (size_t i = 0; i < opened.pixels.pixels.size(); ++i) {
     if (icon->mask.pixels[i] == 0) opened.pixels.pixels[i] = icon->colour.pixels[i];
+  }
+  return opened;
+}
+
+}  // namespace
+
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory,
+                                  PixelWord background) {
+  Result<OpenedIcon> opened = DecodeLargestImage(file, directory, background);
+  PICT_TRY(opened);
+  // A hot spot off the image points at nothing the cursor shows; it is moved onto the nearest
+  // pixel, as the hot-spot tool keeps it on the picture.
+  const auto within = [](uint16_t at, int32_t extent) {
+    return static_cast<uint16_t>(std::min<int32_t>(at, std::max(extent - 1, 0)));
+  };
+  const uint16_t x = within(opened->hotspotX, opened->pixels.width);
+  const uint16_t y = within(opened->hotspotY, opened->pixels.height);
+  if (x != opened->hotspotX || y != opened->hotspotY) {
+    opened->fileHotspot = {opened->hotspotX, opened->hotspotY};
+    opened->hotspotX = x;
+    opened->hotspotY = y;
   }
   return opened;
 }

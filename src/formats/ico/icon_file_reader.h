@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/bitmap32.h"
@@ -13,12 +14,19 @@
 
 namespace pict {
 
+struct CursorHotSpot {
+  uint16_t x = 0;
+  uint16_t y = 0;
+};
+
 struct OpenedIcon {
   Bitmap32 pixels;
   uint16_t bitCount = 0;  // the image's own bits per pixel
   IconFileType type = IconFileType::Icon;
-  uint16_t hotspotX = 0;  // cursors only
+  uint16_t hotspotX = 0;  // cursors only; on the image
   uint16_t hotspotY = 0;
+  // The hot spot the file gives, where it lay off the image and was moved onto its nearest pixel.
+  std::optional<CursorHotSpot> fileHotspot = std::nullopt;
 };
 
 // The index of the image with the most pixels; among those, the most bits per pixel; among

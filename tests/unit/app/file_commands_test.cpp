@@ -172,7 +172,7 @@ TEST_F(FileCommandsTest, AnOpenedIconOrCursorSavesBackAtItsDepthAndHotSpot) {
                         {IconFileType::Cursor, 1, SaveFormat::CursorMonochrome}};
   for (const Case& c : cases) {
     const std::string path = (dir / "opened.ico").string();
-    // The y beyond the 255 the hot-spot tool can set is held at 255.
+    // A y beyond the picture (and the 255 the hot-spot tool can set) is held on its last row.
     const auto file = EncodeIconFile(Picture(6, 5), c.bits, {c.type, 0x00FF00FFu, 4, 300});
     ASSERT_TRUE(file.ok());
     ASSERT_TRUE(WriteFileAtomically(path, file->bytes).ok());
@@ -187,7 +187,7 @@ TEST_F(FileCommandsTest, AnOpenedIconOrCursorSavesBackAtItsDepthAndHotSpot) {
     EXPECT_EQ(saved->type, c.type);
     if (c.type == IconFileType::Cursor) {
       EXPECT_EQ(saved->entries[0].planes, 4);
-      EXPECT_EQ(saved->entries[0].bitCount, 255);
+      EXPECT_EQ(saved->entries[0].bitCount, 4);
     }
   }
 }

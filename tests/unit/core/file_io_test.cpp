@@ -79,7 +79,8 @@ TEST_F(AtomicWrite, DanglingLinkCreatesItsTargetWhereTheFolderExists) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "nowhere"));
 }
 
-// A crash of the system may lose a new file but never the old contents of a replaced one.
+// A crash of the system may lose a new file but never the old contents of a replaced one,
+// unless the caller gives up that promise (Never).
 TEST_F(AtomicWrite, OnlyAReplacedFileWaitsForTheDiskUnlessEverySaveMust) {
   Put(Path("old.bmp"), "old");
   fs::create_symlink("old.bmp", dir_ / "to-old");
@@ -92,7 +93,8 @@ TEST_F(AtomicWrite, OnlyAReplacedFileWaitsForTheDiskUnlessEverySaveMust) {
   for (const Case& c :
        {Case{"new.bmp", SyncPolicy::WhenReplacing, 0}, Case{"to-new", SyncPolicy::WhenReplacing, 0},
         Case{"old.bmp", SyncPolicy::WhenReplacing, 2}, Case{"to-old", SyncPolicy::WhenReplacing, 2},
-        Case{"always.bmp", SyncPolicy::Always, 2}, Case{"always.bmp", SyncPolicy::Always, 2}}) {
+        Case{"always.bmp", SyncPolicy::Always, 2}, Case{"always.bmp", SyncPolicy::Always, 2},
+        Case{"old.bmp", SyncPolicy::Never, 0}, Case{"to-old", SyncPolicy::Never, 0}}) {
     const uint64_t before = SaveSyncCount();
     ASSERT_TRUE(WriteFileAtomically(Path(c.name), kBytes, c.sync).ok()) << c.name;
     EXPECT_EQ(SaveSyncCount() - before, c.flushes) << c.name;
@@ -160,7 +162,8 @@ TEST_F(AtomicWrite, FifoIsReadWithoutWaitingAndWrittenIntoAsAStream) {
   EXPECT_EQ(Entries(), 1u);
 }
 
-// Standard input as a picture: read to its end through a pipe, within the same limit as a file.
+// Standard input as a picture: read to its end through a pipe, within the same limit as a file,
+// in the order it came through blocks of several sizes.
 TEST_F(AtomicWrite, StreamsAreReadToTheirEndWithinTheLimit) {
   IgnoreSignalsOfFailedWrites();  // the writer of a refused stream then sees EPIPE
   struct Case {
@@ -168,12 +171,14 @@ TEST_F(AtomicWrite, StreamsAreReadToTheirEndWithinTheLimit) {
     uint64_t limit;
     bool fits;
   };
-  for (const Case& c : {Case{0, 10, true}, Case{10, 10, true}, Case{11, 10, false},
-                        Case{200000, 200000, true}, Case{200001, 200000, false}}) {
+  for (const Case& c :
+       {Case{0, 10, true}, Case{10, 10, true}, Case{11, 10, false}, Case{200000, 200000, true},
+        Case{200001, 200000, false}, Case{(size_t{20} << 20) + 3, uint64_t{32} << 20, true}}) {
+    std::vector<uint8_t> bytes(c.bytes);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i % 251);
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     std::thread writer([&] {
-      const std::vector<uint8_t> bytes(c.bytes, 7);
       (void)WriteToDescriptor(ends[1], bytes);
       ::close(ends[1]);
     });
@@ -182,9 +187,54 @@ TEST_F(AtomicWrite, StreamsAreReadToTheirEndWithinTheLimit) {
     writer.join();
     ASSERT_EQ(read.ok(), c.fits) << c.bytes;
     if (c.fits)
-      EXPECT_EQ(read->size(), c.bytes);
+      EXPECT_TRUE(read.value() == bytes) << c.bytes;
     else
       EXPECT_EQ(read.error().message, "The file is too large to open");
+  }
+}
+
+// A stream whose first bytes are refused is not read on: the writer, still writing, sees the
+// pipe close. A stream shorter than the bytes asked for is checked at its end.
+TEST_F(AtomicWrite, StreamsWhoseStartIsRefusedEndAtOnce) {
+  IgnoreSignalsOfFailedWrites();
+  std::vector<std::vector<uint8_t>> seen;
+  const StreamStartCheck start{4, [&](std::span<const uint8_t> first) -> Status {
+                                 seen.emplace_back(first.begin(), first.end());
+                                 if (first.empty() || first[0] != 'P')
+                                   return MakeError(ErrorCode::Unsupported, "not ours");
+                                 return Status::Ok();
+                               }};
+  struct Case {
+    std::vector<uint8_t> bytes;
+    size_t repeats;  // times the bytes are written, to show how far the stream is read
+    size_t start;    // bytes the check sees
+    bool ok;
+  };
+  for (const Case& c :
+       {Case{{'P', 'I', 'C', 'T', '!'}, 1, 4, true}, Case{{'P', 'I'}, 1, 2, true},
+        Case{{}, 1, 0, false}, Case{std::vector<uint8_t>(1 << 16, 0), 4096, 4, false}}) {
+    seen.clear();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    size_t written = 0;
+    std::thread writer([&] {
+      for (size_t k = 0; k < c.repeats && WriteToDescriptor(ends[1], c.bytes).ok(); ++k)
+        written += c.bytes.size();
+      ::close(ends[1]);
+    });
+    const auto read = ReadWholeStream(ends[0], uint64_t{1} << 30, start);
+    ::close(ends[0]);
+    writer.join();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::vector<uint8_t>(c.bytes.begin(), c.bytes.begin() + c.start));
+    ASSERT_EQ(read.ok(), c.ok);
+    if (c.ok) {
+      EXPECT_TRUE(read.value() == c.bytes);
+    } else {
+      EXPECT_EQ(read.error().message, "not ours");
+    }
+    // 256 MiB offered; the pipe holds far less than a block more than was read.
+    EXPECT_LT(written, size_t{16} << 20);
   }
 }
 

@@ -72,6 +72,31 @@ TEST(OpenIconFile, IconsAndCursorsComeBackAtEveryDepthWithTheKeyAsBackground) {
   }
 }
 
+// A hot spot off the image is moved onto its nearest pixel, and the file's own is kept to be
+// named; one on the image, the last pixel included, is left as it is.
+TEST(OpenIconFile, ACursorsHotSpotIsKeptOnItsImage) {
+  struct Case {
+    int32_t x, y;
+    uint16_t openedX, openedY;
+    bool moved;
+  };
+  for (const Case& c : {Case{4, 2, 4, 2, false}, Case{5, 1, 4, 1, true}, Case{0, 3, 0, 2, true},
+                        Case{65535, 65535, 4, 2, true}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    const auto file = EncodeIconFile(Sample(true), 24, {IconFileType::Cursor, kKey, c.x, c.y});
+    ASSERT_TRUE(file.ok());
+    const auto loaded = LoadPicture(file->bytes, kBackground);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    EXPECT_EQ(loaded->hotspotX, c.openedX);
+    EXPECT_EQ(loaded->hotspotY, c.openedY);
+    ASSERT_EQ(loaded->fileHotspot.has_value(), c.moved);
+    if (c.moved) {
+      EXPECT_EQ(loaded->fileHotspot->x, c.x);
+      EXPECT_EQ(loaded->fileHotspot->y, c.y);
+    }
+  }
+}
+
 TEST(OpenIconFile, AnIconOpensAtItsLargestThenDeepestThenFirstImage) {
   Bitmap32 black(4, 4, 0), white(4, 4, kWhite);
   // The directory claims 255 x 255 for a small image: the image's own header counts.
