@@ -11,6 +11,7 @@
 #include "core/result.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
+#include "formats/recovery/recovery_copy.h"
 #include "formats/save_format.h"
 #include "platform/platform.h"
 
@@ -39,6 +40,9 @@ class FileCommands {
   void MultipleRotation();
   // Asks whether to save a changed image (Yes, No, Cancel); true when it may be discarded.
   bool ConfirmDiscard();
+  // A picture recovered after a crash becomes the image, changed and unsaved, with the name,
+  // save format, depth and hot spot it had (file_commands_recovery.cpp).
+  void RestoreRecovered(RecoveryCopy&& copy);
 
   bool modified() const;
   int documentSaveFormat() const { return documentSaveFormat_; }

@@ -74,7 +74,7 @@ struct TextFont {
   bool operator==(const TextFont&) const = default;
 };
 
-enum class MessageBoxButtons { Ok, YesNoCancel };
+enum class MessageBoxButtons { Ok, YesNo, YesNoCancel };
 enum class MessageBoxIcon { Information, Warning, Error, Question };
 enum class MessageBoxAnswer { Ok, Yes, No, Cancel };
 

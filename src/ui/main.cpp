@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/recovery/recovery_folder.h"
 #include "core/file_io.h"
 #include "core/parallel.h"
 #include "ui/main_window.h"
+#include "ui/recovery_timer.h"
 
 int main(int argc, char** argv) {
   pict::IgnoreSignalsOfFailedWrites();
@@ -31,5 +33,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && argv[1][0] != '\0') fileName = std::string(argv[1]);
   pict::ui::MainWindow window(pict::ui::DesktopMetrics(), fileName);
   window.show();
+  // Destroyed before the window: after a close the user confirmed, its copy goes.
+  pict::ui::RecoveryTimer recovery(window, pict::RecoveryFolder::DefaultPath());
   return QApplication::exec();
 }

@@ -103,6 +103,11 @@ MessageBoxAnswer QtPlatform::messageBox(std::string_view text, std::string_view 
     box.exec();
     return MessageBoxAnswer::Ok;
   }
+  if (buttons == MessageBoxButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
+  }
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   box.setDefaultButton(QMessageBox::Yes);
   switch (box.exec()) {

@@ -4,6 +4,7 @@
 // promises the readers make: the buffer matches the size, the size is within the limits, and
 // no pixel carries an alpha byte.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -23,6 +24,7 @@
 #include "formats/load_picture.h"
 #include "formats/ne/icon_library_writer.h"
 #include "formats/png/png_reader.h"
+#include "formats/recovery/recovery_copy.h"
 
 namespace pict::fuzz {
 
@@ -144,6 +146,20 @@ inline void RunLoadPicture(std::span<const uint8_t> bytes) {
   const auto result = LoadPicture(bytes, 0);
   CheckResult(result);
   if (result.ok()) CheckPicture(result->pixels);
+}
+
+// The bytes as a window's recovery copy. Its pixels keep every bit, so only their number is
+// checked; an accepted copy is written back byte for byte, since the layout has one form.
+inline void RunRecoveryCopy(std::span<const uint8_t> bytes) {
+  const auto result = DecodeRecoveryCopy(bytes);
+  CheckResult(result);
+  if (!result.ok()) return;
+  const Bitmap32& picture = result->picture;
+  if (!CheckImageSize(picture.width, picture.height).ok() ||
+      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
+    std::abort();
+  const ByteBuffer again = EncodeRecoveryCopy(picture, result->facts);
+  if (!std::equal(again.begin(), again.end(), bytes.begin(), bytes.end())) std::abort();
 }
 
 }  // namespace pict::fuzz

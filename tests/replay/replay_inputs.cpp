@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     pict::fuzz::RunJpeg(*bytes);
     pict::fuzz::RunPng(*bytes);
     pict::fuzz::RunLoadPicture(*bytes);
+    pict::fuzz::RunRecoveryCopy(*bytes);
   }
   std::printf("%zu files replayed\n", files.size());
   return files.empty() ? 1 : 0;

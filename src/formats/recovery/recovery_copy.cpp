@@ -1,0 +1,112 @@
+#include "formats/recovery/recovery_copy.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include "core/byte_reader.h"
+#include "core/image_limits.h"
+#include "formats/save_format.h"
+
+namespace pict {
+namespace {
+
+constexpr std::array<uint8_t, 8> kMagic = {'P', 'I', 'C', 'T', 'R', 'E', 'C', 'V'};
+constexpr uint32_t kVersion = 1;
+constexpr size_t kFixedBytes = 34;  // everything before the file name
+constexpr uint16_t kMaxHotSpot = 255;
+constexpr uint16_t kMaxBitDepth = 64;  // a 16-bit RGBA PNG
+
+void Put16(uint8_t* at, uint32_t v) {
+  at[0] = static_cast<uint8_t>(v);
+  at[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void Put32(uint8_t* at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+Error Damaged(std::string_view why) {
+  return MakeError(ErrorCode::Malformed, "The recovery copy " + std::string(why));
+}
+
+}  // namespace
+
+ByteBuffer EncodeRecoveryCopy(const Bitmap32& picture, const RecoveryFacts& facts) {
+  // A name no path can have is left out rather than cut into the name of another file: the
+  // restored picture then asks for a name when it is saved.
+  const size_t nameBytes =
+      facts.fileName.size() <= kMaxRecoveryNameBytes ? facts.fileName.size() : 0;
+  ByteBuffer out(kFixedBytes + nameBytes + picture.byteSize());
+  uint8_t* p = out.data();
+  std::copy(kMagic.begin(), kMagic.end(), p);
+  Put32(p + 8, kVersion);
+  Put32(p + 12, static_cast<uint32_t>(picture.width));
+  Put32(p + 16, static_cast<uint32_t>(picture.height));
+  Put32(p + 20, static_cast<uint32_t>(facts.saveFormat));
+  Put16(p + 24, facts.fileBitDepth);
+  Put16(p + 26, facts.hotSpotX);
+  Put16(p + 28, facts.hotSpotY);
+  Put32(p + 30, static_cast<uint32_t>(nameBytes));
+  std::memcpy(p + kFixedBytes, facts.fileName.data(), nameBytes);
+  uint8_t* pixels = p + kFixedBytes + nameBytes;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(pixels, picture.pixels.data(), picture.byteSize());
+  } else {
+    for (size_t i = 0; i < picture.pixels.size(); ++i) Put32(pixels + 4 * i, picture.pixels[i]);
+  }
+  return out;
+}
+
+Result<RecoveryCopy> DecodeRecoveryCopy(std::span<const uint8_t> file) {
+  ByteReader in(file);
+  const std::span<const uint8_t> magic = in.bytes(kMagic.size());
+  if (in.failed() || !std::equal(magic.begin(), magic.end(), kMagic.begin()))
+    return Damaged("is not a recovery copy of Pictorine.");
+  if (in.u32() != kVersion) return Damaged("was written by another version of Pictorine.");
+  const uint32_t width = in.u32();
+  const uint32_t height = in.u32();
+  const uint32_t saveFormat = in.u32();
+  const uint16_t bitDepth = in.u16();
+  const uint16_t hotSpotX = in.u16();
+  const uint16_t hotSpotY = in.u16();
+  const uint32_t nameBytes = in.u32();
+  if (in.failed()) return Damaged("is cut short in its header.");
+  PICT_TRY(CheckImageSize(width, height));
+  if (saveFormat != 0 && !SaveFormatFromFilterIndex(static_cast<int>(saveFormat)).ok())
+    return Damaged("names an unknown save format.");
+  if (bitDepth == 0 || bitDepth > kMaxBitDepth) return Damaged("names an unknown bit depth.");
+  if (hotSpotX > kMaxHotSpot || hotSpotY > kMaxHotSpot)
+    return Damaged("places the hot spot outside a cursor.");
+  if (nameBytes > kMaxRecoveryNameBytes) return Damaged("names a file longer than any path.");
+  // 64-bit: the size budget keeps the pixels below 2^28 bytes.
+  const uint64_t pixelBytes = uint64_t{width} * height * 4;
+  if (file.size() != kFixedBytes + nameBytes + pixelBytes)
+    return Damaged(file.size() < kFixedBytes + nameBytes + pixelBytes
+                       ? "is cut short."
+                       : "holds more than its picture.");
+
+  RecoveryCopy copy;
+  const std::span<const uint8_t> name = in.bytes(nameBytes);
+  copy.facts.fileName.assign(reinterpret_cast<const char*>(name.data()), name.size());
+  if (copy.facts.fileName.find('\0') != std::string::npos)
+    return Damaged("names a file with a NUL byte.");
+  copy.facts.saveFormat = static_cast<int32_t>(saveFormat);
+  copy.facts.fileBitDepth = bitDepth;
+  copy.facts.hotSpotX = hotSpotX;
+  copy.facts.hotSpotY = hotSpotY;
+  copy.picture = Bitmap32::ForOverwrite(static_cast<int32_t>(width), static_cast<int32_t>(height));
+  const std::span<const uint8_t> pixels = in.bytes(pixelBytes);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(copy.picture.pixels.data(), pixels.data(), pixels.size());
+  } else {
+    ByteReader words(pixels);
+    for (uint32_t& word : copy.picture.pixels) word = words.u32();
+  }
+  return copy;
+}
+
+}  // namespace pict
