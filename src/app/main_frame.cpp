@@ -364,8 +364,8 @@ void MainFrame::updateMenu(PopupId popup) {
       menuState_.selectionActive = document_.hasSelection();
       const bool sel = menuState_.selectionActive;
       setGreyed(CommandId::Paste, !platform_.clipboardHasPicture());
-      setGreyed(CommandId::Undo, !sel && document_.history().undoGreyed == kMfGrayed);
-      setGreyed(CommandId::Repeat, !sel && document_.history().repeatGreyed == kMfGrayed);
+      setGreyed(CommandId::Undo, !sel && !document_.history().canUndo());
+      setGreyed(CommandId::Repeat, !sel && !document_.history().canRepeat());
       for (CommandId id : {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
                            CommandId::CopyTo, CommandId::Crop})
         setGreyed(id, !sel);

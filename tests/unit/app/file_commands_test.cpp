@@ -77,7 +77,7 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   EXPECT_EQ(frame.view().horizontal.position, 0);
   EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
-  EXPECT_EQ(frame.document().history().undoGreyed, kMfGrayed);
+  EXPECT_FALSE(frame.document().history().canUndo());
   EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
 }
 
