@@ -78,7 +78,7 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
   EXPECT_FALSE(frame.document().history().canUndo());
-  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Bitmap4);
 }
 
 // The longest side the program holds opens at 800 %: 524,280 zoomed pixels, all reachable
@@ -146,7 +146,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   platform.saveAnswers.push_back(FileDialogResult{png, static_cast<int>(SaveFormat::Png)});
   Run(CommandId::SaveAs);
   Open(png);
-  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Png));
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Png);
   Edit();
   Run(CommandId::Save);
   const auto pngBytes = Bytes(png);
@@ -178,7 +178,7 @@ TEST_F(FileCommandsTest, AnOpenedIconOrCursorSavesBackAtItsDepthAndHotSpot) {
     ASSERT_TRUE(WriteFileAtomically(path, file->bytes).ok());
     Open(path);
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.back().text;
-    EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(c.format)) << c.bits;
+    EXPECT_EQ(frame.files().documentSaveFormat(), c.format) << c.bits;
     EXPECT_EQ(frame.document().fileBitDepth(), c.bits);
     Edit();
     Run(CommandId::Save);
@@ -200,7 +200,7 @@ TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
   EXPECT_EQ(platform.dialogsRun, std::vector<std::string>{"GIF"});
   const auto bytes = Bytes(gif);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
-  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Gif));
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Gif);
   EXPECT_EQ(frame.document().fileBitDepth(), 24);  // GIF and JPEG saves leave the depth alone
 }
 
@@ -265,6 +265,29 @@ TEST_F(FileCommandsTest, SaveAsGivesTheNameThatSaveThenUsesAndProposesIt) {
   Run(CommandId::SaveAs);
   fs::current_path(started);
   EXPECT_EQ(platform.saveRequests.back().fileName, opened);
+}
+
+// The save dialog starts at the filter of the format Save would write: the first for a new
+// picture, then the format chosen or opened.
+TEST_F(FileCommandsTest, SaveAsStartsAtTheFilterOfTheDocumentsFormat) {
+  auto startIndex = [&] {
+    platform.saveAnswers.push_back(std::nullopt);
+    Run(CommandId::SaveAs);
+    return platform.saveRequests.back().filterIndex;
+  };
+  EXPECT_EQ(startIndex(), 1);
+  const std::string icon = (dir / "saved.ico").string();
+  platform.saveAnswers.push_back(FileDialogResult{icon, 12});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Icon256);
+  EXPECT_EQ(startIndex(), 12);
+  // A chooser that names no filter saves as the first format, and starts there next time.
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "unnamed.bmp").string(), 0});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(startIndex(), 1);
+  Open(WriteBmp("four.bmp", Picture(3, 2), 4));
+  EXPECT_EQ(startIndex(), 4);
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
 }
 
 TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
