@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -165,6 +166,42 @@ TEST_F(MainFrameTest, ExitEndsTheProgram) {
   frame.dispatchCommand(CommandId::Exit);
   EXPECT_TRUE(frame.destroyed());
   EXPECT_EQ(platform.quitCode, 0);
+}
+
+// The window may still deliver events once the image is gone: none of them reaches the image,
+// the menus or the platform. Six edits leave the first state out of the history, so that the
+// closed image would count as changed if a second close asked.
+TEST_F(MainFrameTest, AfterTheCloseNoEntryPointActs) {
+  for (PixelWord c = 1; c <= 6; ++c) Edit(c);
+  platform.messageAnswers.push_back(MessageBoxAnswer::No);
+  frame.close();
+  ASSERT_TRUE(frame.destroyed());
+  const auto invalidations = platform.invalidations;
+  const size_t messages = platform.messages.size();
+  ViewMouseEvent press;
+  press.action = MouseAction::Press;
+  press.button = MouseButton::Left;
+  press.x = press.y = 13;
+  const std::function<void()> entryPoints[] = {
+      [&] { frame.onCanvasMouse(press); },
+      [&] { frame.onToolPanelMouse(MouseAction::Press, 5, 5, MouseButton::Left); },
+      [&] { frame.onPaletteBarMouse(MouseAction::Press, 5, 5, MouseButton::Left); },
+      [&] { frame.onToolChanged(); },
+      [&] { frame.dispatchCommand(CommandId::FlipHorizontal); },
+      [&] { frame.requestCommand(CommandId::Undo); },
+      [&] { frame.stepZoom(1); },
+      [&] { frame.stepZoomAt(1, 100, 100); },
+      [&] { frame.scrollByKey(ViewKey::Right); },
+      [&] { frame.openDroppedFile("/nonexistent.bmp"); },
+      [&] { frame.close(); },
+  };
+  for (const auto& entryPoint : entryPoints) {
+    entryPoint();
+    frame.pumpMessages();
+  }
+  EXPECT_EQ(platform.invalidations, invalidations);
+  EXPECT_EQ(platform.messages.size(), messages);
+  EXPECT_EQ(frame.document().zoomShift(), 0);
 }
 
 TEST(MenuLayout, ShowsOnlyBuiltCommandsWithTidySeparators) {
