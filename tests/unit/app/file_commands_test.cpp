@@ -13,6 +13,7 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
 #include "unit/formats/gif/gif_builder.h"
@@ -24,11 +25,7 @@ namespace fs = std::filesystem;
 
 class FileCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
 
   std::string WriteBmp(const std::string& name, const Bitmap32& image, int bits) {
     const std::string path = (dir / name).string();
@@ -369,9 +366,7 @@ TEST(PendingFile, OpensOnceAtTheFirstLayout) {
   testing::ScriptedPlatform platform;
   MainFrame frame(platform, ScreenMetrics{});
   frame.setPendingFile(path);
-  frame.start();
-  frame.onFrameResized(800, 600, 20);
-  frame.pumpMessages();
+  testing::StartFrame(frame);
   EXPECT_EQ(frame.document().width(), 11);
   EXPECT_FALSE(frame.state().pendingOpen);
   frame.document().ReplaceImage(Bitmap32(2, 2));

@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "core/zoom_shift.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -13,11 +14,7 @@ namespace {
 
 class MainFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
   bool Greyed(CommandId id) const { return frame.findMenuItem(id)->greyed; }
   bool Checked(CommandId id) const { return frame.findMenuItem(id)->checked; }
   void Edit(PixelWord colour) {
@@ -36,9 +33,7 @@ TEST_F(MainFrameTest, StatusBarShowsTheImageAfterTheFirstRefresh) {
   MainFrame fresh(p, ScreenMetrics{});
   EXPECT_EQ(fresh.statusBar().partCount(), 1);
   EXPECT_EQ(fresh.statusBar().text(0), "\tPictorine");
-  fresh.start();
-  fresh.onFrameResized(800, 600, 20);
-  fresh.pumpMessages();
+  testing::StartFrame(fresh);
   EXPECT_EQ(fresh.statusBar().partCount(), 4);
   EXPECT_EQ(fresh.statusBar().rightEdges(), (std::array<int32_t, 4>{125, 250, 375, -1}));
   EXPECT_EQ(fresh.statusBar().text(0), "\t100 x 100 x 24 BPP");
