@@ -30,32 +30,32 @@ SaveFormat IconFormatFor(SaveKind kind, uint16_t depth) {
 }
 
 // The save format that writes a picture back the way it was opened.
-int SaveFormatFor(const LoadedPicture& picture) {
+SaveFormat SaveFormatFor(const LoadedPicture& picture) {
   switch (picture.kind) {
     case ImageFileKind::Jpeg:
-      return static_cast<int>(SaveFormat::Jpeg);
+      return SaveFormat::Jpeg;
     case ImageFileKind::Gif:
-      return static_cast<int>(SaveFormat::Gif);
+      return SaveFormat::Gif;
     case ImageFileKind::Png:
-      return static_cast<int>(SaveFormat::Png);
+      return SaveFormat::Png;
     case ImageFileKind::Icon:
-      return static_cast<int>(IconFormatFor(SaveKind::Icon, picture.bitDepth));
+      return IconFormatFor(SaveKind::Icon, picture.bitDepth);
     case ImageFileKind::Cursor:
-      return static_cast<int>(IconFormatFor(SaveKind::Cursor, picture.bitDepth));
+      return IconFormatFor(SaveKind::Cursor, picture.bitDepth);
     case ImageFileKind::Bmp:
       break;
   }
   switch (picture.bitDepth) {
     case 32:
-      return static_cast<int>(SaveFormat::Bitmap32);
+      return SaveFormat::Bitmap32;
     case 8:
-      return static_cast<int>(SaveFormat::Bitmap8);
+      return SaveFormat::Bitmap8;
     case 4:
-      return static_cast<int>(SaveFormat::Bitmap4);
+      return SaveFormat::Bitmap4;
     case 1:
-      return static_cast<int>(SaveFormat::BitmapMonochrome);
+      return SaveFormat::BitmapMonochrome;
     default:
-      return static_cast<int>(SaveFormat::Bitmap24);
+      return SaveFormat::Bitmap24;
   }
 }
 
@@ -178,7 +178,7 @@ void FileCommands::openImage(const std::string& name) {
           ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
           : Result<LoadedPicture>(bytes.error());
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
-  const int saveFormat = SaveFormatFor(picture.value());
+  const SaveFormat saveFormat = SaveFormatFor(picture.value());
   const uint16_t bitDepth = picture->bitDepth;
   const bool cursor = picture->kind == ImageFileKind::Cursor;
   std::string fileName = name;
@@ -226,7 +226,7 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
 std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
   FileDialogRequest request;
   request.filters = SaveFilters();
-  request.filterIndex = documentSaveFormat_ == 0 ? 1 : documentSaveFormat_;
+  request.filterIndex = FilterIndexOf(documentSaveFormat_);
   request.defaultExtension = "bmp";
   request.fileName = ProposedName(document_.fileName());
   auto chosen = platform_.chooseSaveFile(request);
@@ -239,7 +239,7 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
   state_.fileDialog.filterIndex = chosen->filterIndex;
   if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
-  return SaveTarget{chosen->path, format.value(), chosen->filterIndex};
+  return SaveTarget{chosen->path, format.value()};
 }
 
 bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
@@ -253,7 +253,7 @@ void FileCommands::SaveAs() {
   const auto target = chooseSaveTarget();
   if (!target || !writeTo(document_.committed(), *target)) return;
   document_.setFileName(target->path);
-  documentSaveFormat_ = target->filterIndex;
+  documentSaveFormat_ = target->format;
   menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
   markSaved();
   env_.postViewRefresh();
@@ -265,8 +265,8 @@ void FileCommands::SaveSelectionAs(const Bitmap32& selection) {
 }
 
 void FileCommands::SaveDocument() {
-  const SaveFormat format = static_cast<SaveFormat>(documentSaveFormat_);
-  const Status written = WriteImage(document_.committed(), format, document_.fileName());
+  const Status written =
+      WriteImage(document_.committed(), documentSaveFormat_, document_.fileName());
   if (!written.ok()) {
     ShowError(platform_,
               NamingTheFile("Pictorine cannot save", document_.fileName(), written.error()));

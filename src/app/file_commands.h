@@ -45,7 +45,7 @@ class FileCommands {
   void RestoreRecovered(RecoveryCopy&& copy);
 
   bool modified() const;
-  int documentSaveFormat() const { return documentSaveFormat_; }
+  SaveFormat documentSaveFormat() const { return documentSaveFormat_; }
   // Encodes and writes `source` atomically; on success the document's file bit depth follows
   // a BMP, icon or cursor save.
   Status WriteImage(const Bitmap32& source, SaveFormat format, const std::string& path);
@@ -54,7 +54,6 @@ class FileCommands {
   struct SaveTarget {
     std::string path;
     SaveFormat format;
-    int filterIndex;
   };
   // The save dialog and the chosen format's own dialog; nullopt when cancelled or refused.
   std::optional<SaveTarget> chooseSaveTarget();
@@ -68,7 +67,9 @@ class FileCommands {
   ScrollView& view_;
   MenuState& menu_;
   WindowEnvironment& env_;
-  int documentSaveFormat_ = 0;  // the save dialog's filter index; 0 until a format is known
+  // What Save writes and where the save dialog starts: the format the picture was opened or
+  // last saved in, the first format for a new picture.
+  SaveFormat documentSaveFormat_ = kSaveFormats[0].format;
   uint64_t savedStateId_;
 };
 

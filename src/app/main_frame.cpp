@@ -97,6 +97,11 @@ void MainFrame::guarded(Routine&& routine) {
   }
 }
 
+template <typename Routine>
+void MainFrame::whileOpen(Routine&& routine) {
+  if (!destroyed_) guarded(routine);
+}
+
 void MainFrame::runGuarded(const std::function<void()>& routine) {
   guarded(routine);
 }
@@ -163,7 +168,10 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 }
 
 void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
-  if (!canvas_.hasTool() || destroyed_) return;  // after the close the image is gone
+  if (canvas_.hasTool()) whileOpen([&] { routeCanvasMouse(e); });
+}
+
+void MainFrame::routeCanvasMouse(const ViewMouseEvent& e) {
   const CanvasGeometry geometry = view_.geometry();
   const ViewPoint at{e.x, e.y};
   const bool overCanvas = geometry.overCanvas(at);
@@ -190,7 +198,7 @@ void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
   c.button = e.button;
   c.buttonsHeld = e.buttonsHeld;
   c.modifiers = e.modifiers;
-  guarded([&] { canvas_.handle(c); });
+  canvas_.handle(c);
 }
 
 void MainFrame::cancelCanvasEdit() {
@@ -198,44 +206,28 @@ void MainFrame::cancelCanvasEdit() {
 }
 
 void MainFrame::onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
-  if (destroyed_) return;
-  guarded([&] { toolPanel_.onMouse(action, x, y, button); });
+  whileOpen([&] { toolPanel_.onMouse(action, x, y, button); });
 }
 
 void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
-  if (destroyed_) return;
-  guarded([&] { paletteBar_.onMouse(action, x, y, button); });
+  whileOpen([&] { paletteBar_.onMouse(action, x, y, button); });
 }
 
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {
-  if (destroyed_) return;
-  guarded([&] { canvas_.setTool(std::move(tool)); });
+  whileOpen([&] { canvas_.setTool(std::move(tool)); });
 }
 
 void MainFrame::onToolChanged() {
-  if (destroyed_) return;
-  guarded([&] { canvas_.setTool(state_.toolState.tool); });
+  whileOpen([&] { canvas_.setTool(state_.toolState.tool); });
 }
 
 void MainFrame::dispatchCommand(CommandId id) {
-  if (destroyed_) return;  // after the close the image is gone
-  guarded([&] { runCommand(id); });
+  whileOpen([&] { runCommand(id); });
 }
 
 void MainFrame::runCommand(CommandId id) {
-  Operand operand = document_.SelectOperand();
   copyToSelection_ = false;
-  if (ImageCommands::Handles(id)) {
-    const uint64_t before = document_.history().currentStateId();
-    try {
-      imageCommands_.run(id, operand);
-    } catch (...) {
-      // Only an operation that did not reach its history step has anything to put back.
-      if (document_.history().currentStateId() == before) document_.AbandonOperand(operand);
-      throw;
-    }
-    return;
-  }
+  if (ImageCommands::Handles(id)) return runImageCommand(id);
   if (runSelectionCommand(id)) return;
   if (IsComposerCommand(id)) {
     RunComposer(platform_, state_, id);
@@ -273,6 +265,18 @@ void MainFrame::runCommand(CommandId id) {
   }
 }
 
+void MainFrame::runImageCommand(CommandId id) {
+  Operand operand = document_.SelectOperand();
+  const uint64_t before = document_.history().currentStateId();
+  try {
+    imageCommands_.run(id, operand);
+  } catch (...) {
+    // Only an operation that did not reach its history step has anything to put back.
+    if (document_.history().currentStateId() == before) document_.AbandonOperand(operand);
+    throw;
+  }
+}
+
 bool MainFrame::commandAvailable(CommandId id) {
   const std::optional<PopupId> popup = PopupOfCommand(menu_, id);
   if (!popup) return false;
@@ -281,8 +285,9 @@ bool MainFrame::commandAvailable(CommandId id) {
 }
 
 void MainFrame::requestCommand(CommandId id) {
-  if (destroyed_) return;
-  if (commandAvailable(id)) dispatchCommand(id);
+  whileOpen([&] {
+    if (commandAvailable(id)) runCommand(id);
+  });
 }
 
 // Both go through the zoom commands, so that whatever greys or refuses a zoom command refuses
@@ -293,8 +298,7 @@ void MainFrame::stepZoom(int steps) {
 }
 
 void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
-  if (destroyed_) return;
-  guarded([&] {
+  whileOpen([&] {
     const int32_t old = document_.zoomShift();
     const int32_t shift = NextZoomShift(old, steps);
     if (shift == old || !commandAvailable(ZoomCommandOf(shift))) return;
@@ -310,14 +314,14 @@ void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
 }
 
 void MainFrame::scrollByKey(ViewKey key) {
-  if (destroyed_) return;
-  const ScrollRequest r = ScrollRequestForKey(key, view_);
-  onScroll(r.bar, r.code, r.thumbPosition);
+  whileOpen([&] {
+    const ScrollRequest r = ScrollRequestForKey(key, view_);
+    onScroll(r.bar, r.code, r.thumbPosition);
+  });
 }
 
 void MainFrame::openDroppedFile(const std::string& path) {
-  if (destroyed_) return;
-  guarded([&] { fileCommands_.OpenDroppedFile(path); });
+  whileOpen([&] { fileCommands_.OpenDroppedFile(path); });
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
@@ -353,8 +357,8 @@ void MainFrame::updateMenu(PopupId popup) {
       menuState_.selectionActive = document_.hasSelection();
       const bool sel = menuState_.selectionActive;
       setGreyed(CommandId::Paste, !platform_.clipboardHasPicture());
-      setGreyed(CommandId::Undo, !sel && document_.history().undoGreyed == kMfGrayed);
-      setGreyed(CommandId::Repeat, !sel && document_.history().repeatGreyed == kMfGrayed);
+      setGreyed(CommandId::Undo, !sel && !document_.history().canUndo());
+      setGreyed(CommandId::Repeat, !sel && !document_.history().canRepeat());
       for (CommandId id : {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
                            CommandId::CopyTo, CommandId::Crop})
         setGreyed(id, !sel);
@@ -379,13 +383,12 @@ const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
 }
 
 void MainFrame::close() {
-  guarded([&] {
+  whileOpen([&] {
     if (fileCommands_.ConfirmDiscard()) destroy();
   });
 }
 
 void MainFrame::destroy() {
-  if (destroyed_) return;
   canvas_.cancel();  // a spray's worker stops before the image goes
   destroyed_ = true;
   {

@@ -135,12 +135,20 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // message, and the routines leave the document as it was.
   template <typename Routine>
   void guarded(Routine&& routine);
-  // The same, for routines defined in the frame's other source files.
+  // The same, for the frame's entry points: after the close the image is gone, so they do
+  // nothing.
+  template <typename Routine>
+  void whileOpen(Routine&& routine);
+  // The same as guarded, for routines defined in the frame's other source files.
   void runGuarded(const std::function<void()>& routine);
   void deliver(const PostedMessage& message);
   void layoutChildren();
   void runCommand(CommandId id);
+  // The commands of ImageCommands, on the selection when there is one, else on the image.
+  void runImageCommand(CommandId id);
   void undoOrRepeat(CommandId id);
+  // onCanvasMouse once the window is known to be open and a tool installed.
+  void routeCanvasMouse(const ViewMouseEvent& event);
   // The selection's share of the canvas (main_frame_selection.cpp): the frame around a floating
   // selection takes the mouse before the tool does; true when it took this event.
   bool routeToSelection(const ViewMouseEvent& event, const CanvasGeometry& geometry,

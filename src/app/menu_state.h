@@ -1,11 +1,13 @@
 #pragma once
-// The flags behind the greying of menu items; each holds kMfGrayed or kMfEnabled directly.
+// What the menus grey by that the document does not know; Undo and Repeat follow the document's
+// history instead. Each flag holds kMfGrayed or kMfEnabled directly.
 
 #include <cstdint>
 
-#include "document/undo_history.h"
-
 namespace pict {
+
+constexpr uint32_t kMfEnabled = 0;
+constexpr uint32_t kMfGrayed = 1;
 
 struct MenuState {
   uint32_t saveGreyed = kMfGrayed;  // until an image file has been opened or saved

@@ -46,33 +46,26 @@ Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed) {
   undoCount = static_cast<uint8_t>(n);
   topIndex = static_cast<uint8_t>(n);
   redoCount = 0;
-  undoGreyed = kMfEnabled;
-  repeatGreyed = kMfGrayed;
   return *slots_[n].surface;
 }
 
 bool UndoHistory::StepBack() {
   if (undoCount == 0) return false;
-  repeatGreyed = kMfEnabled;
   ++redoCount;
   --undoCount;
-  if (undoCount == 0) undoGreyed = kMfGrayed;
   return true;
 }
 
 bool UndoHistory::StepForward() {
   if (redoCount == 0) return false;
-  undoGreyed = kMfEnabled;
   ++undoCount;
   --redoCount;
-  if (redoCount == 0) repeatGreyed = kMfGrayed;
   return true;
 }
 
 void UndoHistory::ClearHistory() {
   for (auto& slot : slots_) slot.surface.reset();
   topIndex = undoCount = redoCount = 0;
-  undoGreyed = repeatGreyed = kMfGrayed;
 }
 
 }  // namespace pict

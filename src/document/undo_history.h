@@ -13,10 +13,6 @@
 
 namespace pict {
 
-// Menu-state flags hold these values directly.
-constexpr uint32_t kMfEnabled = 0;
-constexpr uint32_t kMfGrayed = 1;
-
 class UndoHistory {
  public:
   static constexpr int kSlotCount = 6;
@@ -46,12 +42,13 @@ class UndoHistory {
   // Names the current state; no two states of a run share a name, so a saved state is known
   // again after undo and redo.
   uint64_t currentStateId() const { return slots_[undoCount].stateId; }
+  // Whether a state lies before / after the current one, for Undo and Repeat.
+  bool canUndo() const { return undoCount != 0; }
+  bool canRepeat() const { return redoCount != 0; }
 
   uint8_t undoCount = 0;
   uint8_t redoCount = 0;
   uint8_t topIndex = 0;
-  uint32_t undoGreyed = kMfGrayed;
-  uint32_t repeatGreyed = kMfGrayed;
 
  private:
   // The surface of a state the next step drops (the oldest when the history is full, else the

@@ -60,11 +60,15 @@ inline constexpr std::array<SaveFormatInfo, 16> kSaveFormats = {{
     {SaveFormat::Png, "PNG", "*.png", SaveKind::Png, 0},
 }};
 
-// A value outside the enumerators, which only a cast can make (such as 0 for "no Save As yet"),
-// reads as the first format.
+// A value outside the enumerators, which only a cast can make, reads as the first format.
 inline constexpr const SaveFormatInfo& InfoOf(SaveFormat format) {
   const size_t index = static_cast<size_t>(format) - 1;
   return index < kSaveFormats.size() ? kSaveFormats[index] : kSaveFormats[0];
+}
+
+// The save-dialog filter index of a format.
+inline constexpr int FilterIndexOf(SaveFormat format) {
+  return static_cast<int>(format);
 }
 
 // The format of a save-dialog filter index. Index 0 (no Save As yet) saves like index 1; an

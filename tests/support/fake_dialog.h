@@ -33,6 +33,13 @@ class FakeDialog : public DialogContext {
     c.position = std::clamp(position, c.minimum, c.maximum);
     proc_.onTrackbar(*this, id, c.position);
   }
+  // Types `text` into the edit `id` and clicks OK: true when the dialog took the text and
+  // ended, false when it refused it and stays open.
+  bool confirm(int id, const std::string& text) {
+    type(id, text);
+    click(kIdOk);
+    return ended();
+  }
   void pressEscape() { proc_.onCommand(*this, kIdCancel); }
   void close() { proc_.onClose(*this); }
 

@@ -46,7 +46,7 @@ ByteBuffer EncodeRecoveryCopy(const Bitmap32& picture, const RecoveryFacts& fact
   Put32(p + 8, kVersion);
   Put32(p + 12, static_cast<uint32_t>(picture.width));
   Put32(p + 16, static_cast<uint32_t>(picture.height));
-  Put32(p + 20, static_cast<uint32_t>(facts.saveFormat));
+  Put32(p + 20, static_cast<uint32_t>(FilterIndexOf(facts.saveFormat)));
   Put16(p + 24, facts.fileBitDepth);
   Put16(p + 26, facts.hotSpotX);
   Put16(p + 28, facts.hotSpotY);
@@ -76,8 +76,8 @@ Result<RecoveryCopy> DecodeRecoveryCopy(std::span<const uint8_t> file) {
   const uint32_t nameBytes = in.u32();
   if (in.failed()) return Damaged("is cut short in its header.");
   PICT_TRY(CheckImageSize(width, height));
-  if (saveFormat != 0 && !SaveFormatFromFilterIndex(static_cast<int>(saveFormat)).ok())
-    return Damaged("names an unknown save format.");
+  const Result<SaveFormat> format = SaveFormatFromFilterIndex(static_cast<int>(saveFormat));
+  if (saveFormat == 0 || !format.ok()) return Damaged("names an unknown save format.");
   if (bitDepth == 0 || bitDepth > kMaxBitDepth) return Damaged("names an unknown bit depth.");
   if (hotSpotX > kMaxHotSpot || hotSpotY > kMaxHotSpot)
     return Damaged("places the hot spot outside a cursor.");
@@ -94,7 +94,7 @@ Result<RecoveryCopy> DecodeRecoveryCopy(std::span<const uint8_t> file) {
   copy.facts.fileName.assign(reinterpret_cast<const char*>(name.data()), name.size());
   if (copy.facts.fileName.find('\0') != std::string::npos)
     return Damaged("names a file with a NUL byte.");
-  copy.facts.saveFormat = static_cast<int32_t>(saveFormat);
+  copy.facts.saveFormat = format.value();
   copy.facts.fileBitDepth = bitDepth;
   copy.facts.hotSpotX = hotSpotX;
   copy.facts.hotSpotY = hotSpotY;

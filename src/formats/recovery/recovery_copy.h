@@ -24,6 +24,7 @@
 #include "core/bitmap32.h"
 #include "core/large_buffer.h"
 #include "core/result.h"
+#include "formats/save_format.h"
 
 namespace pict {
 
@@ -33,7 +34,7 @@ constexpr uint32_t kMaxRecoveryNameBytes = 4096;
 // Everything but the pixels: what Save needs to write the picture where and as it would have.
 struct RecoveryFacts {
   std::string fileName;
-  int32_t saveFormat = 0;
+  SaveFormat saveFormat = kSaveFormats[0].format;
   uint16_t fileBitDepth = 24;
   uint16_t hotSpotX = 0;
   uint16_t hotSpotY = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "support/frame_events.h"
 #include "support/full_render_check.h"
 #include "support/scripted_platform.h"
 
@@ -60,9 +61,7 @@ struct DotTool : Tool {
 class CanvasMouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
+    testing::StartFrame(frame);
     auto owned = std::make_unique<DotTool>();
     tool = owned.get();
     frame.setTool(std::move(owned));
@@ -77,13 +76,7 @@ class CanvasMouseTest : public ::testing::Test {
     frame.pumpMessages();
   }
   void Mouse(MouseAction action, int32_t x, int32_t y, MouseButton button = MouseButton::Left) {
-    ViewMouseEvent e;
-    e.action = action;
-    e.x = x;
-    e.y = y;
-    e.button = action == MouseAction::Move ? MouseButton::None : button;
-    frame.onCanvasMouse(e);
-    frame.pumpMessages();
+    testing::ViewMouse(frame, action, x, y, button);
   }
 
   testing::ScriptedPlatform platform;

@@ -14,6 +14,7 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/ne/icon_library_writer.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -30,9 +31,7 @@ class ComposerCommandsTest : public ::testing::Test {
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
+    testing::StartFrame(frame);
   }
   void TearDown() override { fs::remove_all(dir); }
 

@@ -66,9 +66,7 @@ TEST(FileCountDialog, OkNeedsAtLeastTwoFiles) {
     ScriptedPlatform platform;
     FakeDialog dialog(FileCountDialogTemplate(), procedure, platform);
     dialog.open();
-    dialog.type(kFileCountEdit, c.text);
-    dialog.click(kIdOk);
-    EXPECT_EQ(dialog.ended(), c.closes) << c.text;
+    EXPECT_EQ(dialog.confirm(kFileCountEdit, c.text), c.closes) << c.text;
     if (c.closes) {
       EXPECT_EQ(dialog.result(), kIdOk);
     }
@@ -98,9 +96,7 @@ TEST(AnimatedGifDialog, TheBoxActsAtOnceAndOkNeedsADelayAFrameCanHold) {
     dialog.pressEscape();  // there is no Cancel
     dialog.close();
     EXPECT_FALSE(dialog.ended());
-    dialog.type(kAnimatedGifDelayEdit, c.text);
-    dialog.click(kIdOk);
-    EXPECT_EQ(dialog.ended(), c.closes) << c.text;
+    EXPECT_EQ(dialog.confirm(kAnimatedGifDelayEdit, c.text), c.closes) << c.text;
     if (c.closes) {
       EXPECT_EQ(std::to_string(delay), c.text);
     }
@@ -129,9 +125,7 @@ TEST(AnimatedCursorDialog, TheSequenceChangesAtAClickAndOkNeedsARateOtherThanZer
     FakeDialog dialog(AnimatedCursorDialogTemplate(), procedure, platform);
     dialog.open();
     EXPECT_TRUE(dialog.isChecked(kAnimatedCursorOscillate));
-    dialog.type(kAnimatedCursorRateEdit, c.text);
-    dialog.click(kIdOk);
-    EXPECT_EQ(dialog.ended(), c.closes) << c.text;
+    EXPECT_EQ(dialog.confirm(kAnimatedCursorRateEdit, c.text), c.closes) << c.text;
     if (c.closes) {
       EXPECT_EQ(std::to_string(rate), c.text);
     }

@@ -13,6 +13,7 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
 #include "unit/formats/gif/gif_builder.h"
@@ -24,11 +25,7 @@ namespace fs = std::filesystem;
 
 class FileCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
 
   std::string WriteBmp(const std::string& name, const Bitmap32& image, int bits) {
     const std::string path = (dir / name).string();
@@ -77,8 +74,8 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   EXPECT_EQ(frame.view().horizontal.position, 0);
   EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
-  EXPECT_EQ(frame.document().history().undoGreyed, kMfGrayed);
-  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Bitmap4));
+  EXPECT_FALSE(frame.document().history().canUndo());
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Bitmap4);
 }
 
 // The longest side the program holds opens at 800 %: 524,280 zoomed pixels, all reachable
@@ -146,7 +143,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFormatTheFileWasOpenedIn) {
   platform.saveAnswers.push_back(FileDialogResult{png, static_cast<int>(SaveFormat::Png)});
   Run(CommandId::SaveAs);
   Open(png);
-  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Png));
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Png);
   Edit();
   Run(CommandId::Save);
   const auto pngBytes = Bytes(png);
@@ -178,7 +175,7 @@ TEST_F(FileCommandsTest, AnOpenedIconOrCursorSavesBackAtItsDepthAndHotSpot) {
     ASSERT_TRUE(WriteFileAtomically(path, file->bytes).ok());
     Open(path);
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.back().text;
-    EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(c.format)) << c.bits;
+    EXPECT_EQ(frame.files().documentSaveFormat(), c.format) << c.bits;
     EXPECT_EQ(frame.document().fileBitDepth(), c.bits);
     Edit();
     Run(CommandId::Save);
@@ -200,7 +197,7 @@ TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
   EXPECT_EQ(platform.dialogsRun, std::vector<std::string>{"GIF"});
   const auto bytes = Bytes(gif);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
-  EXPECT_EQ(frame.files().documentSaveFormat(), static_cast<int>(SaveFormat::Gif));
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Gif);
   EXPECT_EQ(frame.document().fileBitDepth(), 24);  // GIF and JPEG saves leave the depth alone
 }
 
@@ -265,6 +262,29 @@ TEST_F(FileCommandsTest, SaveAsGivesTheNameThatSaveThenUsesAndProposesIt) {
   Run(CommandId::SaveAs);
   fs::current_path(started);
   EXPECT_EQ(platform.saveRequests.back().fileName, opened);
+}
+
+// The save dialog starts at the filter of the format Save would write: the first for a new
+// picture, then the format chosen or opened.
+TEST_F(FileCommandsTest, SaveAsStartsAtTheFilterOfTheDocumentsFormat) {
+  auto startIndex = [&] {
+    platform.saveAnswers.push_back(std::nullopt);
+    Run(CommandId::SaveAs);
+    return platform.saveRequests.back().filterIndex;
+  };
+  EXPECT_EQ(startIndex(), 1);
+  const std::string icon = (dir / "saved.ico").string();
+  platform.saveAnswers.push_back(FileDialogResult{icon, 12});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Icon256);
+  EXPECT_EQ(startIndex(), 12);
+  // A chooser that names no filter saves as the first format, and starts there next time.
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "unnamed.bmp").string(), 0});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(startIndex(), 1);
+  Open(WriteBmp("four.bmp", Picture(3, 2), 4));
+  EXPECT_EQ(startIndex(), 4);
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
 }
 
 TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
@@ -346,9 +366,7 @@ TEST(PendingFile, OpensOnceAtTheFirstLayout) {
   testing::ScriptedPlatform platform;
   MainFrame frame(platform, ScreenMetrics{});
   frame.setPendingFile(path);
-  frame.start();
-  frame.onFrameResized(800, 600, 20);
-  frame.pumpMessages();
+  testing::StartFrame(frame);
   EXPECT_EQ(frame.document().width(), 11);
   EXPECT_FALSE(frame.state().pendingOpen);
   frame.document().ReplaceImage(Bitmap32(2, 2));

@@ -11,6 +11,7 @@
 #include "imageops/colorized/colorized_filters.h"
 #include "imageops/transforms/effect_command.h"
 #include "imageops/transforms/quarter_turn.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -18,11 +19,7 @@ namespace {
 
 class ImageCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
   void Open(Bitmap32 picture) {
     frame.document().ReplaceImage(std::move(picture));
     frame.pumpMessages();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_frame.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -13,9 +14,7 @@ namespace {
 class KeyboardAndWheel : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);  // a 736 x 526 view
-    frame.pumpMessages();
+    testing::StartFrame(frame);  // a 736 x 526 view
   }
   void Open(int32_t w, int32_t h) {
     frame.document().ReplaceImage(Bitmap32(w, h, 0));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "app/main_frame.h"
 #include "core/zoom_shift.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -12,11 +14,7 @@ namespace {
 
 class MainFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
   bool Greyed(CommandId id) const { return frame.findMenuItem(id)->greyed; }
   bool Checked(CommandId id) const { return frame.findMenuItem(id)->checked; }
   void Edit(PixelWord colour) {
@@ -35,9 +33,7 @@ TEST_F(MainFrameTest, StatusBarShowsTheImageAfterTheFirstRefresh) {
   MainFrame fresh(p, ScreenMetrics{});
   EXPECT_EQ(fresh.statusBar().partCount(), 1);
   EXPECT_EQ(fresh.statusBar().text(0), "\tPictorine");
-  fresh.start();
-  fresh.onFrameResized(800, 600, 20);
-  fresh.pumpMessages();
+  testing::StartFrame(fresh);
   EXPECT_EQ(fresh.statusBar().partCount(), 4);
   EXPECT_EQ(fresh.statusBar().rightEdges(), (std::array<int32_t, 4>{125, 250, 375, -1}));
   EXPECT_EQ(fresh.statusBar().text(0), "\t100 x 100 x 24 BPP");
@@ -165,6 +161,42 @@ TEST_F(MainFrameTest, ExitEndsTheProgram) {
   frame.dispatchCommand(CommandId::Exit);
   EXPECT_TRUE(frame.destroyed());
   EXPECT_EQ(platform.quitCode, 0);
+}
+
+// The window may still deliver events once the image is gone: none of them reaches the image,
+// the menus or the platform. Six edits leave the first state out of the history, so that the
+// closed image would count as changed if a second close asked.
+TEST_F(MainFrameTest, AfterTheCloseNoEntryPointActs) {
+  for (PixelWord c = 1; c <= 6; ++c) Edit(c);
+  platform.messageAnswers.push_back(MessageBoxAnswer::No);
+  frame.close();
+  ASSERT_TRUE(frame.destroyed());
+  const auto invalidations = platform.invalidations;
+  const size_t messages = platform.messages.size();
+  ViewMouseEvent press;
+  press.action = MouseAction::Press;
+  press.button = MouseButton::Left;
+  press.x = press.y = 13;
+  const std::function<void()> entryPoints[] = {
+      [&] { frame.onCanvasMouse(press); },
+      [&] { frame.onToolPanelMouse(MouseAction::Press, 5, 5, MouseButton::Left); },
+      [&] { frame.onPaletteBarMouse(MouseAction::Press, 5, 5, MouseButton::Left); },
+      [&] { frame.onToolChanged(); },
+      [&] { frame.dispatchCommand(CommandId::FlipHorizontal); },
+      [&] { frame.requestCommand(CommandId::Undo); },
+      [&] { frame.stepZoom(1); },
+      [&] { frame.stepZoomAt(1, 100, 100); },
+      [&] { frame.scrollByKey(ViewKey::Right); },
+      [&] { frame.openDroppedFile("/nonexistent.bmp"); },
+      [&] { frame.close(); },
+  };
+  for (const auto& entryPoint : entryPoints) {
+    entryPoint();
+    frame.pumpMessages();
+  }
+  EXPECT_EQ(platform.invalidations, invalidations);
+  EXPECT_EQ(platform.messages.size(), messages);
+  EXPECT_EQ(frame.document().zoomShift(), 0);
 }
 
 TEST(MenuLayout, ShowsOnlyBuiltCommandsWithTidySeparators) {

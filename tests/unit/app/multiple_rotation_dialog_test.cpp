@@ -56,14 +56,10 @@ TEST_F(MultipleRotationDialogTest, OkNeedsANonZeroWholeNumber) {
   dialog.open();
   EXPECT_EQ(dialog.itemText(kMultipleRotationStepEdit), "");
   for (const char* text : {"", "0", "-0", "abc", "7.5", "99999999999"}) {
-    dialog.type(kMultipleRotationStepEdit, text);
-    dialog.click(kIdOk);
-    EXPECT_FALSE(dialog.ended()) << '"' << text << '"';
+    EXPECT_FALSE(dialog.confirm(kMultipleRotationStepEdit, text)) << '"' << text << '"';
   }
   EXPECT_EQ(step, 15);
-  dialog.type(kMultipleRotationStepEdit, "-20");
-  dialog.click(kIdOk);
-  ASSERT_TRUE(dialog.ended());
+  ASSERT_TRUE(dialog.confirm(kMultipleRotationStepEdit, "-20"));
   EXPECT_EQ(dialog.result(), 1);
   EXPECT_EQ(step, -20);
 }

@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
 #include "support/failing_allocation.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
 
@@ -64,9 +65,7 @@ struct DotTool : Tool {
 class OutOfMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
+    testing::StartFrame(frame);
     frame.document().ReplaceImage(Noise(300, 200));
     frame.postViewRefresh();  // the view shows the whole picture from here on
     frame.pumpMessages();

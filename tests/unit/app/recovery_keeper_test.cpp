@@ -101,7 +101,7 @@ TEST_F(RecoveryKeeperTest, CopyFollowsTheChangesAtMostEveryTenSecondsUntilSaved)
   Edit(0x00112233);
   Tick(1s);
   EXPECT_EQ(CopyOnDisk().picture, frame.document().committed());
-  EXPECT_EQ(CopyOnDisk().facts, (RecoveryFacts{"", 0, 24, 0, 0}));
+  EXPECT_EQ(CopyOnDisk().facts, (RecoveryFacts{"", SaveFormat::Bitmap32, 24, 0, 0}));
   struct stat st {};
   ASSERT_EQ(::stat(folder.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);  // the pictures are the user's alone
@@ -121,7 +121,7 @@ TEST_F(RecoveryKeeperTest, CopyFollowsTheChangesAtMostEveryTenSecondsUntilSaved)
   // A later edit of the saved picture is kept under its name and format.
   Edit(0x00778899);
   Tick(30s);
-  EXPECT_EQ(CopyOnDisk().facts, (RecoveryFacts{saved, 16, frame.document().fileBitDepth(), 0, 0}));
+  EXPECT_EQ(CopyOnDisk().facts, (RecoveryFacts{saved, SaveFormat::Png, frame.document().fileBitDepth(), 0, 0}));
 }
 
 TEST_F(RecoveryKeeperTest, NoCopyIsTakenWhileAToolHoldsTheCanvas) {
@@ -190,8 +190,8 @@ TEST_F(RecoveryKeeperTest, WindowThatEndsWithoutClosingLeavesItsCopy) {
 TEST_F(RecoveryKeeperTest, YesRestoresTheNewestCopyAsAnUnsavedPicture) {
   const Bitmap32 older = Noise(3, 3), newer = Noise(6, 4);
   const std::string target = (dir.path() / "cursor.cur").string();
-  const std::string olderPath = WriteOrphan("1-aa", older, {"", 0, 24, 0, 0});
-  const std::string newerPath = WriteOrphan("2-bb", newer, {target, 2, 32, 5, 6});
+  const std::string olderPath = WriteOrphan("1-aa", older, {"", SaveFormat::Bitmap32, 24, 0, 0});
+  const std::string newerPath = WriteOrphan("2-bb", newer, {target, SaveFormat::Bitmap24, 32, 5, 6});
   fs::last_write_time(olderPath, fs::last_write_time(newerPath) - 1h);
 
   platform.messageAnswers.push_back(MessageBoxAnswer::Yes);
@@ -204,7 +204,7 @@ TEST_F(RecoveryKeeperTest, YesRestoresTheNewestCopyAsAnUnsavedPicture) {
   EXPECT_EQ(frame.document().fileName(), target);
   EXPECT_EQ(frame.document().fileBitDepth(), 32);
   EXPECT_EQ(frame.statusBar().text(0), "\t6 x 4 x 32 BPP");
-  EXPECT_EQ(frame.files().documentSaveFormat(), 2);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Bitmap24);
   EXPECT_EQ(frame.state().toolState.hotSpotX, 5);
   EXPECT_TRUE(frame.files().modified());
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);

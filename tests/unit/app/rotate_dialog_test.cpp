@@ -76,9 +76,7 @@ TEST_F(RotateDialogTest, OkKeepsAtMostThirtyOneCharacters) {
 TEST_F(RotateDialogTest, AngleThatIsNoNumberIsExplainedAndTheDialogStaysOpen) {
   dialog.open();
   for (const char* text : {"1e3", "30 deg", "+5", "1.2.3"}) {
-    dialog.type(kRotateAngleEdit, text);
-    dialog.click(kIdOk);
-    EXPECT_FALSE(dialog.ended()) << text;
+    EXPECT_FALSE(dialog.confirm(kRotateAngleEdit, text)) << text;
   }
   ASSERT_EQ(platform.messages.size(), 4u);
   EXPECT_EQ(platform.messages[0].caption, "Rotate Bitmap");

@@ -11,8 +11,8 @@
 #include "formats/bmp/bmp_reader.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/png/png_writer.h"
+#include "support/selection_frame.h"
 #include "support/template_expectations.h"
-#include "unit/app/selection_fixture.h"
 
 namespace pict {
 namespace {

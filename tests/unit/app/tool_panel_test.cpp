@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -56,11 +57,7 @@ struct CancelCountingTool : Tool {
 
 class ToolPanelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
   void Press(const PixelRect& r, MouseButton button = MouseButton::Left) {
     frame.onToolPanelMouse(MouseAction::Press, (r.left + r.right) / 2, (r.top + r.bottom) / 2,
                            button);

@@ -30,8 +30,8 @@ TEST_F(UndoHistoryTest, StartsWithWhiteImageInSlotZero) {
   EXPECT_EQ(doc.committed(), doc.surface());
   EXPECT_EQ(doc.committed().at(99, 99), 0x00FFFFFFu);
   EXPECT_EQ(&doc.surface(), doc.history().slotSurface(0));
-  EXPECT_EQ(doc.history().undoGreyed, kMfGrayed);
-  EXPECT_EQ(doc.history().repeatGreyed, kMfGrayed);
+  EXPECT_FALSE(doc.history().canUndo());
+  EXPECT_FALSE(doc.history().canRepeat());
 }
 
 TEST_F(UndoHistoryTest, FiveUndosGiveBackTheStart) {
@@ -40,8 +40,8 @@ TEST_F(UndoHistoryTest, FiveUndosGiveBackTheStart) {
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.StepBack());
   EXPECT_EQ(colourOf(), 0x00FFFFFFu);
   EXPECT_EQ(doc.committed(), doc.surface());
-  EXPECT_EQ(doc.history().undoGreyed, kMfGrayed);
-  EXPECT_EQ(doc.history().repeatGreyed, kMfEnabled);
+  EXPECT_FALSE(doc.history().canUndo());
+  EXPECT_TRUE(doc.history().canRepeat());
   EXPECT_FALSE(doc.StepBack());
 
   ASSERT_TRUE(doc.StepForward());
@@ -63,7 +63,7 @@ TEST_F(UndoHistoryTest, NewEditAfterUndoDiscardsTheUndoneState) {
   PaintAll(doc, 2);
   ASSERT_TRUE(doc.StepBack());
   PaintAll(doc, 3);
-  EXPECT_EQ(doc.history().repeatGreyed, kMfGrayed);
+  EXPECT_FALSE(doc.history().canRepeat());
   EXPECT_FALSE(doc.StepForward());
   EXPECT_EQ(doc.history().topIndex, 2);
   ASSERT_TRUE(doc.StepBack());

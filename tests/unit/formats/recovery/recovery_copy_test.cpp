@@ -30,8 +30,8 @@ TEST(RecoveryCopyTest, PixelsAndFactsComeBackWhole) {
   };
   const Case cases[] = {
       {Bitmap32(1, 1, 0xAB123456), {}},  // the fourth byte is kept, for alpha to come
-      {Noise(33, 2), {"/home/u/na\xC3\xAFve picture.cur", 9, 1, 255, 7}},
-      {Noise(7, 5), {"x.jpg", 15, 24, 0, 0}},
+      {Noise(33, 2), {"/home/u/na\xC3\xAFve picture.cur", SaveFormat::CursorMonochrome, 1, 255, 7}},
+      {Noise(7, 5), {"x.jpg", SaveFormat::Jpeg, 24, 0, 0}},
   };
   for (const Case& c : cases) {
     const ByteBuffer file = EncodeRecoveryCopy(c.picture, c.facts);
@@ -57,7 +57,7 @@ void Put32(std::vector<uint8_t>& f, size_t at, uint32_t v) {
 
 TEST(RecoveryCopyTest, DamagedCopiesAreRefusedWithTheirReason) {
   // 3 x 2 pixels named "a.png" (5 bytes): the pixels start at 39, the file ends at 63.
-  const std::vector<uint8_t> good = Bytes(EncodeRecoveryCopy(Noise(3, 2), {"a.png", 16, 32, 0, 0}));
+  const std::vector<uint8_t> good = Bytes(EncodeRecoveryCopy(Noise(3, 2), {"a.png", SaveFormat::Png, 32, 0, 0}));
   ASSERT_EQ(good.size(), 63u);
   struct Case {
     const char* what;
@@ -81,6 +81,8 @@ TEST(RecoveryCopyTest, DamagedCopiesAreRefusedWithTheirReason) {
        "The picture size 65,535 x 65,535 is larger than Pictorine can hold (65,535 pixels per "
        "side and 67,108,864 pixels in all)."},
       {"unknown format", [](auto& f) { Put32(f, 20, 17); },
+       "The recovery copy names an unknown save format."},
+      {"no format", [](auto& f) { Put32(f, 20, 0); },
        "The recovery copy names an unknown save format."},
       {"no depth", [](auto& f) { f[24] = 0, f[25] = 0; },
        "The recovery copy names an unknown bit depth."},

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "support/selection_frame.h"
 #include "tools/red_eye_tool.h"
 #include "tools/select_free_form_tool.h"
 #include "tools/text_frame_tool.h"
-#include "unit/app/selection_fixture.h"
 
 namespace pict {
 namespace {

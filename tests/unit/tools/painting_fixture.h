@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_frame.h"
+#include "support/frame_events.h"
 #include "support/full_render_check.h"
 #include "support/scripted_platform.h"
 
@@ -18,9 +19,7 @@ inline constexpr PixelWord kBlue = 0x000000FF;
 class PaintingFixture {
  public:
   explicit PaintingFixture(int32_t width = 64, int32_t height = 48, bool wholeImageEdits = false) {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
+    testing::StartFrame(frame);
     setPicture(Bitmap32(width, height, kWhite));
     frame.toolEnvironment().setWholeImageEdits(wholeImageEdits);
     // Foreground red, background blue, as ColorRef.
@@ -43,16 +42,10 @@ class PaintingFixture {
     frame.pumpMessages();
   }
 
-  // Canvas positions (zoomed pixels) to view positions: the client edge, the host, the canvas.
+  // At canvas positions (zoomed pixels).
   void canvasMouse(MouseAction action, int32_t x, int32_t y,
                    MouseButton button = MouseButton::Left) {
-    ViewMouseEvent e;
-    e.action = action;
-    e.x = x + kViewBorder + frame.view().host.x + 1;
-    e.y = y + kViewBorder + frame.view().host.y + 1;
-    e.button = action == MouseAction::Move ? MouseButton::None : button;
-    frame.onCanvasMouse(e);
-    frame.pumpMessages();
+    testing::CanvasMouse(frame, action, x, y, button);
   }
   // At 100 %, image pixels are canvas positions.
   void press(int32_t x, int32_t y, MouseButton b = MouseButton::Left) {

@@ -1,6 +1,7 @@
 #pragma once
-// A main frame on the scripted platform with a noise picture, and the mouse on its canvas in
-// image pixels (at 100 % and no scrolling the canvas starts 3 pixels into the view).
+// A main frame on the scripted platform with a noise picture and the rectangle selection tool,
+// and the mouse on its canvas, where at 100 % a position is an image pixel. The selection's
+// commands and its tools are tested on it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <random>
 
 #include "app/main_frame.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "tools/select_rect_tool.h"
 
@@ -23,22 +25,14 @@ inline Bitmap32 NoisePicture(int32_t w, int32_t h, uint32_t seed) {
 class SelectionFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
+    StartFrame(frame);
     frame.setTool(MakeRectangleSelectTool());
     frame.document().ReplaceImage(NoisePicture(100, 80, 5));
     frame.document().RefreshDisplay();
     original = frame.document().committed();
   }
   void Mouse(MouseAction action, int32_t x, int32_t y, MouseButton button = MouseButton::Left) {
-    ViewMouseEvent e;
-    e.action = action;
-    e.x = x + 3;
-    e.y = y + 3;
-    e.button = action == MouseAction::Move ? MouseButton::None : button;
-    frame.onCanvasMouse(e);
-    frame.pumpMessages();
+    CanvasMouse(frame, action, x, y, button);
   }
   void DragMouse(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     Mouse(MouseAction::Press, x0, y0);
