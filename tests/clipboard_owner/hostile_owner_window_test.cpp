@@ -11,10 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <memory>
+#include <thread>
 
+#include "formats/dib/clipboard_dib.h"
 #include "ui/main_window.h"
 #include "ui/modal_script.h"
+#include "ui/x11_clipboard_reader.h"
 
 using namespace pict;
 using namespace pict::ui;
@@ -132,6 +136,38 @@ class HostileOwnerWindowTest : public QObject {
     // The paste gave up at its first form instead of waiting on every other.
     QCOMPARE(owner.asks("image/bmp"), 1);
     QCOMPARE(owner.asks("image/png"), 0);
+  }
+
+  // The other direction: another X client asks our window for the copy, which is encoded then,
+  // 17.6 MB of it, more than one X request holds, so that Qt sends it in INCR parts.
+  void aCopyIsEncodedForAnotherProgramWhenItAsks() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    Bitmap32 picture(2100, 2100);
+    for (int32_t y = 0; y < 2100; ++y)
+      for (int32_t x = 0; x < 2100; ++x)
+        picture.at(x, y) = static_cast<uint32_t>(x * 7 + y * 131) & 0xFFFFFFu;
+    window.frame().document().ReplaceImage(Bitmap32(picture));
+    window.frame().dispatchCommand(CommandId::SelectAll);
+    window.frame().dispatchCommand(CommandId::Copy);
+    window.frame().pumpMessages();
+
+    std::atomic<bool> done = false;
+    Result<std::optional<std::vector<uint8_t>>> asked = ClipboardSilentError();
+    std::thread other([&] {
+      if (auto reader = X11ClipboardReader::Connect(nullptr))
+        asked = reader->read("image/bmp", {64u << 20, std::chrono::seconds(5), nullptr, nullptr});
+      done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);  // Qt answers from this thread's events
+    other.join();
+    QVERIFY2(asked.ok(), asked.ok() ? "" : asked.error().message.c_str());
+    QVERIFY(asked.value().has_value());
+    QVERIFY(*asked.value() == EncodeClipboardBmp(picture));
+
+    // Pasted back, the held picture itself comes back, without asking X.
+    window.frame().dispatchCommand(CommandId::Paste);
+    QVERIFY(window.frame().document().selection().pixels == picture);
   }
 
   void aSlowOwnersPictureArrivesWhole() {
