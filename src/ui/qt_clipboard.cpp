@@ -19,8 +19,8 @@
 namespace pict::ui {
 namespace {
 
-// The owner's list of forms is short; an owner that does not give it at once is taken to hold
-// no picture, so that Paste stays greyed instead of waiting on it.
+// The owner's list of forms is short; an owner that does not give it within this time is taken
+// to hold no picture, so that Paste stays greyed instead of waiting on it.
 constexpr std::chrono::milliseconds kTargetsSilence{2000};
 // A picture is sent as the owner encodes it: a large one may take seconds per part.
 constexpr std::chrono::milliseconds kTransferSilence{5000};

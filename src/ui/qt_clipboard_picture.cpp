@@ -13,10 +13,6 @@ QStringList QtClipboardPicture::formats() const {
   return types;
 }
 
-bool QtClipboardPicture::hasFormat(const QString& mimeType) const {
-  return formats().contains(mimeType);
-}
-
 QVariant QtClipboardPicture::retrieveData(const QString& mimeType, QMetaType) const {
   // Qt serves another program's request from its event loop, where an exception cannot pass:
   // a form that cannot be encoded is not given.

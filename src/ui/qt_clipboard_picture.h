@@ -16,7 +16,6 @@ class QtClipboardPicture final : public QMimeData {
 
   const std::shared_ptr<const ClipboardPicture>& picture() const { return picture_; }
   QStringList formats() const override;
-  bool hasFormat(const QString& mimeType) const override;
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
