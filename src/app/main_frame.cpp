@@ -40,7 +40,7 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       view_(document_, *this),
       imageCommands_(platform, state_, document_),
       fileCommands_(platform, state_, document_, view_, menuState_, *this),
-      selectionCommands_(platform, state_, document_, view_, fileCommands_),
+      selectionCommands_(platform, *this, state_, document_, view_, fileCommands_),
       menu_(BuiltMenuLayout()),
       toolEnv_(document_, state_.toolState, state_.paletteColors, *this, platform),
       artwork_(BuiltInArtwork()),

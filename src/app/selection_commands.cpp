@@ -4,38 +4,19 @@
 
 #include "app/dialogs/attributes_dialog.h"
 #include "core/file_io.h"
-#include "core/image_limits.h"
+#include "core/grouped_number.h"
 #include "core/zoom_shift.h"
-#include "formats/dib/clipboard_dib.h"
 #include "formats/load_picture.h"
-#include "formats/png/png_reader.h"
-#include "formats/png/png_writer.h"
 
 namespace pict {
 
-Result<std::vector<ClipboardFormat>> ClipboardFormatsOf(const Bitmap32& picture) {
-  auto png = EncodePng(picture);
-  PICT_TRY(png);
-  std::vector<ClipboardFormat> formats;
-  formats.push_back({std::string(kPngMimeType), {png->bytes.begin(), png->bytes.end()}});
-  formats.push_back({std::string(kBmpMimeType), EncodeClipboardBmp(picture)});
-  return formats;
-}
+namespace {
 
-Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background) {
-  if (auto bmp = platform.clipboardData(kBmpMimeType)) return DecodeClipboardBmp(*bmp);
-  if (auto dib = platform.clipboardData(kDibMimeType)) return DecodeClipboardDib(*dib);
-  if (auto png = platform.clipboardData(kPngMimeType)) {
-    auto decoded = DecodePng(*png, background);
-    PICT_TRY(decoded);
-    return std::move(decoded->pixels);
-  }
-  if (auto other = platform.clipboardPicture()) {
-    PICT_TRY(CheckImageSize(other->width, other->height));
-    return std::move(*other);
-  }
-  return MakeError(ErrorCode::InvalidArgument, "The clipboard holds no picture.");
-}
+// The pointer's part of the status bar shows how far a long paste got: the pointer cannot move
+// over the canvas while the read holds the input back, and its next move writes the part anew.
+constexpr int kPasteProgressPart = 1;
+
+}  // namespace
 
 PixelPoint SelectionCommands::visibleCorner() const {
   return {ToImage(view_.horizontal.position, document_.zoomShift()),
@@ -63,9 +44,7 @@ void SelectionCommands::selectAll(bool textBox) {
 
 void SelectionCommands::copy() {
   if (!document_.hasSelection()) return;
-  auto formats = ClipboardFormatsOf(document_.selection().pixels);
-  if (!formats) return ShowError(platform_, formats.error());
-  platform_.setClipboard(std::move(formats).value());
+  platform_.setClipboard(MakeClipboardPicture(Bitmap32(document_.selection().pixels)));
 }
 
 void SelectionCommands::cut() {
@@ -79,9 +58,20 @@ void SelectionCommands::clear() {
 
 void SelectionCommands::paste() {
   finish(true);
-  auto picture =
-      ReadClipboardPicture(platform_, PixelFromColorRef(state_.paletteColors[kPaletteBackground]));
-  if (!picture) return ShowError(platform_, picture.error());
+  auto picture = ReadClipboardPicture(
+      platform_, PixelFromColorRef(state_.paletteColors[kPaletteBackground]),
+      [this](uint64_t bytesRead) {
+        window_.sendStatusText(
+            kPasteProgressPart,
+            "Reading the clipboard: " + GroupedNumber(static_cast<int64_t>(bytesRead >> 20)) +
+                " MB so far. Esc cancels.");
+      });
+  window_.sendStatusText(kPasteProgressPart, "");
+  if (!picture) {
+    // The user who pressed Escape needs no message box to say so.
+    if (picture.error().code != ErrorCode::Cancelled) ShowError(platform_, picture.error());
+    return;
+  }
   document_.ShowSelection(std::move(picture).value(), visibleCorner());
   // Clear and Cut leave the image under a pasted picture alone.
   document_.setSelectionFillHole(false);

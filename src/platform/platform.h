@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,11 +61,38 @@ enum class SystemColor {
 // The canvas cursors of the tools.
 enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan };
 
-// One form of the data put on the clipboard, by its MIME type.
-struct ClipboardFormat {
-  std::string mimeType;
-  std::vector<uint8_t> bytes;
+// A picture that Copy put on the clipboard. It holds the one copy of the pixels and encodes a
+// form only when a program asks for that form, so that a copy nobody pastes costs no encoding.
+class ClipboardPicture {
+ public:
+  virtual ~ClipboardPicture() = default;
+  virtual const Bitmap32& pixels() const = 0;
+  // The MIME types it can be encoded in, most faithful first.
+  virtual const std::vector<std::string>& mimeTypes() const = 0;
+  virtual Result<std::vector<uint8_t>> encode(std::string_view mimeType) const = 0;
 };
+
+// How a clipboard read that takes a while tells the user how far it got: called on the
+// interface thread with the bytes received so far.
+using ClipboardProgress = std::function<void(uint64_t bytesRead)>;
+
+// How a read of another program's clipboard ends when it brings no picture, worded the same by
+// every platform.
+inline Error ClipboardTooLargeError(uint64_t limit) {
+  return MakeError(ErrorCode::TooLarge, "The picture on the clipboard is larger than " +
+                                            std::to_string(limit >> 20) +
+                                            " MB, the most Pictorine pastes.");
+}
+inline Error ClipboardSilentError() {
+  return MakeError(ErrorCode::Io, "The program that holds the clipboard did not answer.");
+}
+inline Error ClipboardStalledError() {
+  return MakeError(ErrorCode::Io,
+                   "The program that holds the clipboard stopped sending its picture.");
+}
+inline Error ClipboardCancelledError() {
+  return MakeError(ErrorCode::Cancelled, "The paste was cancelled.");
+}
 
 // The text box's font.
 struct TextFont {
@@ -98,14 +127,22 @@ class Platform {
   // Shows a modal dialog and returns the value its procedure passed to endDialog.
   virtual int runDialog(const DialogTemplate& dialog, DialogProcedure& procedure) = 0;
 
-  // The system clipboard. Setting it replaces what it held with these forms of one picture.
-  virtual void setClipboard(std::vector<ClipboardFormat> formats) = 0;
-  // The clipboard's bytes in `mimeType`; nullopt when it offers no such form.
-  virtual std::optional<std::vector<uint8_t>> clipboardData(std::string_view mimeType) = 0;
-  // Whether the clipboard holds a picture in any form the desktop can decode, and that picture
-  // decoded into 32-bit pixels (for the forms the program does not read itself).
+  // The system clipboard. Setting it replaces what it held with `picture`.
+  virtual void setClipboard(std::shared_ptr<const ClipboardPicture> picture) = 0;
+  // The picture this program put on the clipboard, while the clipboard still holds it.
+  virtual std::shared_ptr<const ClipboardPicture> ownClipboardPicture() = 0;
+  // The clipboard's bytes in `mimeType`, nullopt when it offers no such form. The clipboard may
+  // belong to any program: a form larger than `limit` bytes, an owner that stops answering and
+  // a read the user cancels end with an error instead of the bytes.
+  virtual Result<std::optional<std::vector<uint8_t>>> clipboardData(
+      std::string_view mimeType, uint64_t limit, const ClipboardProgress& progress) = 0;
+  // Whether the clipboard holds a picture in any form the desktop can decode, from what its
+  // owner last said: it never waits for the owner, since the Edit menu asks as it opens.
   virtual bool clipboardHasPicture() = 0;
-  virtual std::optional<Bitmap32> clipboardPicture() = 0;
+  // The clipboard's picture in a form the program does not read itself, decoded by the
+  // desktop into 32-bit pixels; read with the same limit and errors as clipboardData.
+  virtual Result<std::optional<Bitmap32>> clipboardPicture(uint64_t limit,
+                                                           const ClipboardProgress& progress) = 0;
   // Draws `text` with `font` in `colour` into `box` of `surface`, wrapped at word breaks; the
   // pixels between the glyphs keep what they hold.
   virtual void drawText(Bitmap32& surface, const PixelRect& box, std::string_view text,

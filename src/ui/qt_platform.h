@@ -8,6 +8,7 @@
 
 #include "app/chooser_start_folder.h"
 #include "platform/platform.h"
+#include "ui/qt_clipboard.h"
 
 class QWidget;
 
@@ -33,11 +34,15 @@ class QtPlatform : public QObject, public Platform {
   std::optional<ColorRef> chooseColor(ColorRef initial,
                                       std::array<ColorRef, 16>& customColors) override;
   int runDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
-  // Clipboard, text and font chooser: qt_clipboard_text.cpp.
-  void setClipboard(std::vector<ClipboardFormat> formats) override;
-  std::optional<std::vector<uint8_t>> clipboardData(std::string_view mimeType) override;
+  // The clipboard: qt_clipboard.cpp.
+  void setClipboard(std::shared_ptr<const ClipboardPicture> picture) override;
+  std::shared_ptr<const ClipboardPicture> ownClipboardPicture() override;
+  Result<std::optional<std::vector<uint8_t>>> clipboardData(
+      std::string_view mimeType, uint64_t limit, const ClipboardProgress& progress) override;
   bool clipboardHasPicture() override;
-  std::optional<Bitmap32> clipboardPicture() override;
+  Result<std::optional<Bitmap32>> clipboardPicture(uint64_t limit,
+                                                   const ClipboardProgress& progress) override;
+  // Text and font chooser: qt_clipboard_text.cpp.
   void drawText(Bitmap32& surface, const PixelRect& box, std::string_view text,
                 const TextFont& font, PixelWord colour) override;
   bool chooseFont(TextFont& font) override;
@@ -49,6 +54,7 @@ class QtPlatform : public QObject, public Platform {
   std::optional<FileDialogResult> chooseFile(const FileDialogRequest& request, bool save);
 
   QWidget* window_ = nullptr;
+  QtClipboard clipboard_;
   ChooserStartFolder startFolder_;
   std::function<void()> pump_;
   std::function<void(WindowPart)> repaint_;

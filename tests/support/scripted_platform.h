@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +73,9 @@ class ScriptedPlatform : public Platform {
   // The clipboard's forms by MIME type, and a picture only the desktop can decode.
   std::map<std::string, std::vector<uint8_t>> clipboard;
   std::optional<Bitmap32> clipboardOtherPicture;
+  // What Copy put there, and the error every read of another program's clipboard ends with.
+  std::shared_ptr<const ClipboardPicture> copied;
+  std::optional<Error> clipboardFailure;
   std::deque<std::optional<TextFont>> fontAnswers;
   struct DrawnText {
     PixelRect box;
@@ -112,20 +117,38 @@ class ScriptedPlatform : public Platform {
     if (!dialog.ended()) throw std::logic_error("dialog " + t.name + " was left open");
     return dialog.result();
   }
-  void setClipboard(std::vector<ClipboardFormat> formats) override {
+  void setClipboard(std::shared_ptr<const ClipboardPicture> picture) override {
     clipboard.clear();
     clipboardOtherPicture.reset();
-    for (ClipboardFormat& f : formats) clipboard[f.mimeType] = std::move(f.bytes);
+    clipboardFailure.reset();
+    copied = std::move(picture);
   }
-  std::optional<std::vector<uint8_t>> clipboardData(std::string_view mimeType) override {
+  // A form a test puts there stands for another program that took the clipboard from us.
+  std::shared_ptr<const ClipboardPicture> ownClipboardPicture() override {
+    return clipboard.empty() && !clipboardOtherPicture ? copied : nullptr;
+  }
+  Result<std::optional<std::vector<uint8_t>>> clipboardData(
+      std::string_view mimeType, uint64_t limit, const ClipboardProgress& progress) override {
+    if (clipboardFailure) return *clipboardFailure;
     const auto it = clipboard.find(std::string(mimeType));
-    if (it == clipboard.end()) return std::nullopt;
-    return it->second;
+    if (it == clipboard.end()) return std::optional<std::vector<uint8_t>>();
+    if (it->second.size() > limit)
+      return MakeError(ErrorCode::TooLarge, "The scripted clipboard form is over the limit.");
+    progress(it->second.size());
+    return std::optional(it->second);
   }
   bool clipboardHasPicture() override {
-    return !clipboard.empty() || clipboardOtherPicture.has_value();
+    return !clipboard.empty() || clipboardOtherPicture.has_value() || copied != nullptr;
   }
-  std::optional<Bitmap32> clipboardPicture() override { return clipboardOtherPicture; }
+  Result<std::optional<Bitmap32>> clipboardPicture(uint64_t, const ClipboardProgress&) override {
+    if (clipboardFailure) return *clipboardFailure;
+    return clipboardOtherPicture;
+  }
+  // The bytes another program gets when it asks for our copy in `mimeType`.
+  std::vector<uint8_t> copiedForm(std::string_view mimeType) const {
+    auto bytes = copied->encode(mimeType);
+    return bytes ? bytes.value() : std::vector<uint8_t>();
+  }
   // Stands in for the glyphs: one pixel of ink per character along the box's top row.
   void drawText(Bitmap32& surface, const PixelRect& box, std::string_view text,
                 const TextFont& font, PixelWord colour) override {

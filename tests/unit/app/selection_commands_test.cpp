@@ -10,6 +10,8 @@
 #include "core/file_io.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/dib/clipboard_dib.h"
+#include "formats/png/png_reader.h"
 #include "formats/png/png_writer.h"
 #include "support/selection_frame.h"
 #include "support/template_expectations.h"
@@ -61,11 +63,10 @@ TEST_F(SelectionFrameTest, CopyThenPasteGivesTheSamePixelsAtTheVisibleCorner) {
   const Bitmap32 lifted = doc().selection().pixels;
   frame.dispatchCommand(CommandId::Copy);
   // The BMP form is our DIB block behind a 14-byte file header.
-  const std::vector<uint8_t>& bmp = platform.clipboard.at("image/bmp");
+  const std::vector<uint8_t> bmp = platform.copiedForm("image/bmp");
   ASSERT_EQ(bmp.size(), 14u + 40u + 20u * 10u * 4u);
   EXPECT_EQ(std::memcmp(bmp.data() + 54, lifted.pixels.data(), lifted.byteSize()), 0);
   EXPECT_EQ(bmp[14 + 24], 3780 & 0xFF);  // biXPelsPerMeter
-  ASSERT_TRUE(platform.clipboard.count("image/png"));
 
   frame.onScroll(ScrollBarKind::Horizontal, ScrollCode::ThumbPosition, 0);
   frame.dispatchCommand(CommandId::Paste);
@@ -108,7 +109,7 @@ TEST_F(SelectionFrameTest, CutFillsTheHoleOnlyWhenTheSelectionHasNotMoved) {
     EXPECT_EQ(undoCount() - before, c.steps);
     EXPECT_EQ(doc().committed().at(15, 15), c.dragged ? original.at(15, 15) : kWhite);
     EXPECT_EQ(doc().committed().at(45, 45), original.at(45, 45));
-    EXPECT_TRUE(platform.clipboard.count("image/bmp"));
+    EXPECT_TRUE(platform.copied);
     // Paste puts the cut pixels at the visible corner, not where they came from.
     frame.dispatchCommand(CommandId::Paste);
     EXPECT_EQ(doc().selection().x, 0);
@@ -188,8 +189,10 @@ TEST_F(SelectionFrameTest, PasteRefusesABitmapItCannotReadAndChangesNothing) {
        kBmpMimeType},
       {"the BMP form of run-length data cut short", BmpForm(rleCut, 8),
        "The picture on the clipboard is truncated.", kBmpMimeType},
-      {"the BMP form without its signature", {'M', 'B', 0, 0, 0, 0, 0, 0},
-       "The picture on the clipboard is not a BMP picture.", kBmpMimeType},
+      {"the BMP form without its signature",
+       {'M', 'B', 0, 0, 0, 0, 0, 0},
+       "The picture on the clipboard is not a BMP picture.",
+       kBmpMimeType},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -223,6 +226,94 @@ TEST_F(SelectionFrameTest, PasteTakesAPngOrAnyPictureTheDesktopDecodes) {
   platform.clipboardOtherPicture = NoisePicture(3, 3, 4);
   frame.dispatchCommand(CommandId::Paste);
   EXPECT_EQ(doc().selection().pixels, *platform.clipboardOtherPicture);
+}
+
+// Copy keeps the one copy of the selection and encodes nothing; a program that asks for a form
+// gets it encoded then, and our own paste takes the held pixels, the same pixels the BMP and
+// PNG forms give back.
+TEST_F(SelectionFrameTest, CopyHoldsThePixelsAndEncodesAFormOnlyWhenAsked) {
+  doc().MakeSelection({3, 4, 40, 33}, LiftSource::Image);
+  const Bitmap32 lifted = doc().selection().pixels;
+  frame.dispatchCommand(CommandId::Copy);
+  ASSERT_TRUE(platform.copied);
+  EXPECT_EQ(platform.copied->pixels(), lifted);
+  EXPECT_EQ(platform.copied->mimeTypes(), (std::vector<std::string>{"image/bmp", "image/png"}));
+  // The clipboard's copy stays as it was copied while the selection changes.
+  frame.dispatchCommand(CommandId::FlipHorizontal);
+  EXPECT_EQ(platform.copied->pixels(), lifted);
+
+  auto fromBmp = DecodeClipboardBmp(platform.copiedForm("image/bmp"));
+  ASSERT_TRUE(fromBmp.ok());
+  EXPECT_EQ(fromBmp.value(), lifted);
+  auto fromPng = DecodePng(platform.copiedForm("image/png"), kWhite);
+  ASSERT_TRUE(fromPng.ok());
+  EXPECT_EQ(fromPng->pixels, lifted);
+  EXPECT_FALSE(platform.copied->encode("image/jpeg").ok());
+
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(doc().selection().pixels, lifted);
+}
+
+// A read the platform ends (an owner over the cap or silent, or the user's Escape) pastes
+// nothing: the error is shown unless the user cancelled, and the progress text is gone.
+TEST_F(SelectionFrameTest, APasteThatTheClipboardReadEndsLeavesNoSelection) {
+  struct Case {
+    Error failure;
+    const char* message;
+  };
+  const Case cases[] = {
+      {ClipboardTooLargeError(uint64_t{512} << 20),
+       "The picture on the clipboard is larger than 512 MB, the most Pictorine pastes."},
+      {ClipboardSilentError(), "The program that holds the clipboard did not answer."},
+      {ClipboardStalledError(),
+       "The program that holds the clipboard stopped sending its picture."},
+      {ClipboardCancelledError(), nullptr},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    platform.messages.clear();
+    platform.clipboardFailure = c.failure;
+    frame.dispatchCommand(CommandId::Paste);
+    EXPECT_FALSE(doc().hasSelection()) << c.failure.message;
+    ASSERT_EQ(platform.messages.size(), c.message ? 1u : 0u) << c.failure.message;
+    if (c.message) {
+      EXPECT_EQ(platform.messages[0].text, c.message);
+    }
+    EXPECT_EQ(frame.statusBar().text(1), "");
+    EXPECT_EQ(frame.statusBar().text(3), "0,0");  // the hot spot's part keeps its text
+  }
+}
+
+// Every form, and the desktop's picture, is read with the cap of a file, and the bytes received
+// so far show in the status bar while the read goes on.
+TEST_F(SelectionFrameTest, PasteReadsEveryFormWithTheCapOfAFile) {
+  struct Recording : testing::ScriptedPlatform {
+    std::vector<uint64_t> limits;
+    std::function<void()> duringRead;
+    Result<std::optional<std::vector<uint8_t>>> clipboardData(
+        std::string_view, uint64_t limit, const ClipboardProgress& progress) override {
+      limits.push_back(limit);
+      progress(uint64_t{70} << 20);
+      duringRead();
+      return std::optional<std::vector<uint8_t>>();
+    }
+    Result<std::optional<Bitmap32>> clipboardPicture(uint64_t limit,
+                                                     const ClipboardProgress&) override {
+      limits.push_back(limit);
+      return std::optional<Bitmap32>();
+    }
+  };
+  Recording recording;
+  MainFrame other{recording, ScreenMetrics{}};
+  other.start();
+  std::string shown;
+  recording.duringRead = [&] { shown = other.statusBar().text(1); };
+  other.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(recording.limits, std::vector<uint64_t>(4, uint64_t{512} << 20));
+  EXPECT_EQ(shown, "Reading the clipboard: 70 MB so far. Esc cancels.");
+  EXPECT_EQ(other.statusBar().text(1), "");
+  ASSERT_EQ(recording.messages.size(), 1u);
+  EXPECT_EQ(recording.messages[0].text, "The clipboard holds no picture.");
 }
 
 TEST_F(SelectionFrameTest, ImageOperationsChangeOnlyTheFloatingSelection) {

@@ -1,0 +1,77 @@
+#include "app/clipboard_exchange.h"
+
+#include <string>
+#include <vector>
+
+#include "core/file_io.h"
+#include "core/image_limits.h"
+#include "formats/dib/clipboard_dib.h"
+#include "formats/png/png_reader.h"
+#include "formats/png/png_writer.h"
+
+namespace pict {
+namespace {
+
+class SelectionPicture final : public ClipboardPicture {
+ public:
+  explicit SelectionPicture(Bitmap32 pixels) : pixels_(std::move(pixels)) {}
+
+  const Bitmap32& pixels() const override { return pixels_; }
+  const std::vector<std::string>& mimeTypes() const override { return types_; }
+
+  // The only place where a copied picture meets the encoders.
+  Result<std::vector<uint8_t>> encode(std::string_view mimeType) const override {
+    if (mimeType == kBmpMimeType) return EncodeClipboardBmp(pixels_);
+    if (mimeType == kPngMimeType) {
+      auto png = EncodePng(pixels_);
+      PICT_TRY(png);
+      return std::vector<uint8_t>(png->bytes.begin(), png->bytes.end());
+    }
+    return MakeError(ErrorCode::Unsupported,
+                     "The clipboard's picture has no form " + std::string(mimeType) + ".");
+  }
+
+ private:
+  Bitmap32 pixels_;
+  std::vector<std::string> types_{std::string(kBmpMimeType), std::string(kPngMimeType)};
+};
+
+}  // namespace
+
+std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels) {
+  return std::make_shared<SelectionPicture>(std::move(pixels));
+}
+
+Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background,
+                                      const ClipboardProgress& progress) {
+  // Our own copy holds exactly the pixels its BMP form would give back.
+  if (auto own = platform.ownClipboardPicture()) return Bitmap32(own->pixels());
+  using Decoder = Result<Bitmap32> (*)(std::span<const uint8_t>, PixelWord);
+  struct Form {
+    std::string_view mimeType;
+    Decoder decode;
+  };
+  static constexpr Form kForms[] = {
+      {kBmpMimeType, [](std::span<const uint8_t> b, PixelWord) { return DecodeClipboardBmp(b); }},
+      {kDibMimeType, [](std::span<const uint8_t> b, PixelWord) { return DecodeClipboardDib(b); }},
+      {kPngMimeType,
+       [](std::span<const uint8_t> b, PixelWord back) -> Result<Bitmap32> {
+         auto decoded = DecodePng(b, back);
+         PICT_TRY(decoded);
+         return std::move(decoded->pixels);
+       }},
+  };
+  for (const Form& form : kForms) {
+    auto bytes = platform.clipboardData(form.mimeType, kMaxReadFileBytes, progress);
+    PICT_TRY(bytes);
+    if (bytes.value()) return form.decode(*bytes.value(), background);
+  }
+  auto other = platform.clipboardPicture(kMaxReadFileBytes, progress);
+  PICT_TRY(other);
+  if (!other.value())
+    return MakeError(ErrorCode::InvalidArgument, "The clipboard holds no picture.");
+  PICT_TRY(CheckImageSize(other.value()->width, other.value()->height));
+  return std::move(*other.value());
+}
+
+}  // namespace pict
