@@ -20,6 +20,14 @@ namespace pict {
 // (the last dot and what follows).
 std::string ResidentNameOf(std::string_view path);
 
+// One icon file as the library holds it until the library is written.
+struct IconLibrarySource {
+  std::string name;
+  uint64_t fileSize = 0;
+  std::vector<IconDirectoryEntry> entries;
+  std::vector<std::vector<uint8_t>> images;
+};
+
 class IconLibraryWriter {
  public:
   void begin();
@@ -32,13 +40,7 @@ class IconLibraryWriter {
   Result<std::vector<uint8_t>> finish();
 
  private:
-  struct Source {
-    std::string name;
-    uint64_t fileSize = 0;
-    std::vector<IconDirectoryEntry> entries;
-    std::vector<std::vector<uint8_t>> images;
-  };
-  std::vector<Source> sources_;
+  std::vector<IconLibrarySource> sources_;
   size_t imageCount_ = 0;
   size_t nameTableSize_ = 0;
   bool begun_ = false;
