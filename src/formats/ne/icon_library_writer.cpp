@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/byte_writer.h"
+#include "formats/composed_file_size.h"
 #include "formats/ico/icon_source.h"
 
 namespace pict {
@@ -43,6 +44,7 @@ constexpr uint16_t kIdIsNumber = 0x8000;
 constexpr uint32_t kMaxResourceNumber = 0x7FFF;
 constexpr uint32_t kMaxShift = 15;
 
+constexpr std::string_view kProduct = "The icon library";  // begins its size refusal
 constexpr std::string_view kModuleName = "ICL";
 constexpr size_t kMaxNameLength = 255;  // a one-byte length
 constexpr size_t kMaxNameTableSize = size_t{1} << 16;
@@ -65,15 +67,21 @@ struct Placed {
 };
 
 // Where every block of the file goes: the resources in file order (the group directories,
-// then the images), each at a multiple of 2^shift.
+// then each file's images, shared ones once), each at a multiple of 2^shift.
 struct LibraryLayout {
   uint32_t shift = 0;
   uint32_t groups = 0;
-  uint32_t images = 0;
+  uint32_t images = 0;   // icon resources: one per directory entry
   uint32_t namesAt = 0;  // the resident-name table, right after the resource table
   std::vector<Placed> placed;
+  std::vector<size_t> placeOfIcon;  // for each icon resource, its image in `placed`
   uint64_t fileSize = 0;
 };
+
+uint32_t NameTableOffset(size_t resources) {
+  return kNewHeaderOffset + kNeHeaderSize + kResourceTableFixedSize +
+         kResourceEntrySize * static_cast<uint32_t>(resources);
+}
 
 uint64_t GroupDirectoryLength(const IconLibrarySource& source) {
   return kGroupHeaderSize + uint64_t{kGroupEntrySize} * source.entries.size();
@@ -84,22 +92,24 @@ Result<LibraryLayout> PlaceResources(const std::vector<IconLibrarySource>& sourc
   LibraryLayout layout;
   layout.groups = static_cast<uint32_t>(sources.size());
   layout.images = static_cast<uint32_t>(imageCount);
-  const uint32_t resources = layout.groups + layout.images;
-  layout.namesAt =
-      kNewHeaderOffset + kNeHeaderSize + kResourceTableFixedSize + kResourceEntrySize * resources;
+  layout.namesAt = NameTableOffset(layout.groups + layout.images);
   const uint64_t dataStart = layout.namesAt + nameTableSize;
 
   std::vector<uint64_t> lengths;
-  lengths.reserve(resources);
   uint64_t sourceBytes = 0;
   uint64_t resourceBytes = 0;
   for (const IconLibrarySource& s : sources) {
     lengths.push_back(GroupDirectoryLength(s));
     sourceBytes += s.fileSize;
   }
-  for (const IconLibrarySource& s : sources)
+  for (const IconLibrarySource& s : sources) {
+    const size_t firstImage = lengths.size();
     for (const auto& image : s.images) lengths.push_back(image.size());
+    for (size_t image : s.imageOf) layout.placeOfIcon.push_back(firstImage + image);
+  }
   for (uint64_t length : lengths) resourceBytes += length;
+  // Resources placed, each after a gap: fewer than the table's entries where images are shared.
+  const uint32_t resources = static_cast<uint32_t>(lengths.size());
 
   // The smallest shift whose units reach the end of the file from 16 bits, the gaps included.
   // The files' own sizes bound their resources unless a file's images overlap each other.
@@ -183,7 +193,7 @@ void WriteResourceTable(ByteWriter& out, const LibraryLayout& layout) {
   out.u16(layout.images);
   out.u32(0);
   for (uint32_t i = 0; i < layout.images; ++i)
-    WriteResourceEntry(out, layout.placed[layout.groups + i], layout.shift, i + 1);
+    WriteResourceEntry(out, layout.placed[layout.placeOfIcon[i]], layout.shift, i + 1);
   out.u16(0);  // end of types
 }
 
@@ -250,6 +260,7 @@ std::string ResidentNameOf(std::string_view path) {
 void IconLibraryWriter::begin() {
   sources_.clear();
   imageCount_ = 0;
+  resourceBytes_ = 0;
   nameTableSize_ = 1 + kModuleName.size() + 1;  // the module's name and the closing 0
   begun_ = true;
 }
@@ -277,14 +288,23 @@ Status IconLibraryWriter::add(std::string_view residentName, std::span<const uin
     return Refused("The library would hold more icons than it can list.");
   }
 
-  IconLibrarySource source{std::string(residentName), iconFile.size(), directory->entries, {}};
-  source.images.reserve(source.entries.size());
-  for (const IconDirectoryEntry& entry : source.entries) {
-    const auto bytes = IconImageBytes(iconFile, entry);
+  const SharedImages shared = FindSharedImages(*directory);
+  const uint64_t resourceBytes = resourceBytes_ + kGroupHeaderSize +
+                                 uint64_t{kGroupEntrySize} * directory->entries.size() +
+                                 shared.bytes;
+  PICT_TRY(CheckComposedFileSize(kProduct, NameTableOffset(resources) + nameTableSize_ + 1 +
+                                               residentName.size() + resourceBytes));
+
+  IconLibrarySource source{
+      std::string(residentName), iconFile.size(), directory->entries, shared.imageOf, {}};
+  source.images.reserve(shared.firstEntry.size());
+  for (size_t k : shared.firstEntry) {
+    const auto bytes = IconImageBytes(iconFile, source.entries[k]);
     source.images.emplace_back(bytes.begin(), bytes.end());
   }
   sources_.push_back(std::move(source));
   imageCount_ = images;
+  resourceBytes_ = resourceBytes;
   nameTableSize_ += 1 + residentName.size();
   return Status::Ok();
 }
@@ -295,6 +315,7 @@ Result<std::vector<uint8_t>> IconLibraryWriter::finish() {
   }
   Result<LibraryLayout> layout = PlaceResources(sources_, imageCount_, nameTableSize_);
   PICT_TRY(layout);
+  PICT_TRY(CheckComposedFileSize(kProduct, layout->fileSize));
 
   std::vector<uint8_t> file;
   file.reserve(layout->fileSize);
