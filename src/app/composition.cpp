@@ -1,5 +1,6 @@
 #include "app/composition.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/file_io.h"
@@ -17,6 +18,9 @@ class AnimatedGifComposition : public Composition {
     writer_.begin(options);
   }
   Status add(const std::string&, std::span<const uint8_t> bytes) override {
+    // The budgets are checked before the frame is decoded, where its headers tell its size.
+    if (const std::optional<PictureSize> size = PictureSizeOf(bytes))
+      PICT_TRY(writer_.checkRoomFor(size->width, size->height));
     Result<LoadedPicture> picture = LoadPicture(bytes, background_);
     PICT_TRY(picture);
     // A frame is not shown before it goes into the animation, so what a damaged file left

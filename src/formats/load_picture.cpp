@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/image_limits.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/gif/gif_decoder.h"
 #include "formats/ico/icon_directory.h"
@@ -20,6 +21,29 @@ constexpr const char* kNotAPicture = "The file is not a BMP, GIF, JPEG, PNG, ICO
 
 bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> magic) {
   return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+std::optional<PictureSize> StatedSize(std::span<const uint8_t> bytes, ImageFileKind kind) {
+  switch (kind) {
+    case ImageFileKind::Bmp:
+      return BmpPictureSize(bytes);
+    case ImageFileKind::Gif:
+      return GifScreenSize(bytes);
+    case ImageFileKind::Jpeg:
+      return JpegPictureSize(bytes);
+    case ImageFileKind::Png: {
+      const std::optional<PngHeaderFields> header = ReadPngHeaderFields(bytes);
+      if (!header) return std::nullopt;
+      return PictureSize{header->width, header->height};
+    }
+    case ImageFileKind::Icon:
+    case ImageFileKind::Cursor: {
+      const Result<IconDirectory> directory = ParseIconDirectory(bytes);
+      if (!directory.ok()) return std::nullopt;
+      return LargestIconImageSize(bytes, directory.value());
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -85,6 +109,14 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
     }
   }
   return MakeError(ErrorCode::Unsupported, kNotAPicture);
+}
+
+std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> bytes) {
+  const std::optional<ImageFileKind> kind = DetectImageFormat(bytes);
+  if (!kind) return std::nullopt;
+  const std::optional<PictureSize> size = StatedSize(bytes, *kind);
+  if (!size || !CheckImageSize(size->width, size->height).ok()) return std::nullopt;
+  return size;
 }
 
 }  // namespace pict

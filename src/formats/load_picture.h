@@ -11,6 +11,7 @@
 #include "core/color.h"
 #include "core/result.h"
 #include "formats/ico/icon_file_reader.h"
+#include "formats/picture_size.h"
 
 namespace pict {
 
@@ -49,5 +50,10 @@ struct LoadedPicture {
 // error a user can read; a damaged file that still gave a picture is not a failure but is marked
 // `damaged`.
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
+
+// The size LoadPicture would give the picture, read from the file's headers without decoding.
+// Nothing when the headers cannot tell, or state a size LoadPicture refuses: LoadPicture then
+// says why.
+std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> bytes);
 
 }  // namespace pict

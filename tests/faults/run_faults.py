@@ -25,6 +25,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scan_bomb import make_scan_bomb  # noqa: E402
@@ -220,6 +221,14 @@ def table():
             stderr=line("{offcursor}", "warning: The cursor's hot spot (200, 100) lies off its "
                         "97 x 61 picture; it is saved at (96, 60)"), after="exists"),
     ]
+    # Five frames of the largest picture hold more pixels than an animation may: the fifth is
+    # refused from its header, before it is decoded.
+    rows.append(Row("animated GIF over its pixel budget",
+                    ["animated-gif", "{out}"] + ["{grey8k}"] * 5 + ["--delay", "5"],
+                    out="out.gif", code=1,
+                    stderr=line("{grey8k}", "The animated GIF's frames would hold 335,544,320 "
+                                "pixels in all, more than the 268,435,456 an animation may have"),
+                    after="absent"))
     for kind in CUT_KINDS:
         for k in range(16):
             cut = "{cut-%s-%d}" % (kind, k)
@@ -290,6 +299,19 @@ def rle8_file(width, height):
     return header + info + palette + bytes(data)
 
 
+def grey_png(width, height):
+    """A grey PNG of one shade: a few kilobytes on disk for any size."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    row = b"\0" + b"\x80" * width
+    packer = zlib.compressobj(9)
+    data = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) +
+            chunk(b"IEND", b""))
+
+
 def run_checked(cmd, **kw):
     return subprocess.run(cmd, capture_output=True, check=True, **kw)
 
@@ -305,6 +327,7 @@ def make_inputs(cli, folder):
         return path
 
     put("big.bmp", bmp24_file(*BIG))
+    put("grey8k.png", grey_png(8192, 8192))
     small = put("small.bmp", bmp24_file(*SMALL))
     jpeg = os.path.join(folder, "small.jpg")
     gif = os.path.join(folder, "small.gif")

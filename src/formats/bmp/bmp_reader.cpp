@@ -7,7 +7,10 @@
 
 namespace pict {
 
-Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes, const DibWording& wording) {
+namespace {
+
+// The file header, then the DIB's headers.
+Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes, const DibWording& wording) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
     return MakeError(ErrorCode::Malformed, std::string(wording.notBmp));
   }
@@ -15,10 +18,22 @@ Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes, const DibWording& w
   r.skip(10);  // signature, file size and reserved words: none of them is needed
   const uint32_t offBits = r.u32();
   if (r.failed()) return DibTruncated(wording);
-  const std::span<const uint8_t> dib = bytes.subspan(kBitmapFileHeaderSize);
-  auto layout = ReadDibLayout(dib, int64_t{offBits} - kBitmapFileHeaderSize, wording);
+  return ReadDibLayout(bytes.subspan(kBitmapFileHeaderSize),
+                       int64_t{offBits} - kBitmapFileHeaderSize, wording);
+}
+
+}  // namespace
+
+Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes, const DibWording& wording) {
+  auto layout = ReadBmpLayout(bytes, wording);
   PICT_TRY(layout);
-  return DecodeDibPixels(dib, *layout, wording);
+  return DecodeDibPixels(bytes.subspan(kBitmapFileHeaderSize), *layout, wording);
+}
+
+std::optional<PictureSize> BmpPictureSize(std::span<const uint8_t> bytes) {
+  const Result<BmpLayout> layout = ReadBmpLayout(bytes, kBmpFileWording);
+  if (!layout.ok()) return std::nullopt;
+  return PictureSize{layout->width, layout->height};
 }
 
 }  // namespace pict

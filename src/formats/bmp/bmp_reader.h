@@ -3,10 +3,12 @@
 // row orders, and the OS/2 and Windows header versions.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/result.h"
 #include "formats/dib/dib_reader.h"
+#include "formats/picture_size.h"
 
 namespace pict {
 
@@ -17,5 +19,8 @@ using BmpPicture = DibPicture;
 // after the file header are worded by `wording`.
 Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes,
                              const DibWording& wording = kBmpFileWording);
+
+// The size DecodeBmp would give, from the headers alone; nothing for headers it would refuse.
+std::optional<PictureSize> BmpPictureSize(std::span<const uint8_t> bytes);
 
 }  // namespace pict

@@ -83,37 +83,34 @@ int64_t PackedPixelOffset(size_t tableStart, size_t entrySize, uint32_t entries)
   return static_cast<int64_t>(tableStart) + static_cast<int64_t>(entrySize) * entries;
 }
 
-}  // namespace
-
-Error DibTruncated(const DibWording& wording) {
-  return MakeError(ErrorCode::Truncated, std::string(wording.truncated));
-}
-
-Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
-                                std::optional<int64_t> statedPixelOffset,
-                                const DibWording& wording) {
-  ByteReader r(dib);
-  const uint32_t headerSize = r.u32();
-  if (r.failed()) return DibTruncated(wording);
-  if (!IsWindowsHeaderSize(headerSize) && !IsOs2HeaderSize(headerSize)) {
-    return Damaged(wording, "its header size " + std::to_string(headerSize) + " is unknown");
-  }
-
-  // The header in full, with the fields a short header leaves out read as 0.
-  std::array<uint8_t, kV5HeaderSize> header{};
-  const auto stored = r.bytes(headerSize - 4);
-  if (r.failed()) return DibTruncated(wording);
-  std::copy(stored.begin(), stored.end(), header.begin() + 4);
-  ByteReader h(header);
-  h.skip(4);
-
-  const bool core = headerSize == kCoreHeaderSize;
-  const bool os2 = IsOs2HeaderSize(headerSize);
-  BmpLayout layout;
-  int64_t height;
+// The info header's fields that decoding needs, a short header's missing ones read as 0. The
+// masks of a V2 or later header are left in `fields` for ReadCoding.
+struct InfoHeader {
+  uint32_t size = 0;
+  bool core = false;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
+  bool os2 = false;
   uint32_t compression = kBiRgb;
   uint32_t colorsUsed = 0;
-  if (core) {
+  std::array<uint8_t, kV5HeaderSize> fields{};
+};
+
+Result<InfoHeader> ReadInfoHeader(ByteReader& r, BmpLayout& layout, const DibWording& wording) {
+  InfoHeader info;
+  info.size = r.u32();
+  if (r.failed()) return DibTruncated(wording);
+  if (!IsWindowsHeaderSize(info.size) && !IsOs2HeaderSize(info.size)) {
+    return Damaged(wording, "its header size " + std::to_string(info.size) + " is unknown");
+  }
+  const auto stored = r.bytes(info.size - 4);
+  if (r.failed()) return DibTruncated(wording);
+  std::copy(stored.begin(), stored.end(), info.fields.begin() + 4);
+  ByteReader h(info.fields);
+  h.skip(4);
+
+  info.core = info.size == kCoreHeaderSize;
+  info.os2 = IsOs2HeaderSize(info.size);
+  int64_t height;
+  if (info.core) {
     layout.width = h.u16();
     height = h.u16();
     h.skip(2);  // planes
@@ -123,23 +120,32 @@ Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
     height = h.s32();
     h.skip(2);  // planes: some writers put other values there, and nothing depends on it
     layout.bitCount = h.u16();
-    compression = h.u32();
+    info.compression = h.u32();
     h.skip(12);  // image size and resolution
-    colorsUsed = h.u32();
+    info.colorsUsed = h.u32();
   }
   if (layout.width < 0) return Damaged(wording, "its width is negative");
   layout.topDown = height < 0;
   if (layout.topDown) height = -height;  // 64-bit, so even -2^31 negates safely
   PICT_TRY(CheckImageSize(layout.width, height));
   layout.height = static_cast<int32_t>(height);
+  return info;
+}
 
-  if (os2 && compression == kBiBitfields) return Unsupported(wording, "OS/2 Huffman compression");
-  if (os2 && compression == kBiJpeg) return Unsupported(wording, "OS/2 RLE24 compression");
+// How the pixels are coded, with the colour masks of a masked picture. Masks after a short
+// header are read from `r`; the returned offset is where the colour table starts.
+Result<size_t> ReadCoding(ByteReader& r, const InfoHeader& info,
+                          std::optional<int64_t> statedPixelOffset, BmpLayout& layout,
+                          const DibWording& wording) {
+  const uint32_t compression = info.compression;
+  if (info.os2 && compression == kBiBitfields)
+    return Unsupported(wording, "OS/2 Huffman compression");
+  if (info.os2 && compression == kBiJpeg) return Unsupported(wording, "OS/2 RLE24 compression");
   if (compression == kBiJpeg || compression == kBiPng)
     return Unsupported(wording, "embedded JPEG or PNG");
 
   const uint16_t bits = layout.bitCount;
-  size_t tableStart = headerSize;
+  size_t tableStart = info.size;
   if (compression == kBiRgb) {
     switch (bits) {
       case 1:
@@ -170,7 +176,8 @@ Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
       return Damaged(wording, "its compression does not suit its pixel size");
     layout.coding = BmpCoding::Masked;
     Masks masks;
-    if (headerSize >= kV2HeaderSize) {
+    if (info.size >= kV2HeaderSize) {
+      ByteReader h(info.fields);
       h.seek(40);  // the masks follow the fields of the 40-byte header
       masks = {h.u32(), h.u32(), h.u32()};
     } else if (!statedPixelOffset ||
@@ -190,28 +197,60 @@ Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
   } else {
     return Unsupported(wording, "compression method " + std::to_string(compression));
   }
+  return tableStart;
+}
 
+// Where the pixels start: as the file states, or, in a packed DIB, after the colour table.
+Status PlacePixels(std::span<const uint8_t> dib, const InfoHeader& info, size_t tableStart,
+                   std::optional<int64_t> statedPixelOffset, BmpLayout& layout,
+                   const DibWording& wording) {
+  const uint16_t bits = layout.bitCount;
   const int64_t offBits = statedPixelOffset.value_or(PackedPixelOffset(
-      tableStart, core ? 3 : 4, bits <= 8 && (core || colorsUsed == 0) ? 1u << bits : colorsUsed));
+      tableStart, info.core ? 3 : 4,
+      bits <= 8 && (info.core || info.colorsUsed == 0) ? 1u << bits : info.colorsUsed));
   if (offBits < static_cast<int64_t>(tableStart)) {
     return Damaged(wording, "its pixel data offset is not valid");
   }
   if (offBits > static_cast<int64_t>(dib.size())) return DibTruncated(wording);
   layout.pixelOffset = static_cast<size_t>(offBits);
+  return Status::Ok();
+}
 
-  if (bits <= 8) {
-    // The table ends where the pixels begin, so a short table is read as short; a count
-    // above 2^bits is an error of the writer that changes nothing.
-    const size_t entrySize = core ? 3 : 4;
-    const size_t maxEntries = size_t{1} << bits;
-    size_t entries =
-        (core || colorsUsed == 0) ? maxEntries : std::min<size_t>(colorsUsed, maxEntries);
-    entries = std::min(entries, (layout.pixelOffset - tableStart) / entrySize);
-    for (size_t i = 0; i < entries; ++i) {
-      const uint8_t* e = dib.data() + tableStart + i * entrySize;
-      layout.palette[i] = MakePixel(e[2], e[1], e[0]);  // stored blue, green, red
-    }
+void ReadPalette(std::span<const uint8_t> dib, const InfoHeader& info, size_t tableStart,
+                 BmpLayout& layout) {
+  const uint16_t bits = layout.bitCount;
+  if (bits > 8) return;
+  // The table ends where the pixels begin, so a short table is read as short; a count above
+  // 2^bits is an error of the writer that changes nothing.
+  const size_t entrySize = info.core ? 3 : 4;
+  const size_t maxEntries = size_t{1} << bits;
+  size_t entries = (info.core || info.colorsUsed == 0)
+                       ? maxEntries
+                       : std::min<size_t>(info.colorsUsed, maxEntries);
+  entries = std::min(entries, (layout.pixelOffset - tableStart) / entrySize);
+  for (size_t i = 0; i < entries; ++i) {
+    const uint8_t* e = dib.data() + tableStart + i * entrySize;
+    layout.palette[i] = MakePixel(e[2], e[1], e[0]);  // stored blue, green, red
   }
+}
+
+}  // namespace
+
+Error DibTruncated(const DibWording& wording) {
+  return MakeError(ErrorCode::Truncated, std::string(wording.truncated));
+}
+
+Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,
+                                std::optional<int64_t> statedPixelOffset,
+                                const DibWording& wording) {
+  ByteReader r(dib);
+  BmpLayout layout;
+  Result<InfoHeader> info = ReadInfoHeader(r, layout, wording);
+  PICT_TRY(info);
+  Result<size_t> tableStart = ReadCoding(r, *info, statedPixelOffset, layout, wording);
+  PICT_TRY(tableStart);
+  PICT_TRY(PlacePixels(dib, *info, *tableStart, statedPixelOffset, layout, wording));
+  ReadPalette(dib, *info, *tableStart, layout);
   return layout;
 }
 

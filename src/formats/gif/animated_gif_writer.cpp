@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/byte_writer.h"
+#include "core/grouped_number.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/gif/frame_difference.h"
 #include "formats/gif/gif_blocks.h"
@@ -93,7 +94,32 @@ CodedFrame DifferenceFrame(const IndexImage& frame, const IndexImage& previous, 
 void AnimatedGifWriter::begin(const AnimatedGifOptions& options) {
   options_ = options;
   frames_.clear();
+  screenWidth_ = 0;
+  screenHeight_ = 0;
+  pixels_ = 0;
   begun_ = true;
+}
+
+Status AnimatedGifWriter::checkRoomFor(int64_t width, int64_t height) const {
+  // Each side is within a picture's, so only the screen's area can outgrow the budget.
+  const int64_t screenWidth = std::max(screenWidth_, width);
+  const int64_t screenHeight = std::max(screenHeight_, height);
+  if (screenWidth * screenHeight > kMaxImagePixels) {
+    return MakeError(ErrorCode::TooLarge,
+                     "The animated GIF's screen, as wide as its widest frame and as high as its "
+                     "highest, would be " +
+                         GroupedNumber(screenWidth) + " x " + GroupedNumber(screenHeight) +
+                         " pixels, more than Pictorine can hold (" +
+                         GroupedNumber(kMaxImagePixels) + " pixels in all).");
+  }
+  if (pixels_ + width * height > kMaxAnimationPixels) {
+    return MakeError(ErrorCode::TooLarge, "The animated GIF's frames would hold " +
+                                              GroupedNumber(pixels_ + width * height) +
+                                              " pixels in all, more than the " +
+                                              GroupedNumber(kMaxAnimationPixels) +
+                                              " an animation may have.");
+  }
+  return Status::Ok();
 }
 
 Status AnimatedGifWriter::add(Bitmap32 frame) {
@@ -104,7 +130,13 @@ Status AnimatedGifWriter::add(Bitmap32 frame) {
   if (frame.width > kMaxGifAxis || frame.height > kMaxGifAxis) {
     return MakeError(ErrorCode::TooLarge, "A GIF frame is at most 65535 pixels wide and high.");
   }
+  PICT_TRY(checkRoomFor(frame.width, frame.height));
+  const int64_t width = frame.width;
+  const int64_t height = frame.height;
   frames_.push_back(std::move(frame));
+  screenWidth_ = std::max(screenWidth_, width);
+  screenHeight_ = std::max(screenHeight_, height);
+  pixels_ += width * height;
   return Status::Ok();
 }
 
@@ -117,11 +149,9 @@ Result<std::vector<uint8_t>> AnimatedGifWriter::finish() {
 
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
-  size_t pixelCount = 0;
   for (const Bitmap32& f : frames) {
     screenWidth = std::max(screenWidth, f.width);
     screenHeight = std::max(screenHeight, f.height);
-    pixelCount += f.pixels.size();
   }
   const bool sameSizes = std::all_of(frames.begin(), frames.end(), [&](const Bitmap32& f) {
     return f.width == screenWidth && f.height == screenHeight;
@@ -130,11 +160,10 @@ Result<std::vector<uint8_t>> AnimatedGifWriter::finish() {
   PaletteTable palette{};
   int count = 0;
   {
-    std::vector<uint32_t> allPixels;
-    allPixels.reserve(pixelCount);
-    for (const Bitmap32& f : frames)
-      allPixels.insert(allPixels.end(), f.pixels.begin(), f.pixels.end());
-    count = BuildPalette(kMaxGifColours, allPixels, palette);
+    std::vector<std::span<const uint32_t>> parts;
+    parts.reserve(frames.size());
+    for (const Bitmap32& f : frames) parts.emplace_back(f.pixels);
+    count = BuildPalette(kMaxGifColours, parts, palette);
   }
   const LookupPalette lookup(palette, count);
   std::vector<IndexImage> indexed;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/bitmap32.h"
+#include "core/image_limits.h"
 #include "core/result.h"
 
 namespace pict {
@@ -20,10 +21,20 @@ struct AnimatedGifOptions {
   bool interlace = false;
 };
 
+// The most pixels the frames of one animation hold together: four of the largest pictures. Every
+// frame is held until the palette over all of them has been built.
+constexpr int64_t kMaxAnimationPixels = 4 * kMaxImagePixels;
+
 class AnimatedGifWriter {
  public:
   void begin(const AnimatedGifOptions& options);
-  // Refuses a frame outside the program's limits or whose pixel buffer does not match its size.
+  // Ok when a frame of `width` x `height` (a size the readers accept) can still join: the
+  // logical screen, as wide as the widest frame and as high as the highest, stays within the
+  // picture budget, and the frames together within kMaxAnimationPixels. Asked before a frame
+  // is decoded, from its file's headers; add asks again.
+  Status checkRoomFor(int64_t width, int64_t height) const;
+  // Refuses a frame outside the program's limits or the budgets above, or whose pixel buffer
+  // does not match its size.
   Status add(Bitmap32 frame);
   // The whole file. Refuses a file without frames. The writer can begin again afterwards.
   Result<std::vector<uint8_t>> finish();
@@ -31,6 +42,9 @@ class AnimatedGifWriter {
  private:
   AnimatedGifOptions options_;
   std::vector<Bitmap32> frames_;
+  int64_t screenWidth_ = 0;
+  int64_t screenHeight_ = 0;
+  int64_t pixels_ = 0;  // of every frame taken
   bool begun_ = false;
 };
 

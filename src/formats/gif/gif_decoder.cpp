@@ -259,4 +259,12 @@ Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background)
   return screen;
 }
 
+std::optional<PictureSize> GifScreenSize(std::span<const uint8_t> bytes) {
+  if (bytes.size() < kHeaderSize) return std::nullopt;
+  ByteReader r(bytes);
+  r.skip(6);  // signature and version
+  const uint16_t width = r.u16();
+  return PictureSize{width, r.u16()};
+}
+
 }  // namespace pict

@@ -5,11 +5,13 @@
 // show; later images of an animation are not decoded.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/bitmap32.h"
 #include "core/color.h"
 #include "core/result.h"
+#include "formats/picture_size.h"
 
 namespace pict {
 
@@ -20,5 +22,9 @@ namespace pict {
 // limits once the blocks have been walked, so a file cut before its first image is reported
 // as truncated whatever size it claims.
 Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background);
+
+// The logical screen's size, the size of the picture DecodeGif gives; nothing when the file is
+// shorter than its header.
+std::optional<PictureSize> GifScreenSize(std::span<const uint8_t> bytes);
 
 }  // namespace pict

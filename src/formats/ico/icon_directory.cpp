@@ -62,13 +62,13 @@ IconDirectoryEntry ReadEntry(ByteReader& in) {
 
 }  // namespace
 
-Status IconDirectoryWriter::begin(IconFileType type, size_t imageCount) {
+Status IconDirectoryWriter::begin(IconFileType type, size_t imageCount, size_t imageBytes) {
   if (imageCount == 0 || imageCount > kMaxIconImages) {
     return MakeError(ErrorCode::InvalidArgument, "An icon file holds 1 to 65535 images, not " +
                                                      std::to_string(imageCount) + ".");
   }
   std::vector<uint8_t> bytes;
-  bytes.reserve(kIconDirectorySize + kIconEntrySize * imageCount);
+  bytes.reserve(kIconDirectorySize + kIconEntrySize * imageCount + imageBytes);
   ByteWriter out(bytes);
   WriteDirectoryHeader(out, type, imageCount);
   out.fill(kIconEntrySize * imageCount, 0);  // each add fills in its entry
@@ -79,12 +79,17 @@ Status IconDirectoryWriter::begin(IconFileType type, size_t imageCount) {
   return Status::Ok();
 }
 
-Status IconDirectoryWriter::add(const IconDirectoryEntry& entry, std::span<const uint8_t> image) {
+Status IconDirectoryWriter::roomForNextEntry() const {
   if (!begun_) return Misused("was given an image before it began a file");
   if (added_ == imageCount_) {
     return Misused("was given more than the " + std::to_string(imageCount_) +
                    " images it announced");
   }
+  return Status::Ok();
+}
+
+Status IconDirectoryWriter::add(const IconDirectoryEntry& entry, std::span<const uint8_t> image) {
+  PICT_TRY(roomForNextEntry());
   const uint64_t offset = bytes_.size();
   if (offset + image.size() > UINT32_MAX) {
     return MakeError(ErrorCode::TooLarge, "The icon file would be larger than 4 GB.");
@@ -96,6 +101,22 @@ Status IconDirectoryWriter::add(const IconDirectoryEntry& entry, std::span<const
   ByteWriter entryOut(written);
   WriteEntry(entryOut, placed);
   bytes_.insert(bytes_.end(), image.begin(), image.end());  // the only step that can fail
+  std::copy(written.begin(), written.end(),
+            bytes_.begin() + kIconDirectorySize + kIconEntrySize * added_);
+  ++added_;
+  return Status::Ok();
+}
+
+Status IconDirectoryWriter::addSharing(const IconDirectoryEntry& entry, size_t earlier) {
+  PICT_TRY(roomForNextEntry());
+  if (earlier >= added_) return Misused("was asked to share an image it has not been given");
+  const size_t earlierEntry = kIconDirectorySize + kIconEntrySize * earlier;
+  std::vector<uint8_t> written;
+  ByteWriter entryOut(written);
+  WriteEntry(entryOut, entry);
+  // The size and offset, the last 8 bytes of an entry, are those of the earlier one.
+  std::copy(bytes_.begin() + earlierEntry + 8, bytes_.begin() + earlierEntry + kIconEntrySize,
+            written.begin() + 8);
   std::copy(written.begin(), written.end(),
             bytes_.begin() + kIconDirectorySize + kIconEntrySize * added_);
   ++added_;

@@ -34,22 +34,30 @@ struct IconDirectoryEntry {
 
 // Writes an icon or cursor file image by image: begin announces how many images follow, each
 // add writes the next entry and appends its image, and finish hands back the file once every
-// announced image is in. The images follow the directory without gaps, in the order added.
+// announced image is in. The images follow the directory without gaps, in the order added; an
+// entry may share an image added before it instead of adding its own copy.
 class IconDirectoryWriter {
  public:
-  // Starts a file of `imageCount` images (1 to 65535) of `type`.
-  Status begin(IconFileType type, size_t imageCount);
+  // Starts a file of `imageCount` images (1 to 65535) of `type`; `imageBytes`, when known, is
+  // the sum of the images' sizes, so that the file is allocated once.
+  Status begin(IconFileType type, size_t imageCount, size_t imageBytes = 0);
 
   // Adds the next image: its entry is written as given, except that its size and offset are
   // those of `image`. Refuses an image beyond the announced count and a file that would
   // outgrow the 32-bit offsets.
   Status add(const IconDirectoryEntry& entry, std::span<const uint8_t> image);
 
+  // Adds the next entry as pointing at the image of entry `earlier` (counted from 0 in the order
+  // added): it gets that entry's size and offset. Refuses an entry not added yet.
+  Status addSharing(const IconDirectoryEntry& entry, size_t earlier);
+
   // The whole file. Refuses a file that lacks some of the announced images. The writer can
   // begin again afterwards.
   Result<std::vector<uint8_t>> finish();
 
  private:
+  Status roomForNextEntry() const;
+
   std::vector<uint8_t> bytes_;
   size_t imageCount_ = 0;
   size_t added_ = 0;

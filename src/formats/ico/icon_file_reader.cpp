@@ -16,6 +16,7 @@ namespace {
 struct ImageShape {
   uint64_t pixels = 0;
   uint32_t bitCount = 0;
+  PictureSize size;
 };
 
 std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
@@ -23,22 +24,23 @@ std::optional<ImageShape> PngShape(std::span<const uint8_t> image) {
   if (!header) return std::nullopt;
   const uint32_t channels = PngChannelsOf(header->colourType);
   if (channels == 0) return std::nullopt;
-  return ImageShape{uint64_t{header->width} * header->height, header->bitDepth * channels};
+  return ImageShape{uint64_t{header->width} * header->height,
+                    header->bitDepth * channels,
+                    {header->width, header->height}};
 }
 
 std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
   const Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kIconFileWording);
   if (!layout.ok()) return std::nullopt;
   // The height counts the colour image and the mask below it.
-  return ImageShape{
-      uint64_t{static_cast<uint32_t>(layout->width)} * static_cast<uint32_t>(layout->height / 2),
-      layout->bitCount};
+  const PictureSize colour{layout->width, layout->height / 2};
+  return ImageShape{static_cast<uint64_t>(colour.width * colour.height), layout->bitCount, colour};
 }
 
 ImageShape EntryShape(const IconDirectoryEntry& entry) {
   const uint32_t width = entry.width == 0 ? 256 : entry.width;
   const uint32_t height = entry.height == 0 ? 256 : entry.height;
-  return {uint64_t{width} * height, entry.bitCount};
+  return {uint64_t{width} * height, entry.bitCount, {width, height}};
 }
 
 ImageShape ShapeOf(std::span<const uint8_t> file, const IconDirectory& directory,
@@ -100,7 +102,11 @@ Bitmap32 ComposeByAlpha(std::span<const uint8_t> image, const BmpLayout& layout,
 
 }  // namespace
 
-size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory) {
+namespace {
+
+// The largest image's index and shape.
+std::pair<size_t, ImageShape> LargestShape(std::span<const uint8_t> file,
+                                           const IconDirectory& directory) {
   size_t best = 0;
   ImageShape bestShape;
   for (size_t i = 0; i < directory.entries.size(); ++i) {
@@ -111,7 +117,17 @@ size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& dire
       bestShape = shape;
     }
   }
-  return best;
+  return {best, bestShape};
+}
+
+}  // namespace
+
+size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory) {
+  return LargestShape(file, directory).first;
+}
+
+PictureSize LargestIconImageSize(std::span<const uint8_t> file, const IconDirectory& directory) {
+  return LargestShape(file, directory).second.size;
 }
 
 namespace {

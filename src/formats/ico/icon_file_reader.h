@@ -11,6 +11,7 @@
 #include "core/color.h"
 #include "core/result.h"
 #include "formats/ico/icon_directory.h"
+#include "formats/picture_size.h"
 
 namespace pict {
 
@@ -33,6 +34,10 @@ struct OpenedIcon {
 // those, the first. Sizes and depths come from each image's own header where it can be read (a
 // directory's fields are often wrong), and from its directory entry otherwise.
 size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& directory);
+
+// The size of the image DecodeIconFile decodes, from its header (or, failing that, its
+// directory entry).
+PictureSize LargestIconImageSize(std::span<const uint8_t> file, const IconDirectory& directory);
 
 // Decodes the largest image of an icon or cursor file whose directory has been parsed (by
 // ParseIconDirectory, from `file`). Transparent pixels of the mask take `background`; a 32-bit

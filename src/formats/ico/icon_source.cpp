@@ -1,5 +1,8 @@
 #include "formats/ico/icon_source.h"
 
+#include <map>
+#include <utility>
+
 namespace pict {
 
 Result<IconDirectory> ParseIconSource(std::span<const uint8_t> file, IconFileType wanted) {
@@ -11,6 +14,23 @@ Result<IconDirectory> ParseIconSource(std::span<const uint8_t> file, IconFileTyp
                                                : "The file is an icon, not a cursor.");
   }
   return directory;
+}
+
+SharedImages FindSharedImages(const IconDirectory& directory) {
+  SharedImages shared;
+  std::map<std::pair<uint32_t, uint32_t>, size_t> imageAt;  // offset and size
+  shared.imageOf.reserve(directory.entries.size());
+  for (size_t k = 0; k < directory.entries.size(); ++k) {
+    const IconDirectoryEntry& e = directory.entries[k];
+    const auto [found, isNew] =
+        imageAt.emplace(std::pair{e.imageOffset, e.bytesInImage}, shared.firstEntry.size());
+    if (isNew) {
+      shared.firstEntry.push_back(k);
+      shared.bytes += e.bytesInImage;
+    }
+    shared.imageOf.push_back(found->second);
+  }
+  return shared;
 }
 
 }  // namespace pict

@@ -210,4 +210,10 @@ Result<JpegPicture> DecodeJpeg(std::span<const uint8_t> bytes) {
   return JpegPicture{std::move(picture), session.errors.damaged};
 }
 
+std::optional<PictureSize> JpegPictureSize(std::span<const uint8_t> bytes) {
+  JpegSession session;
+  if (!Start(session) || !ReadHeader(session, bytes)) return std::nullopt;
+  return PictureSize{session.cinfo.image_width, session.cinfo.image_height};
+}
+
 }  // namespace pict

@@ -3,10 +3,12 @@
 // YCbCr at any sampling, RGB, and Adobe's CMYK and YCCK.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/bitmap32.h"
 #include "core/result.h"
+#include "formats/picture_size.h"
 
 namespace pict {
 
@@ -22,5 +24,9 @@ struct JpegPicture {
 // any error it cannot recover from, a size over the program's limits, or more than a hundred
 // scans refuses the file. Running out of memory throws std::bad_alloc, as every allocation does.
 Result<JpegPicture> DecodeJpeg(std::span<const uint8_t> bytes);
+
+// The frame's size, from the markers before the first scan; nothing when libjpeg cannot read
+// them.
+std::optional<PictureSize> JpegPictureSize(std::span<const uint8_t> bytes);
 
 }  // namespace pict

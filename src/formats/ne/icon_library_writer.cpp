@@ -1,10 +1,12 @@
 #include "formats/ne/icon_library_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
 #include "core/byte_writer.h"
+#include "formats/composed_file_size.h"
 #include "formats/ico/icon_source.h"
 
 namespace pict {
@@ -42,12 +44,12 @@ constexpr uint16_t kIdIsNumber = 0x8000;
 constexpr uint32_t kMaxResourceNumber = 0x7FFF;
 constexpr uint32_t kMaxShift = 15;
 
+constexpr std::string_view kProduct = "The icon library";  // begins its size refusal
 constexpr std::string_view kModuleName = "ICL";
 constexpr size_t kMaxNameLength = 255;  // a one-byte length
 constexpr size_t kMaxNameTableSize = size_t{1} << 16;
 constexpr uint32_t kGroupHeaderSize = 6;
 constexpr uint32_t kGroupEntrySize = 14;
-constexpr uint32_t kGroupEntryCopied = 12;  // the source entry without its image offset
 
 Error Refused(const std::string& why) {
   return MakeError(ErrorCode::InvalidArgument, why);
@@ -58,10 +60,192 @@ uint64_t RoundUp(uint64_t value, uint32_t shift) {
   return (value + unit - 1) / unit * unit;
 }
 
+// Where a resource lies in the file, in bytes.
 struct Placed {
   uint64_t offset = 0;
   uint64_t length = 0;
 };
+
+// Where every block of the file goes: the resources in file order (the group directories,
+// then each file's images, shared ones once), each at a multiple of 2^shift.
+struct LibraryLayout {
+  uint32_t shift = 0;
+  uint32_t groups = 0;
+  uint32_t images = 0;   // icon resources: one per directory entry
+  uint32_t namesAt = 0;  // the resident-name table, right after the resource table
+  std::vector<Placed> placed;
+  std::vector<size_t> placeOfIcon;  // for each icon resource, its image in `placed`
+  uint64_t fileSize = 0;
+};
+
+uint32_t NameTableOffset(size_t resources) {
+  return kNewHeaderOffset + kNeHeaderSize + kResourceTableFixedSize +
+         kResourceEntrySize * static_cast<uint32_t>(resources);
+}
+
+uint64_t GroupDirectoryLength(const IconLibrarySource& source) {
+  return kGroupHeaderSize + uint64_t{kGroupEntrySize} * source.entries.size();
+}
+
+Result<LibraryLayout> PlaceResources(const std::vector<IconLibrarySource>& sources,
+                                     size_t imageCount, size_t nameTableSize) {
+  LibraryLayout layout;
+  layout.groups = static_cast<uint32_t>(sources.size());
+  layout.images = static_cast<uint32_t>(imageCount);
+  layout.namesAt = NameTableOffset(layout.groups + layout.images);
+  const uint64_t dataStart = layout.namesAt + nameTableSize;
+
+  std::vector<uint64_t> lengths;
+  uint64_t sourceBytes = 0;
+  uint64_t resourceBytes = 0;
+  for (const IconLibrarySource& s : sources) {
+    lengths.push_back(GroupDirectoryLength(s));
+    sourceBytes += s.fileSize;
+  }
+  for (const IconLibrarySource& s : sources) {
+    const size_t firstImage = lengths.size();
+    for (const auto& image : s.images) lengths.push_back(image.size());
+    for (size_t image : s.imageOf) layout.placeOfIcon.push_back(firstImage + image);
+  }
+  for (uint64_t length : lengths) resourceBytes += length;
+  // Resources placed, each after a gap: fewer than the table's entries where images are shared.
+  const uint32_t resources = static_cast<uint32_t>(lengths.size());
+
+  // The smallest shift whose units reach the end of the file from 16 bits, the gaps included.
+  // The files' own sizes bound their resources unless a file's images overlap each other.
+  const uint64_t estimate = dataStart + std::max(sourceBytes, resourceBytes);
+  uint32_t shift = 0;
+  while (shift <= kMaxShift && estimate + uint64_t{resources} * ((uint64_t{1} << shift) - 1) >=
+                                   (uint64_t{1} << (16 + shift)))
+    ++shift;
+  layout.placed.resize(resources);
+  for (;; ++shift) {
+    if (shift > kMaxShift)
+      return MakeError(ErrorCode::TooLarge, "The icon library would be larger than 2 GiB.");
+    uint64_t at = dataStart;
+    bool fits = true;
+    for (uint32_t i = 0; i < resources; ++i) {
+      at = RoundUp(at, shift);
+      layout.placed[i] = {at, lengths[i]};
+      fits = fits && (at >> shift) <= 0xFFFF && RoundUp(lengths[i], shift) >> shift <= 0xFFFF;
+      at += lengths[i];
+    }
+    if (fits) break;
+  }
+  layout.shift = shift;
+  // The last resource's length, counted in whole units, ends inside the file.
+  const Placed& last = layout.placed.back();
+  layout.fileSize = RoundUp(last.offset + last.length, shift);
+  return layout;
+}
+
+void WriteText(ByteWriter& out, std::string_view text) {
+  for (char c : text) out.u8(static_cast<uint8_t>(c));
+}
+
+// Zeros up to `offset`, where the next block starts.
+void PadTo(ByteWriter& out, uint64_t offset) {
+  out.fill(static_cast<size_t>(offset - out.position()), 0);
+}
+
+// The DOS header and its program, up to the NE header.
+void WriteDosStub(ByteWriter& out) {
+  WriteText(out, "MZ");
+  PadTo(out, kRelocationTableAt);
+  out.u16(kRelocationTableOffset);
+  PadTo(out, kNewHeaderPointerAt);
+  out.u32(kNewHeaderOffset);
+  out.bytes(kStubCode);
+  WriteText(out, kStubText);
+  out.bytes(kStubEnd);
+  PadTo(out, kNewHeaderOffset);
+}
+
+// The NE header: only where its two tables lie, the target system and the Windows version.
+void WriteNeHeader(ByteWriter& out, const LibraryLayout& layout) {
+  WriteText(out, "NE");
+  PadTo(out, kNewHeaderOffset + kResourceTableField);
+  out.u16(kNeHeaderSize);
+  out.u16(layout.namesAt - kNewHeaderOffset);
+  PadTo(out, kNewHeaderOffset + kTargetSystemField);
+  out.u8(kTargetWindows);
+  PadTo(out, kNewHeaderOffset + kWindowsVersionField);
+  out.u16(kWindows3);
+}
+
+void WriteResourceEntry(ByteWriter& out, const Placed& placed, uint32_t shift, uint32_t number) {
+  out.u16(static_cast<uint32_t>(placed.offset >> shift));
+  out.u16(static_cast<uint32_t>(RoundUp(placed.length, shift) >> shift));
+  out.u16(kResourceFlags);
+  out.u16(kIdIsNumber | number);
+  out.u32(0);  // reserved
+}
+
+// The shift, the group icons' type and entries, the icons' type and entries, the end of types.
+void WriteResourceTable(ByteWriter& out, const LibraryLayout& layout) {
+  out.u16(layout.shift);
+  out.u16(kGroupIconType);
+  out.u16(layout.groups);
+  out.u32(0);  // reserved
+  for (uint32_t g = 0; g < layout.groups; ++g)
+    WriteResourceEntry(out, layout.placed[g], layout.shift, g + 1);
+  out.u16(kIconType);
+  out.u16(layout.images);
+  out.u32(0);
+  for (uint32_t i = 0; i < layout.images; ++i)
+    WriteResourceEntry(out, layout.placed[layout.placeOfIcon[i]], layout.shift, i + 1);
+  out.u16(0);  // end of types
+}
+
+// The module's name, then each file's, each after its length; a 0 ends the table.
+void WriteResidentNames(ByteWriter& out, const std::vector<IconLibrarySource>& sources) {
+  out.u8(static_cast<uint32_t>(kModuleName.size()));
+  WriteText(out, kModuleName);
+  for (const IconLibrarySource& s : sources) {
+    out.u8(static_cast<uint32_t>(s.name.size()));
+    WriteText(out, s.name);
+  }
+  out.u8(0);
+}
+
+// A file's directory with each entry's image offset replaced by its image's resource number.
+void WriteGroupDirectory(ByteWriter& out, const IconLibrarySource& source,
+                         uint32_t firstImageNumber) {
+  out.u16(0);  // reserved
+  out.u16(static_cast<uint32_t>(IconFileType::Icon));
+  out.u16(static_cast<uint32_t>(source.entries.size()));
+  uint32_t number = firstImageNumber;
+  for (const IconDirectoryEntry& e : source.entries) {
+    out.u8(e.width);
+    out.u8(e.height);
+    out.u8(e.colourCount);
+    out.u8(e.reserved);
+    out.u16(e.planes);
+    out.u16(e.bitCount);
+    out.u32(e.bytesInImage);
+    out.u16(number++);
+  }
+}
+
+// The group directories, then the images, each at its place; the file ends with the last
+// resource's last unit.
+void WriteResources(ByteWriter& out, const LibraryLayout& layout,
+                    const std::vector<IconLibrarySource>& sources) {
+  uint32_t firstImageNumber = 1;
+  for (uint32_t g = 0; g < layout.groups; ++g) {
+    PadTo(out, layout.placed[g].offset);
+    WriteGroupDirectory(out, sources[g], firstImageNumber);
+    firstImageNumber += static_cast<uint32_t>(sources[g].entries.size());
+  }
+  size_t resource = layout.groups;
+  for (const IconLibrarySource& s : sources) {
+    for (const auto& image : s.images) {
+      PadTo(out, layout.placed[resource++].offset);
+      out.bytes(image);
+    }
+  }
+  PadTo(out, layout.fileSize);
+}
 
 }  // namespace
 
@@ -76,6 +260,7 @@ std::string ResidentNameOf(std::string_view path) {
 void IconLibraryWriter::begin() {
   sources_.clear();
   imageCount_ = 0;
+  resourceBytes_ = 0;
   nameTableSize_ = 1 + kModuleName.size() + 1;  // the module's name and the closing 0
   begun_ = true;
 }
@@ -103,14 +288,23 @@ Status IconLibraryWriter::add(std::string_view residentName, std::span<const uin
     return Refused("The library would hold more icons than it can list.");
   }
 
-  Source source{std::string(residentName), iconFile.size(), directory->entries, {}};
-  source.images.reserve(source.entries.size());
-  for (const IconDirectoryEntry& entry : source.entries) {
-    const auto bytes = IconImageBytes(iconFile, entry);
+  const SharedImages shared = FindSharedImages(*directory);
+  const uint64_t resourceBytes = resourceBytes_ + kGroupHeaderSize +
+                                 uint64_t{kGroupEntrySize} * directory->entries.size() +
+                                 shared.bytes;
+  PICT_TRY(CheckComposedFileSize(kProduct, NameTableOffset(resources) + nameTableSize_ + 1 +
+                                               residentName.size() + resourceBytes));
+
+  IconLibrarySource source{
+      std::string(residentName), iconFile.size(), directory->entries, shared.imageOf, {}};
+  source.images.reserve(shared.firstEntry.size());
+  for (size_t k : shared.firstEntry) {
+    const auto bytes = IconImageBytes(iconFile, source.entries[k]);
     source.images.emplace_back(bytes.begin(), bytes.end());
   }
   sources_.push_back(std::move(source));
   imageCount_ = images;
+  resourceBytes_ = resourceBytes;
   nameTableSize_ += 1 + residentName.size();
   return Status::Ok();
 }
@@ -119,137 +313,18 @@ Result<std::vector<uint8_t>> IconLibraryWriter::finish() {
   if (!begun_ || sources_.empty()) {
     return Refused("An icon library needs at least one icon file.");
   }
-  const uint32_t groups = static_cast<uint32_t>(sources_.size());
-  const uint32_t images = static_cast<uint32_t>(imageCount_);
-  const uint32_t resources = groups + images;
-  const uint32_t resourceTableAt = kNewHeaderOffset + kNeHeaderSize;
-  const uint32_t namesAt =
-      resourceTableAt + kResourceTableFixedSize + kResourceEntrySize * resources;
-  const uint64_t dataStart = namesAt + nameTableSize_;
-
-  // The resources in file order: the group directories, then the images.
-  std::vector<uint64_t> lengths;
-  lengths.reserve(resources);
-  uint64_t sourceBytes = 0;
-  uint64_t resourceBytes = 0;
-  for (const Source& s : sources_) {
-    lengths.push_back(kGroupHeaderSize + uint64_t{kGroupEntrySize} * s.entries.size());
-    sourceBytes += s.fileSize;
-  }
-  for (const Source& s : sources_)
-    for (const auto& image : s.images) lengths.push_back(image.size());
-  for (uint64_t length : lengths) resourceBytes += length;
-
-  // The smallest shift whose units reach the end of the file from 16 bits, the gaps included.
-  // The files' own sizes bound their resources unless a file's images overlap each other.
-  const uint64_t estimate = dataStart + std::max(sourceBytes, resourceBytes);
-  uint32_t shift = 0;
-  while (shift <= kMaxShift && estimate + uint64_t{resources} * ((uint64_t{1} << shift) - 1) >=
-                                   (uint64_t{1} << (16 + shift)))
-    ++shift;
-  std::vector<Placed> placed(resources);
-  for (;; ++shift) {
-    if (shift > kMaxShift)
-      return MakeError(ErrorCode::TooLarge, "The icon library would be larger than 2 GiB.");
-    uint64_t at = dataStart;
-    bool fits = true;
-    for (uint32_t i = 0; i < resources; ++i) {
-      at = RoundUp(at, shift);
-      placed[i] = {at, lengths[i]};
-      fits = fits && (at >> shift) <= 0xFFFF && RoundUp(lengths[i], shift) >> shift <= 0xFFFF;
-      at += lengths[i];
-    }
-    if (fits) break;
-  }
-  // The last resource's length, counted in whole units, ends inside the file.
-  const uint64_t fileSize = RoundUp(placed.back().offset + placed.back().length, shift);
+  Result<LibraryLayout> layout = PlaceResources(sources_, imageCount_, nameTableSize_);
+  PICT_TRY(layout);
+  PICT_TRY(CheckComposedFileSize(kProduct, layout->fileSize));
 
   std::vector<uint8_t> file;
-  file.reserve(fileSize);
+  file.reserve(layout->fileSize);
   ByteWriter out(file);
-  out.fill(fileSize, 0);
-  auto put = [&](uint64_t at, std::span<const uint8_t> bytes) {
-    std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
-  };
-  auto putText = [&](uint64_t at, std::string_view text) {
-    std::copy(text.begin(), text.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
-  };
-
-  putText(0, "MZ");
-  out.patch16(kRelocationTableAt, kRelocationTableOffset);
-  out.patch32(kNewHeaderPointerAt, kNewHeaderOffset);
-  put(kStubAt, kStubCode);
-  putText(kStubAt + kStubCode.size(), kStubText);
-  put(kStubAt + kStubCode.size() + kStubText.size(), kStubEnd);
-
-  putText(kNewHeaderOffset, "NE");
-  out.patch16(kNewHeaderOffset + kResourceTableField, kNeHeaderSize);
-  out.patch16(kNewHeaderOffset + kResidentNamesField, namesAt - kNewHeaderOffset);
-  file[kNewHeaderOffset + kTargetSystemField] = kTargetWindows;
-  out.patch16(kNewHeaderOffset + kWindowsVersionField, kWindows3);
-
-  size_t at = resourceTableAt;
-  auto field16 = [&](uint32_t value) {
-    out.patch16(at, value);
-    at += 2;
-  };
-  auto entry = [&](const Placed& p, uint32_t number) {
-    field16(static_cast<uint32_t>(p.offset >> shift));
-    field16(static_cast<uint32_t>(RoundUp(p.length, shift) >> shift));
-    field16(kResourceFlags);
-    field16(kIdIsNumber | number);
-    at += 4;  // reserved
-  };
-  field16(shift);
-  field16(kGroupIconType);
-  field16(groups);
-  at += 4;  // reserved
-  for (uint32_t g = 0; g < groups; ++g) entry(placed[g], g + 1);
-  field16(kIconType);
-  field16(images);
-  at += 4;
-  for (uint32_t i = 0; i < images; ++i) entry(placed[groups + i], i + 1);
-  // The end of types is the 0 already there.
-
-  at = namesAt;
-  file[at++] = static_cast<uint8_t>(kModuleName.size());
-  putText(at, kModuleName);
-  at += kModuleName.size();
-  for (const Source& s : sources_) {
-    file[at++] = static_cast<uint8_t>(s.name.size());
-    putText(at, s.name);
-    at += s.name.size();
-  }
-
-  uint32_t imageNumber = 1;
-  uint32_t imageIndex = groups;
-  for (uint32_t g = 0; g < groups; ++g) {
-    const Source& s = sources_[g];
-    at = placed[g].offset;
-    field16(0);  // reserved
-    field16(static_cast<uint32_t>(IconFileType::Icon));
-    field16(static_cast<uint32_t>(s.entries.size()));
-    for (size_t k = 0; k < s.entries.size(); ++k) {
-      const IconDirectoryEntry& e = s.entries[k];
-      const std::array<uint8_t, kGroupEntryCopied> copied = {
-          e.width,
-          e.height,
-          e.colourCount,
-          e.reserved,
-          static_cast<uint8_t>(e.planes),
-          static_cast<uint8_t>(e.planes >> 8),
-          static_cast<uint8_t>(e.bitCount),
-          static_cast<uint8_t>(e.bitCount >> 8),
-          static_cast<uint8_t>(e.bytesInImage),
-          static_cast<uint8_t>(e.bytesInImage >> 8),
-          static_cast<uint8_t>(e.bytesInImage >> 16),
-          static_cast<uint8_t>(e.bytesInImage >> 24)};
-      put(at, copied);
-      at += copied.size();
-      field16(imageNumber++);
-      put(placed[imageIndex++].offset, s.images[k]);
-    }
-  }
+  WriteDosStub(out);
+  WriteNeHeader(out, *layout);
+  WriteResourceTable(out, *layout);
+  WriteResidentNames(out, sources_);
+  WriteResources(out, *layout, sources_);
 
   begun_ = false;
   sources_.clear();

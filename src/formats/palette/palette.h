@@ -21,6 +21,10 @@ using PaletteTable = std::array<uint32_t, 256>;
 // colour of box i; entries of boxes never made are 0. Any maximum from 1 to 256 works (others are
 // clamped to that range); no pixels at all give one black entry.
 int BuildPalette(int maximum, std::span<const uint32_t> pixels, PaletteTable& table);
+// The same over the pixels of several pictures taken together, as if they were one; at most
+// 2^32 - 1 pixels in all.
+int BuildPalette(int maximum, std::span<const std::span<const uint32_t>> parts,
+                 PaletteTable& table);
 
 // Exact nearest colour over the first `count` entries of a palette: the smallest squared RGB
 // distance, the lowest index on ties. The top byte of a pixel is ignored. A count outside 1 to

@@ -1,6 +1,8 @@
 // Median-cut palette building. All boxes share one copy of the pixels: a box owns a contiguous
 // range of it, and a split partitions that range in place. The order of pixels inside a box never
-// matters, because everything a box reports is computed from its histograms.
+// matters, because everything a box reports is computed from its histograms. For that reason a
+// copy of many pixels may as well be a list of their distinct colours, each with its count: the
+// histograms, and so the palette, are the same, and the list is never longer than 2^24.
 
 #include <algorithm>
 #include <array>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/large_buffer.h"
 #include "formats/palette/palette.h"
 
 namespace pict {
@@ -16,6 +19,29 @@ namespace {
 enum Channel { kRed = 0, kGreen = 1, kBlue = 2 };
 
 using Histogram = std::array<uint32_t, 256>;
+
+// From this many pixels on, counting them in a table of every colour costs no more than copying
+// them.
+constexpr uint64_t kCountedFrom = uint64_t{1} << 24;
+
+// A colour and the number of pixels that have it.
+struct CountedColour {
+  uint32_t colour;
+  uint32_t count;
+};
+
+uint32_t ColourOf(uint32_t pixel) {
+  return pixel;
+}
+uint32_t ColourOf(const CountedColour& c) {
+  return c.colour;
+}
+uint32_t CountOf(uint32_t) {
+  return 1;
+}
+uint32_t CountOf(const CountedColour& c) {
+  return c.count;
+}
 
 uint32_t ChannelOf(uint32_t pixel, int channel) {
   // Red sits in bits 16-23, green in 8-15, blue in 0-7.
@@ -38,7 +64,7 @@ uint32_t RoundedMean(uint64_t sum, uint64_t count) {
   return static_cast<uint32_t>(sum / count + (2 * (sum % count) >= count ? 1 : 0));
 }
 
-// The sums below are integers far under 2^53 (255^2 x 2^26 pixels at most), so exact integer
+// The sums below are integers far under 2^53 (255^2 x 2^32 pixels at most), so exact integer
 // accumulation equals any accumulation in double precision; the one rounding is to single.
 void ComputeStatistics(ColourBox& box) {
   std::array<uint32_t, 3> means{};
@@ -96,14 +122,15 @@ uint32_t FindCut(const Histogram& h, uint32_t count) {
   return after - half < half - before ? m + 1 : m;
 }
 
-ColourBox SplitBox(ColourBox& parent, std::vector<uint32_t>& pixels) {
+template <class Pixels>
+ColourBox SplitBox(ColourBox& parent, Pixels& pixels) {
   const int channel = ChooseChannel(parent);
   const uint32_t cut = FindCut(parent.histograms[channel], parent.count);
 
   auto first = pixels.begin() + static_cast<std::ptrdiff_t>(parent.begin);
   auto last = pixels.begin() + static_cast<std::ptrdiff_t>(parent.end);
-  auto middle =
-      std::partition(first, last, [&](uint32_t p) { return ChannelOf(p, channel) < cut; });
+  auto middle = std::partition(
+      first, last, [&](const auto& p) { return ChannelOf(ColourOf(p), channel) < cut; });
 
   ColourBox lower;
   ColourBox upper;
@@ -111,12 +138,13 @@ ColourBox SplitBox(ColourBox& parent, std::vector<uint32_t>& pixels) {
   lower.end = parent.begin + static_cast<size_t>(middle - first);
   upper.begin = lower.end;
   upper.end = parent.end;
-  lower.count = static_cast<uint32_t>(lower.end - lower.begin);
+  const Histogram& cutHistogram = parent.histograms[channel];
+  for (uint32_t v = 0; v < cut; ++v) lower.count += cutHistogram[v];
   upper.count = parent.count - lower.count;
 
   // The chosen channel's histogram splits at the cut; the other two are counted over the
-  // smaller part and the larger part keeps what remains of the parent's.
-  const bool countLower = lower.count <= upper.count;
+  // shorter part and the longer part keeps what remains of the parent's.
+  const bool countLower = lower.end - lower.begin <= upper.end - upper.begin;
   ColourBox& counted = countLower ? lower : upper;
   ColourBox& remainder = countLower ? upper : lower;
   const int otherA = channel == kRed ? kGreen : kRed;
@@ -124,8 +152,8 @@ ColourBox SplitBox(ColourBox& parent, std::vector<uint32_t>& pixels) {
   Histogram& countedA = counted.histograms[otherA];
   Histogram& countedB = counted.histograms[otherB];
   for (size_t i = counted.begin; i < counted.end; ++i) {
-    ++countedA[ChannelOf(pixels[i], otherA)];
-    ++countedB[ChannelOf(pixels[i], otherB)];
+    countedA[ChannelOf(ColourOf(pixels[i]), otherA)] += CountOf(pixels[i]);
+    countedB[ChannelOf(ColourOf(pixels[i]), otherB)] += CountOf(pixels[i]);
   }
   for (int c : {otherA, otherB}) {
     for (int v = 0; v < 256; ++v) {
@@ -142,36 +170,71 @@ ColourBox SplitBox(ColourBox& parent, std::vector<uint32_t>& pixels) {
   return upper;
 }
 
-}  // namespace
-
-int BuildPalette(int maximum, std::span<const uint32_t> pixels, PaletteTable& table) {
-  maximum = std::clamp(maximum, 1, static_cast<int>(table.size()));
-  std::fill(table.begin(), table.begin() + maximum, 0u);
-  if (pixels.empty()) return 1;  // no colours at all: one black entry
-
-  std::vector<uint32_t> copy(pixels.begin(), pixels.end());
+// The median cut over `pixels`, a copy of the pixels or of their counted colours, which it
+// reorders.
+template <class Pixels>
+int MedianCut(int maximum, uint32_t pixelCount, Pixels& pixels, PaletteTable& table) {
   std::vector<ColourBox> boxes;
   boxes.reserve(static_cast<size_t>(maximum));
   boxes.emplace_back();
   ColourBox& first = boxes.front();
-  first.count = static_cast<uint32_t>(copy.size());
-  first.end = copy.size();
-  for (uint32_t p : copy) {
-    ++first.histograms[kRed][RedOf(p)];
-    ++first.histograms[kGreen][GreenOf(p)];
-    ++first.histograms[kBlue][BlueOf(p)];
+  first.count = pixelCount;
+  first.end = pixels.size();
+  for (const auto& p : pixels) {
+    first.histograms[kRed][RedOf(ColourOf(p))] += CountOf(p);
+    first.histograms[kGreen][GreenOf(ColourOf(p))] += CountOf(p);
+    first.histograms[kBlue][BlueOf(ColourOf(p))] += CountOf(p);
   }
   ComputeStatistics(first);
 
   while (static_cast<int>(boxes.size()) < maximum) {
     const int chosen = ChooseBoxToSplit(boxes);
     if (chosen < 0) break;
-    ColourBox upper = SplitBox(boxes[static_cast<size_t>(chosen)], copy);
+    ColourBox upper = SplitBox(boxes[static_cast<size_t>(chosen)], pixels);
     boxes.push_back(std::move(upper));
   }
 
   for (size_t i = 0; i < boxes.size(); ++i) table[i] = boxes[i].mean;
   return static_cast<int>(boxes.size());
+}
+
+// The distinct colours of the parts' pixels (the low 24 bits), each with its count.
+std::vector<CountedColour> CountColours(std::span<const std::span<const uint32_t>> parts) {
+  LargeVector<uint32_t> counts(size_t{1} << 24, 0);
+  for (std::span<const uint32_t> part : parts)
+    for (uint32_t p : part) ++counts[p & kColorMask];
+  size_t distinct = 0;
+  for (uint32_t c : counts) distinct += c != 0;
+  std::vector<CountedColour> colours;
+  colours.reserve(distinct);
+  for (uint32_t colour = 0; colour < counts.size(); ++colour)
+    if (counts[colour] != 0) colours.push_back({colour, counts[colour]});
+  return colours;
+}
+
+}  // namespace
+
+int BuildPalette(int maximum, std::span<const uint32_t> pixels, PaletteTable& table) {
+  const std::span<const uint32_t> parts[] = {pixels};
+  return BuildPalette(maximum, parts, table);
+}
+
+int BuildPalette(int maximum, std::span<const std::span<const uint32_t>> parts,
+                 PaletteTable& table) {
+  maximum = std::clamp(maximum, 1, static_cast<int>(table.size()));
+  std::fill(table.begin(), table.begin() + maximum, 0u);
+  uint64_t pixelCount = 0;
+  for (std::span<const uint32_t> part : parts) pixelCount += part.size();
+  if (pixelCount == 0) return 1;  // no colours at all: one black entry
+
+  if (pixelCount >= kCountedFrom) {
+    std::vector<CountedColour> colours = CountColours(parts);
+    return MedianCut(maximum, static_cast<uint32_t>(pixelCount), colours, table);
+  }
+  std::vector<uint32_t> copy;
+  copy.reserve(pixelCount);
+  for (std::span<const uint32_t> part : parts) copy.insert(copy.end(), part.begin(), part.end());
+  return MedianCut(maximum, static_cast<uint32_t>(pixelCount), copy, table);
 }
 
 }  // namespace pict

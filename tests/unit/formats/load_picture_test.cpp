@@ -7,6 +7,7 @@
 #include "support/corpus.h"
 #include "unit/formats/bmp/bmp_builder.h"
 #include "unit/formats/gif/gif_builder.h"
+#include "unit/formats/ico/icon_file_builder.h"
 #include "unit/formats/png/png_builder.h"
 
 namespace pict {
@@ -81,6 +82,44 @@ TEST(LoadPicture, JpegShowsTwentyFourBits) {
   EXPECT_EQ(loaded->kind, ImageFileKind::Jpeg);
   EXPECT_EQ(loaded->bitDepth, 24);
   EXPECT_EQ(loaded->pixels.width, 1);
+  const auto size = PictureSizeOf(*bytes);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 1);
+  EXPECT_EQ(size->height, 1);
+}
+
+TEST(PictureSizeOf, GivesTheSizeLoadPictureGivesFromTheHeadersAlone) {
+  BmpSpec bmp{.width = 3, .height = -2, .bitCount = 24};
+  BmpSpec iconImage{.width = 5, .height = 8, .bitCount = 24};  // the colour image and the mask
+  const std::vector<uint8_t> icon =
+      testing::IconFileOf(1, {{5, 4, 0, 1, 24, testing::MakeDib(iconImage)}});
+  const auto gif = testing::GifBuilder(7, 6, {0x00123456u}).finish();
+  const auto bmpFile = MakeBmp(bmp);
+  testing::PngSpec png = testing::SpecOf(9, 4, 8, 2);
+  png.samples.assign(9 * 4 * 3, 7);
+  auto huge = gif;
+  huge[6] = huge[7] = huge[8] = huge[9] = 0xFF;  // a 65,535 x 65,535 screen
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    std::optional<std::pair<int64_t, int64_t>> size;
+  };
+  const Case cases[] = {
+      {"BMP stored top-down", bmpFile, std::pair(3, 2)},
+      {"GIF", gif, std::pair(7, 6)},
+      {"PNG", testing::MakePng(png), std::pair(9, 4)},
+      {"icon", icon, std::pair(5, 4)},
+      {"GIF larger than a picture", huge, std::nullopt},
+      {"BMP cut in its header", {bmpFile.begin(), bmpFile.begin() + 20}, std::nullopt},
+      {"text", {'h', 'i'}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto size = PictureSizeOf(c.file);
+    ASSERT_EQ(size.has_value(), c.size.has_value()) << c.what;
+    if (size) {
+      EXPECT_EQ(std::pair(size->width, size->height), *c.size) << c.what;
+    }
+  }
 }
 
 TEST(LoadPicture, ContentDecidesAndOtherFilesAreRefused) {

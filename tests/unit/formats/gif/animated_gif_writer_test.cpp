@@ -219,5 +219,28 @@ TEST(AnimatedGifWriter, RefusesNoFramesAndFramesOutsideTheLimits) {
   EXPECT_FALSE(writer.add(std::move(broken)).ok());
 }
 
+TEST(AnimatedGifWriter, RefusesAScreenLargerThanAPictureAndKeepsWhatItHad) {
+  // The screen is as wide as the widest frame and as high as the highest: 65,535 x 1,024 is
+  // the largest with a frame 65,535 wide.
+  AnimatedGifWriter writer;
+  writer.begin({});
+  ASSERT_TRUE(writer.add(Filled(65535, 1, kWhite)).ok());
+  EXPECT_EQ(writer.add(Filled(1, 1025, kBlack)).error().message,
+            "The animated GIF's screen, as wide as its widest frame and as high as its highest, "
+            "would be 65,535 x 1,025 pixels, more than Pictorine can hold (67,108,864 pixels in "
+            "all).");
+  EXPECT_EQ(writer.checkRoomFor(1, 65535).error().message,
+            "The animated GIF's screen, as wide as its widest frame and as high as its highest, "
+            "would be 65,535 x 65,535 pixels, more than Pictorine can hold (67,108,864 pixels in "
+            "all).");
+  ASSERT_TRUE(writer.add(Filled(1, 1024, kBlack)).ok());
+  const auto file = writer.finish();
+  ASSERT_TRUE(file.ok());
+  const auto gif = ParseGif(file.value());
+  EXPECT_EQ(gif.screenWidth, 65535);
+  EXPECT_EQ(gif.screenHeight, 1024);
+  EXPECT_EQ(gif.images.size(), 2u);
+}
+
 }  // namespace
 }  // namespace pict

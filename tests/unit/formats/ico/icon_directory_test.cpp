@@ -83,6 +83,8 @@ TEST(IconDirectoryWriter, RefusesCountsAndOrdersItCannotWrite) {
             "An icon file holds 1 to 65535 images, not 65536.");
 
   ASSERT_TRUE(writer.begin(IconFileType::Icon, 2).ok());
+  EXPECT_EQ(writer.addSharing({}, 0).error().message,
+            "The icon file writer was asked to share an image it has not been given.");
   ASSERT_TRUE(writer.add({}, image).ok());
   EXPECT_EQ(writer.finish().error().message,
             "The icon file writer was given 1 of the 2 images it announced.");

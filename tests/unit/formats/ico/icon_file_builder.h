@@ -4,6 +4,7 @@
 // inside them).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/byte_writer.h"
@@ -39,6 +40,31 @@ inline std::vector<uint8_t> IconFileOf(uint16_t type, const std::vector<FixtureI
   }
   out.fill(gap, 0xEE);
   for (const FixtureImage& i : images) out.bytes(i.bytes);
+  return file;
+}
+
+// An icon whose entries may share or overlap their images: `data` follows the directory, and
+// each entry points at a place in it (an offset into `data` and a size). Entry k is k x k pixels,
+// so that copied entries can be told apart.
+inline std::vector<uint8_t> IconFileWithPlaces(
+    const std::vector<std::pair<uint32_t, uint32_t>>& places, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> file;
+  ByteWriter out(file);
+  out.u16(0);
+  out.u16(1);
+  out.u16(static_cast<uint32_t>(places.size()));
+  const uint32_t dataAt = 6 + 16 * static_cast<uint32_t>(places.size());
+  for (size_t k = 0; k < places.size(); ++k) {
+    out.u8(static_cast<uint32_t>(k));
+    out.u8(static_cast<uint32_t>(k));
+    out.u8(0);
+    out.u8(0);
+    out.u16(1);
+    out.u16(32);
+    out.u32(places[k].second);
+    out.u32(dataAt + places[k].first);
+  }
+  out.bytes(data);
   return file;
 }
 

@@ -10,6 +10,7 @@ namespace {
 using testing::Counting;
 using testing::FixtureImage;
 using testing::IconFileOf;
+using testing::IconFileWithPlaces;
 
 TEST(MultiIconWriter, CopiesEveryEntryAndImageInOrderWithOnlyTheOffsetsMoved) {
   const auto one = IconFileOf(1, {{16, 16, 0, 1, 24, Counting(5, 0x10)}}, 3);
@@ -66,6 +67,47 @@ TEST(MultiIconWriter, RefusesWhatIsNotAnIconAndKeepsWhatItHad) {
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(file->size(), 6u + 16u + 4u) << c.what;
   }
+}
+
+TEST(MultiIconWriter, EntriesThatShareAnImageShareItsOneCopy) {
+  // Entries 0 and 2 point at one image, entry 1 at the bytes after it.
+  const auto shared = IconFileWithPlaces({{0, 4}, {4, 3}, {0, 4}}, Counting(7, 0x50));
+  const auto other = IconFileOf(1, {{16, 16, 0, 1, 24, Counting(2, 0x60)}});
+  MultiIconWriter writer;
+  writer.begin();
+  ASSERT_TRUE(writer.add(shared).ok());
+  ASSERT_TRUE(writer.add(other).ok());
+  const auto file = writer.finish();
+  ASSERT_TRUE(file.ok());
+
+  std::vector<uint8_t> expected = {0,  0,  1, 0, 4, 0,                                  //
+                                   0,  0,  0, 0, 1, 0, 32, 0, 4, 0, 0, 0, 70, 0, 0, 0,  //
+                                   1,  1,  0, 0, 1, 0, 32, 0, 3, 0, 0, 0, 74, 0, 0, 0,  //
+                                   2,  2,  0, 0, 1, 0, 32, 0, 4, 0, 0, 0, 70, 0, 0, 0,  //
+                                   16, 16, 0, 0, 1, 0, 24, 0, 2, 0, 0, 0, 77, 0, 0, 0};
+  const auto images = Counting(7, 0x50);
+  expected.insert(expected.end(), images.begin(), images.end());
+  expected.insert(expected.end(), {0x60, 0x61});
+  EXPECT_EQ(file.value(), expected);
+}
+
+TEST(MultiIconWriter, RefusesAnIconLargerThanAFileCanBeBeforeCopyingAndKeepsWhatItHad) {
+  // 600 entries, each 1 MiB from its own start one byte after the last: a 1 MiB file asks for
+  // 600 MiB.
+  std::vector<std::pair<uint32_t, uint32_t>> places;
+  for (uint32_t k = 0; k < 600; ++k) places.push_back({k, 1u << 20});
+  const auto hostile = IconFileWithPlaces(places, std::vector<uint8_t>((1u << 20) + 600, 7));
+  MultiIconWriter writer;
+  writer.begin();
+  ASSERT_TRUE(writer.add(IconFileOf(1, {{16, 16, 0, 1, 24, Counting(4, 0)}})).ok());
+  const Status refused = writer.add(hostile);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message,
+            "The icon would be 629,155,226 bytes, more than the 536,870,912 bytes Pictorine "
+            "reads from a file.");
+  const auto file = writer.finish();
+  ASSERT_TRUE(file.ok());
+  EXPECT_EQ(file->size(), 6u + 16u + 4u);
 }
 
 }  // namespace

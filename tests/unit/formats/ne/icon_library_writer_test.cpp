@@ -13,6 +13,7 @@ namespace {
 using testing::Counting;
 using testing::FixtureImage;
 using testing::IconFileOf;
+using testing::IconFileWithPlaces;
 
 uint16_t U16(const std::vector<uint8_t>& f, size_t at) {
   return static_cast<uint16_t>(f[at] | f[at + 1] << 8);
@@ -136,6 +137,43 @@ TEST(IconLibraryWriter, TheNameTableStopsAt64KiB) {
   ASSERT_TRUE(writer.add(std::string(250, 'n'), icon).ok());  // 65,536 bytes in all
   EXPECT_EQ(writer.add("x", icon).error().message,
             "The library's names would take more than 64 KiB.");
+}
+
+TEST(IconLibraryWriter, IconsThatShareAnImagePointAtItsOneCopy) {
+  // Entries 0 and 2 point at one image, entry 1 at the bytes after it.
+  const auto file =
+      Library({{"a", IconFileWithPlaces({{0, 4}, {4, 3}, {0, 4}}, Counting(7, 0x50))}});
+  // One group and three icons: the names at 0x104 (7 bytes), the group directory (48 bytes) at
+  // 0x10B, the two images after it.
+  const size_t icons = 0xC0 + 10 + 12 + 8;
+  const Entry first = EntryAt(file, icons);
+  EXPECT_EQ(first, (Entry{0x13B, 4, 0x1C30, 0x8001}));
+  EXPECT_EQ(EntryAt(file, icons + 12), (Entry{0x13F, 3, 0x1C30, 0x8002}));
+  EXPECT_EQ(EntryAt(file, icons + 24), (Entry{0x13B, 4, 0x1C30, 0x8003}));
+  // The group still lists three icons, numbered 1 to 3.
+  for (uint16_t k = 0; k < 3; ++k) EXPECT_EQ(U16(file, 0x10B + 6 + 14 * k + 12), k + 1);
+  const auto images = Counting(7, 0x50);
+  ASSERT_EQ(file.size(), 0x142u);
+  EXPECT_TRUE(std::equal(images.begin(), images.end(), file.begin() + 0x13B));
+}
+
+TEST(IconLibraryWriter, RefusesALibraryLargerThanAFileCanBeBeforeCopying) {
+  // 5,000 icons, each 110,000 bytes from its own start one byte after the last: a file of
+  // 115,000 bytes asks for 550 MB.
+  std::vector<std::pair<uint32_t, uint32_t>> places;
+  for (uint32_t k = 0; k < 5000; ++k) places.push_back({k, 110000});
+  const auto hostile = IconFileWithPlaces(places, std::vector<uint8_t>(115000, 7));
+  IconLibraryWriter writer;
+  writer.begin();
+  ASSERT_TRUE(writer.add("kept", IconFileOf(1, {{16, 16, 0, 1, 24, Counting(4, 0)}})).ok());
+  const Status refused = writer.add("big", hostile);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message,
+            "The icon library would be 550,130,292 bytes, more than the 536,870,912 bytes "
+            "Pictorine reads from a file.");
+  const auto file = writer.finish();
+  ASSERT_TRUE(file.ok());
+  EXPECT_EQ(U16(file.value(), 0xC0 + 4), 1);  // one group
 }
 
 TEST(ResidentNameOf, DropsTheFolderAndTheLastExtension) {

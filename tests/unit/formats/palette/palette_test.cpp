@@ -90,6 +90,33 @@ TEST(BuildPalette, SpreadsAreComparedInSinglePrecision) {
                                    MakePixel(255, 200, 0), MakePixel(255, 101, 0)}));
 }
 
+TEST(BuildPalette, ManyPixelsAreCountedByColourToTheSamePalette) {
+  // From 2^24 pixels on, the colours are counted instead of copied; the pixels may come in
+  // parts, as an animation's frames do.
+  constexpr size_t kEach = size_t{1} << 22;
+  const std::vector<uint32_t> reds[] = {
+      Repeat(MakePixel(100, 0, 0), kEach), Repeat(MakePixel(0, 0, 0), kEach),
+      Repeat(MakePixel(110, 0, 0) | 0xFF000000u, kEach), Repeat(MakePixel(10, 0, 0), kEach)};
+  const std::span<const uint32_t> parts[] = {reds[0], reds[1], reds[2], reds[3]};
+  PaletteTable table{};
+  ASSERT_EQ(BuildPalette(16, parts, table), 4);
+  EXPECT_EQ(Entries(table, 4), (std::vector<uint32_t>{MakePixel(0, 0, 0), MakePixel(100, 0, 0),
+                                                      MakePixel(10, 0, 0), MakePixel(110, 0, 0)}));
+
+  std::vector<uint32_t> colours;
+  std::vector<uint32_t> pixels;
+  pixels.reserve(size_t{1} << 24);
+  for (uint32_t i = 0; i < 256; ++i) {
+    colours.push_back(MakePixel(i, (i * 37) & 255, 255 - i));
+    Append(pixels, Repeat(colours.back(), size_t{1} << 16));
+  }
+  ASSERT_EQ(BuildPalette(256, pixels, table), 256);
+  auto got = Entries(table, 256);
+  std::sort(got.begin(), got.end());
+  std::sort(colours.begin(), colours.end());
+  EXPECT_EQ(got, colours);
+}
+
 struct SplitCase {
   const char* name;
   std::vector<uint32_t> pixels;

@@ -1,0 +1,22 @@
+#pragma once
+// The size budget of the files the composers write. An icon may point many directory entries
+// at one image, so a small input can describe an enormous output; the composers add up what
+// they would write, in 64 bits, before they copy anything.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/file_io.h"
+#include "core/result.h"
+
+namespace pict {
+
+// The most a composer writes: what the program reads back from a file, so that everything it
+// makes can be opened again.
+constexpr uint64_t kMaxComposedFileBytes = kMaxReadFileBytes;
+
+// Ok when `bytes` fit the budget; otherwise an error that names the size, begun by `product`
+// ("The icon").
+Status CheckComposedFileSize(std::string_view product, uint64_t bytes);
+
+}  // namespace pict
