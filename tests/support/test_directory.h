@@ -1,10 +1,13 @@
 #pragma once
-// A fresh, empty folder for one test, named after it; removed again when the object goes.
+// A fresh, empty folder for one test, named after it and the process, so that test binaries
+// running at once never share it; removed again when the object goes.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 namespace pict::testing {
 
@@ -12,7 +15,8 @@ class TestDirectory {
  public:
   explicit TestDirectory(const std::string& prefix)
       : path_(std::filesystem::temp_directory_path() /
-              (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+              (prefix + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -3,6 +3,7 @@
 // image is never dropped without a question.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -359,7 +360,7 @@ TEST_F(FileCommandsTest, UnchangedImageClosesWithoutAQuestion) {
 }
 
 TEST(PendingFile, OpensOnceAtTheFirstLayout) {
-  const auto dir = fs::temp_directory_path() / "pict-pending";
+  const auto dir = fs::temp_directory_path() / ("pict-pending-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / "start.bmp").string();
   ASSERT_TRUE(WriteFileAtomically(path, EncodeBmp(Picture(11, 6), 24)->bytes).ok());
