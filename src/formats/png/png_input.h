@@ -15,7 +15,9 @@ namespace pict {
 
 // The parts of `file` that libspng reads, in file order: the signature and the header chunk,
 // each critical chunk and tRNS, and everything from the end chunk on. Where the chunk list is
-// cut or damaged, the rest of the file is kept as it stands, for libspng to refuse.
+// cut or damaged, the rest of the file is kept as it stands, for libspng to refuse: it begins
+// with a chunk that claims more bytes than the file holds, or an impossible length, so libspng
+// stops there and parses no chunk after it.
 std::vector<std::span<const uint8_t>> PngPartsToDecode(std::span<const uint8_t> file);
 
 // Feeds the parts to a libspng context: from memory when they are one run of bytes, the
