@@ -91,9 +91,10 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
                            jpeg->damaged};
     }
     case ImageFileKind::Png: {
-      auto png = DecodePng(bytes, background);
+      auto png = DecodePng(bytes, background, PngDamage::Mark);
       PICT_TRY(png);
-      return LoadedPicture{std::move(png->pixels), png->bitsPerPixel, ImageFileKind::Png};
+      return LoadedPicture{std::move(png->pixels), png->bitsPerPixel, ImageFileKind::Png,
+                           png->damaged};
     }
     case ImageFileKind::Icon:
     case ImageFileKind::Cursor: {

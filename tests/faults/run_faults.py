@@ -229,6 +229,21 @@ def table():
                     stderr=line("{grey8k}", "The animated GIF's frames would hold 335,544,320 "
                                 "pixels in all, more than the 268,435,456 an animation may have"),
                     after="absent"))
+    # PNG: a zero-length eXIf chunk (which the system's libspng refuses) is skipped with every
+    # other ancillary chunk the reader has no use for; a palette index past the palette is
+    # damage; a 16-bit interlaced picture is decoded pass by pass, with no 16-bit copy of the
+    # whole image beside it, so it opens under a cap that such a copy (32 MiB) does not fit.
+    rows += [
+        Row("PNG with an empty eXIf chunk", ["info", "{exif}"], stdout="3 x 2 x 24 BPP PNG\n",
+            after="none"),
+        Row("PNG palette index past the palette", ["convert", "{stray}", "{out}"], code=1,
+            stderr=line("{stray}", DAMAGED), after="absent"),
+        Row("PNG palette index past the palette allowed",
+            ["convert", "--allow-damaged", "{stray}", "{out}"],
+            stderr=line("{stray}", DAMAGED_WARNING), after="exists"),
+        Row("as=40 16-bit interlaced PNG", ["info", "{deep}"], fault=("as", 40),
+            stdout="2048 x 2048 x 48 BPP PNG\n", after="none"),
+    ]
     for kind in CUT_KINDS:
         for k in range(16):
             cut = "{cut-%s-%d}" % (kind, k)
@@ -312,6 +327,28 @@ def grey_png(width, height):
             chunk(b"IEND", b""))
 
 
+def png_file(width, height, depth, colour, interlaced, chunks, raw):
+    """A PNG file of the scanlines `raw`, with `chunks` (type, body) before its image data."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body)))
+    header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 1 if interlaced else 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + b"".join(chunk(kind, body) for kind, body in chunks)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def deep_interlaced_png(width, height):
+    """A 16-bit RGB picture of one colour, Adam7-interlaced."""
+    pixel = bytes((0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC))
+    raw = bytearray()
+    for x0, y0, dx, dy in ((0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4),
+                           (1, 0, 2, 2), (0, 1, 1, 2)):
+        if x0 < width:
+            raw += (b"\0" + pixel * len(range(x0, width, dx))) * len(range(y0, height, dy))
+    return png_file(width, height, 16, 2, True, [], bytes(raw))
+
+
 def run_checked(cmd, **kw):
     return subprocess.run(cmd, capture_output=True, check=True, **kw)
 
@@ -345,6 +382,11 @@ def make_inputs(cli, folder):
         run_checked(["cjpeg", "-progressive", "-sample", "1x1", "-outfile", inputs["bigjpeg"], ppm])
         put("bomb.jpg", make_scan_bomb(190))
         put("scans100.jpg", make_scan_bomb(100))
+    rgb_rows = (b"\0" + bytes(range(9))) * 2
+    put("exif.png", png_file(3, 2, 8, 2, False, [(b"eXIf", b"")], rgb_rows))
+    # A palette of one entry; the second pixel names entry 1.
+    put("stray.png", png_file(2, 1, 8, 3, False, [(b"PLTE", bytes((200, 100, 50)))], b"\0\0\1"))
+    put("deep.png", deep_interlaced_png(2048, 2048))
     whole = {"bmp24": open(small, "rb").read(), "rle8": rle8_file(*SMALL),
              "gif": open(gif, "rb").read(), "jpeg": open(jpeg, "rb").read()}
     dqt = whole["jpeg"].index(b"\xff\xdb")

@@ -14,12 +14,20 @@ namespace pict {
 struct DecodedPng {
   Bitmap32 pixels;
   uint16_t bitsPerPixel = 0;  // the file's bit depth times its channels: 8 for a palette
+  // Some pixels name palette entries the file does not hold; they are black.
+  bool damaged = false;
 };
+
+// What to do with a picture whose pixels the file cannot wholly give: refuse it, or return it
+// marked damaged, for a caller that lets the user choose.
+enum class PngDamage { Refuse, Mark };
 
 // Decodes a whole PNG file to 0x00RRGGBB pixels. Transparent and translucent pixels are
 // composed over `background`; 16-bit samples are rounded to 8 bits; gamma and colour-space
 // chunks are ignored. The size is checked against the program's limits before any pixel
-// memory is allocated.
-Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord background);
+// memory is allocated. An interlaced file is decoded pass by pass into the picture, with no
+// copy of the whole image beside it.
+Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord background,
+                             PngDamage damage = PngDamage::Refuse);
 
 }  // namespace pict

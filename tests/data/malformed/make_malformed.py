@@ -6,6 +6,7 @@ Run it again after changing a case; the JPEG cases need cjpeg."""
 import os
 import struct
 import subprocess
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -45,6 +46,16 @@ def gif_image(width, height, codes, min_code_size=2, left=0, top=0):
         data.append(acc)
     desc = struct.pack("<BHHHHB", 0x2C, left, top, width, height, 0)
     return desc + bytes([min_code_size, len(data)]) + bytes(data) + b"\x00"
+
+
+def png(width, height, depth, colour, chunks, rows):
+    """A PNG file of the filtered scanlines `rows`, with `chunks` (type, body) before them."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + b"".join(chunk(kind, body) for kind, body in chunks)
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def jpeg(width, height, *options):
@@ -102,6 +113,12 @@ def main():
     # A 2x2 image at (2, 0) on a 3x1 screen: only its top-left pixel is on the screen.
     write("gif_image_past_screen.gif",
           gif(3, 1, gif_image(2, 2, [(clear, 3), (1, 3), (1, 3), (1, 3), (1, 3), (end, 3)], left=2)))
+
+    # A palette of one colour, red; the second pixel names entry 1.
+    write("png_palette_index_past_palette.png",
+          png(2, 1, 8, 3, [(b"PLTE", b"\xff\x00\x00")], b"\x00\x00\x01"))
+    # An empty eXIf chunk, which libspng 0.7.3 refuses: the reader never lets libspng see it.
+    write("png_empty_exif.png", png(2, 1, 8, 2, [(b"eXIf", b"")], b"\x00\xff\x00\x00\x00\xff\x00"))
 
     base = jpeg(16, 16)
     sof = base.index(b"\xff\xc0")

@@ -82,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       "The JPEG file has too many scans."},
         // libjpeg warns about the missing data and fills the rest; the picture opens, damaged.
-        MalformedCase{"jpeg_truncated_data.jpg", std::nullopt, {}, nullptr, true}),
+        MalformedCase{"jpeg_truncated_data.jpg", std::nullopt, {}, nullptr, true},
+        // The index past the one-colour palette has no colour: black, and damaged.
+        MalformedCase{"png_palette_index_past_palette.png", std::nullopt, {kRed, 0}, nullptr, true},
+        MalformedCase{"png_empty_exif.png", std::nullopt, {kRed, kGreen}}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) {
       std::string name = info.param.file;
       for (char& ch : name) {

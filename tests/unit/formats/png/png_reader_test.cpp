@@ -11,6 +11,7 @@ namespace {
 using testing::MakePng;
 using testing::PngHeader;
 using testing::PngSpec;
+using testing::PutBigEndian;
 using testing::PutChunk;
 using testing::SpecOf;
 
@@ -218,6 +219,112 @@ TEST(DecodePng, DamagedFilesAreRefusedWithAReason) {
   const auto other = DecodePng(std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0}, kBackground);
   ASSERT_FALSE(other.ok());
   EXPECT_EQ(other.error().message, "The file is not a PNG picture.");
+}
+
+// The chunks between the header and the image data, and after them, as a list to build a file
+// from: each unused ancillary chunk is skipped before libspng parses it, whatever it holds.
+std::vector<uint8_t> WithChunks(
+    const PngSpec& spec, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& before,
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>>& after) {
+  const std::vector<uint8_t> plain = MakePng(spec);
+  const size_t headerEnd = 8 + 25;
+  std::vector<uint8_t> file(plain.begin(), plain.begin() + headerEnd);
+  for (const auto& [type, body] : before) PutChunk(file, type, body);
+  const size_t iend = plain.size() - 12;
+  file.insert(file.end(), plain.begin() + headerEnd, plain.begin() + static_cast<long>(iend));
+  for (const auto& [type, body] : after) PutChunk(file, type, body);
+  file.insert(file.end(), plain.begin() + static_cast<long>(iend), plain.end());
+  return file;
+}
+
+// A zero-length eXIf chunk, which libspng 0.7.3 refuses ("reached chunk/cache limits") on the
+// way to a crash of later versions, and other ancillary chunks that libspng would refuse or
+// hold in memory, leave the picture as it is without them.
+TEST(DecodePng, UnusedAncillaryChunksAreSkippedWhateverTheyHold) {
+  PngSpec spec = SpecOf(3, 2, 8, 3);
+  spec.samples = {0, 1, 2, 2, 1, 0};
+  spec.palette = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
+  spec.trns = {0};  // kept: entry 0 is clear
+  const auto expected = DecodePng(MakePng(spec), kBackground);
+  ASSERT_TRUE(expected.ok()) << expected.error().message;
+  ASSERT_EQ(expected->pixels.at(0, 0), kBackground);
+
+  using Chunks = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+  const std::vector<uint8_t> bigText(size_t{17} << 20, 'a');  // over libspng's chunk limit here
+  struct Case {
+    const char* name;
+    Chunks before;
+    Chunks after;
+  };
+  const Case cases[] = {
+      {"empty eXIf", {{"eXIf", {}}}, {}},
+      {"empty eXIf after the image data", {}, {{"eXIf", {}}}},
+      {"two eXIf", {{"eXIf", {'M', 'M', 0, 42}}, {"eXIf", {'I', 'I', 42, 0}}}, {}},
+      {"text over the chunk limit", {{"tEXt", bigText}}, {}},
+      {"damaged ICC profile", {{"iCCP", {'p', 0, 0, 1, 2, 3}}}, {}},
+      {"private chunk", {{"prVt", {1, 2, 3}}}, {{"prVt", {}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto decoded = DecodePng(WithChunks(spec, c.before, c.after), kBackground);
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    EXPECT_EQ(decoded->pixels, expected->pixels);
+  }
+
+  // Past a chunk that runs beyond the end of the file, libspng reads the file as it stands: a
+  // cut inside a skipped chunk is a cut file, and a chunk that claims 1.3 GB is refused before
+  // that much is allocated for it.
+  const std::vector<uint8_t> withExif = WithChunks(spec, {{"eXIf", {'M', 'M', 0, 42, 0, 0}}}, {});
+  const std::vector<uint8_t> cutInExif(withExif.begin(), withExif.begin() + 8 + 25 + 10);
+  std::vector<uint8_t> hugeText = PngHeader(3, 2, 8, 3, false);
+  PutBigEndian(hugeText, 1314062364);
+  hugeText.insert(hugeText.end(), {'t', 'E', 'X', 't', 'k', 0});
+  hugeText.resize(hugeText.size() + 300, 'v');  // what libspng reads before it allocates
+  const std::pair<std::vector<uint8_t>, std::string> cuts[] = {
+      {cutInExif, "The PNG file is truncated or damaged."},
+      {hugeText, "The PNG file is damaged or not supported (reached chunk/cache limits)."},
+  };
+  for (const auto& [file, message] : cuts) {
+    const auto decoded = DecodePng(file, kBackground);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error().message, message);
+  }
+}
+
+// An index past the end of the palette has no colour. Refused by default; marked damaged, and
+// black, for a caller that lets the user choose; at every packing, interlaced or not.
+TEST(DecodePng, PaletteIndexPastThePaletteIsDamage) {
+  for (const uint8_t depth : {uint8_t{1}, uint8_t{4}, uint8_t{8}}) {
+    for (const bool interlaced : {false, true}) {
+      SCOPED_TRACE(std::to_string(depth) + (interlaced ? " interlaced" : ""));
+      PngSpec spec = SpecOf(kWidth, kHeight, depth, 3);
+      spec.interlaced = interlaced;
+      spec.palette = {{200, 100, 50}};
+      spec.samples.assign(kWidth * kHeight, 0);
+      // In the second pass, whose packed row lingers, and in the last.
+      spec.samples[4] = 1;
+      spec.samples[kWidth * 5 + 7] = 1;
+
+      const auto refused = DecodePng(MakePng(spec), kBackground);
+      ASSERT_FALSE(refused.ok());
+      EXPECT_EQ(refused.error().code, ErrorCode::Malformed);
+      EXPECT_EQ(refused.error().message,
+                "The PNG file is damaged (its pixels use colours past the end of its palette).");
+
+      const auto marked = DecodePng(MakePng(spec), kBackground, PngDamage::Mark);
+      ASSERT_TRUE(marked.ok()) << marked.error().message;
+      EXPECT_TRUE(marked->damaged);
+      Bitmap32 expected(kWidth, kHeight, MakePixel(200, 100, 50));
+      expected.at(4, 0) = MakePixel(0, 0, 0);
+      expected.at(7, 5) = MakePixel(0, 0, 0);
+      EXPECT_EQ(marked->pixels, expected);
+
+      spec.palette.push_back({1, 2, 3});
+      const auto whole = DecodePng(MakePng(spec), kBackground, PngDamage::Mark);
+      ASSERT_TRUE(whole.ok()) << whole.error().message;
+      EXPECT_FALSE(whole->damaged);
+    }
+  }
 }
 
 }  // namespace
