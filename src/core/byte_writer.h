@@ -2,12 +2,15 @@
 // Little-endian writing into a growing byte buffer. Encoders build the whole file in memory
 // and hand it to WriteFileAtomically, so a write error can only come from the file system.
 // A writer appends to a plain vector, or to a ByteBuffer when the buffer is the whole file an
-// encoder hands back: the blocks of a format are written once for both.
+// encoder hands back: the blocks of a format are written once for both. Appends grow the buffer
+// and copy into it, rather than inserting a range, which GCC's optimiser misreads as an overflow
+// once both buffer kinds are inlined.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <variant>
 #include <vector>
@@ -28,10 +31,10 @@ class ByteWriter {
   void u32(uint32_t v) { bytes(littleEndian<4>(v)); }
   void s32(int32_t v) { u32(static_cast<uint32_t>(v)); }
   void bytes(std::span<const uint8_t> b) {
-    std::visit([&](auto* out) { out->insert(out->end(), b.begin(), b.end()); }, out_);
+    if (!b.empty()) std::memcpy(extend(b.size()).data(), b.data(), b.size());
   }
   void fill(size_t n, uint8_t value) {
-    std::visit([&](auto* out) { out->insert(out->end(), n, value); }, out_);
+    if (n != 0) std::memset(extend(n).data(), value, n);
   }
   // Appends `n` bytes for the caller to write in place, for a block too large to pass through
   // a copy first. In a ByteBuffer they are left unwritten, so the caller writes every one.
