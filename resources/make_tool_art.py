@@ -2,12 +2,12 @@
 """Draws Pictorine's tool artwork and writes it with pictorine-cli, as make_app_icon.py does for
 the application icon:
 
-- the thirteen tool-button icons, 16 x 16 in two colours with a transparency mask, in the order
-  of the tool buttons (tool_00_select_rect.ico to tool_12_red_eye.ico);
+- the fourteen tool-button icons, 16 x 16 in two colours with a transparency mask, in the order
+  of the tool buttons (tool_00_select_rect.ico to tool_13_eraser.ico);
 - the two paste-mode images, 35 x 23 in 16 colours (paste_opaque.ico, paste_transparent.ico);
-- the four canvas cursors, 32 x 32 in two colours with a mask, each with its hot spot
+- the five canvas cursors, 32 x 32 in two colours with a mask, each with its hot spot
   (cursor_crosshair.cur 15,15; cursor_dropper.cur 8,23; cursor_bucket.cur 11,22;
-  cursor_spray.cur 8,22).
+  cursor_spray.cur 8,22; cursor_eraser.cur 11,20).
 
 Each picture is drawn as a 24-bit BMP in which magenta marks the transparent area, and
 `pictorine-cli convert` turns it into the icon or cursor:
@@ -284,11 +284,28 @@ def red_eye():
     return c
 
 
+# The eraser: a block tilted by 45 degrees, its white sleeve at the upper right and its black
+# rubber at the lower left, where it erases.
+
+
+def draw_eraser(c, dx, dy):
+    def at(points):
+        return [(x + dx, y + dy) for x, y in points]
+    c.polygon(at([(1, 10), (5, 6), (10, 11), (6, 15)]), BLACK, BLACK)
+    c.polygon(at([(5, 6), (9, 2), (14, 7), (10, 11)]), BLACK, WHITE)
+
+
+def eraser():
+    c = Canvas(16, 16)
+    draw_eraser(c, 0, 0)
+    return c
+
+
 TOOLS = [("select_rect", select_rect), ("line", line_tool), ("picker", dropper),
          ("fill", bucket), ("curve", curve), ("ellipse", ellipse_tool),
          ("rectangle", rectangle_tool), ("hot_spot", hot_spot), ("brush", brush),
          ("spray", spray_can), ("select_free_form", free_form), ("text", text_tool),
-         ("red_eye", red_eye)]
+         ("red_eye", red_eye), ("eraser", eraser)]
 
 # Paste-mode images, 35 x 23: a red ball on a yellow picture and, in front of it, a selection
 # holding a blue diamond on white. Opaque keeps the selection's white; transparent lets the
@@ -348,8 +365,15 @@ def spray_cursor():
     return c
 
 
+def eraser_cursor():
+    c = Canvas(32, 32)
+    draw_eraser(c, 8, 8)
+    return c
+
+
 CURSORS = [("crosshair", crosshair, (15, 15)), ("dropper", dropper_cursor, (8, 23)),
-           ("bucket", bucket_cursor, (11, 22)), ("spray", spray_cursor, (8, 22))]
+           ("bucket", bucket_cursor, (11, 22)), ("spray", spray_cursor, (8, 22)),
+           ("eraser", eraser_cursor, (11, 20))]
 
 
 def convert(cli, canvas, out, fmt, hotspot=None):

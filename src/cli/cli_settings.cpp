@@ -8,6 +8,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/number_list.h"
 #include "cli/word_list.h"
+#include "core/alpha.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
 
@@ -18,12 +19,16 @@ Error UsageError(const std::string& message) {
 }
 
 std::optional<PixelWord> ParseColour(std::string_view text) {
-  if (text.size() != 6 ||
+  if (text == "transparent") return kTransparentPixel;
+  if ((text.size() != 6 && text.size() != 8) ||
       !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
     return std::nullopt;
   PixelWord value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  return value;
+  std::from_chars(text.data(), text.data() + 6, value, 16);
+  if (text.size() == 6) return value;
+  uint32_t alpha = 0;
+  std::from_chars(text.data() + 6, text.data() + 8, alpha, 16);
+  return WithAlpha(value, alpha);
 }
 
 namespace {
@@ -77,7 +82,7 @@ Status ParseSampling(std::string_view value, CliSettings& s) {
 
 Status ParseBackground(std::string_view value, CliSettings& s) {
   auto c = ParseColour(value);
-  if (!c) return UsageError("--background takes a colour RRGGBB");
+  if (!c) return UsageError("--background takes a colour RRGGBB, RRGGBBAA or transparent");
   s.background = *c;
   ++s.backgroundGiven;
   return Status::Ok();
@@ -100,7 +105,7 @@ Status ParseFill(std::string_view value, CliSettings& s) {
     s.fill = *c;
     s.fillTopLeft = false;
   } else {
-    return UsageError("--fill takes a colour RRGGBB or top-left");
+    return UsageError("--fill takes a colour RRGGBB, RRGGBBAA or transparent, or top-left");
   }
   return Status::Ok();
 }
@@ -123,7 +128,7 @@ Status ParseStep(std::string_view value, CliSettings& s) {
 
 Status ParseForeground(std::string_view value, CliSettings& s) {
   auto c = ParseColour(value);
-  if (!c) return UsageError("--foreground takes a colour RRGGBB");
+  if (!c) return UsageError("--foreground takes a colour RRGGBB, RRGGBBAA or transparent");
   s.foreground = *c;
   ++s.foregroundGiven;
   return Status::Ok();
@@ -161,6 +166,14 @@ Status ParseBrushSize(std::string_view value, CliSettings& s) {
   if (!n || *n < 1 || *n > 9 || *n % 2 == 0)
     return UsageError("--brush-size takes 1, 3, 5, 7 or 9");
   s.brushSize = static_cast<uint32_t>(*n);
+  return Status::Ok();
+}
+
+Status ParseEraserSize(std::string_view value, CliSettings& s) {
+  auto n = ParseWholeNumber(value);
+  if (!n || *n < 4 || *n > 10 || *n % 2 != 0)
+    return UsageError("--eraser-size takes 4, 6, 8 or 10");
+  s.eraserSize = static_cast<uint32_t>(*n);
   return Status::Ok();
 }
 

@@ -31,7 +31,7 @@ struct CliSettings {
   PixelWord background = 0x00FFFFFF;  // also the right button's colour
   int hotspotX = 0;
   int hotspotY = 0;
-  std::optional<PixelWord> fill;  // --fill RRGGBB; unset with fillTopLeft for top-left
+  std::optional<PixelWord> fill;  // --fill colour; unset with fillTopLeft for top-left
   bool fillTopLeft = false;
   std::string outputDir;  // --output-dir: one result per INPUT in this folder
   bool inPlace = false;   // a result may replace its own INPUT
@@ -43,6 +43,7 @@ struct CliSettings {
   FillStyle fillStyle = FillStyle::None;
   BrushShape brushShape = BrushShape::Square;
   uint32_t brushSize = 1;
+  uint32_t eraserSize = ToolState{}.eraserSize;  // the window's first choice
   // How many times each colour was given so far: a colour given after a pick replaces the
   // picked one.
   uint32_t foregroundGiven = 0;
@@ -82,9 +83,10 @@ Status ParseLineWidth(std::string_view value, CliSettings& s);
 Status ParseFillStyle(std::string_view value, CliSettings& s);
 Status ParseBrush(std::string_view value, CliSettings& s);
 Status ParseBrushSize(std::string_view value, CliSettings& s);
+Status ParseEraserSize(std::string_view value, CliSettings& s);
 Status ParsePasteMode(std::string_view value, CliSettings& s);
 
-// RRGGBB, for the colour settings.
+// RRGGBB (opaque), RRGGBBAA (AA the alpha) or the word transparent, for the colour settings.
 std::optional<PixelWord> ParseColour(std::string_view text);
 
 }  // namespace pict::cli

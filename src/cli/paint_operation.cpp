@@ -32,6 +32,7 @@ constexpr PaintForm kPaintForms[] = {
     {ToolId::Curve, 4, 4, "curve", "X0,Y0,X3,Y3,X1,Y1,X2,Y2"},
     {ToolId::Fill, 1, 1, "fill", "X,Y"},
     {ToolId::Brush, 2, 0, "brush", "X0,Y0,X1,Y1[,X2,Y2...]"},
+    {ToolId::Eraser, 2, 0, "erase", "X0,Y0,X1,Y1[,X2,Y2...]"},
     {ToolId::Picker, 1, 1, "pick", "X,Y"},
     {ToolId::HotSpot, 1, 1, "hotspot", "X,Y"},
 };
@@ -63,6 +64,7 @@ class BatchCanvas {
     state_.fillStyle = settings.fillStyle;
     state_.brushShape = settings.brushShape;
     state_.brushSize = settings.brushSize;
+    state_.eraserSize = settings.eraserSize;
   }
   const Bitmap32& picture() const { return document_.committed(); }
 
@@ -137,6 +139,7 @@ Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view arg
       gesture(p[3], p[3]);
       break;
     case ToolId::Brush:
+    case ToolId::Eraser:
       canvas.mouse(CanvasAction::Press, p[0], b);
       for (const PixelPoint& q : p) canvas.mouse(CanvasAction::Move, q, b);
       canvas.mouse(CanvasAction::Release, p.back(), b);

@@ -2,7 +2,7 @@
 // The batch tool's painting operations: synthetic presses, moves and releases fed through the
 // program's own canvas, so that a command line paints exactly what the window paints. The
 // drawing settings (--foreground, --background, --button, --line-width, --fill-style, --brush,
-// --brush-size) apply to the operations after them.
+// --brush-size, --eraser-size) apply to the operations after them.
 
 #include <string_view>
 
@@ -14,8 +14,8 @@ namespace pict::cli {
 struct OperationContext;
 
 // Checks the points of "line=X0,Y0,X1,Y1", "rectangle=", "ellipse=",
-// "curve=X0,Y0,X3,Y3,X1,Y1,X2,Y2", "fill=X,Y", "brush=X0,Y0,X1,Y1[,...]", "pick=X,Y" or
-// "hotspot=X,Y".
+// "curve=X0,Y0,X3,Y3,X1,Y1,X2,Y2", "fill=X,Y", "brush=X0,Y0,X1,Y1[,...]",
+// "erase=X0,Y0,X1,Y1[,...]", "pick=X,Y" or "hotspot=X,Y".
 Status CheckPaintPoints(ToolId tool, std::string_view argument);
 
 // Paints with `tool` on the picture, after pasting a floating selection back as a press does.

@@ -59,7 +59,7 @@ enum class SystemColor {
 };
 
 // The canvas cursors of the tools.
-enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan };
+enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan, Eraser };
 
 // A picture that Copy put on the clipboard. It holds the one copy of the pixels and encodes a
 // form only when a program asks for that form, so that a copy nobody pastes costs no encoding.

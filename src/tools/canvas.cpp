@@ -3,6 +3,7 @@
 #include "tools/box_figure_tool.h"
 #include "tools/brush_tool.h"
 #include "tools/curve_tool.h"
+#include "tools/eraser_tool.h"
 #include "tools/fill_tool.h"
 #include "tools/hot_spot_tool.h"
 #include "tools/line_tool.h"
@@ -33,6 +34,8 @@ std::unique_ptr<Tool> MakeTool(ToolId id) {
       return std::make_unique<BrushTool>();
     case ToolId::Spray:
       return std::make_unique<SprayTool>();
+    case ToolId::Eraser:
+      return std::make_unique<EraserTool>();
     case ToolId::SelectRect:
     case ToolId::SelectFreeForm:
     case ToolId::Text:
@@ -50,6 +53,8 @@ CanvasCursor CursorOf(ToolId id) {
       return CanvasCursor::Bucket;
     case ToolId::Spray:
       return CanvasCursor::SprayCan;
+    case ToolId::Eraser:
+      return CanvasCursor::Eraser;
     default:
       return CanvasCursor::Crosshair;
   }

@@ -1,5 +1,7 @@
 #include "tools/red_eye_tool.h"
 
+#include "core/alpha.h"
+
 namespace pict {
 namespace {
 
@@ -15,10 +17,11 @@ PixelWord CorrectRedEye(PixelWord pixel) {
   const uint32_t red = RedOf(pixel), green = GreenOf(pixel), blue = BlueOf(pixel);
   const uint32_t b2 = ScaleRounded(blue, 12670);
   const uint32_t r2 = ScaleRounded(red, 33641);
-  if (r2 < b2 || r2 < green) return pixel & kColorMask;
+  // The correction changes colour only; a pixel keeps its alpha.
+  if (r2 < b2 || r2 < green) return pixel;
   const uint32_t scaled = (green + b2) << 16;
   const uint32_t newRed = scaled / 67282 + (((scaled % 67282) >> 15) & 1);
-  return (newRed << 16) | (green << 8) | blue;
+  return (pixel & kTransparencyMask) | (newRed << 16) | (green << 8) | blue;
 }
 
 void RedEyeTool::onRectangle(ToolEnvironment& env, const PixelRect& rect) {

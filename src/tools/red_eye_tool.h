@@ -8,7 +8,7 @@ namespace pict {
 
 // The correction of one 0x00RRGGBB pixel, in 16.16 fixed point: with b2 = 0.1933 B and
 // r2 = 0.5133 R, each rounded by bit 15 of its product, a pixel with r2 >= b2 and r2 >= G gets
-// red (G + b2) / 1.0266, rounded by bit 15 of the remainder. Green and blue stay.
+// red (G + b2) / 1.0266, rounded by bit 15 of the remainder. Green, blue and alpha stay.
 PixelWord CorrectRedEye(PixelWord pixel);
 
 class RedEyeTool final : public RubberBandTool {

@@ -26,8 +26,9 @@ enum class ToolId : uint32_t {
   SelectFreeForm = 10,
   Text = 11,
   RedEye = 12,
+  Eraser = 13,
 };
-inline constexpr int kToolCount = 13;
+inline constexpr int kToolCount = 14;
 
 enum class FillStyle : uint32_t { None = 0, Same = 1, Other = 2 };
 enum class PasteMode : uint32_t { Opaque = 0, Transparent = 1 };
@@ -38,8 +39,9 @@ struct ToolState {
   FillStyle fillStyle = FillStyle::None;
   uint32_t brushChoice = 0;  // the brush cell, 0 to 12; shape and size follow from it
   BrushShape brushShape = BrushShape::Square;
-  uint32_t brushSize = 1;  // 1, 3, 5, 7 or 9 pixels
-  uint32_t spraySize = 0;  // 0, 4 or 8: added to the spray's radius
+  uint32_t brushSize = 1;   // 1, 3, 5, 7 or 9 pixels
+  uint32_t spraySize = 0;   // 0, 4 or 8: added to the spray's radius
+  uint32_t eraserSize = 4;  // 4, 6, 8 or 10: the side of the eraser's square
   PasteMode pasteMode = PasteMode::Opaque;
   static constexpr uint16_t kMaxHotSpot = 255;
   uint16_t hotSpotX = 0;  // the cursor hot spot written into cursor files, 0 to 255 each

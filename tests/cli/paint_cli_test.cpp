@@ -9,11 +9,15 @@
 #include <sstream>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_settings.h"
+#include "cli/image_operation.h"
+#include "core/alpha.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
 #include "raster/bezier.h"
 #include "raster/brush.h"
+#include "raster/eraser_stroke.h"
 #include "raster/fill_rect.h"
 #include "raster/flood_fill.h"
 #include "raster/shapes.h"
@@ -95,6 +99,24 @@ TEST_F(PaintCliTest, OperationsPaintWhatThePrimitivesDraw) {
          DrawBrushSegment(b, {10, 10}, {20, 10}, brush, 0);
          DrawBrushSegment(b, {20, 10}, {20, 40}, brush, 0);
        }},
+      // The eraser: the background colour along the stroke, by default in the window's first
+      // size; with the right button only the foreground colour's pixels.
+      {{"--background", "00FF00", "--op", "erase=10,5,10,5"},
+       [](Bitmap32& b) {
+         EraseSegment(b, {10, 5}, {10, 5}, 4, 0x0000FF00);
+       }},
+      {{"--background", "00FF00", "--eraser-size", "10", "--op", "erase=3,3,30,20,30,-20"},
+       [](Bitmap32& b) {
+         EraseSegment(b, {3, 3}, {3, 3}, 10, 0x0000FF00);
+         EraseSegment(b, {3, 3}, {30, 20}, 10, 0x0000FF00);
+         EraseSegment(b, {30, 20}, {30, -20}, 10, 0x0000FF00);
+       }},
+      {{"--button", "right", "--foreground", "000080", "--background", "FF0000", "--eraser-size",
+        "6", "--op", "erase=0,0,39,29"},
+       [](Bitmap32& b) {
+         EraseSegment(b, {0, 0}, {0, 0}, 6, 0x00FF0000, 0x00000080);
+         EraseSegment(b, {0, 0}, {39, 29}, 6, 0x00FF0000, 0x00000080);
+       }},
       // The picker's colour paints the operations after it, until a colour is given again.
       {{"--op", "pick=6,1", "--op", "line=0,29,39,29", "--foreground", "FF0000", "--op",
         "line=0,28,39,28"},
@@ -155,9 +177,14 @@ TEST_F(PaintCliTest, MalformedOperationsAreUsageErrorsThatNameThem) {
       {{"--op", "brush=1,1"}, "operation \"brush=1,1\": brush takes X0,Y0,X1,Y1[,X2,Y2...]"},
       {{"--line-width", "6"}, "--line-width takes a number from 1 to 5"},
       {{"--brush-size", "4"}, "--brush-size takes 1, 3, 5, 7 or 9"},
+      {{"--op", "erase=1,1"}, "operation \"erase=1,1\": erase takes X0,Y0,X1,Y1[,X2,Y2...]"},
+      {{"--eraser-size", "5"}, "--eraser-size takes 4, 6, 8 or 10"},
+      {{"--eraser-size", "12"}, "--eraser-size takes 4, 6, 8 or 10"},
+      {{"--op", "erase=40,0,1,1"},
+       "operation \"erase=40,0,1,1\": presses at 40,0, outside the 40 x 30 picture"},
       {{"--button", "middle"}, "--button takes left or right"},
       {{"--fill-style", "solid"}, "--fill-style takes none, same or other"},
-      {{"--foreground", "red"}, "--foreground takes a colour RRGGBB"},
+      {{"--foreground", "red"}, "--foreground takes a colour RRGGBB, RRGGBBAA or transparent"},
       {{"--brush", "round"}, "--brush takes square, backslash or slash"},
       // Known only once the picture is read; the curve presses at P0, P1 and P2.
       {{"--op", "line=-1,2,3,4"},
@@ -170,6 +197,73 @@ TEST_F(PaintCliTest, MalformedOperationsAreUsageErrorsThatNameThem) {
     EXPECT_EQ(err.str(), "pictorine-cli: " + c.message + "\nTry 'pictorine-cli --help'.\n")
         << c.args.back();
     EXPECT_FALSE(fs::exists(dir / "out.bmp"));
+  }
+}
+
+TEST(CliColours, ColourSettingsTakeRrggbbRrggbbaaAndTransparent) {
+  const std::pair<std::string_view, std::optional<PixelWord>> cases[] = {
+      {"12AB34", 0x0012AB34},
+      {"12ab34ff", 0x0012AB34},  // fully opaque is the opaque pixel
+      {"FF000080", WithAlpha(0x00FF0000, 0x80)},
+      {"FFFFFF00", WithAlpha(0x00FFFFFF, 0)},
+      {"transparent", kTransparentPixel},
+      {"Transparent", std::nullopt},
+      {"FF00008", std::nullopt},
+      {"FF0000800", std::nullopt},
+      {"FF00G080", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, colour] : cases) {
+    SCOPED_TRACE(text);
+    CliSettings s;
+    ASSERT_EQ(ParseForeground(text, s).ok(), colour.has_value());
+    ASSERT_EQ(ParseBackground(text, s).ok(), colour.has_value());
+    ASSERT_EQ(ParseFill(text, s).ok(), colour.has_value());
+    if (!colour) continue;
+    EXPECT_EQ(s.foreground, *colour);
+    EXPECT_EQ(s.background, *colour);
+    EXPECT_EQ(s.fill, colour);
+  }
+  CliSettings s;
+  EXPECT_EQ(ParseForeground("red", s).error().message,
+            "--foreground takes a colour RRGGBB, RRGGBBAA or transparent");
+  EXPECT_EQ(ParseBackground("red", s).error().message,
+            "--background takes a colour RRGGBB, RRGGBBAA or transparent");
+  EXPECT_EQ(ParseFill("red", s).error().message,
+            "--fill takes a colour RRGGBB, RRGGBBAA or transparent, or top-left");
+}
+
+// The batch tool's erase= with a transparent background, on the picture in memory.
+TEST(CliErase, ErasesToTheBackgroundColourAlphaIncluded) {
+  Bitmap32 picture(20, 10, kWhite);
+  for (int32_t x = 0; x < 20; x += 2) picture.at(x, 5) = WithAlpha(0x00FF0000, 0x80);
+  struct Case {
+    std::vector<std::pair<Status (*)(std::string_view, CliSettings&), std::string_view>> settings;
+    std::function<void(Bitmap32&)> expected;
+  };
+  const Case cases[] = {
+      {{{ParseBackground, "transparent"}, {ParseEraserSize, "8"}},
+       [](Bitmap32& b) {
+         EraseSegment(b, {3, 5}, {3, 5}, 8, kTransparentPixel);
+         EraseSegment(b, {3, 5}, {16, 5}, 8, kTransparentPixel);
+       }},
+      // The colour eraser takes the half-transparent red and leaves the white.
+      {{{ParseBackground, "0000FF40"}, {ParseForeground, "FF000080"}, {ParseButton, "right"}},
+       [](Bitmap32& b) {
+         for (int32_t x = 0; x < 20; x += 2)
+           if (x >= 1 && x <= 17) b.at(x, 5) = WithAlpha(0x000000FF, 0x40);
+       }},
+  };
+  for (const Case& c : cases) {
+    CliSettings settings;
+    for (const auto& [parse, value] : c.settings) ASSERT_TRUE(parse(value, settings).ok());
+    StandaloneOperand image{Bitmap32(picture)};
+    OperationContext context(image, nullptr);
+    const Status erased = ApplyOperation(context, "erase=3,5,16,5", settings);
+    ASSERT_TRUE(erased.ok()) << erased.error().message;
+    Bitmap32 expected = picture;
+    c.expected(expected);
+    EXPECT_EQ(image.pixels, expected);
   }
 }
 

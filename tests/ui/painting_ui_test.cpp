@@ -3,7 +3,9 @@
 
 #include <QTest>
 
+#include "core/alpha.h"
 #include "ui/main_window.h"
+#include "ui/panel_widget.h"
 #include "ui/view_widget.h"
 
 using namespace pict;
@@ -135,6 +137,35 @@ class PaintingUiTest : public QObject {
     QTest::qWait(120);  // the worker's batches reach the view through the event loop
     p.release(50, 50);
     QVERIFY(p.painted() > 0);
+    QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
+  }
+
+  // The eraser chosen on the tool panel, a transparent background, a drag through the view:
+  // the document's pixels become transparent under the square and nowhere else.
+  void eraserErasesToTransparency() {
+    MainWindow window(ScreenMetrics{}, std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Painter p{window, 0};
+    prepare(window, 0, ToolId::SelectRect);
+    auto click = [&](const PixelRect& r) {
+      QTest::mouseClick(window.toolPanel(), Qt::LeftButton, {},
+                        QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+    click(ToolButtonRect(ToolId::Eraser));
+    QCOMPARE(window.frame().state().toolState.tool, ToolId::Eraser);
+    click(OptionCellRect(OptionPanel::Eraser, 6));
+    QCOMPARE(window.frame().state().toolState.eraserSize, 6u);
+    window.frame().state().paletteColors[kPaletteBackground] = ColorRefFromPixel(kTransparentPixel);
+
+    p.drag(20, 30, 60, 30);
+    // The square of 6 reaches 3 pixels up and left of the stroke and 2 down and right.
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const bool erased = x >= 17 && x <= 62 && y >= 27 && y <= 32;
+        QCOMPARE(p.pixel(x, y), erased ? kTransparentPixel : kWhite);
+      }
+    }
     QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
   }
 };

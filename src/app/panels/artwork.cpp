@@ -22,11 +22,13 @@ constexpr std::array<std::string_view, kToolCount> kToolIconFiles = {"tool_00_se
                                                                      "tool_09_spray.ico",
                                                                      "tool_10_select_free_form.ico",
                                                                      "tool_11_text.ico",
-                                                                     "tool_12_red_eye.ico"};
+                                                                     "tool_12_red_eye.ico",
+                                                                     "tool_13_eraser.ico"};
 constexpr std::array<std::string_view, kPasteModeCount> kPasteImageFiles = {
     "paste_opaque.ico", "paste_transparent.ico"};
 constexpr std::array<std::string_view, kCanvasCursorCount> kCursorFiles = {
-    "cursor_crosshair.cur", "cursor_dropper.cur", "cursor_bucket.cur", "cursor_spray.cur"};
+    "cursor_crosshair.cur", "cursor_dropper.cur", "cursor_bucket.cur", "cursor_spray.cur",
+    "cursor_eraser.cur"};
 
 Status DecodeInto(std::string_view file, IconPicture& out) {
   const auto bytes = EmbeddedResource(file);

@@ -1,6 +1,6 @@
 #pragma once
-// The tool artwork decoded from the compiled-in resource files: the thirteen tool-button
-// icons, the two paste-mode images and the four canvas cursors with their hot spots.
+// The tool artwork decoded from the compiled-in resource files: the fourteen tool-button
+// icons, the two paste-mode images and the five canvas cursors with their hot spots.
 
 #include <array>
 #include <cstddef>
@@ -14,7 +14,7 @@
 namespace pict {
 
 inline constexpr size_t kPasteModeCount = 2;
-inline constexpr size_t kCanvasCursorCount = 4;
+inline constexpr size_t kCanvasCursorCount = 5;
 
 struct Artwork {
   std::array<IconPicture, kToolCount> toolIcons;         // 16 x 16, in tool order

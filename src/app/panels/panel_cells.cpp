@@ -73,6 +73,16 @@ Bitmap32 PaintFillStyleCell(FillStyle style, bool selected, const PanelColors& c
   return cell;
 }
 
+Bitmap32 PaintEraserCell(uint32_t size, bool selected, const PanelColors& colors) {
+  const CellInk ink = InkOf(selected, colors);
+  Bitmap32 cell = CellBackground(kOptionCellWidth, kEraserCellHeight, ink);
+  const int32_t side = static_cast<int32_t>(size);
+  const int32_t left = (kOptionCellWidth - side) / 2, top = (kEraserCellHeight - side) / 2;
+  FillRectClipped(cell, left, top, left + side, top + side, ink.ink);
+  FillRectClipped(cell, left + 1, top + 1, left + side - 1, top + side - 1, ink.background);
+  return cell;
+}
+
 Bitmap32 PaintBrushCell(uint32_t cell, bool selected, const PanelColors& colors) {
   const CellInk ink = InkOf(selected, colors);
   Bitmap32 out = CellBackground(kBrushCellSize, kBrushCellSize, ink);

@@ -19,6 +19,7 @@ inline constexpr int32_t kLineWidthCellHeight = 18;
 inline constexpr int32_t kFillStyleCellHeight = 22;
 inline constexpr int32_t kBrushCellSize = 16;
 inline constexpr int32_t kSprayCellSize = 48;
+inline constexpr int32_t kEraserCellHeight = 18;
 
 // The 16 x 16 icon over the button face, pushed one pixel down and right when `current`, in a
 // two-pixel raised or (when `current`) sunken frame.
@@ -33,6 +34,9 @@ Bitmap32 PaintFillStyleCell(FillStyle style, bool selected, const PanelColors& c
 // Brush cell 0 to 12: the square of sizes 1 to 9, then the backslash and the slash of sizes
 // 3 to 9, centred on (8, 8).
 Bitmap32 PaintBrushCell(uint32_t cell, bool selected, const PanelColors& colors);
+
+// The eraser's square of side `size` (4, 6, 8 or 10) outlined in the middle of the cell.
+Bitmap32 PaintEraserCell(uint32_t size, bool selected, const PanelColors& colors);
 
 // The sample cloud of a spray cell: the running words that make one sample differ from the
 // next.

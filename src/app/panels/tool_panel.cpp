@@ -22,10 +22,11 @@ constexpr uint32_t kLineWidthIds[] = {1, 2, 3, 4, 5};
 constexpr uint32_t kFillStyleIds[] = {0, 1, 2};
 constexpr uint32_t kBrushIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr uint32_t kSprayIds[] = {0, 4, 8};
+constexpr uint32_t kEraserIds[] = {4, 6, 8, 10};
 
 constexpr OptionPanel kAllPanels[] = {OptionPanel::PasteMode, OptionPanel::LineWidth,
                                       OptionPanel::FillStyle, OptionPanel::Brush,
-                                      OptionPanel::Spray};
+                                      OptionPanel::Spray,     OptionPanel::Eraser};
 
 // The brush shape and size of brush cell n.
 void SetBrushFromCell(ToolState& s, uint32_t n) {
@@ -64,6 +65,8 @@ PixelRect OptionPanelRect(OptionPanel panel) {
       return SizedRect(x, y, kOptionPanelWidth, 82);
     case OptionPanel::Spray:
       return SizedRect(x, y, kOptionPanelWidth, 146);
+    case OptionPanel::Eraser:
+      return SizedRect(x, y, kOptionPanelWidth, 74);
   }
   return {};
 }
@@ -84,6 +87,8 @@ PixelRect OptionCellRect(OptionPanel panel, uint32_t id) {
                        kBrushCellSize);
     case OptionPanel::Spray:
       return SizedRect(x, y + 12 * n, kSprayCellSize, kSprayCellSize);
+    case OptionPanel::Eraser:
+      return SizedRect(x, y + kEraserCellHeight * (n / 2 - 2), kOptionCellWidth, kEraserCellHeight);
   }
   return {};
 }
@@ -100,6 +105,8 @@ std::span<const uint32_t> OptionCellIds(OptionPanel panel) {
       return kBrushIds;
     case OptionPanel::Spray:
       return kSprayIds;
+    case OptionPanel::Eraser:
+      return kEraserIds;
   }
   return {};
 }
@@ -156,6 +163,9 @@ void ToolPanel::showPanelsOf(ToolId tool) {
     case ToolId::Spray:
       show(OptionPanel::Spray);
       break;
+    case ToolId::Eraser:
+      show(OptionPanel::Eraser);
+      break;
     case ToolId::Picker:
     case ToolId::Fill:
     case ToolId::HotSpot:
@@ -181,6 +191,9 @@ void ToolPanel::pressOptionCell(OptionPanel panel, uint32_t id) {
       break;
     case OptionPanel::Spray:
       state_.spraySize = id;
+      break;
+    case OptionPanel::Eraser:
+      state_.eraserSize = id;
       break;
   }
   platform_.invalidate(WindowPart::ToolPanel);
@@ -211,6 +224,8 @@ bool ToolPanel::cellSelected(OptionPanel panel, uint32_t id) const {
       return state_.brushChoice == id;
     case OptionPanel::Spray:
       return state_.spraySize == id;
+    case OptionPanel::Eraser:
+      return state_.eraserSize == id;
   }
   return false;
 }
@@ -234,6 +249,8 @@ Bitmap32 ToolPanel::paintOptionCell(OptionPanel panel, uint32_t id) {
       return PaintBrushCell(id, selected, colors);
     case OptionPanel::Spray:
       return PaintSprayCell(id, selected, colors, spraySamples_);
+    case OptionPanel::Eraser:
+      return PaintEraserCell(id, selected, colors);
   }
   return {};
 }

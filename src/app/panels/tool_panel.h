@@ -1,5 +1,5 @@
 #pragma once
-// The tool panel at the left of the frame: thirteen tool buttons and, below them, the option
+// The tool panel at the left of the frame: fourteen tool buttons and, below them, the option
 // panels of the current tool. A left press on a button or a cell writes one field of ToolState;
 // the panel paints itself from ToolState and the artwork. Coordinates are the panel window's,
 // its one-pixel border included.
@@ -20,8 +20,8 @@
 
 namespace pict {
 
-enum class OptionPanel : uint8_t { PasteMode, LineWidth, FillStyle, Brush, Spray };
-inline constexpr size_t kOptionPanelCount = 5;
+enum class OptionPanel : uint8_t { PasteMode, LineWidth, FillStyle, Brush, Spray, Eraser };
+inline constexpr size_t kOptionPanelCount = 6;
 
 // What the panel needs from the frame around it.
 class ToolPanelHost {

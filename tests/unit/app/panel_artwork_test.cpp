@@ -22,7 +22,8 @@ TEST(Artwork, EveryPictureDecodesAtItsSizeAndTheCursorsHaveTheirHotSpots) {
   };
   for (const HotSpot h :
        {HotSpot{CanvasCursor::Crosshair, 15, 15}, HotSpot{CanvasCursor::Dropper, 8, 23},
-        HotSpot{CanvasCursor::Bucket, 11, 22}, HotSpot{CanvasCursor::SprayCan, 8, 22}}) {
+        HotSpot{CanvasCursor::Bucket, 11, 22}, HotSpot{CanvasCursor::SprayCan, 8, 22},
+        HotSpot{CanvasCursor::Eraser, 11, 20}}) {
     const IconPicture& c = art->cursor(h.cursor);
     EXPECT_EQ(c.colour.width, 32);
     EXPECT_EQ(c.hotspotX, h.x);

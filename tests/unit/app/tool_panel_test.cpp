@@ -67,7 +67,7 @@ class ToolPanelTest : public ::testing::Test {
   std::vector<OptionPanel> VisiblePanels() {
     std::vector<OptionPanel> out;
     for (auto p : {OptionPanel::PasteMode, OptionPanel::LineWidth, OptionPanel::FillStyle,
-                   OptionPanel::Brush, OptionPanel::Spray})
+                   OptionPanel::Brush, OptionPanel::Spray, OptionPanel::Eraser})
       if (frame.toolPanel().panelVisible(p)) out.push_back(p);
     return out;
   }
@@ -157,6 +157,7 @@ TEST_F(ToolPanelTest, EachToolShowsItsOwnOptionPanels) {
       {ToolId::SelectFreeForm, {P::PasteMode}},
       {ToolId::Text, {P::PasteMode}},
       {ToolId::RedEye, {}},
+      {ToolId::Eraser, {P::Eraser}},
       {ToolId::SelectRect, {P::PasteMode}},
   };
   for (const auto& [tool, panels] : cases) {
@@ -213,10 +214,9 @@ TEST_F(ToolPanelTest, OptionCellsWriteTheirFieldsAndMoveTheHighlight) {
     uint32_t id;
   };
   const Case cases[] = {
-      {ToolId::SelectRect, OptionPanel::PasteMode, 1},
-      {ToolId::Line, OptionPanel::LineWidth, 4},
-      {ToolId::Rectangle, OptionPanel::FillStyle, 2},
-      {ToolId::Spray, OptionPanel::Spray, 8},
+      {ToolId::SelectRect, OptionPanel::PasteMode, 1}, {ToolId::Line, OptionPanel::LineWidth, 4},
+      {ToolId::Rectangle, OptionPanel::FillStyle, 2},  {ToolId::Spray, OptionPanel::Spray, 8},
+      {ToolId::Eraser, OptionPanel::Eraser, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.panel));
@@ -232,6 +232,7 @@ TEST_F(ToolPanelTest, OptionCellsWriteTheirFieldsAndMoveTheHighlight) {
   EXPECT_EQ(tools().lineWidth, 4u);
   EXPECT_EQ(tools().fillStyle, FillStyle::Other);
   EXPECT_EQ(tools().spraySize, 8u);
+  EXPECT_EQ(tools().eraserSize, 10u);
 }
 
 TEST_F(ToolPanelTest, BrushCellsSetShapeAndSize) {
@@ -271,6 +272,29 @@ TEST_F(ToolPanelTest, BrushCellsDrawTheirFootprints) {
   const Bitmap32 chosen = frame.toolPanel().paintOptionCell(OptionPanel::Brush, 3);
   EXPECT_EQ(chosen.at(5, 5), kSelectedText);
   EXPECT_EQ(chosen.at(4, 4), kSelected);
+}
+
+TEST_F(ToolPanelTest, TheEraserTakesTheFreeCellBesideRedEyeAndItsCellsDrawTheirSquares) {
+  const PixelRect redEye = ToolButtonRect(ToolId::RedEye), eraser = ToolButtonRect(ToolId::Eraser);
+  EXPECT_EQ(eraser.top, redEye.top);
+  EXPECT_EQ(eraser.left, redEye.right);
+  EXPECT_LE(eraser.bottom, OptionPanelRect(OptionPanel::Eraser).top);
+  ExpectIconAt(frame.toolPanel().paintToolButton(ToolId::Eraser), frame.artwork().toolIcons[13], 4);
+  for (uint32_t size : OptionCellIds(OptionPanel::Eraser)) {
+    SCOPED_TRACE(size);
+    const int32_t n = static_cast<int32_t>(size), left = (48 - n) / 2, top = (18 - n) / 2;
+    std::set<Pixel> outline;
+    for (int32_t i = 0; i < n; ++i) {
+      outline.insert({left + i, top});
+      outline.insert({left + i, top + n - 1});
+      outline.insert({left, top + i});
+      outline.insert({left + n - 1, top + i});
+    }
+    const bool chosen = size == tools().eraserSize;
+    EXPECT_EQ(PixelsOf(frame.toolPanel().paintOptionCell(OptionPanel::Eraser, size),
+                       chosen ? kSelectedText : kText),
+              outline);
+  }
 }
 
 TEST_F(ToolPanelTest, LineWidthAndFillStyleCellsDrawTheirSamples) {
@@ -343,6 +367,7 @@ TEST_F(ToolPanelTest, ChoosingAToolAbandonsTheEditAndSetsItsCursor) {
   const std::pair<ToolId, CanvasCursor> cursors[] = {{ToolId::Picker, CanvasCursor::Dropper},
                                                      {ToolId::Fill, CanvasCursor::Bucket},
                                                      {ToolId::Spray, CanvasCursor::SprayCan},
+                                                     {ToolId::Eraser, CanvasCursor::Eraser},
                                                      {ToolId::Brush, CanvasCursor::Crosshair}};
   for (const auto& [id, cursor] : cursors) {
     Choose(id);
