@@ -62,7 +62,7 @@ struct AppState {
   JpegOptions jpeg;
   GifOptions gif;
   ComposerSettings composers;
-  TextFont textFont;  // the text box's font
+  TextFont textFont;      // the text box's font
   bool showGrid = false;  // Zoom > Show Grid; drawn only from kMinGridZoomShift
 };
 

@@ -25,7 +25,9 @@ void StatusBarWidget::showNote(const QString& text) {
   update();
 }
 
-QSize StatusBarWidget::sizeHint() const { return {200, fontMetrics().height() + 8}; }
+QSize StatusBarWidget::sizeHint() const {
+  return {200, fontMetrics().height() + 8};
+}
 
 void StatusBarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -132,12 +132,12 @@ class MainWindowTest : public QObject {
       QColor colour;
     };
     const Probe probes[] = {
-        {{4, 1}, Qt::black},   // the line left of pixel (1, 0), over white
-        {{1, 8}, Qt::black},   // the line above pixel (0, 2)
-        {{5, 5}, Qt::white},   // inside pixel (1, 1)
-        {{0, 1}, Qt::white},   // no line along the image's left edge
-        {{20, 17}, Qt::white}, // the line inside the black block, over black
-        {{17, 17}, Qt::black}, // inside the black block
+        {{4, 1}, Qt::black},    // the line left of pixel (1, 0), over white
+        {{1, 8}, Qt::black},    // the line above pixel (0, 2)
+        {{5, 5}, Qt::white},    // inside pixel (1, 1)
+        {{0, 1}, Qt::white},    // no line along the image's left edge
+        {{20, 17}, Qt::white},  // the line inside the black block, over black
+        {{17, 17}, Qt::black},  // inside the black block
     };
     const QImage shown = window.view()->grab().toImage();
     for (const Probe& p : probes)

@@ -102,7 +102,7 @@ TEST_F(KeyboardAndWheel, EveryZoomStepKeepsItsPixelInPlace) {
   };
   struct Anchor {
     const char* by;
-    int32_t x, y;           // in the view
+    int32_t x, y;            // in the view
     int32_t pixelX, pixelY;  // the image pixel kept there
   };
   const Anchor anchors[] = {

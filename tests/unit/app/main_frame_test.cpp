@@ -101,8 +101,7 @@ TEST(MenuLayout, ZoomMenuPutsTheSmallLevelsFirstAndFitToWindowLast) {
       for (const MenuEntry& e : popup.children)
         texts.push_back(e.kind == MenuEntry::Kind::Separator ? "-" : e.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"12.5%", "25%", "&50%", "&100%", "&200%", "&400%",
-                                             "&800%", "-", "Fit to &Window", "-",
-                                             "Show &Grid"}));
+                                             "&800%", "-", "Fit to &Window", "-", "Show &Grid"}));
 }
 
 // The grid is offered where its lines leave the pixels room: from 400 %. Switched on, it stays
