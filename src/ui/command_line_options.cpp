@@ -10,9 +10,9 @@ namespace {
 // Qt's options that the application object reads from the same command line: declared so that
 // they are not refused, and hidden from the help, which is Qt's to document.
 void AddQtOptions(QCommandLineParser& parser) {
-  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                           "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
-                           "qwindowicon"}) {
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
+        "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon"}) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
@@ -31,7 +31,8 @@ bool Set(const char* name) {
 
 CommandLineOptions ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Paint and convert pictures, icons and cursors."));
+  parser.setApplicationDescription(
+      QStringLiteral("Paint and convert pictures, icons and cursors."));
   // Qt's own options are single words after one dash.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Not addHelpOption: its --help-all lists Qt's options through a window system, which --help
@@ -47,8 +48,8 @@ CommandLineOptions ReadCommandLine(const QStringList& arguments) {
   CommandLineOptions options;
   if (!parser.parse(arguments)) {
     options.exitStatus = 2;
-    options.standardError = "pictorine: " + parser.errorText().toStdString() +
-                            " Try 'pictorine --help'.\n";
+    options.standardError =
+        "pictorine: " + parser.errorText().toStdString() + " Try 'pictorine --help'.\n";
     return options;
   }
   if (parser.isSet(help)) {
@@ -58,8 +59,8 @@ CommandLineOptions ReadCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(version)) {
     options.exitStatus = 0;
-    options.standardOutput = "pictorine " + QCoreApplication::applicationVersion().toStdString() +
-                             "\n";
+    options.standardOutput =
+        "pictorine " + QCoreApplication::applicationVersion().toStdString() + "\n";
     return options;
   }
   options.platformChosen = parser.isSet(QStringLiteral("platform"));

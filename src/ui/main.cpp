@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
     return *options.exitStatus;
   }
   if (!pict::ui::DisplayAvailable(options)) {
-    std::fputs("pictorine: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not "
-               "set)\n",
-               stderr);
+    std::fputs(
+        "pictorine: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not "
+        "set)\n",
+        stderr);
     return 1;
   }
   // The most threads an operation uses, as the batch tool's --threads sets it.

@@ -34,15 +34,16 @@ class CommandLineTest : public QObject {
  private slots:
   void optionsAndTheMissingDisplayEndAtOnce() {
     const QString usage =
-        QStringLiteral("Usage: " PICTORINE_BINARY " [options] [file]\n"
+        QStringLiteral("Usage: " PICTORINE_BINARY
+                       " [options] [file]\n"
                        "Paint and convert pictures, icons and cursors.\n\n"
                        "Options:\n"
                        "  -h, --help     Displays help on commandline options.\n"
                        "  -v, --version  Displays version information.\n\n"
                        "Arguments:\n"
                        "  file           The picture to open: a path or a file:// URI.\n");
-    const QString version = QStringLiteral("pictorine ") + QLatin1String(pict::kPictorineVersion) +
-                            QLatin1Char('\n');
+    const QString version =
+        QStringLiteral("pictorine ") + QLatin1String(pict::kPictorineVersion) + QLatin1Char('\n');
     struct Case {
       QStringList arguments;
       Run expected;
@@ -54,8 +55,10 @@ class CommandLineTest : public QObject {
         {{QStringLiteral("--bogus"), QStringLiteral("picture.bmp")},
          {2, {}, QStringLiteral("pictorine: Unknown option 'bogus'. Try 'pictorine --help'.\n")}},
         {{QStringLiteral("picture.bmp")},
-         {1, {}, QStringLiteral("pictorine: no display to show the window on (DISPLAY and "
-                                "WAYLAND_DISPLAY are not set)\n")}},
+         {1,
+          {},
+          QStringLiteral("pictorine: no display to show the window on (DISPLAY and "
+                         "WAYLAND_DISPLAY are not set)\n")}},
     };
     for (const Case& c : cases) {
       const Run run = Start(c.arguments);
