@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <cstdlib>
 
+#include <xcb/xcb.h>
+
 namespace pict::ui {
 namespace {
 
@@ -75,9 +77,18 @@ CommandLineOptions ReadCommandLine(const QStringList& arguments) {
   return options;
 }
 
-bool DisplayAvailable(const CommandLineOptions& options) {
-  return options.platformChosen || Set("DISPLAY") || Set("WAYLAND_DISPLAY") ||
-         Set("QT_QPA_PLATFORM");
+std::optional<std::string> DisplayProblem(const CommandLineOptions& options) {
+  if (options.platformChosen || Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) return {};
+  if (!Set("DISPLAY"))
+    return "pictorine: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not "
+           "set)\n";
+  // Qt connects to this display next; a failed connection there ends in an abort.
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool failed = xcb_connection_has_error(connection) != 0;
+  xcb_disconnect(connection);
+  if (failed)
+    return std::string("pictorine: cannot open the display ") + std::getenv("DISPLAY") + "\n";
+  return {};
 }
 
 }  // namespace pict::ui

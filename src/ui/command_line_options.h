@@ -23,8 +23,10 @@ struct CommandLineOptions {
 // Reads `arguments`, the program's name first. A QCoreApplication must exist.
 CommandLineOptions ReadCommandLine(const QStringList& arguments);
 
-// Whether a window can be shown: a display in the environment, or a platform chosen on the
-// command line or in QT_QPA_PLATFORM. Without one the application object would abort.
-bool DisplayAvailable(const CommandLineOptions& options);
+// Why no window can be shown, as the one line the program ends with; none when it can: a
+// display in the environment, or a platform chosen on the command line or in QT_QPA_PLATFORM.
+// An X display is also tried, since Qt aborts when it cannot connect. Without this the
+// application object would abort.
+std::optional<std::string> DisplayProblem(const CommandLineOptions& options);
 
 }  // namespace pict::ui

@@ -35,11 +35,8 @@ int main(int argc, char** argv) {
     std::fputs(options.standardError.c_str(), stderr);
     return *options.exitStatus;
   }
-  if (!pict::ui::DisplayAvailable(options)) {
-    std::fputs(
-        "pictorine: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not "
-        "set)\n",
-        stderr);
+  if (const std::optional<std::string> problem = pict::ui::DisplayProblem(options)) {
+    std::fputs(problem->c_str(), stderr);
     return 1;
   }
   // The most threads an operation uses, as the batch tool's --threads sets it.

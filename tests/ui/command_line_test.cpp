@@ -1,6 +1,6 @@
 // The desktop program's command line, run as a shell runs it: help and version on standard
-// output, a refused option and a missing display in one line on standard error, each with its
-// exit status, none of them needing a display; and a file:// URI naming its file.
+// output, a refused option and a missing or unreachable display in one line on standard error,
+// each with its exit status, none of them needing a display; and a file:// URI naming its file.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,12 +18,13 @@ class CommandLineTest : public QObject {
     int status;
     QString out, err;
   };
-  static Run Start(const QStringList& arguments) {
+  // Runs the program with no display at all, or with an X display no server answers at.
+  static Run Start(const QStringList& arguments, const QString& display = {}) {
     QProcess process;
-    // No display at all: what must work without one does, and the rest says so.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(PICTORINE_BINARY), arguments);
     if (!process.waitForFinished(20000)) qFatal("pictorine did not end");
@@ -47,6 +48,7 @@ class CommandLineTest : public QObject {
     struct Case {
       QStringList arguments;
       Run expected;
+      QString display = {};
     };
     const Case cases[] = {
         {{QStringLiteral("--help")}, {0, usage, {}}},
@@ -59,9 +61,12 @@ class CommandLineTest : public QObject {
           {},
           QStringLiteral("pictorine: no display to show the window on (DISPLAY and "
                          "WAYLAND_DISPLAY are not set)\n")}},
+        {{QStringLiteral("picture.bmp")},
+         {1, {}, QStringLiteral("pictorine: cannot open the display :65000\n")},
+         QStringLiteral(":65000")},
     };
     for (const Case& c : cases) {
-      const Run run = Start(c.arguments);
+      const Run run = Start(c.arguments, c.display);
       const QByteArray what = c.arguments.join(' ').toUtf8();
       QVERIFY2(run.status == c.expected.status, what.constData());
       QCOMPARE(run.out, c.expected.out);
