@@ -62,8 +62,12 @@ struct AppState {
   JpegOptions jpeg;
   GifOptions gif;
   ComposerSettings composers;
-  TextFont textFont;  // the text box's font
+  TextFont textFont;      // the text box's font
+  bool showGrid = false;  // Zoom > Show Grid; drawn only from kMinGridZoomShift
 };
+
+// The pixel grid shows from 400 %: below, its lines would cover a third of the picture or more.
+inline constexpr int32_t kMinGridZoomShift = 2;
 
 // The default colour table, as ColorRef.
 extern const std::array<ColorRef, 18> kDefaultPaletteColors;

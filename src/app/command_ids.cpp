@@ -101,9 +101,10 @@ std::vector<MenuEntry> FullMenuLayout() {
                     Item(C::SwitchBrg, "RGB -&> BRG")}),
              Separator(), Item(C::Attributes, "A&ttributes"), Item(C::ClearImage, "C&lear Image")}),
       Popup(PopupId::Zoom, "&Zoom",
-            {Item(C::Zoom50, "&50%"), Item(C::Zoom25, "25%"), Item(C::Zoom12_5, "12.5%"),
+            {Item(C::Zoom12_5, "12.5%"), Item(C::Zoom25, "25%"), Item(C::Zoom50, "&50%"),
              Item(C::Zoom100, "&100%"), Item(C::Zoom200, "&200%"), Item(C::Zoom400, "&400%"),
-             Item(C::Zoom800, "&800%"), Separator(), Item(C::FitToWindow, "Fit to &Window")}),
+             Item(C::Zoom800, "&800%"), Separator(), Item(C::FitToWindow, "Fit to &Window"),
+             Separator(), Item(C::ShowGrid, "Show &Grid")}),
   };
 }
 
@@ -128,6 +129,7 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Zoom25:
     case CommandId::Zoom12_5:
     case CommandId::FitToWindow:
+    case CommandId::ShowGrid:
     case CommandId::Cut:
     case CommandId::Copy:
     case CommandId::Paste:

@@ -55,6 +55,8 @@ enum class CommandId : uint16_t {
   Zoom25 = 4175,
   Zoom12_5 = 4176,
   FitToWindow = 4177,
+  // The pixel grid over the zoomed-in view: a view setting, never part of the picture.
+  ShowGrid = 4178,
   MultipleImageIcon = 4180,
   IconLibrary = 4181,
   AnimatedCursor = 4182,

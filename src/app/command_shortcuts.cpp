@@ -29,6 +29,8 @@ KeyBinding CommandKeys(CommandId id) {
       return {S::Delete, {"Del"}};
     case CommandId::Zoom100:
       return {S::None, {"Ctrl+0"}};
+    case CommandId::ShowGrid:
+      return {S::None, {"Ctrl+G"}};
     default:
       return {};
   }

@@ -33,7 +33,7 @@ const ComposerFiles kCursorFiles{
     "the animated cursor", {{"Cursor", "*.cur"}}, "cur", {{"Animated Cursor", "*.ani"}}, "ani"};
 
 bool AskFileCount(Platform& platform, AppState& state) {
-  FileCountDialog dialog(state.composers.fileCount);
+  FileCountDialog dialog(state.composers.fileCount, platform);
   return platform.runDialog(FileCountDialogTemplate(), dialog) == kIdOk;
 }
 

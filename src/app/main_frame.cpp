@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/composer_commands.h"
+#include "app/window_title.h"
 #include "core/zoom_shift.h"
 
 namespace pict {
@@ -64,6 +65,14 @@ void MainFrame::start() {
   post({MessageKind::FrameRefresh, 0, {}});
   post({MessageKind::StatusSetParts, 0, {}});
   post({MessageKind::StatusSetText, 3, "0,0"});
+  showTitle();
+}
+
+void MainFrame::showTitle() {
+  std::string title = WindowTitle(document_.fileName(), fileCommands_.modified());
+  if (title == title_) return;
+  title_ = std::move(title);
+  platform_.setWindowTitle(title_);
 }
 
 void MainFrame::post(PostedMessage message) {
@@ -77,7 +86,13 @@ void MainFrame::post(PostedMessage message) {
 void MainFrame::pumpMessages() {
   while (!destroyed_) {
     std::unique_lock lock(queueMutex_);
-    if (queue_.empty()) return;
+    if (queue_.empty()) {
+      lock.unlock();
+      // Every event the front end hands on ends in a pump, so the title follows each edit,
+      // undo, open and save here.
+      showTitle();
+      return;
+    }
     PostedMessage m = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();  // a handler may post
@@ -259,6 +274,12 @@ void MainFrame::runCommand(CommandId id) {
     case CommandId::FitToWindow:
       changeZoom(view_.fitZoomShift());
       break;
+    case CommandId::ShowGrid:
+      state_.showGrid = !state_.showGrid;
+      findItem(CommandId::ShowGrid)->checked = state_.showGrid;
+      platform_.invalidate(WindowPart::View);
+      platform_.invalidate(WindowPart::Menu);
+      break;
     default:
       if (const std::optional<int32_t> shift = ZoomShiftOf(id)) changeZoom(*shift);
       break;
@@ -291,10 +312,10 @@ void MainFrame::requestCommand(CommandId id) {
 }
 
 // Both go through the zoom commands, so that whatever greys or refuses a zoom command refuses
-// them too.
+// them too. The keys zoom around the middle of the view, which is where the eye is without a
+// pointer to go by.
 void MainFrame::stepZoom(int steps) {
-  const int32_t shift = NextZoomShift(document_.zoomShift(), steps);
-  if (shift != document_.zoomShift()) requestCommand(ZoomCommandOf(shift));
+  stepZoomAt(steps, kViewBorder + view_.clientWidth() / 2, kViewBorder + view_.clientHeight() / 2);
 }
 
 void MainFrame::stepZoomAt(int steps, int32_t viewX, int32_t viewY) {
@@ -337,7 +358,9 @@ void MainFrame::undoOrRepeat(CommandId id) {
 
 void MainFrame::changeZoom(int32_t shift) {
   if (state_.toolState.tool == ToolId::Text) {
-    platform_.beep();  // a text frame works at 100 % only
+    // A text frame works at 100 % only.
+    platform_.beep();
+    platform_.showStatusNote(kZoomRefusedForTextNote);
     return;
   }
   if (MenuEntry* old = findItem(ZoomCommandOf(document_.zoomShift()))) old->checked = false;
@@ -366,6 +389,8 @@ void MainFrame::updateMenu(PopupId popup) {
     }
     case PopupId::Zoom:
       if (MenuEntry* e = findItem(ZoomCommandOf(document_.zoomShift()))) e->checked = true;
+      setGreyed(CommandId::ShowGrid, document_.zoomShift() < kMinGridZoomShift);
+      if (MenuEntry* e = findItem(CommandId::ShowGrid)) e->checked = state_.showGrid;
       break;
     case PopupId::Image:
     case PopupId::SpecialEffects:

@@ -34,6 +34,10 @@
 
 namespace pict {
 
+// The status-bar note of a zoom refused while the text tool is current.
+inline constexpr std::string_view kZoomRefusedForTextNote =
+    "The zoom stays at 100 % while the text tool is in use";
+
 class MainFrame : public WindowEnvironment, private ToolPanelHost {
  public:
   MainFrame(Platform& platform, const ScreenMetrics& metrics);
@@ -158,6 +162,8 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // Paste and Paste From first make the rectangle selection the current tool.
   void selectRectangleTool();
   void changeZoom(int32_t shift);
+  // Sets the window's title from the file name and the unsaved changes, when they changed.
+  void showTitle();
   void destroy();
   MenuEntry* findItem(CommandId id);
   // ToolPanelHost
@@ -175,6 +181,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   FileCommands fileCommands_;
   SelectionCommands selectionCommands_;
   std::vector<MenuEntry> menu_;
+  std::string title_;
   FrameLayout layout_;
   int32_t clientWidth_ = 0, clientHeight_ = 0, statusHeight_ = 0;
   int32_t canvasWidth_ = 100, canvasHeight_ = 100;

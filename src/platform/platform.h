@@ -112,6 +112,11 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual void beep() = 0;
+  // A passing note in the status bar, over its parts for a few seconds: why a key or a click
+  // did nothing, since a desktop is usually silent where the beep sounds.
+  virtual void showStatusNote(std::string_view text) = 0;
+  // The main window's title.
+  virtual void setWindowTitle(std::string_view title) = 0;
   // The desktop's colour for `color`, as a pixel word 0x00RRGGBB.
   virtual PixelWord systemColor(SystemColor color) const = 0;
   // The cursor shown while the pointer is over the canvas.

@@ -1,4 +1,4 @@
-// Pictorine: starts the main window, with the picture named as the first argument if any.
+// Pictorine: reads the command line, then starts the main window with the picture it names.
 
 #include <QApplication>
 #include <QIcon>
@@ -9,11 +9,36 @@
 #include "app/recovery/recovery_folder.h"
 #include "core/file_io.h"
 #include "core/parallel.h"
+#include "core/version.h"
+#include "ui/command_line_options.h"
 #include "ui/main_window.h"
 #include "ui/recovery_timer.h"
 
+namespace {
+
+// --help, --version and a refused option need no display: they are read before the window
+// system is, by an application object that does not open one.
+pict::ui::CommandLineOptions ReadOptions(int argc, char** argv) {
+  QCoreApplication reader(argc, argv);
+  return pict::ui::ReadCommandLine(QCoreApplication::arguments());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   pict::IgnoreSignalsOfFailedWrites();
+  QCoreApplication::setApplicationName(QStringLiteral("Pictorine"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(pict::kPictorineVersion));
+  const pict::ui::CommandLineOptions options = ReadOptions(argc, argv);
+  if (options.exitStatus) {
+    std::fputs(options.standardOutput.c_str(), stdout);
+    std::fputs(options.standardError.c_str(), stderr);
+    return *options.exitStatus;
+  }
+  if (const std::optional<std::string> problem = pict::ui::DisplayProblem(options)) {
+    std::fputs(problem->c_str(), stderr);
+    return 1;
+  }
   // The most threads an operation uses, as the batch tool's --threads sets it.
   if (const char* threads = std::getenv("PICTORINE_THREADS"); threads && *threads) {
     if (const auto limit = pict::ParseWorkerLimit(threads))
@@ -24,14 +49,10 @@ int main(int argc, char** argv) {
                    "using one thread per core\n");
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Pictorine"));
   // Ties the window to the installed menu entry, whose icon the desktop then shows.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pictorine.Pictorine"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictorine.ico")));
-  std::optional<std::string> fileName;
-  // The shell has already split the command line: the first argument is the file name.
-  if (argc > 1 && argv[1][0] != '\0') fileName = std::string(argv[1]);
-  pict::ui::MainWindow window(pict::ui::DesktopMetrics(), fileName);
+  pict::ui::MainWindow window(pict::ui::DesktopMetrics(), options.fileName);
   window.show();
   // Destroyed before the window: after a close the user confirmed, its copy goes.
   pict::ui::RecoveryTimer recovery(window, pict::RecoveryFolder::DefaultPath());

@@ -44,7 +44,6 @@ ScreenMetrics DesktopMetrics() {
 
 MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::string>& fileName)
     : frame_(std::make_unique<MainFrame>(platform_, metrics)) {
-  setWindowTitle(QStringLiteral("Pictorine"));
   platform_.connectWindow(
       this, [this] { frame_->pumpMessages(); }, [this](WindowPart part) { repaint(part); });
   if (fileName) frame_->setPendingFile(*fileName);
@@ -67,6 +66,7 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
                       },
                       client_);
   status_ = new StatusBarWidget(frame_->statusBar(), client_);
+  platform_.connectStatusBar([this](const QString& note) { status_->showNote(note); });
   connect(view_, &ViewWidget::firstPainted, this, &MainWindow::firstPainted);
   canvasCursors_ = CanvasCursors(frame_->artwork());
   platform_.connectCanvas([this](CanvasCursor cursor) {
@@ -79,8 +79,12 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
   view_->setFocus();
 
   setMinimumSize(kMinimumFrameSize, kMinimumFrameSize);
-  setGeometry(metrics.workArea.x, metrics.workArea.y, metrics.workArea.width,
-              metrics.workArea.height);
+  // On a top-level window move() places the frame; the client takes the whole work area until
+  // the window manager says how much its decorations take (fitFrameToWorkArea).
+  workArea_ = QRect(metrics.workArea.x, metrics.workArea.y, metrics.workArea.width,
+                    metrics.workArea.height);
+  move(workArea_.topLeft());
+  resize(workArea_.size());
   frame_->start();
 }
 
@@ -95,21 +99,20 @@ void MainWindow::buildMenus() {
     QMenu* menu = menuBar()->addMenu(QString::fromStdString(top.text));
     popups_[top.popup] = menu;
     const PopupId id = top.popup;
-    connect(menu, &QMenu::aboutToShow, this, [this, id] { syncMenu(id); });
-    // Greyed items show greyed while their menu is open; closed, every shortcut stays live and
-    // runCommand asks the program whether the command may run now.
-    connect(menu, &QMenu::aboutToHide, this, [this, menu] { enableEntries(menu); });
+    connectGreying(menu, id);
     addEntries(menu, top.children);
   }
 }
 
-void MainWindow::enableEntries(QMenu* menu) {
-  for (QAction* a : menu->actions()) {
-    if (QMenu* sub = a->menu())
-      enableEntries(sub);
-    else
-      a->setEnabled(true);
-  }
+// A menu's items are greyed while it is open, from what the program says as it opens; closed,
+// they are all enabled again, so that every shortcut stays live and runCommand asks the program
+// whether the command may run at the moment the key is pressed.
+void MainWindow::connectGreying(QMenu* menu, PopupId id) {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, id] { syncMenu(menu, id); });
+  connect(menu, &QMenu::aboutToHide, this, [menu] {
+    for (QAction* a : menu->actions())
+      if (!a->menu()) a->setEnabled(true);
+  });
 }
 
 void MainWindow::addZoomStepActions() {
@@ -133,15 +136,15 @@ void MainWindow::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
       case MenuEntry::Kind::Popup: {
         QMenu* sub = menu->addMenu(QString::fromStdString(e.text));
         popups_[e.popup] = sub;
-        const PopupId id = e.popup;
-        connect(sub, &QMenu::aboutToShow, this, [this, id] { syncMenu(id); });
+        connectGreying(sub, e.popup);
         addEntries(sub, e.children);
         break;
       }
       case MenuEntry::Kind::Command: {
         QAction* action = menu->addAction(QString::fromStdString(e.text));
         const CommandId id = e.id;
-        if (ZoomShiftOf(id)) action->setCheckable(true);
+        if (ZoomShiftOf(id) || id == CommandId::ShowGrid) action->setCheckable(true);
+        action->setData(static_cast<int>(id));
         action->setShortcuts(KeySequences(CommandKeys(id)));
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         actions_[id] = action;
@@ -151,10 +154,12 @@ void MainWindow::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
   }
 }
 
-void MainWindow::syncMenu(PopupId popup) {
+void MainWindow::syncMenu(QMenu* menu, PopupId popup) {
   frame_->updateMenu(popup);
-  for (auto& [id, action] : actions_) {
-    const MenuEntry* e = frame_->findMenuItem(id);
+  // Only this menu's own items: the others' greying is fresh only when their menus open.
+  for (QAction* action : menu->actions()) {
+    if (action->menu() || action->isSeparator()) continue;
+    const MenuEntry* e = frame_->findMenuItem(static_cast<CommandId>(action->data().toInt()));
     action->setEnabled(!e->greyed);
     action->setChecked(e->checked);
   }
@@ -208,6 +213,31 @@ void MainWindow::repaint(WindowPart part) {
       paletteBar_->update();
       break;
   }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  fitFrameToWorkArea();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  fitFrameToWorkArea();
+}
+
+// The desktop's windows are placed and sized by their frames, title bar included: the frame
+// fills the work area, so the client is the work area less the decorations. The manager
+// reports them only once it has framed the window, which a move event follows; without a
+// manager (or offscreen) there are none and the client keeps the whole work area.
+void MainWindow::fitFrameToWorkArea() {
+  if (frameFitted_ || isMaximized() || isFullScreen()) return;
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  if (frame == client) return;
+  frameFitted_ = true;
+  const QSize decorations = frame.size() - client.size();
+  move(workArea_.topLeft());
+  resize(workArea_.size() - decorations);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -24,7 +24,7 @@ class ViewWidget;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `metrics` describe the desktop; the window takes the size of its work area.
+  // `metrics` describe the desktop; the window's frame takes the size of its work area.
   MainWindow(const ScreenMetrics& metrics, const std::optional<std::string>& fileName);
   ~MainWindow() override;
 
@@ -42,6 +42,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -49,9 +51,10 @@ class MainWindow : public QMainWindow {
   class ClientArea;
   void buildMenus();
   void addZoomStepActions();
-  void enableEntries(QMenu* menu);
+  void connectGreying(QMenu* menu, PopupId id);
   void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
-  void syncMenu(PopupId popup);
+  void syncMenu(QMenu* menu, PopupId popup);
+  void fitFrameToWorkArea();
   void applyLayout();
   void repaint(WindowPart part);
   void runCommand(CommandId id);
@@ -66,6 +69,8 @@ class MainWindow : public QMainWindow {
   StatusBarWidget* status_ = nullptr;
   std::map<CommandId, QAction*> actions_;
   std::map<PopupId, QMenu*> popups_;
+  QRect workArea_;
+  bool frameFitted_ = false;
 };
 
 // Reads the desktop's work area and scroll-bar size.

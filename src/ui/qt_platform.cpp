@@ -71,8 +71,21 @@ void QtPlatform::connectCanvas(std::function<void(CanvasCursor)> setCursor) {
   setCursor_ = std::move(setCursor);
 }
 
+void QtPlatform::connectStatusBar(std::function<void(const QString&)> showNote) {
+  showNote_ = std::move(showNote);
+}
+
 void QtPlatform::beep() {
   QApplication::beep();
+}
+
+void QtPlatform::showStatusNote(std::string_view text) {
+  if (showNote_) showNote_(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtPlatform::setWindowTitle(std::string_view title) {
+  if (window_)
+    window_->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 }
 
 void QtPlatform::setCanvasCursor(CanvasCursor cursor) {

@@ -23,8 +23,12 @@ class QtPlatform : public QObject, public Platform {
 
   // `setCursor` shows a canvas cursor over the view.
   void connectCanvas(std::function<void(CanvasCursor)> setCursor);
+  // `showNote` shows a passing note in the status bar.
+  void connectStatusBar(std::function<void(const QString&)> showNote);
 
   void beep() override;
+  void showStatusNote(std::string_view text) override;
+  void setWindowTitle(std::string_view title) override;
   PixelWord systemColor(SystemColor color) const override;
   void setCanvasCursor(CanvasCursor cursor) override;
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,
@@ -59,6 +63,7 @@ class QtPlatform : public QObject, public Platform {
   std::function<void()> pump_;
   std::function<void(WindowPart)> repaint_;
   std::function<void(CanvasCursor)> setCursor_;
+  std::function<void(const QString&)> showNote_;
   // Set by whichever thread posted first; cleared on the interface thread before it pumps.
   std::atomic<bool> pumpPending_ = false;
 };

@@ -12,25 +12,48 @@ StatusBarWidget::StatusBarWidget(const StatusBar& status, QWidget* parent)
   QFont compact = font();
   compact.setPointSizeF(compact.pointSizeF() * 0.85);
   setFont(compact);
+  noteTimer_.setSingleShot(true);
+  connect(&noteTimer_, &QTimer::timeout, this, [this] {
+    note_.clear();
+    update();
+  });
 }
 
-QSize StatusBarWidget::sizeHint() const { return {200, fontMetrics().height() + 8}; }
+void StatusBarWidget::showNote(const QString& text) {
+  note_ = text;
+  noteTimer_.start(kNoteMilliseconds);
+  update();
+}
+
+QSize StatusBarWidget::sizeHint() const {
+  return {200, fontMetrics().height() + 8};
+}
 
 void StatusBarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kButtonFace);
-  int left = 0;
-  for (int part = 0; part < status_.partCount(); ++part) {
-    const int edge = status_.partCount() == 1 || status_.rightEdges()[part] < 0
-                         ? width()
-                         : status_.rightEdges()[part];
-    const QRect box(left + 2, 2, std::max(0, edge - left - 4), height() - 4);
+  auto sunken = [&](const QRect& box) {
     painter.setPen(kButtonShadow);
     painter.drawLine(box.topLeft(), box.topRight());
     painter.drawLine(box.topLeft(), box.bottomLeft());
     painter.setPen(kButtonHighlight);
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
+  };
+  if (!note_.isEmpty()) {
+    const QRect box = rect().adjusted(2, 2, -2, -2);
+    sunken(box);
+    painter.setPen(Qt::black);
+    painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, note_);
+    return;
+  }
+  int left = 0;
+  for (int part = 0; part < status_.partCount(); ++part) {
+    const int edge = status_.partCount() == 1 || status_.rightEdges()[part] < 0
+                         ? width()
+                         : status_.rightEdges()[part];
+    const QRect box(left + 2, 2, std::max(0, edge - left - 4), height() - 4);
+    sunken(box);
     QString text = QString::fromStdString(status_.text(part));
     int alignment = Qt::AlignVCenter | Qt::AlignLeft;
     if (text.startsWith('\t')) {  // a leading tab centres the text

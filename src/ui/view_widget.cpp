@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/mouse_button.h"
+#include "ui/pixel_grid.h"
 #include "ui/selection_overlay.h"
 #include "ui/window_colours.h"
 
@@ -138,8 +139,13 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   // sharp squares, never blended with their neighbours.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (v.hostVisible && !area.empty()) {
-    const QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,
-                       static_cast<qsizetype>(area.width) * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(zoomed.pixels()), area.width, area.height,
+                 static_cast<qsizetype>(area.width) * 4, QImage::Format_RGB32);
+    const int32_t shift = frame_.document().zoomShift();
+    if (frame_.state().showGrid && shift >= kMinGridZoomShift) {
+      image = image.copy();  // the zoomed view stays as the picture shows
+      DrawPixelGrid(image, area, shift);
+    }
     painter.drawImage(ToQPoint(geometry.toView({area.x, area.y})), image);
     overlay_->paintFrame(painter);
   }

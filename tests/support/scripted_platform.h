@@ -32,6 +32,8 @@ class ScriptedPlatform : public Platform {
 
   // Records.
   int beeps = 0;
+  std::vector<std::string> statusNotes;
+  std::vector<std::string> titles;  // every title set, the last one shown
   CanvasCursor canvasCursor = CanvasCursor::Crosshair;
   std::atomic<int> wakes = 0;  // posting may happen on any thread
   std::map<WindowPart, int> invalidations;
@@ -86,6 +88,8 @@ class ScriptedPlatform : public Platform {
   std::vector<DrawnText> textsDrawn;
 
   void beep() override { ++beeps; }
+  void showStatusNote(std::string_view text) override { statusNotes.emplace_back(text); }
+  void setWindowTitle(std::string_view title) override { titles.emplace_back(title); }
   PixelWord systemColor(SystemColor color) const override { return SystemColorOf(color); }
   void setCanvasCursor(CanvasCursor cursor) override { canvasCursor = cursor; }
   MessageBoxAnswer messageBox(std::string_view text, std::string_view caption,

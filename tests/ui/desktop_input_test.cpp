@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
+#include <functional>
 
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
@@ -119,6 +121,7 @@ class DesktopInputTest : public QObject {
     QVERIFY(has(CommandId::Repeat, "Ctrl+Y"));
     QVERIFY(has(CommandId::Repeat, "Ctrl+Shift+Z"));
     QVERIFY(has(CommandId::Zoom100, "Ctrl+0"));
+    QVERIFY(has(CommandId::ShowGrid, "Ctrl+G"));
     QVERIFY(window->action(CommandId::Zoom800)->shortcuts().isEmpty());
   }
 
@@ -315,6 +318,77 @@ class DesktopInputTest : public QObject {
     for (int y = origin; y < origin + 90; ++y)
       for (int x = origin; x < origin + 90; ++x) colours.insert(rendered.pixel(x, y) & 0xFFFFFF);
     QCOMPARE(colours, (QSet<QRgb>{0x000000, 0xFFFFFF}));
+  }
+
+  // Last: Ctrl+Q ends the program, and with it the event loops of later tests' dialogs.
+  // Opening a menu greys its own items from the state of that moment; every shortcut must still
+  // work afterwards whenever its command is possible. Every menu is opened and closed first,
+  // each press changes what the next keys may do, and the File menu opens between presses.
+  void everyShortcutWorksAfterEveryMenuHasBeenOpened() {
+    auto window = OpenWindow();
+    MainFrame& frame = window->frame();
+    ViewWidget* view = window->view();
+    const QString target = QDir(home_.path()).filePath(QStringLiteral("shortcuts.bmp"));
+    bool chooserShown = false;
+    ModalScript script({
+        [&](QWidget* w) {  // Save As
+          auto* chooser = qobject_cast<QFileDialog*>(w);
+          QVERIFY(chooser);
+          chooser->selectFile(target);
+          QMetaObject::invokeMethod(chooser, "accept");
+        },
+        [&](QWidget* w) {  // Open
+          chooserShown = qobject_cast<QFileDialog*>(w) != nullptr;
+          w->close();
+        },
+    });
+    // What the menu bar sends as it opens and closes a menu.
+    auto openAndClose = [&](PopupId id) {
+      emit window->popup(id)->aboutToShow();
+      emit window->popup(id)->aboutToHide();
+    };
+    auto corner = [&] { return frame.document().committed().at(0, 0); };
+    Operand op = frame.document().SelectOperand();
+    op.pixels->at(0, 0) = 0x00FF0000;
+    frame.document().FinishOperandInPlace(op);
+    frame.pumpMessages();
+
+    struct Press {
+      const char* keys;
+      std::function<bool()> done;
+    };
+    const Press presses[] = {
+        {"Ctrl+Z", [&] { return corner() == 0x00FFFFFFu; }},
+        {"Ctrl+Shift+Z", [&] { return corner() == 0x00FF0000u; }},
+        {"Ctrl+Z", [&] { return corner() == 0x00FFFFFFu; }},
+        {"Ctrl+Y", [&] { return corner() == 0x00FF0000u; }},
+        {"Ctrl+A", [&] { return frame.document().hasSelection(); }},
+        {"Ctrl+C", [&] { return window->platform().ownClipboardPicture() != nullptr; }},
+        {"Del", [&] { return !frame.document().hasSelection() && corner() == 0x00FFFFFFu; }},
+        {"Ctrl+V", [&] { return frame.document().hasSelection(); }},
+        {"Ctrl+X", [&] { return !frame.document().hasSelection(); }},
+        {"Ctrl++", [&] { return frame.document().zoomShift() == 1; }},
+        {"Ctrl+=", [&] { return frame.document().zoomShift() == 2; }},
+        {"Ctrl+G", [&] { return frame.state().showGrid; }},
+        {"Ctrl+-", [&] { return frame.document().zoomShift() == 1; }},
+        {"Ctrl+0", [&] { return frame.document().zoomShift() == 0; }},
+        {"Ctrl+Shift+S", [&] { return QFile::exists(target) && !frame.files().modified(); }},
+        {"Ctrl+S", [&] { return QFile::exists(target); }},
+        {"Ctrl+O", [&] { return chooserShown; }},
+        {"Ctrl+Q", [&] { return frame.destroyed(); }},
+    };
+    for (PopupId id : {PopupId::File, PopupId::Edit, PopupId::Image, PopupId::SpecialEffects,
+                       PopupId::ColorSwitch, PopupId::Zoom})
+      openAndClose(id);
+    for (const Press& p : presses) {
+      Activate(window.get());
+      if (QByteArray(p.keys) == "Ctrl+S") QFile::remove(target);
+      QTest::keySequence(view, QKeySequence(QString::fromLatin1(p.keys)));
+      QVERIFY2(p.done(), p.keys);
+      // Another menu, opened once the key has changed what the Edit menu would offer.
+      openAndClose(PopupId::File);
+    }
+    QVERIFY(script.done());
   }
 
  private:

@@ -64,7 +64,7 @@ class MainWindowTest : public QObject {
     MainWindow window(Desktop(), std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Pictorine"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Untitled - Pictorine"));
     QCOMPARE(window.minimumSize(), QSize(450, 450));
     QCoreApplication::processEvents();
 
@@ -112,6 +112,60 @@ class MainWindowTest : public QObject {
     QCOMPARE(PixelOf(window.view(), {origin + 16, origin + 8}), QColor(Qt::white));
   }
 
+  // The grid's lines lie on the first zoomed column and row of each image pixel but the first,
+  // black over light pixels and white over dark ones; the picture itself keeps its pixels.
+  void gridDrawsContrastingLinesBetweenPixelsFrom400Percent() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Bitmap32& surface = window.frame().document().surface();
+    for (int y = 4; y < 6; ++y)
+      for (int x = 4; x < 6; ++x) surface.at(x, y) = 0;  // a black 2 x 2 block
+    window.frame().document().CommitSurface();
+    window.action(CommandId::Zoom400)->trigger();
+    window.action(CommandId::ShowGrid)->trigger();
+    QVERIFY(window.frame().state().showGrid);
+    QCoreApplication::processEvents();
+    const int origin = kViewBorder + 1;
+    struct Probe {
+      QPoint canvas;
+      QColor colour;
+    };
+    const Probe probes[] = {
+        {{4, 1}, Qt::black},    // the line left of pixel (1, 0), over white
+        {{1, 8}, Qt::black},    // the line above pixel (0, 2)
+        {{5, 5}, Qt::white},    // inside pixel (1, 1)
+        {{0, 1}, Qt::white},    // no line along the image's left edge
+        {{20, 17}, Qt::white},  // the line inside the black block, over black
+        {{17, 17}, Qt::black},  // inside the black block
+    };
+    const QImage shown = window.view()->grab().toImage();
+    for (const Probe& p : probes)
+      QCOMPARE(shown.pixelColor(p.canvas + QPoint(origin, origin)), p.colour);
+    QCOMPARE(window.frame().document().committed().at(1, 0), PixelWord{0x00FFFFFF});
+
+    // At 200 % the grid stays switched on but is neither drawn nor offered.
+    window.action(CommandId::Zoom200)->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(PixelOf(window.view(), {origin + 4, origin + 1}), QColor(Qt::white));
+    emit window.popup(PopupId::Zoom)->aboutToShow();
+    QVERIFY(!window.action(CommandId::ShowGrid)->isEnabled());
+    QVERIFY(window.action(CommandId::ShowGrid)->isChecked());
+    emit window.popup(PopupId::Zoom)->aboutToHide();
+  }
+
+  void refusalsAreNotedInTheStatusBar() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.action(CommandId::Zoom200)->trigger();
+    QVERIFY(window.statusBarWidget()->note().isEmpty());
+    const QImage before = window.statusBarWidget()->grab().toImage();
+    window.frame().toolPanel().pressToolButton(ToolId::Text);
+    QCOMPARE(window.statusBarWidget()->note(), QStringLiteral("The text tool works at 100 % only"));
+    QVERIFY(window.statusBarWidget()->grab().toImage() != before);
+  }
+
   void opensTheFileNamedAtStart() {
     const QString path = QDir::temp().filePath(QStringLiteral("pict-ui-start.bmp"));
     Bitmap32 picture(30, 20, 0x000000FF);  // blue
@@ -121,6 +175,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     QCOMPARE(window.frame().document().width(), 30);
+    QCOMPARE(window.windowTitle(), QStringLiteral("pict-ui-start.bmp - Pictorine"));
     QCOMPARE(window.frame().statusBar().text(0), std::string("\t30 x 20 x 24 BPP"));
     const int origin = kViewBorder + 1;
     QCOMPARE(PixelOf(window.view(), {origin + 29, origin + 19}), QColor(Qt::blue));

@@ -157,7 +157,8 @@ class ZoomOutTest : public QObject {
     MainWindow window(Desktop(1280, 800), std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(1280, 800));
+    // The frame fills the work area, decorations included.
+    QTRY_COMPARE(window.frameGeometry(), QRect(0, 0, 1280, 800));
     struct Case {
       int32_t width, height;
       CommandId level;

@@ -31,7 +31,12 @@ void FileCountDialog::onCommand(DialogContext& ctx, int id) {
   const auto count = ctx.itemInt(kFileCountEdit, false);
   const uint32_t value = count ? static_cast<uint32_t>(*count) : 0;  // no number reads as 0
   count_ = value;
-  if (value >= kMinComposedFiles) ctx.endDialog(kIdOk);
+  if (value >= kMinComposedFiles) {
+    ctx.endDialog(kIdOk);
+    return;
+  }
+  platform_.beep();
+  platform_.showStatusNote(kTooFewFilesNote);
 }
 
 }  // namespace pict

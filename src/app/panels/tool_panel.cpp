@@ -131,6 +131,7 @@ void ToolPanel::pressToolButton(ToolId tool) {
   // The text box is edited at the picture's own size only.
   if (tool == ToolId::Text && host_.zoomShift() != 0) {
     platform_.beep();
+    platform_.showStatusNote(kTextToolZoomNote);
     return;
   }
   state_.tool = tool;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "app/panels/artwork.h"
 #include "app/panels/panel_cells.h"
@@ -52,6 +53,9 @@ PixelRect OptionPanelRect(OptionPanel panel);
 PixelRect OptionCellRect(OptionPanel panel, uint32_t id);
 // The ids of a panel's cells, in order.
 std::span<const uint32_t> OptionCellIds(OptionPanel panel);
+
+// The status-bar note of the text tool refused away from 100 %.
+inline constexpr std::string_view kTextToolZoomNote = "The text tool works at 100 % only";
 
 class ToolPanel {
  public:

@@ -62,18 +62,24 @@ TEST(FileCountDialog, OkNeedsAtLeastTwoFiles) {
                          {"-3", false}, {"2", true},  {" 17 ", true}};
   for (const Typed& c : cases) {
     uint32_t count = 0;
-    FileCountDialog procedure(count);
     ScriptedPlatform platform;
+    FileCountDialog procedure(count, platform);
     FakeDialog dialog(FileCountDialogTemplate(), procedure, platform);
     dialog.open();
     EXPECT_EQ(dialog.confirm(kFileCountEdit, c.text), c.closes) << c.text;
     if (c.closes) {
       EXPECT_EQ(dialog.result(), kIdOk);
+      EXPECT_TRUE(platform.statusNotes.empty());
+    } else {
+      // A refusal is heard and read: the beep, and the reason in the status bar.
+      EXPECT_EQ(platform.beeps, 1) << c.text;
+      EXPECT_EQ(platform.statusNotes,
+                std::vector<std::string>{"A composition takes at least 2 files"});
     }
   }
   uint32_t count = 9;
-  FileCountDialog procedure(count);
   ScriptedPlatform platform;
+  FileCountDialog procedure(count, platform);
   FakeDialog dialog(FileCountDialogTemplate(), procedure, platform);
   dialog.open();
   dialog.close();

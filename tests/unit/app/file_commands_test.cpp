@@ -229,6 +229,29 @@ TEST_F(FileCommandsTest, SaveIntoAMissingFolderSaysSo) {
   EXPECT_EQ(frame.document().fileName(), "");
 }
 
+// The title follows the file's name and its unsaved changes through edits, undo, save, open.
+TEST_F(FileCommandsTest, TitleNamesThePictureAndMarksUnsavedChanges) {
+  EXPECT_EQ(platform.titles, std::vector<std::string>{"Untitled - Pictorine"});
+  Edit();
+  EXPECT_EQ(platform.titles.back(), "*Untitled - Pictorine");
+  Run(CommandId::Undo);
+  EXPECT_EQ(platform.titles.back(), "Untitled - Pictorine");
+  Edit();
+  platform.saveAnswers.push_back(FileDialogResult{(dir / "sunset.bmp").string(), 2});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(platform.titles.back(), "sunset.bmp - Pictorine");
+  Edit();
+  EXPECT_EQ(platform.titles.back(), "*sunset.bmp - Pictorine");
+  Run(CommandId::Save);
+  EXPECT_EQ(platform.titles.back(), "sunset.bmp - Pictorine");
+  Open(WriteBmp("other.bmp", Picture(2, 2), 24));
+  EXPECT_EQ(platform.titles.back(), "other.bmp - Pictorine");
+  // Set only when it changes, not at every pump.
+  const size_t count = platform.titles.size();
+  frame.pumpMessages();
+  EXPECT_EQ(platform.titles.size(), count);
+}
+
 TEST_F(FileCommandsTest, SaveAsGivesTheNameThatSaveThenUsesAndProposesIt) {
   frame.updateMenu(PopupId::File);
   EXPECT_TRUE(frame.findMenuItem(CommandId::Save)->greyed);

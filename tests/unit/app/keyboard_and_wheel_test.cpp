@@ -87,6 +87,49 @@ TEST_F(KeyboardAndWheel, ControlWheelKeepsThePixelUnderThePointer) {
   EXPECT_EQ(frame.view().vertical.position, 0);
 }
 
+// Through every level out to 12.5 %, in to 800 % and back: Ctrl+wheel keeps the image pixel
+// under the pointer, and the zoom keys the one at the middle of the view. The picture is large
+// enough to scroll at every level, and the pixels are on a multiple of 8, so that each is the
+// top-left pixel of its block at 12.5 %.
+TEST_F(KeyboardAndWheel, EveryZoomStepKeepsItsPixelInPlace) {
+  frame.onFrameResized(400, 400, 20);  // a 336 x 326 client area
+  Open(3000, 3000);
+  const ScrollView& v = frame.view();
+  auto pixelAt = [&](int32_t x, int32_t y) {
+    const CanvasGeometry g = v.geometry();
+    const PixelPoint p = g.toImage(g.toCanvas({x, y}), PointerMapping::Drag);
+    return std::pair{p.x, p.y};
+  };
+  struct Anchor {
+    const char* by;
+    int32_t x, y;            // in the view
+    int32_t pixelX, pixelY;  // the image pixel kept there
+  };
+  const Anchor anchors[] = {
+      {"wheel", 100, 250, 960, 2160},
+      {"keys", kViewBorder + v.clientWidth() / 2, kViewBorder + v.clientHeight() / 2, 1496, 1496},
+  };
+  const int steps[] = {-1, -1, -1, 1, 1, 1, 1, 1, 1, -1, -1, -1};
+  for (const Anchor& a : anchors) {
+    frame.onScroll(ScrollBarKind::Horizontal, ScrollCode::ThumbPosition,
+                   a.pixelX + 1 - (a.x - kViewBorder));
+    frame.onScroll(ScrollBarKind::Vertical, ScrollCode::ThumbPosition,
+                   a.pixelY + 1 - (a.y - kViewBorder));
+    ASSERT_EQ(pixelAt(a.x, a.y), std::pair(a.pixelX, a.pixelY));
+    int32_t level = 0;
+    for (int step : steps) {
+      if (a.by == std::string_view("wheel"))
+        frame.stepZoomAt(step, a.x, a.y);
+      else
+        frame.stepZoom(step);
+      frame.pumpMessages();
+      level += step;
+      ASSERT_EQ(frame.document().zoomShift(), level);
+      EXPECT_EQ(pixelAt(a.x, a.y), std::pair(a.pixelX, a.pixelY)) << a.by << " at " << level;
+    }
+  }
+}
+
 TEST_F(KeyboardAndWheel, NavigationKeysScrollTheView) {
   Open(2000, 2000);
   frame.scrollByKey(ViewKey::End);

@@ -100,8 +100,37 @@ TEST(MenuLayout, ZoomMenuPutsTheSmallLevelsFirstAndFitToWindowLast) {
     if (popup.popup == PopupId::Zoom)
       for (const MenuEntry& e : popup.children)
         texts.push_back(e.kind == MenuEntry::Kind::Separator ? "-" : e.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"&50%", "25%", "12.5%", "&100%", "&200%", "&400%",
-                                             "&800%", "-", "Fit to &Window"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"12.5%", "25%", "&50%", "&100%", "&200%", "&400%",
+                                             "&800%", "-", "Fit to &Window", "-", "Show &Grid"}));
+}
+
+// The grid is offered where its lines leave the pixels room: from 400 %. Switched on, it stays
+// on through the levels below, where it is hidden and greyed.
+TEST_F(MainFrameTest, ShowGridIsOfferedFrom400PercentAndKeepsItsCheck) {
+  struct Level {
+    CommandId zoom;
+    bool greyed;
+  };
+  const Level levels[] = {{CommandId::Zoom12_5, true}, {CommandId::Zoom50, true},
+                          {CommandId::Zoom100, true},  {CommandId::Zoom200, true},
+                          {CommandId::Zoom400, false}, {CommandId::Zoom800, false}};
+  for (const Level& l : levels) {
+    frame.dispatchCommand(l.zoom);
+    frame.pumpMessages();
+    frame.updateMenu(PopupId::Zoom);
+    EXPECT_EQ(Greyed(CommandId::ShowGrid), l.greyed) << static_cast<int>(l.zoom);
+    EXPECT_EQ(frame.commandAvailable(CommandId::ShowGrid), !l.greyed);
+  }
+  frame.requestCommand(CommandId::ShowGrid);
+  EXPECT_TRUE(frame.state().showGrid);
+  EXPECT_TRUE(Checked(CommandId::ShowGrid));
+  frame.dispatchCommand(CommandId::Zoom100);
+  frame.requestCommand(CommandId::ShowGrid);  // greyed: the keys do nothing
+  EXPECT_TRUE(frame.state().showGrid);
+  frame.dispatchCommand(CommandId::Zoom400);
+  frame.requestCommand(CommandId::ShowGrid);
+  EXPECT_FALSE(frame.state().showGrid);
+  EXPECT_FALSE(Checked(CommandId::ShowGrid));
 }
 
 // Fit to Window sets the level once, from the view's size at that moment.
@@ -137,6 +166,8 @@ TEST_F(MainFrameTest, ZoomWhileTheTextToolIsCurrentOnlyBeeps) {
     frame.pumpMessages();
   }
   EXPECT_EQ(platform.beeps, 3);
+  EXPECT_EQ(platform.statusNotes,
+            std::vector<std::string>(3, "The zoom stays at 100 % while the text tool is in use"));
   EXPECT_EQ(frame.document().zoomShift(), -1);
   frame.updateMenu(PopupId::Zoom);
   EXPECT_TRUE(Checked(CommandId::Zoom50));
@@ -228,7 +259,7 @@ TEST(MenuLayout, FullLayoutHoldsEveryCommandOnce) {
   std::sort(ids.begin(), ids.end());
   std::vector<int> expected;
   for (int id = 4096; id <= 4131; ++id) expected.push_back(id);
-  for (int id = 4170; id <= 4177; ++id) expected.push_back(id);
+  for (int id = 4170; id <= 4178; ++id) expected.push_back(id);
   for (int id = 4180; id <= 4184; ++id) expected.push_back(id);
   EXPECT_EQ(ids, expected);
 }

@@ -197,6 +197,7 @@ TEST_F(ToolPanelTest, TextToolAtZoomAbove100BeepsAndKeepsTheToolAndPanels) {
   frame.pumpMessages();
   Choose(ToolId::Text);
   EXPECT_EQ(platform.beeps, 1);
+  EXPECT_EQ(platform.statusNotes, std::vector<std::string>{"The text tool works at 100 % only"});
   EXPECT_EQ(tools().tool, ToolId::Ellipse);
   EXPECT_EQ((VisiblePanels()), (std::vector{OptionPanel::LineWidth, OptionPanel::FillStyle}));
 
