@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "core/alpha.h"
+#include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/gif/animated_gif_writer.h"
 #include "formats/gif/gif_encoder.h"
 #include "formats/ico/icon_writer.h"
+#include "formats/ico/multi_icon_writer.h"
 #include "formats/png/png_writer.h"
 #include "support/external_tool.h"
 
@@ -173,20 +175,21 @@ Decoded ReadWithPixbuf(const std::string& path) {
 }
 #endif
 
-// icotool extracts the image as PNG, which Pillow then reads.
+// icotool extracts the first image as PNG, which Pillow then reads.
 Decoded ReadWithIcotool(const std::string& path) {
   const fs::path out = fs::path(path).string() + ".d";
   fs::create_directories(out);
   Decoded d;
-  const auto run = RunCommand("icotool -x -o '" + out.string() + "' '" + path + "'");
+  const auto run = RunCommand("icotool -x --index=1 -o '" + out.string() + "' '" + path + "'");
   for (const auto& entry : fs::directory_iterator(out)) d = ReadWithPillow(entry.path().string());
   if (run.exitCode != 0) d = {false, 0, 0, {}, run.err};
   fs::remove_all(out);
   return d;
 }
 
-// A cursor at a palette depth is apart: Pillow reads cursors without their mask.
-enum class Kind { Png, Bmp, Icon, MaskedCursor, Gif };
+// A cursor at a palette depth is apart: Pillow reads cursors without their mask. Only
+// gdk-pixbuf reads animated cursors.
+enum class Kind { Png, Bmp, Icon, MaskedCursor, Gif, AnimatedCursor };
 
 struct Reader {
   const char* name;
@@ -258,6 +261,26 @@ std::vector<WrittenCase> WrittenCases() {
   cases.push_back({"animated.gif", Kind::Gif,
                    animated.ok() ? animated.value() : std::vector<uint8_t>{}, Masked(small),
                    false});
+  // The composers embed the images as they are: a multiple-image icon and an animated cursor
+  // of 32-bit images keep their alpha.
+  const std::vector<uint8_t> truecolorIcon = Bytes(EncodeIconFile(ramp, 24, icon));
+  MultiIconWriter multi;
+  multi.begin();
+  EXPECT_TRUE(multi.add(truecolorIcon).ok());
+  EXPECT_TRUE(multi.add(Bytes(EncodeIconFile(small, 24, icon))).ok());
+  auto multiFile = multi.finish();
+  EXPECT_TRUE(multiFile.ok());
+  cases.push_back({"multi.ico", Kind::Icon,
+                   multiFile.ok() ? multiFile.value() : std::vector<uint8_t>{}, Exactly(ramp),
+                   false});
+  AnimatedCursorWriter cursorAnimation;
+  cursorAnimation.begin({.rate = 6});
+  EXPECT_TRUE(cursorAnimation.add(Bytes(EncodeIconFile(small, 24, cursor))).ok());
+  EXPECT_TRUE(cursorAnimation.add(Bytes(EncodeIconFile(small, 1, cursor))).ok());
+  auto aniFile = cursorAnimation.finish();
+  EXPECT_TRUE(aniFile.ok());
+  cases.push_back({"animated.ani", Kind::AnimatedCursor,
+                   aniFile.ok() ? aniFile.value() : std::vector<uint8_t>{}, Exactly(small), false});
   for (WrittenCase& c : cases) c.expected = Normalised(c.expected);
   return cases;
 }
