@@ -1,8 +1,9 @@
 // Independent readers take the alpha that the writers keep: Pillow, gdk-pixbuf, ImageMagick and
 // icotool read each file written from a picture with transparency, and must see the alpha the
 // format holds: all of it in PNG, 32-bit BMP and TrueColor icons, the mask (alpha below 128
-// transparent, the rest opaque) in the palette icons, cursors and GIF. A reader that is not
-// installed is left out; the test skips when none is.
+// transparent, the rest opaque) in the palette icons, cursors and GIF, single and animated; and
+// the icon composers' files keep their images' alpha. A reader that is not installed is left
+// out; the test skips when none is.
 
 #include <gtest/gtest.h>
 
