@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/file_io.h"
 #include "core/image_limits.h"
 #include "formats/dib/clipboard_dib.h"
@@ -14,14 +15,18 @@ namespace {
 
 class SelectionPicture final : public ClipboardPicture {
  public:
-  explicit SelectionPicture(Bitmap32 pixels) : pixels_(std::move(pixels)) {}
+  SelectionPicture(Bitmap32 pixels, PixelWord background)
+      : pixels_(std::move(pixels)), background_(background) {}
 
   const Bitmap32& pixels() const override { return pixels_; }
   const std::vector<std::string>& mimeTypes() const override { return types_; }
 
   // The only place where a copied picture meets the encoders.
   Result<std::vector<uint8_t>> encode(std::string_view mimeType) const override {
-    if (mimeType == kBmpMimeType) return EncodeClipboardBmp(pixels_);
+    if (mimeType == kBmpMimeType) {
+      const FlattenedPicture flat = FlattenOver(pixels_, background_);
+      return EncodeClipboardBmp(flat.of(pixels_));
+    }
     if (mimeType == kPngMimeType) {
       auto png = EncodePng(pixels_);
       PICT_TRY(png);
@@ -33,13 +38,15 @@ class SelectionPicture final : public ClipboardPicture {
 
  private:
   Bitmap32 pixels_;
+  PixelWord background_;
   std::vector<std::string> types_{std::string(kBmpMimeType), std::string(kPngMimeType)};
 };
 
 }  // namespace
 
-std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels) {
-  return std::make_shared<SelectionPicture>(std::move(pixels));
+std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels,
+                                                             PixelWord background) {
+  return std::make_shared<SelectionPicture>(std::move(pixels), background);
 }
 
 Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background,

@@ -21,9 +21,11 @@ inline constexpr std::string_view kBmpMimeType = "image/bmp";
 inline constexpr std::string_view kDibMimeType =
     "application/x-qt-windows-mime;value=\"DeviceIndependentBitmap\"";
 
-// The clipboard's picture of `pixels`, offered as BMP (our DIB block behind a file header)
-// and PNG.
-std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels);
+// The clipboard's picture of `pixels`, offered as PNG, which keeps its alpha, and as BMP (our
+// DIB block behind a file header). The BMP form of a picture with transparency is composed
+// over `background`: a 32-bit block with alpha in its top bytes is the form other programs
+// read least alike, and an opaque picture's block stays as it always was.
+std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels, PixelWord background);
 
 // The clipboard's picture: our own copy while we hold the clipboard, else the first form that
 // is there of BMP, DIB, PNG, then any picture the desktop decodes. A form that is there but

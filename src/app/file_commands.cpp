@@ -220,6 +220,11 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
   if (format == SaveFormat::Jpeg && state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
   if (saved->fileBitDepth != 0)
     document_.setFileBitDepth(static_cast<uint16_t>(saved->fileBitDepth));
+  // The file is written; the user hears once that it lost what the format cannot hold.
+  if (saved->transparencyReplaced) {
+    platform_.messageBox("The picture's transparency is replaced by the background colour.",
+                         kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Information);
+  }
   return Status::Ok();
 }
 

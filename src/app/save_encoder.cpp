@@ -1,5 +1,6 @@
 #include "app/save_encoder.h"
 
+#include "core/alpha.h"
 #include "formats/bitmap_format_writer.h"
 #include "formats/png/png_writer.h"
 
@@ -15,9 +16,15 @@ IconFileOptions IconOptionsOf(const SaveOptions& options) {
   return icon;
 }
 
-}  // namespace
+// Whether a format keeps transparency in some form: all but JPEG and the BMP depths below 32
+// do, icons, cursors and GIF by their masks and transparent index.
+bool HoldsAlpha(SaveFormat format) {
+  const SaveFormatInfo& info = InfoOf(format);
+  if (info.kind == SaveKind::Jpeg) return false;
+  return info.kind != SaveKind::Bitmap || info.bitsPerPixel == 32;
+}
 
-Result<EncodedImage> EncodeForSave(const Bitmap32& source, SaveFormat format,
+Result<EncodedImage> EncodeAsGiven(const Bitmap32& source, SaveFormat format,
                                    const SaveOptions& options) {
   switch (InfoOf(format).kind) {
     case SaveKind::Jpeg:
@@ -32,6 +39,18 @@ Result<EncodedImage> EncodeForSave(const Bitmap32& source, SaveFormat format,
       return EncodeBitmapFormat(source, format, IconOptionsOf(options));
   }
   return MakeError(ErrorCode::InvalidArgument, "Unknown save format.");
+}
+
+}  // namespace
+
+Result<EncodedImage> EncodeForSave(const Bitmap32& source, SaveFormat format,
+                                   const SaveOptions& options) {
+  if (HoldsAlpha(format)) return EncodeAsGiven(source, format, options);
+  // An opaque picture is not copied and is written as it always was.
+  const FlattenedPicture flat = FlattenOver(source, options.background);
+  auto encoded = EncodeAsGiven(flat.of(source), format, options);
+  if (encoded.ok()) encoded->transparencyReplaced = !flat.composed.empty();
+  return encoded;
 }
 
 }  // namespace pict

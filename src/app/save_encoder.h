@@ -1,7 +1,9 @@
 #pragma once
 // One picture as the bytes of a save format, with the options of the run: the JPEG and GIF
 // settings, the background colour that icons and cursors make transparent, and the cursor hot
-// spot. The program's Save and the batch tool both write through it.
+// spot. The program's Save and the batch tool both write through it. JPEG and the BMP depths of
+// 24 bits and fewer hold no alpha: a picture with transparency is written composed over the
+// background colour, and the result says so.
 
 #include <cstdint>
 

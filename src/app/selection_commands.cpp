@@ -44,7 +44,9 @@ void SelectionCommands::selectAll(bool textBox) {
 
 void SelectionCommands::copy() {
   if (!document_.hasSelection()) return;
-  platform_.setClipboard(MakeClipboardPicture(Bitmap32(document_.selection().pixels)));
+  platform_.setClipboard(
+      MakeClipboardPicture(Bitmap32(document_.selection().pixels),
+                           PixelFromColorRef(state_.paletteColors[kPaletteBackground])));
 }
 
 void SelectionCommands::cut() {

@@ -221,6 +221,11 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   if (!saved.ok()) return FailFile(streams, output, true, saved.error());
   const Status written = WriteOutput(output, saved->bytes, s, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());
+  if (saved->transparencyReplaced) {
+    SayLine(streams, std::string(kProgram) + ": " + ShownName(output, true) +
+                         ": warning: The picture's transparency is replaced by the background "
+                         "colour");
+  }
   return 0;
 }
 

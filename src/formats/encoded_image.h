@@ -11,6 +11,9 @@ struct EncodedImage {
   // The depth a BMP, icon, cursor or PNG file was written at. 0 for GIF and JPEG, whose saves
   // leave the document's depth as it was.
   int fileBitDepth = 0;
+  // Set by a save to a format without alpha when the picture had transparency and was written
+  // composed over the background colour, so that the user can be told.
+  bool transparencyReplaced = false;
 };
 
 }  // namespace pict

@@ -12,10 +12,12 @@
 #include <sstream>
 
 #include "cli/cli_commands.h"
+#include "core/alpha.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
+#include "formats/png/png_writer.h"
 #include "support/failing_allocation.h"
 
 namespace pict::cli {
@@ -298,6 +300,31 @@ TEST_F(CliTest, DamagedInputIsRefusedUnlessAllowed) {
   EXPECT_EQ(Run({"info", cut, "--allow-damaged"}), 0);
   EXPECT_EQ(out.str(), "64 x 48 x 24 BPP JPEG\n");
   EXPECT_EQ(err.str(), warning);
+}
+
+// A format without alpha gets the picture composed over the background, with one warning line
+// per file written; a format that keeps alpha says nothing.
+TEST_F(CliTest, TransparencyLostToTheFormatIsWarnedOfOnce) {
+  Bitmap32 picture(300, 2, MakePixel(0, 0, 255));
+  for (int32_t x = 0; x < 300; ++x) picture.at(x, 0) = MakePixelWithAlpha(x % 256, 9, 9, 128);
+  const std::string rgba = Path("rgba.png");
+  ASSERT_TRUE(WriteFileAtomically(rgba, EncodePng(picture)->bytes).ok());
+  if (!HasTransparency(Read(rgba).pixels))
+    GTEST_SKIP() << "the PNG reader of this tree composes transparency away";
+
+  const std::string jpeg = Path("out.jpg");
+  EXPECT_EQ(Run({"convert", rgba, jpeg}), 0);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + jpeg +
+                           ": warning: The picture's transparency is replaced by the background "
+                           "colour\n");
+  const std::string bmp = Path("out.bmp");
+  EXPECT_EQ(Run({"convert", "--format", "bmp24", "--background", "000000", rgba, bmp}), 0);
+  EXPECT_EQ(err.str(), "pictorine-cli: " + bmp +
+                           ": warning: The picture's transparency is replaced by the background "
+                           "colour\n");
+  EXPECT_EQ(Read(bmp).pixels.at(1, 0), MakePixel(1, 5, 5));  // half of (1, 9, 9) over black
+  EXPECT_EQ(Run({"convert", rgba, Path("out.png")}), 0);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CliTest, NamesWithControlCharactersStayOnOneLine) {

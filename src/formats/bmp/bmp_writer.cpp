@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/alpha.h"
 #include "core/byte_writer.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/dib/dib_blocks.h"
@@ -76,9 +77,13 @@ Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel) {
   }
   PICT_TRY(CheckWritableImage(image));
 
+  // Only a 32-bit file holds alpha, behind the longer header that names its mask; an opaque
+  // picture keeps the 40-byte header. The other depths take the picture as it is given.
+  const bool withAlpha = bitsPerPixel == 32 && HasTransparency(image);
   PaletteTable table{};
   const int entries = ChoosePalette(image, bitsPerPixel, table);
-  const uint32_t offBits = kBitmapFileHeaderSize + kInfoHeaderSize + kRgbQuadSize * entries;
+  const uint32_t headerSize = withAlpha ? kV5HeaderSize : kInfoHeaderSize;
+  const uint32_t offBits = kBitmapFileHeaderSize + headerSize + kRgbQuadSize * entries;
   const uint32_t imageSize =
       static_cast<uint32_t>(PackedRowBytes(image.width, bitsPerPixel) * image.height);
 
@@ -93,7 +98,11 @@ Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel) {
   std::vector<uint8_t> head;
   ByteWriter out(head);
   WriteFileHeader(out, offBits + imageSize, offBits);
-  WriteInfoHeader(out, info);
+  if (withAlpha) {
+    WriteV5AlphaHeader(out, info);
+  } else {
+    WriteInfoHeader(out, info);
+  }
   WritePalette(out, table, entries);
   EncodedImage encoded;
   encoded.fileBitDepth = bitsPerPixel;
@@ -103,7 +112,9 @@ Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel) {
   std::copy(head.begin(), head.end(), encoded.bytes.begin());
   const std::span<uint8_t> rows = std::span(encoded.bytes).subspan(offBits);
 
-  if (bitsPerPixel == 32) {
+  if (withAlpha) {
+    PackRows32WithAlpha(image.width, image.height, image.pixels, rows);
+  } else if (bitsPerPixel == 32) {
     CopyRows32(image.pixels, rows);
   } else if (bitsPerPixel == 24) {
     PackRows24(image.width, image.height, image.pixels, rows);

@@ -2,7 +2,9 @@
 // Uncompressed BMP files at 32, 24, 8, 4 and 1 bits per pixel: a 14-byte file header, a
 // 40-byte info header, the palette, then the rows bottom-up. At 8 and 4 bits the palette is
 // an adaptive one of up to 256 or 16 colours and the image is dithered to it; at 1 bit it is
-// black and white, also dithered. The source image is never changed.
+// black and white, also dithered. A 32-bit picture with transparency is written with the
+// 124-byte version 5 header and an alpha mask instead; the lower depths have no alpha, and their
+// callers compose the picture over a background first. The source image is never changed.
 
 #include "core/bitmap32.h"
 #include "core/result.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/alpha.h"
 #include "core/parallel.h"
 
 namespace pict {
@@ -41,6 +42,19 @@ void PackRows24(int32_t width, int32_t height, std::span<const uint32_t> source,
       out[3 * x] = static_cast<uint8_t>(BlueOf(in[x]));
       out[3 * x + 1] = static_cast<uint8_t>(GreenOf(in[x]));
       out[3 * x + 2] = static_cast<uint8_t>(RedOf(in[x]));
+    }
+  });
+}
+
+void PackRows32WithAlpha(int32_t width, int32_t height, std::span<const uint32_t> source,
+                         std::span<uint8_t> destination) {
+  const size_t w = static_cast<size_t>(std::max(width, 0));
+  ForEachRow(width, height, source, destination, 32, [w](const uint32_t* in, uint8_t* out) {
+    for (size_t x = 0; x < w; ++x) {
+      out[4 * x] = static_cast<uint8_t>(BlueOf(in[x]));
+      out[4 * x + 1] = static_cast<uint8_t>(GreenOf(in[x]));
+      out[4 * x + 2] = static_cast<uint8_t>(RedOf(in[x]));
+      out[4 * x + 3] = static_cast<uint8_t>(AlphaOf(in[x]));
     }
   });
 }

@@ -22,6 +22,9 @@ constexpr size_t PackedRowBytes(int32_t width, int bitsPerPixel) {
 // Blue, green, red bytes per pixel.
 void PackRows24(int32_t width, int32_t height, std::span<const uint32_t> source,
                 std::span<uint8_t> destination);
+// Blue, green, red and alpha bytes per pixel, the alpha being 255 minus the word's top byte.
+void PackRows32WithAlpha(int32_t width, int32_t height, std::span<const uint32_t> source,
+                         std::span<uint8_t> destination);
 // One index byte per pixel.
 void PackRows8(int32_t width, int32_t height, std::span<const uint32_t> source,
                const LookupPalette& lookup, std::span<uint8_t> destination);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <utility>
 
+#include "core/alpha.h"
 #include "core/byte_writer.h"
 #include "core/grouped_number.h"
 #include "formats/dib/bitmap_checks.h"
@@ -157,31 +159,58 @@ Result<std::vector<uint8_t>> AnimatedGifWriter::finish() {
     return f.width == screenWidth && f.height == screenHeight;
   });
 
+  // Frames with transparency give their pixels below the mask threshold an index of their own,
+  // after the palette of the rest; opaque animations keep the whole table as before.
+  const bool alpha = std::any_of(frames.begin(), frames.end(),
+                                 [](const Bitmap32& f) { return HasTransparency(f); });
   PaletteTable palette{};
   int count = 0;
-  {
+  std::optional<uint8_t> alphaIndex;
+  if (alpha) {
+    std::vector<std::vector<uint32_t>> shown;
+    shown.reserve(frames.size());
+    for (const Bitmap32& f : frames) shown.push_back(ShownPixels(f.pixels));
+    std::vector<std::span<const uint32_t>> parts(shown.begin(), shown.end());
+    const int opaque = BuildPalette(kMaxGifColours - 1, parts, palette);
+    palette[opaque] = 0;
+    alphaIndex = static_cast<uint8_t>(opaque);
+    count = opaque + 1;
+  } else {
     std::vector<std::span<const uint32_t>> parts;
     parts.reserve(frames.size());
     for (const Bitmap32& f : frames) parts.emplace_back(f.pixels);
     count = BuildPalette(kMaxGifColours, parts, palette);
   }
-  const LookupPalette lookup(palette, count);
+  const LookupPalette lookup(palette, alphaIndex ? count - 1 : count);
   std::vector<IndexImage> indexed;
   indexed.reserve(frames.size());
   for (Bitmap32& f : frames) {
-    indexed.push_back(MapToIndexImage(f, lookup));
+    indexed.push_back(alphaIndex ? MapToIndexImage(f, lookup, *alphaIndex)
+                                 : MapToIndexImage(f, lookup));
     f = Bitmap32();  // the index image replaces it
   }
 
   const int tableBits = ColorTableBits(count);
   const FrameCoder coder(tableBits + 1, options_.interlace);
   const uint8_t firstTopLeft = indexed.front().indices.front();
+  // A transparent pixel must not show the frame before it, so with alpha every frame is cropped
+  // and cleared as with the option; the option's top-left colour is then transparent as well.
+  std::optional<uint8_t> seeThrough;
+  if (alphaIndex) {
+    seeThrough = alphaIndex;
+    if (options_.transparent && firstTopLeft != *alphaIndex) {
+      for (IndexImage& frame : indexed)
+        std::replace(frame.indices.begin(), frame.indices.end(), firstTopLeft, *alphaIndex);
+    }
+  } else if (options_.transparent) {
+    seeThrough = firstTopLeft;
+  }
 
   std::vector<CodedFrame> coded;
   coded.reserve(indexed.size());
   for (size_t i = 0; i < indexed.size(); ++i) {
-    if (options_.transparent) {
-      coded.push_back(CroppedFrame(indexed[i], firstTopLeft, coder));
+    if (seeThrough) {
+      coded.push_back(CroppedFrame(indexed[i], *seeThrough, coder));
     } else if (i == 0 || !sameSizes) {
       coded.push_back(WholeFrame(indexed[i], coder));
     } else {
@@ -194,7 +223,8 @@ Result<std::vector<uint8_t>> AnimatedGifWriter::finish() {
   ByteWriter out(file);
   WriteHeader(out);
   WriteLogicalScreen(out, screenWidth, screenHeight,
-                     static_cast<uint8_t>(kScreenGlobalTable | tableBits), firstTopLeft);
+                     static_cast<uint8_t>(kScreenGlobalTable | tableBits),
+                     alphaIndex.value_or(firstTopLeft));
   WriteColorTable(out, palette, count, tableBits);
   WriteLoopingExtension(out);
   const uint8_t descriptorPacked = options_.interlace ? kImageInterlaced : 0;

@@ -2,9 +2,11 @@
 // The animated GIF89a writer: frames added one by one share one palette built over all of them,
 // one delay, and a file that loops forever. Without transparency each frame after the first
 // carries only the rectangle in which it differs from the frame before it, with its unchanged
-// pixels transparent where that codes shorter. With transparency the first frame's top-left
-// colour is transparent in every frame, each frame is cropped to the rest and cleared before
-// the next. Frames whose sizes differ are written whole at the top-left corner.
+// pixels transparent where that codes shorter. With the transparency option the first frame's
+// top-left colour is transparent in every frame, each frame is cropped to the rest and cleared
+// before the next. Frames with transparency of their own are written the same way, their pixels
+// below the mask threshold taking a transparent index of their own (and the option's colour as
+// well). Frames whose sizes differ are written whole at the top-left corner.
 
 #include <cstdint>
 #include <vector>

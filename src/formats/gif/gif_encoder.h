@@ -1,7 +1,9 @@
 #pragma once
 // The single-image GIF89a writer: an adaptive palette of up to 256 colours, each pixel mapped
 // to its nearest entry without dithering, optionally the top-left colour made transparent with
-// the image cropped to the rest, optionally interlaced rows, and the shortest LZW coding.
+// the image cropped to the rest, optionally interlaced rows, and the shortest LZW coding. A
+// picture with transparency gives its pixels below the mask threshold a transparent index of
+// their own, after the palette of the rest, and is cropped to the rest likewise.
 
 #include "core/bitmap32.h"
 #include "core/result.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "core/alpha.h"
 #include "core/parallel.h"
 
 namespace pict {
@@ -14,7 +16,10 @@ bool AllTransparent(std::span<const uint8_t> run, uint8_t transparent) {
 
 }  // namespace
 
-IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup) {
+namespace {
+
+template <class IndexOf>
+IndexImage MapEachPixel(const Bitmap32& image, IndexOf indexOf) {
   IndexImage out{
       image.width, image.height,
       std::vector<uint8_t>(static_cast<size_t>(image.width) * static_cast<size_t>(image.height))};
@@ -25,10 +30,30 @@ IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup) {
     for (int32_t y = firstRow; y < endRow; ++y) {
       const auto source = image.row(y);
       uint8_t* target = out.indices.data() + static_cast<size_t>(y) * out.width;
-      for (size_t x = 0; x < source.size(); ++x) target[x] = lookup.NearestIndex(source[x]);
+      for (size_t x = 0; x < source.size(); ++x) target[x] = indexOf(source[x]);
     }
   });
   return out;
+}
+
+}  // namespace
+
+IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup) {
+  return MapEachPixel(image, [&](PixelWord p) { return lookup.NearestIndex(p); });
+}
+
+IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup,
+                           uint8_t transparent) {
+  return MapEachPixel(
+      image, [&](PixelWord p) { return IsMaskedOut(p) ? transparent : lookup.NearestIndex(p); });
+}
+
+std::vector<uint32_t> ShownPixels(std::span<const uint32_t> pixels) {
+  std::vector<uint32_t> shown;
+  shown.reserve(pixels.size());
+  std::copy_if(pixels.begin(), pixels.end(), std::back_inserter(shown),
+               [](uint32_t p) { return !IsMaskedOut(p); });
+  return shown;
 }
 
 IndexRect CropToOpaque(std::span<uint8_t> indices, int32_t width, int32_t height,

@@ -20,6 +20,12 @@ struct IndexImage {
 
 // The nearest palette entry of every pixel, without dithering.
 IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup);
+// The same, but a pixel whose alpha is below the mask threshold takes `transparent`; the rest are
+// mapped by colour alone, as if opaque.
+IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup, uint8_t transparent);
+
+// The pixels a GIF shows, those whose alpha reaches the mask threshold, for its palette.
+std::vector<uint32_t> ShownPixels(std::span<const uint32_t> pixels);
 
 struct IndexRect {
   int32_t left = 0;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/alpha.h"
 #include "core/byte_writer.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/dib/dib_blocks.h"
@@ -16,12 +17,15 @@ namespace {
 constexpr PixelWord kBlack = 0x000000u;
 constexpr PixelWord kWhite = 0xFFFFFFu;
 
+// A TrueColor image of a picture with transparency keeps its alpha in 32 bits per pixel.
+constexpr int kAlphaDepth = 32;
+
 bool IsIconDepth(int bitsPerPixel) {
   return bitsPerPixel == 24 || bitsPerPixel == 8 || bitsPerPixel == 4 || bitsPerPixel == 1;
 }
 
 int PaletteEntriesFor(int bitsPerPixel) {
-  return bitsPerPixel == 24 ? 0 : 1 << bitsPerPixel;
+  return bitsPerPixel >= 24 ? 0 : 1 << bitsPerPixel;
 }
 
 // The adaptive palette of an icon always has all its entries, and the entry nearest to black
@@ -39,6 +43,10 @@ void ChooseIconPalette(const std::vector<uint32_t>& colour, int entries, Palette
 
 void PackColourImage(int32_t width, int32_t height, const std::vector<uint32_t>& colour,
                      int bitsPerPixel, const PaletteTable& table, std::span<uint8_t> rows) {
+  if (bitsPerPixel == kAlphaDepth) {
+    PackRows32WithAlpha(width, height, colour, rows);
+    return;
+  }
   if (bitsPerPixel == 24) {
     PackRows24(width, height, colour, rows);
     return;
@@ -69,13 +77,19 @@ IconImage BuildIconMask(const Bitmap32& image, PixelWord transparentColour) {
   const size_t w = static_cast<size_t>(image.width);
   const size_t h = std::min(static_cast<size_t>(image.height), image.pixels.size() / w);
   const size_t maskRowBytes = PackedRowBytes(image.width, 1);
+  // A transparent background colour names the pixels the alpha rule masks already; taking
+  // only its colour would mask opaque pixels of that colour (black, for the palette's swatch).
+  const bool keyed = IsOpaque(transparentColour);
   const PixelWord key = transparentColour & kColorMask;
   result.colour.resize(w * h);
   result.mask.assign(maskRowBytes * h, 0);
   for (size_t row = 0; row < h; ++row) {
     for (size_t x = 0; x < w; ++x) {
-      const PixelWord p = image.pixels[row * w + x] & kColorMask;
-      const bool transparent = p == key;
+      const PixelWord word = image.pixels[row * w + x];
+      const PixelWord p = word & kColorMask;
+      // An opaque picture's words all pass the alpha test and are their colours, so the colour
+      // rule alone decides for them; a partly transparent pixel is never the opaque key.
+      const bool transparent = IsMaskedOut(word) || (keyed && word == key);
       result.colour[row * w + x] = transparent ? kBlack : p;
       if (transparent)
         result.mask[row * maskRowBytes + x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
@@ -84,11 +98,33 @@ IconImage BuildIconMask(const Bitmap32& image, PixelWord transparentColour) {
   return result;
 }
 
-Result<EncodedIconImage> EncodeIconImage(const Bitmap32& image, int bitsPerPixel,
+namespace {
+
+// The 32-bit colour image keeps every word as it is; the mask follows the alpha alone.
+IconImage BuildAlphaIconImage(const Bitmap32& image) {
+  IconImage result;
+  if (image.width <= 0 || image.height <= 0) return result;
+  const size_t w = static_cast<size_t>(image.width);
+  const size_t h = std::min(static_cast<size_t>(image.height), image.pixels.size() / w);
+  const size_t maskRowBytes = PackedRowBytes(image.width, 1);
+  result.colour.assign(image.pixels.begin(), image.pixels.begin() + static_cast<ptrdiff_t>(w * h));
+  result.mask.assign(maskRowBytes * h, 0);
+  for (size_t row = 0; row < h; ++row) {
+    for (size_t x = 0; x < w; ++x) {
+      if (IsMaskedOut(image.pixels[row * w + x]))
+        result.mask[row * maskRowBytes + x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Result<EncodedIconImage> EncodeIconImage(const Bitmap32& image, int requestedBitsPerPixel,
                                          const IconFileOptions& options) {
-  if (!IsIconDepth(bitsPerPixel)) {
+  if (!IsIconDepth(requestedBitsPerPixel)) {
     return MakeError(ErrorCode::InvalidArgument, "An icon or cursor cannot be saved with " +
-                                                     std::to_string(bitsPerPixel) +
+                                                     std::to_string(requestedBitsPerPixel) +
                                                      " bits per pixel.");
   }
   PICT_TRY(CheckWritableImage(image));
@@ -99,7 +135,13 @@ Result<EncodedIconImage> EncodeIconImage(const Bitmap32& image, int bitsPerPixel
                          std::to_string(options.hotspotY) + ") cannot be stored in a cursor file.");
   }
 
-  const IconImage icon = BuildIconMask(image, options.transparentColour);
+  // TrueColor keeps a picture's alpha in 32 bits; an opaque picture stays 24-bit and keyed by
+  // the transparent colour, as do the palette depths whatever the picture.
+  const int bitsPerPixel =
+      requestedBitsPerPixel == 24 && HasTransparency(image) ? kAlphaDepth : requestedBitsPerPixel;
+  const IconImage icon = bitsPerPixel == kAlphaDepth
+                             ? BuildAlphaIconImage(image)
+                             : BuildIconMask(image, options.transparentColour);
   PaletteTable table{};
   const int entries = PaletteEntriesFor(bitsPerPixel);
   if (entries > 0) ChooseIconPalette(icon.colour, entries, table);

@@ -2,8 +2,11 @@
 // Icon (ICO) and cursor (CUR) images and single-image files. An image is a device-independent
 // bitmap of twice the height (the colour image, then the
 // 1-bit transparency mask) with a palette at 8, 4 and 1 bits per pixel. Pixels of the
-// transparent colour are black in the colour image and set in the mask. Indexed images are
-// mapped to the nearest palette entry without dithering.
+// transparent colour, and pixels whose alpha is below the mask threshold, are black in the
+// colour image and set in the mask; the rest are written opaque. A TrueColor image of a picture
+// with transparency is written at 32 bits instead, keeping every pixel's colour and alpha, with
+// the mask set below the threshold. Indexed images are mapped to the nearest palette entry
+// without dithering.
 
 #include <cstdint>
 #include <vector>
@@ -23,13 +26,14 @@ struct IconFileOptions {
 };
 
 struct IconImage {
-  std::vector<uint32_t> colour;  // width x height words, bottom-up, top bytes 0
+  std::vector<uint32_t> colour;  // width x height words, bottom-up; opaque but at 32 bits
   std::vector<uint8_t> mask;     // rows of PackedRowBytes(width, 1) bytes, bottom-up
 };
 
-// Splits the image into the colour image and the mask: a pixel whose low 24 bits equal the
-// transparent colour's gets mask bit 1 and turns black; every other pixel keeps its colour with
-// mask bit 0. Only the rows the pixel buffer holds are split.
+// Splits the image into the colour image and the mask: a pixel whose alpha is below the mask
+// threshold, or an opaque pixel of the transparent colour when that colour is opaque, gets mask
+// bit 1 and turns black; every other pixel keeps its colour, made opaque, with mask bit 0. Only
+// the rows the pixel buffer holds are split.
 IconImage BuildIconMask(const Bitmap32& image, PixelWord transparentColour);
 
 // One image of an icon or cursor file, ready for IconDirectoryWriter::add.
@@ -39,7 +43,8 @@ struct EncodedIconImage {
   int fileBitDepth = 0;
 };
 
-// Encodes an icon or cursor image at 24, 8, 4 or 1 bits per pixel, with its directory entry.
+// Encodes an icon or cursor image at 24 (32 for a picture with transparency), 8, 4 or 1 bits
+// per pixel, with its directory entry.
 // Refuses other depths, a size outside the program's limits, a pixel buffer that does not match
 // the size and a hot spot outside 0 to 65535. The entry holds width and height modulo 256, so
 // 256 is written as 0; larger sizes are written the same way and only the info header holds

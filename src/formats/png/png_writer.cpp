@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/image_limits.h"
 #include "formats/png/png_session.h"
 
@@ -33,7 +34,8 @@ constexpr Compression kPalette = {4, Z_DEFAULT_STRATEGY, SPNG_FILTER_CHOICE_NONE
 // The rows of the band that chooses between photo and drawing.
 constexpr int32_t kSampleRows = 64;
 
-// The picture's colours in order of first appearance, and the palette index of each.
+// The picture's colours, alpha included, in order of first appearance, and the palette index of
+// each. An opaque picture's words are its colours, so its palette is what it always was.
 class ColourIndex {
  public:
   // True when the picture holds at most 256 colours.
@@ -46,7 +48,6 @@ class ColourIndex {
   }
   // The palette index of `pixel`, adding it as a new colour; -1 when the palette is full.
   int Find(uint32_t pixel) {
-    pixel &= kColorMask;
     // An open-addressed table four times the largest palette, probed from the top bits of a
     // Fibonacci hash: a probe meets a free slot within a few steps.
     size_t slot = (pixel * 2654435761u) >> (32 - kSlotBits);
@@ -61,6 +62,14 @@ class ColourIndex {
     return indices_[slot];
   }
   const std::vector<uint32_t>& colours() const { return colours_; }
+  // Entries up to the last one that is not opaque: the length of the transparency chunk, which
+  // leaves the entries after it opaque. 0 when every colour is opaque.
+  size_t transparentEntries() const {
+    for (size_t i = colours_.size(); i > 0; --i) {
+      if (!IsOpaque(colours_[i - 1])) return i;
+    }
+    return 0;
+  }
 
  private:
   static constexpr int kSlotBits = 10;
@@ -83,9 +92,47 @@ Error Failed(int code) {
                    std::string("The PNG file could not be written (") + spng_strerror(code) + ").");
 }
 
-// Rows `top` to `top + rows - 1` of `image` as a whole PNG file: indices into the palette of
-// `palette` when it is given, else red, green and blue.
-Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows,
+// What the rows of a file hold: indices into a palette, red, green and blue, or those and alpha.
+enum class RowLayout { Palette, Rgb, Rgba };
+
+size_t BytesPerPixel(RowLayout layout) {
+  return layout == RowLayout::Palette ? 1 : layout == RowLayout::Rgb ? 3 : 4;
+}
+
+uint8_t ColourTypeOf(RowLayout layout) {
+  switch (layout) {
+    case RowLayout::Palette:
+      return SPNG_COLOR_TYPE_INDEXED;
+    case RowLayout::Rgb:
+      return SPNG_COLOR_TYPE_TRUECOLOR;
+    case RowLayout::Rgba:
+      return SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  }
+  return SPNG_COLOR_TYPE_TRUECOLOR;
+}
+
+// The palette chunk, and the transparency chunk when some colour is not opaque.
+int SetPalette(spng_ctx* ctx, const ColourIndex& palette) {
+  spng_plte plte{};
+  plte.n_entries = static_cast<uint32_t>(palette.colours().size());
+  for (size_t i = 0; i < palette.colours().size(); ++i) {
+    const uint32_t colour = palette.colours()[i];
+    plte.entries[i] = {static_cast<uint8_t>(RedOf(colour)), static_cast<uint8_t>(GreenOf(colour)),
+                       static_cast<uint8_t>(BlueOf(colour)), 255};
+  }
+  if (const int code = spng_set_plte(ctx, &plte); code != SPNG_OK) return code;
+  const size_t transparent = palette.transparentEntries();
+  if (transparent == 0) return SPNG_OK;
+  spng_trns trns{};
+  trns.n_type3_entries = static_cast<uint32_t>(transparent);
+  for (size_t i = 0; i < transparent; ++i)
+    trns.type3_alpha[i] = static_cast<uint8_t>(AlphaOf(palette.colours()[i]));
+  return spng_set_trns(ctx, &trns);
+}
+
+// Rows `top` to `top + rows - 1` of `image` as a whole PNG file, in `layout`; `palette` is
+// given exactly for the palette layout.
+Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows, RowLayout layout,
                               ColourIndex* palette, const Compression& compression) {
   SpngContext session(SPNG_CTX_ENCODER);
   if (!session)
@@ -101,17 +148,10 @@ Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows,
   ihdr.width = static_cast<uint32_t>(image.width);
   ihdr.height = static_cast<uint32_t>(rows);
   ihdr.bit_depth = 8;
-  ihdr.color_type = palette != nullptr ? SPNG_COLOR_TYPE_INDEXED : SPNG_COLOR_TYPE_TRUECOLOR;
+  ihdr.color_type = ColourTypeOf(layout);
   if (const int code = spng_set_ihdr(ctx, &ihdr); code != SPNG_OK) return Failed(code);
   if (palette != nullptr) {
-    spng_plte plte{};
-    plte.n_entries = static_cast<uint32_t>(palette->colours().size());
-    for (size_t i = 0; i < palette->colours().size(); ++i) {
-      const uint32_t colour = palette->colours()[i];
-      plte.entries[i] = {static_cast<uint8_t>(RedOf(colour)), static_cast<uint8_t>(GreenOf(colour)),
-                         static_cast<uint8_t>(BlueOf(colour)), 255};
-    }
-    if (const int code = spng_set_plte(ctx, &plte); code != SPNG_OK) return Failed(code);
+    if (const int code = SetPalette(ctx, *palette); code != SPNG_OK) return Failed(code);
   }
 
   if (const int code = spng_encode_image(ctx, nullptr, 0, SPNG_FMT_PNG,
@@ -120,12 +160,19 @@ Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows,
     return Failed(code);
   }
   const size_t width = static_cast<size_t>(image.width);
-  std::vector<uint8_t> row(width * (palette != nullptr ? 1 : 3));
+  std::vector<uint8_t> row(width * BytesPerPixel(layout));
   for (int32_t y = top; y < top + rows; ++y) {
     const uint32_t* pixels = image.row(y).data();
     uint8_t* out = row.data();
     if (palette != nullptr) {
       for (size_t x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(palette->Find(pixels[x]));
+    } else if (layout == RowLayout::Rgba) {
+      for (size_t x = 0; x < width; ++x, out += 4) {
+        out[0] = static_cast<uint8_t>(RedOf(pixels[x]));
+        out[1] = static_cast<uint8_t>(GreenOf(pixels[x]));
+        out[2] = static_cast<uint8_t>(BlueOf(pixels[x]));
+        out[3] = static_cast<uint8_t>(AlphaOf(pixels[x]));
+      }
     } else {
       for (size_t x = 0; x < width; ++x, out += 3) {
         out[0] = static_cast<uint8_t>(RedOf(pixels[x]));
@@ -143,11 +190,11 @@ Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows,
 // Photos shrink most with predicted rows, drawings and screenshots with long matches of
 // unfiltered ones. A band from the middle of the picture, written both ways, picks the way
 // for the whole: its cost is that of writing the band twice.
-const Compression& ChooseTrueColour(const Bitmap32& image) {
+const Compression& ChooseTrueColour(const Bitmap32& image, RowLayout layout) {
   const int32_t rows = std::min(image.height, kSampleRows);
   const int32_t top = (image.height - rows) / 2;
-  auto predicted = EncodeRows(image, top, rows, nullptr, kTrueColour);
-  auto matched = EncodeRows(image, top, rows, nullptr, kDrawing);
+  auto predicted = EncodeRows(image, top, rows, layout, nullptr, kTrueColour);
+  auto matched = EncodeRows(image, top, rows, layout, nullptr, kDrawing);
   if (predicted.ok() && matched.ok() && matched->size() < predicted->size()) return kDrawing;
   return kTrueColour;
 }
@@ -158,12 +205,17 @@ Result<EncodedImage> EncodePng(const Bitmap32& image) {
   PICT_TRY(CheckImageSize(image.width, image.height));
   ColourIndex index;
   const bool palette = index.Build(image);
-  const Compression& compression = palette ? kPalette : ChooseTrueColour(image);
-  auto bytes = EncodeRows(image, 0, image.height, palette ? &index : nullptr, compression);
+  // A picture of more colours keeps its alpha in a fourth sample only when it has any, so an
+  // opaque one is written as it always was.
+  const RowLayout layout = palette                  ? RowLayout::Palette
+                           : HasTransparency(image) ? RowLayout::Rgba
+                                                    : RowLayout::Rgb;
+  const Compression& compression = palette ? kPalette : ChooseTrueColour(image, layout);
+  auto bytes = EncodeRows(image, 0, image.height, layout, palette ? &index : nullptr, compression);
   if (!bytes.ok()) return bytes.error();
   EncodedImage encoded;
   encoded.bytes = std::move(bytes.value());
-  encoded.fileBitDepth = palette ? 8 : 24;
+  encoded.fileBitDepth = palette ? 8 : layout == RowLayout::Rgba ? 32 : 24;
   return encoded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The PNG writer, built on libspng: 24-bit RGB, or an 8-bit palette when the picture holds at
-// most 256 colours. Both keep every pixel exactly.
+// The PNG writer, built on libspng: 24-bit RGB, RGBA when some pixel is not opaque, or an 8-bit
+// palette (with its alphas in a transparency chunk where some are not opaque) when the picture
+// holds at most 256 colours counting alpha. Each keeps every pixel exactly.
 
 #include "core/bitmap32.h"
 #include "core/result.h"
@@ -8,7 +9,7 @@
 
 namespace pict {
 
-// The whole file; `fileBitDepth` is 8 for a palette file and 24 otherwise.
+// The whole file; `fileBitDepth` is 8 for a palette file, 32 for RGBA and 24 otherwise.
 Result<EncodedImage> EncodePng(const Bitmap32& image);
 
 }  // namespace pict

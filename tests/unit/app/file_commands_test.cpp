@@ -10,6 +10,7 @@
 
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/main_frame.h"
+#include "core/alpha.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
@@ -200,6 +201,51 @@ TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
   EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Gif);
   EXPECT_EQ(frame.document().fileBitDepth(), 24);  // GIF and JPEG saves leave the depth alone
+}
+
+// JPEG and the BMP depths below 32 hold no alpha: the file has the picture composed over the
+// background colour (white here), and the window says so once per save; the formats that keep
+// transparency say nothing.
+TEST_F(FileCommandsTest, SavingTransparencyWhereTheFormatHasNoneSaysSoOnce) {
+  Operand op = frame.document().SelectOperand();
+  op.pixels->at(0, 0) = MakePixelWithAlpha(255, 0, 0, 128);
+  frame.document().FinishOperandInPlace(op);
+  frame.pumpMessages();
+  platform.dialogScripts["JPEG"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
+  platform.dialogScripts["GIF"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
+  struct Case {
+    SaveFormat format;
+    const char* name;
+    bool told;
+  };
+  const Case cases[] = {
+      {SaveFormat::Bitmap24, "b24.bmp", true},     {SaveFormat::Bitmap8, "b8.bmp", true},
+      {SaveFormat::Bitmap4, "b4.bmp", true},       {SaveFormat::BitmapMonochrome, "b1.bmp", true},
+      {SaveFormat::Jpeg, "photo.jpg", true},       {SaveFormat::Bitmap32, "b32.bmp", false},
+      {SaveFormat::Png, "p.png", false},           {SaveFormat::Gif, "g.gif", false},
+      {SaveFormat::IconTrueColor, "i.ico", false}, {SaveFormat::Cursor16, "c.cur", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.messages.clear();
+    const std::string path = (dir / c.name).string();
+    platform.saveAnswers.push_back(FileDialogResult{path, static_cast<int>(c.format)});
+    Run(CommandId::SaveAs);
+    if (!c.told) {
+      EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+      continue;
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "The picture's transparency is replaced by the background colour.");
+    EXPECT_EQ(platform.messages[0].caption, "Pictorine");
+  }
+  // Half red over white, rounded.
+  auto flat = LoadPicture(Bytes((dir / "b24.bmp").string()), 0x00FFFFFF);
+  ASSERT_TRUE(flat.ok());
+  EXPECT_EQ(flat->pixels.at(0, 0), MakePixel(255, 127, 127));
+  // The document keeps its transparency.
+  EXPECT_EQ(frame.document().committed().at(0, 0), MakePixelWithAlpha(255, 0, 0, 128));
 }
 
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndLeavesNothingBehind) {

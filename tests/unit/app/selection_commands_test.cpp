@@ -6,11 +6,13 @@
 
 #include "app/dialogs/attributes_dialog.h"
 #include "app/selection_commands.h"
+#include "core/alpha.h"
 #include "core/byte_writer.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/dib/clipboard_dib.h"
+#include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
 #include "formats/png/png_writer.h"
 #include "support/selection_frame.h"
@@ -252,6 +254,34 @@ TEST_F(SelectionFrameTest, CopyHoldsThePixelsAndEncodesAFormOnlyWhenAsked) {
 
   frame.dispatchCommand(CommandId::Paste);
   EXPECT_EQ(doc().selection().pixels, lifted);
+}
+
+// A copy with transparency keeps it in the PNG form; the BMP form, which other programs read
+// without alpha, is composed over the background colour.
+TEST_F(SelectionFrameTest, CopyKeepsAlphaInThePngFormAndComposesTheBmpForm) {
+  Operand op = doc().SelectOperand();
+  for (int32_t y = 0; y < 20; ++y)
+    for (int32_t x = 0; x < 20; ++x)
+      op.pixels->at(x, y) = MakePixelWithAlpha(static_cast<uint32_t>(x * 12), 0,
+                                               static_cast<uint32_t>(y * 12), 0x40 + x);
+  doc().FinishOperandInPlace(op);
+  doc().MakeSelection({0, 0, 20, 20}, LiftSource::Image);
+  const Bitmap32 lifted = doc().selection().pixels;
+  ASSERT_TRUE(HasTransparency(lifted));
+  frame.dispatchCommand(CommandId::Copy);
+  ASSERT_TRUE(platform.copied);
+  EXPECT_EQ(platform.copied->pixels(), lifted);
+
+  const auto png = platform.copiedForm("image/png");
+  const auto header = ReadPngHeaderFields(png);
+  ASSERT_TRUE(header.has_value());
+  EXPECT_EQ(header->colourType, 6);  // RGBA: 400 colours counting alpha
+  const auto encoded = EncodePng(lifted);
+  ASSERT_TRUE(encoded.ok());
+  EXPECT_EQ(png, std::vector<uint8_t>(encoded->bytes.begin(), encoded->bytes.end()));
+  auto fromBmp = DecodeClipboardBmp(platform.copiedForm("image/bmp"));
+  ASSERT_TRUE(fromBmp.ok());
+  EXPECT_EQ(fromBmp.value(), FlattenOver(lifted, kWhite).composed);
 }
 
 // A read the platform ends (an owner over the cap or silent, or the user's Escape) pastes

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/byte_reader.h"
 
 namespace pict {
@@ -93,13 +94,38 @@ TEST(EncodeBmp, TwentyFourBitRowsArePaddedToTwelveBytes) {
   EXPECT_EQ(Encode(ThreeByTwo(), 24), expected);
 }
 
-TEST(EncodeBmp, ThirtyTwoBitCopiesTheWordsUnchanged) {
+TEST(EncodeBmp, ThirtyTwoBitCopiesOpaqueWordsUnchanged) {
   Bitmap32 image(2, 1);
-  image.pixels = {0xAB123456u, 0x00FF0001u};
+  image.pixels = {0x00123456u, 0x00FF0001u};
   auto expected = Headers(62, 54, 2, 1, 32, 8, 0);
-  const std::vector<uint8_t> rows = {0x56, 0x34, 0x12, 0xAB, 0x01, 0x00, 0xFF, 0x00};
+  const std::vector<uint8_t> rows = {0x56, 0x34, 0x12, 0x00, 0x01, 0x00, 0xFF, 0x00};
   expected.insert(expected.end(), rows.begin(), rows.end());
   EXPECT_EQ(Encode(image, 32), expected);
+}
+
+// One pixel not opaque is enough for the version 5 header: BI_BITFIELDS with the alpha mask
+// and sRGB, then blue, green, red and alpha bytes.
+TEST(EncodeBmp, ThirtyTwoBitWithTransparencyWritesTheVersion5HeaderAndAlpha) {
+  Bitmap32 image(2, 1);
+  image.pixels = {0x00123456u, MakePixelWithAlpha(0xFF, 0x00, 0x01, 0x40)};
+  const std::vector<uint8_t> file = Encode(image, 32);
+  ASSERT_EQ(file.size(), 14u + 124u + 8u);
+  ByteReader in(file);
+  in.skip(2);
+  EXPECT_EQ(in.u32(), 146u);  // file size
+  in.skip(4);
+  EXPECT_EQ(in.u32(), 138u);  // the rows' offset
+  const std::vector<uint32_t> header = {in.u32(), in.u32(), in.u32(), in.u32(), in.u32(),
+                                        in.u32(), in.u32(), in.u32(), in.u32(), in.u32(),
+                                        in.u32(), in.u32(), in.u32(), in.u32(), in.u32()};
+  EXPECT_EQ(header,
+            (std::vector<uint32_t>{124, 2, 1, 32u << 16 | 1, 3, 8, 3780, 3780, 0, 0, 0x00FF0000,
+                                   0x0000FF00, 0x000000FF, 0xFF000000, 0x73524742}));
+  in.skip(48);  // end points and gammas
+  EXPECT_EQ((std::vector<uint32_t>{in.u32(), in.u32(), in.u32(), in.u32()}),
+            (std::vector<uint32_t>{4, 0, 0, 0}));  // perceptual intent, no profile
+  EXPECT_EQ(std::vector<uint8_t>(file.end() - 8, file.end()),
+            (std::vector<uint8_t>{0x56, 0x34, 0x12, 0xFF, 0x01, 0x00, 0xFF, 0x40}));
 }
 
 TEST(EncodeBmp, FourBitOddWidthLeavesTheLastLowNibbleZero) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/alpha.h"
 #include "gif_test_reader.h"
 #include "support/external_tool.h"
 
@@ -188,6 +189,55 @@ TEST(EncodeGif, TransparentPictureOfOneColourBecomesOneTransparentPixel) {
             std::vector<int>({0, 0, 1, 1}));
   const auto& control = shown.gif.extensions[*shown.gif.graphicControl];
   EXPECT_EQ(shown.indices, std::vector<uint8_t>{control[6]});
+}
+
+// Pixels below the mask threshold take an index after the palette of the rest, and the picture
+// is cropped to the rest; with the option, the top-left colour is transparent as well.
+TEST(EncodeGif, AlphaBelowTheThresholdTakesATransparentIndexOfItsOwn) {
+  const PixelWord red = MakePixel(255, 0, 0);
+  const PixelWord green = MakePixel(0, 255, 0);
+  const PixelWord white = MakePixel(255, 255, 255);
+  Bitmap32 image(6, 4, MakePixelWithAlpha(9, 9, 9, 0));
+  for (int y = 1; y < 3; ++y)
+    for (int x = 2; x < 4; ++x) image.at(x, y) = red;
+  image.at(4, 1) = WithAlpha(green, 128);  // shown, as opaque green
+  image.at(5, 3) = WithAlpha(white, 127);  // hidden
+  struct Case {
+    PixelWord topLeft;
+    bool option;
+    std::vector<int> rect;
+  };
+  const Case cases[] = {
+      {MakePixelWithAlpha(9, 9, 9, 0), false, {2, 1, 3, 2}},
+      {MakePixelWithAlpha(9, 9, 9, 0), true, {2, 1, 3, 2}},
+      {white, false, {0, 0, 5, 3}},
+      {white, true, {2, 1, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.topLeft << " option " << c.option);
+    Bitmap32 picture = image;
+    picture.at(0, 0) = c.topLeft;
+    const Shown shown = Show(Encode(picture, {false, c.option}));
+    ASSERT_TRUE(shown.gif.graphicControl.has_value());
+    const auto& im = shown.gif.images[0];
+    EXPECT_EQ(std::vector<int>({im.left, im.top, im.width, im.height}), c.rect);
+    const auto& control = shown.gif.extensions[*shown.gif.graphicControl];
+    const uint8_t t = control[6];
+    EXPECT_EQ(control[3], 0x01);  // the transparent colour flag
+    // The shown colours come first, the transparent index after them.
+    const size_t shownColours = c.topLeft == white ? 3 : 2;
+    EXPECT_EQ(t, shownColours);
+    const auto at = [&](int x, int y) {
+      return shown.indices[(y - im.top) * im.width + x - im.left];
+    };
+    EXPECT_EQ(shown.colours[(1 - im.top) * im.width + 2 - im.left], red);
+    EXPECT_EQ(shown.colours[(1 - im.top) * im.width + 4 - im.left], green);
+    EXPECT_EQ(at(4, 2), t);
+    // Without the option the opaque top-left pixel stays; with it, the crop leaves it out.
+    if (c.topLeft == white && !c.option) {
+      EXPECT_NE(at(0, 0), t);
+    }
+  }
 }
 
 TEST(EncodeGif, InterlacedRowsFollowTheFourPasses) {

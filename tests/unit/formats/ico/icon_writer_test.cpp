@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/byte_reader.h"
 #include "formats/bitmap_format_writer.h"
 
@@ -119,13 +120,9 @@ TEST(EncodeIconFile, MonochromeIconByteForByte) {
 
 TEST(BuildIconMask, BackgroundBecomesBlackAndMaskedOnly) {
   Bitmap32 image(3, 2);
-  image.pixels = {0xFF000000u | kBackground,
-                  0,
-                  MakePixel(9, 8, 7),  // bottom row
-                  0xFFFFFF,
-                  kBackground,
-                  0xAB000000u | MakePixel(1, 2, 3)};
-  const IconImage icon = BuildIconMask(image, 0x77000000u | kBackground);
+  image.pixels = {kBackground, 0,           MakePixel(9, 8, 7),  // bottom row
+                  0xFFFFFF,    kBackground, MakePixel(1, 2, 3)};
+  const IconImage icon = BuildIconMask(image, kBackground);
   EXPECT_EQ(icon.colour,
             (std::vector<uint32_t>{0, 0, MakePixel(9, 8, 7), 0xFFFFFF, 0, MakePixel(1, 2, 3)}));
   EXPECT_EQ(icon.mask, (std::vector<uint8_t>{0x80, 0, 0, 0, 0x40, 0, 0, 0}));
@@ -137,6 +134,57 @@ TEST(BuildIconMask, BackgroundBecomesBlackAndMaskedOnly) {
             (std::vector<uint8_t>{0,    0,    0,    0, 0,    0, 7, 8, 9, 0, 0, 0,  // bottom row
                                   0xFF, 0xFF, 0xFF, 0, 0,    0, 3, 2, 1, 0, 0, 0,  // top row
                                   0x80, 0,    0,    0, 0x40, 0, 0, 0}));           // mask
+}
+
+// The palette depths mask what the alpha cannot show, beside the background colour, and write
+// the rest opaque.
+TEST(BuildIconMask, AlphaBelowTheThresholdIsMaskedTheRestMadeOpaque) {
+  struct Case {
+    PixelWord pixel;
+    PixelWord background;
+    PixelWord colour;
+    bool masked;
+  };
+  const Case cases[] = {
+      {MakePixelWithAlpha(9, 8, 7, 127), kBackground, 0, true},
+      {MakePixelWithAlpha(9, 8, 7, 128), kBackground, MakePixel(9, 8, 7), false},
+      {MakePixelWithAlpha(9, 8, 7, 0), kBackground, 0, true},
+      {kBackground, kBackground, 0, true},
+      // Only an opaque pixel of the background colour takes the colour rule.
+      {WithAlpha(kBackground, 200), kBackground, kBackground, false},
+      // A transparent background colour masks no opaque pixel, black ones included.
+      {MakePixel(0, 0, 0), kTransparentPixel, 0, false},
+      {MakePixel(0x10, 0x20, 0x30), WithAlpha(kBackground, 0), kBackground, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.pixel << " on " << c.background);
+    const IconImage icon = BuildIconMask(Bitmap32(1, 1, c.pixel), c.background);
+    EXPECT_EQ(icon.colour, std::vector<uint32_t>{c.colour});
+    EXPECT_EQ(icon.mask,
+              (std::vector<uint8_t>{static_cast<uint8_t>(c.masked ? 0x80 : 0), 0, 0, 0}));
+  }
+}
+
+// TrueColor keeps a picture's alpha in 32 bits, every colour as it is, the mask set below the
+// threshold; the background colour masks nothing there.
+TEST(EncodeIconImage, TrueColorWithTransparencyIsThirtyTwoBitWithAlphaAndMask) {
+  Bitmap32 image(2, 1);
+  image.pixels = {MakePixelWithAlpha(1, 2, 3, 100), kBackground};
+  for (IconFileType type : {IconFileType::Icon, IconFileType::Cursor}) {
+    const auto encoded =
+        EncodeIconImage(image, 24, {.type = type, .transparentColour = kBackground});
+    ASSERT_TRUE(encoded.ok());
+    EXPECT_EQ(encoded->fileBitDepth, 32);
+    EXPECT_EQ(encoded->entry.bitCount, type == IconFileType::Icon ? 32 : 0);
+    EXPECT_EQ(encoded->entry.bytesInImage, 40u + 8u + 4u);
+    ByteReader in(encoded->bytes);
+    in.skip(14);
+    EXPECT_EQ(in.u16(), 32);  // biBitCount
+    EXPECT_EQ(
+        std::vector<uint8_t>(encoded->bytes.begin() + 40, encoded->bytes.end()),
+        (std::vector<uint8_t>{3, 2, 1, 100, 0x30, 0x20, 0x10, 0xFF,  // blue, green, red, alpha
+                              0x80, 0, 0, 0}));                      // mask
+  }
 }
 
 TEST(EncodeIconFile, EntryNearestToBlackBecomesBlack) {

@@ -1,0 +1,38 @@
+// Loads a still picture with gdk-pixbuf and prints its pixels as the loader gives them, for the
+// writers' interoperability tests: the width and height, then one line per row (top first)
+// of eight hexadecimal digits per pixel, red, green, blue and alpha; an opaque loader's alpha
+// is printed as ff.
+//   pixbuf_pixels_probe FILE
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: pixbuf_pixels_probe FILE\n");
+    return 2;
+  }
+  GError* error = nullptr;
+  GdkPixbuf* picture = gdk_pixbuf_new_from_file(argv[1], &error);
+  if (picture == nullptr) {
+    std::fprintf(stderr, "%s\n", error != nullptr ? error->message : "cannot load");
+    return 1;
+  }
+  const int width = gdk_pixbuf_get_width(picture);
+  const int height = gdk_pixbuf_get_height(picture);
+  const int channels = gdk_pixbuf_get_n_channels(picture);
+  const int stride = gdk_pixbuf_get_rowstride(picture);
+  const bool alpha = gdk_pixbuf_get_has_alpha(picture);
+  const guchar* pixels = gdk_pixbuf_read_pixels(picture);
+  std::printf("%d %d\n", width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      std::printf("%02x%02x%02x%02x", p[0], p[1], p[2], alpha ? p[3] : 0xFF);
+    }
+    std::printf("\n");
+  }
+  g_object_unref(picture);
+  return 0;
+}
