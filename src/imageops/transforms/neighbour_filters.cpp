@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/alpha.h"
+
 namespace pict {
 namespace {
 
@@ -12,10 +14,19 @@ constexpr uint32_t ByteOf(uint32_t word, int shift) {
   return (word >> shift) & 0xFFu;
 }
 
-// Calls combine(byte shift, a, b, u, v) for every byte of every pixel in visiting order and
-// stores what it returns at a.
+constexpr uint32_t kTopByte = 0xFF000000u;
+
+// Which bytes of a pixel the filter combines.
+enum class FilteredBytes {
+  Colour,   // blue, green and red; the top byte (the transparency) of a stays
+  AllFour,  // the top byte too, as an opaque picture's emboss always had it
+};
+
+// Calls combine(a, b, u, v) for the filtered bytes of every pixel in visiting order and stores
+// what it returns at a.
 template <class Combine>
-void VisitNeighbourhoods(Bitmap32& image, Combine combine) {
+void VisitNeighbourhoods(Bitmap32& image, FilteredBytes bytes, Combine combine) {
+  const bool allFour = bytes == FilteredBytes::AllFour;
   const size_t w = static_cast<size_t>(image.width);
   const size_t h = static_cast<size_t>(image.height);
   auto& p = image.pixels;
@@ -27,8 +38,8 @@ void VisitNeighbourhoods(Bitmap32& image, Combine combine) {
       const uint32_t b = p[above * w + right];
       const uint32_t u = p[r * w + right];
       const uint32_t v = p[above * w + x];
-      uint32_t result = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
+      uint32_t result = allFour ? 0 : a & kTopByte;
+      for (int shift = 0; shift < (allFour ? 32 : 24); shift += 8) {
         const uint32_t byte =
             combine(static_cast<int>(ByteOf(a, shift)), static_cast<int>(ByteOf(b, shift)),
                     static_cast<int>(ByteOf(u, shift)), static_cast<int>(ByteOf(v, shift)));
@@ -58,13 +69,18 @@ const std::array<uint8_t, kMaxSquareSum + 1>& EdgeMagnitudes() {
 
 void DetectEdges(Bitmap32& image) {
   const auto& magnitude = EdgeMagnitudes();
-  VisitNeighbourhoods(image, [&](int a, int b, int u, int v) -> uint32_t {
+  // An opaque picture's top bytes are all 0 and their edge is 0: both forms agree on it.
+  VisitNeighbourhoods(image, FilteredBytes::Colour, [&](int a, int b, int u, int v) -> uint32_t {
     return magnitude[static_cast<size_t>((a - b) * (a - b) + (u - v) * (u - v))];
   });
 }
 
 void Emboss(Bitmap32& image) {
-  VisitNeighbourhoods(image, [](int a, int b, int, int) -> uint32_t {
+  // An opaque picture is embossed as it always was, so that its written files keep their bytes;
+  // a picture with transparency keeps its alpha.
+  const FilteredBytes bytes =
+      HasTransparency(image) ? FilteredBytes::Colour : FilteredBytes::AllFour;
+  VisitNeighbourhoods(image, bytes, [](int a, int b, int, int) -> uint32_t {
     return static_cast<uint32_t>(std::clamp(b - a + 128, 0, 255));
   });
 }
