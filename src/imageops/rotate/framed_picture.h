@@ -1,6 +1,8 @@
 #pragma once
 // The working image a rotation resamples from: the picture in a frame of the fill colour.
 
+#include <vector>
+
 #include "core/bitmap32.h"
 #include "core/parallel.h"
 #include "core/result.h"
@@ -15,5 +17,20 @@ namespace pict {
 // size, on an empty one, and when the memory cannot be had.
 Result<FloatImage> BuildFramedPicture(const Bitmap32& picture, PixelWord fill,
                                       unsigned workers = WorkerCount());
+
+// The same frame for a picture or fill with transparency: each cell's alpha fraction, and its
+// colour cell multiplied by it (PremultipliedYuv). `alpha` holds one value per cell of
+// `colour`, row by row, border included.
+struct PremultipliedFrame {
+  FloatImage colour;
+  std::vector<float> alpha;
+
+  float alphaAt(int32_t column, int32_t cellRow) const {
+    return alpha[static_cast<size_t>(cellRow) * static_cast<size_t>(colour.stride()) +
+                 static_cast<size_t>(column)];
+  }
+};
+Result<PremultipliedFrame> BuildPremultipliedFrame(const Bitmap32& picture, PixelWord fill,
+                                                   unsigned workers = WorkerCount());
 
 }  // namespace pict
