@@ -60,16 +60,6 @@ Result<FloatImage> EnlargeTowards(FloatImage image, int32_t targetWidth, int32_t
 Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, unsigned workers) {
   PICT_TRY(CheckImageSize(newWidth, newHeight));
   if (!operand.pixels) return MakeError(ErrorCode::InvalidArgument, "There is no picture.");
-  // A picture with transparency resamples premultiplied, on a path of its own; an opaque one
-  // never reaches it.
-  if (HasTransparency(*operand.pixels)) {
-    auto allocated = NewPixels(newWidth, newHeight);
-    if (!allocated) return allocated.error();
-    Bitmap32 resized = std::move(allocated).value();
-    PICT_TRY(ResizeWithAlpha(*operand.pixels, resized, workers));
-    operand.replacePixels(std::move(resized));
-    return Status::Ok();
-  }
   if (CanStreamResize(operand.pixels->height, newHeight)) {
     auto resized = StreamResize(*operand.pixels, newWidth, newHeight, workers);
     if (!resized) return resized.error();
@@ -79,7 +69,13 @@ Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, un
   auto allocated = NewPixels(newWidth, newHeight);
   if (!allocated) return allocated.error();
   Bitmap32 resized = std::move(allocated).value();
-  PICT_TRY(ResizeStageByStage(*operand.pixels, resized, workers));
+  // A picture with transparency resamples premultiplied, on a path of its own; an opaque one
+  // never reaches it.
+  if (HasTransparency(*operand.pixels)) {
+    PICT_TRY(ResizeWithAlpha(*operand.pixels, resized, workers));
+  } else {
+    PICT_TRY(ResizeStageByStage(*operand.pixels, resized, workers));
+  }
   operand.replacePixels(std::move(resized));
   return Status::Ok();
 }

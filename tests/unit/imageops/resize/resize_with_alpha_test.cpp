@@ -6,6 +6,8 @@
 #include "core/standalone_operand.h"
 #include "imageops/float_image/lanczos3.h"
 #include "imageops/resize/resize_operand.h"
+#include "imageops/resize/resize_with_alpha.h"
+#include "imageops/resize/streamed_resize.h"
 #include "unit/imageops/premultiplied_reference.h"
 
 namespace pict {
@@ -94,15 +96,16 @@ Bitmap32 Resized(const Bitmap32& picture, int32_t width, int32_t height,
 }
 
 struct AlphaResizeCase {
-  int32_t width, height;
+  int32_t sourceWidth, sourceHeight, width, height;
 };
 
 class ResizeWithAlpha : public ::testing::TestWithParam<AlphaResizeCase> {};
 
-// Within a level of the premultiplied reference, reducing, enlarging and both at once.
+// Within a level of the premultiplied reference, reducing, enlarging and both at once, streamed
+// and (for the strong reduction) stage by stage.
 TEST_P(ResizeWithAlpha, MatchesThePremultipliedReference) {
-  const Bitmap32 picture = test::MixedAlphaPicture(13, 9, 5);
-  const auto [w, h] = GetParam();
+  const auto [sourceWidth, sourceHeight, w, h] = GetParam();
+  const Bitmap32 picture = test::MixedAlphaPicture(sourceWidth, sourceHeight, 5);
   const Bitmap32 resized = Resized(picture, w, h);
   const Bitmap32 expected = ReferenceResize(picture, w, h);
   ASSERT_EQ(resized.width, w);
@@ -114,10 +117,24 @@ TEST_P(ResizeWithAlpha, MatchesThePremultipliedReference) {
   EXPECT_EQ(Resized(picture, w, h, 1), resized);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ResizeWithAlpha,
-                         ::testing::Values(AlphaResizeCase{5, 4}, AlphaResizeCase{26, 18},
-                                           AlphaResizeCase{31, 7}, AlphaResizeCase{13, 9},
-                                           AlphaResizeCase{1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ResizeWithAlpha,
+    ::testing::Values(AlphaResizeCase{13, 9, 5, 4}, AlphaResizeCase{13, 9, 26, 18},
+                      AlphaResizeCase{13, 9, 31, 7}, AlphaResizeCase{13, 9, 13, 9},
+                      AlphaResizeCase{13, 9, 1, 1}, AlphaResizeCase{9, 300, 4, 3}));
+
+// The streamed pipelines and the stages over whole images give the same pixels.
+TEST(ResizeWithAlpha, StreamedAndStageByStageAgree) {
+  const Bitmap32 picture = test::MixedAlphaPicture(17, 11, 8);
+  for (const auto& [w, h] : {std::pair{40, 23}, std::pair{6, 5}, std::pair{17, 30}}) {
+    ASSERT_TRUE(CanStreamResize(picture.height, h));
+    auto streamed = StreamResize(picture, w, h);
+    ASSERT_TRUE(streamed.ok());
+    Bitmap32 staged(w, h);
+    ASSERT_TRUE(pict::ResizeWithAlpha(picture, staged).ok());
+    EXPECT_EQ(streamed.value(), staged) << w << " x " << h;
+  }
+}
 
 // The transparent columns on the right leave the opaque ones on the left as an opaque picture
 // resizes them, bit for bit, wherever their footprint and taps stay opaque.
