@@ -1,6 +1,7 @@
 #include "imageops/rotate/framed_picture.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "imageops/float_image/premultiplied.h"
 #include "imageops/float_image/yuv.h"
@@ -36,6 +37,40 @@ bool Fits(const Bitmap32& picture) {
              static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
 }
 
+// Classifies every cell's window of kWindow x kWindow cells: first how the kWindow cells of its
+// own row run (opaque or clear throughout), then whether kWindow rows from it upward agree.
+void ClassifyWindows(PremultipliedFrame& frame, unsigned workers) {
+  using Window = PremultipliedFrame::Window;
+  constexpr int32_t n = PremultipliedFrame::kWindow;
+  const int32_t stride = frame.colour.stride();
+  const int32_t rows = static_cast<int32_t>(frame.alpha.size() / static_cast<size_t>(stride));
+  std::vector<Window> across(frame.alpha.size(), Window::Mixed);
+  ForEachRowBlock(rows, stride, workers, [&](int32_t begin, int32_t end) {
+    for (int32_t r = begin; r < end; ++r) {
+      // Cells of one kind from column c rightward, counted to at most n.
+      int32_t opaque = 0, clear = 0;
+      for (int32_t c = stride - 1; c >= 0; --c) {
+        const float a = frame.alphaAt(c, r);
+        opaque = a == 1.0f ? std::min(opaque + 1, n) : 0;
+        clear = a == 0.0f ? std::min(clear + 1, n) : 0;
+        across[frame.indexOf(c, r)] = opaque == n  ? Window::Opaque
+                                      : clear == n ? Window::Clear
+                                                   : Window::Mixed;
+      }
+    }
+  });
+  frame.window.assign(frame.alpha.size(), Window::Mixed);
+  ForEachRowBlock(rows - n + 1, stride, workers, [&](int32_t begin, int32_t end) {
+    for (int32_t r = begin; r < end; ++r)
+      for (int32_t c = 0; c < stride; ++c) {
+        Window kind = across[frame.indexOf(c, r)];
+        for (int32_t j = 1; j < n && kind != Window::Mixed; ++j)
+          if (across[frame.indexOf(c, r + j)] != kind) kind = Window::Mixed;
+        frame.window[frame.indexOf(c, r)] = kind;
+      }
+  });
+}
+
 }  // namespace
 
 Result<PremultipliedFrame> BuildPremultipliedFrame(const Bitmap32& picture, PixelWord fill,
@@ -46,7 +81,7 @@ Result<PremultipliedFrame> BuildPremultipliedFrame(const Bitmap32& picture, Pixe
   }
   auto allocated = FloatImage::Allocate(picture.width + 2, picture.height + 2);
   if (!allocated) return allocated.error();
-  PremultipliedFrame frame{std::move(allocated).value(), {}};
+  PremultipliedFrame frame{std::move(allocated).value(), {}, {}};
   frame.alpha.resize(frame.colour.cellCount());
   const int32_t stride = frame.colour.stride();
   FrameRows(picture, fill, stride, workers, [&](int32_t r, int32_t x, PixelWord word) {
@@ -54,6 +89,7 @@ Result<PremultipliedFrame> BuildPremultipliedFrame(const Bitmap32& picture, Pixe
     frame.alpha[static_cast<size_t>(r) * static_cast<size_t>(stride) + static_cast<size_t>(x)] =
         AlphaFraction(word);
   });
+  ClassifyWindows(frame, workers);
   return frame;
 }
 

@@ -101,15 +101,10 @@ PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
   return YuvToRgb(sumY, sumU, sumV);
 }
 
-// Whether the taps of the source position with whole parts (ix, iy), which Inside accepts,
-// read opaque cells only.
-bool TapsAreOpaque(const RotationFrame& f, int64_t ix, int64_t iy) {
-  const auto column = static_cast<int32_t>(ix - f.firstColumn);
-  const auto row = static_cast<int32_t>(iy - f.firstRow);
-  for (int32_t j = 0; j < 6; ++j)
-    for (int32_t i = 0; i < 6; ++i)
-      if (f.premultiplied->alphaAt(column + i, row + j) != 1.0f) return false;
-  return true;
+// What the taps of the source position with whole parts (ix, iy), which Inside accepts, read.
+PremultipliedFrame::Window TapsOf(const RotationFrame& f, int64_t ix, int64_t iy) {
+  return f.premultiplied->windowAt(static_cast<int32_t>(ix - f.firstColumn),
+                                   static_cast<int32_t>(iy - f.firstRow));
 }
 
 // The pixel at (x, y) as SamplePixel forms it, from the premultiplied cells and the alpha
@@ -213,9 +208,15 @@ class PixelBatch {
       return;
     }
     // Taps that meet transparency mix premultiplied; the rest take the opaque picture's path.
-    if (f_.premultiplied && !TapsAreOpaque(f_, splitX.whole, splitY.whole)) {
-      row_[x] = SamplePremultipliedPixel(f_, sourceX, sourceY);
-      return;
+    // Taps of no alpha at all sum to alpha 0, which is transparent black, with no arithmetic.
+    if (f_.premultiplied) {
+      const PremultipliedFrame::Window taps = TapsOf(f_, splitX.whole, splitY.whole);
+      if (taps != PremultipliedFrame::Window::Opaque) {
+        row_[x] = taps == PremultipliedFrame::Window::Clear
+                      ? kTransparentPixel
+                      : SamplePremultipliedPixel(f_, sourceX, sourceY);
+        return;
+      }
     }
     columns_[i] = x;
     windows_[i] = f_.source.cellRow(static_cast<int32_t>(splitY.whole - f_.firstRow)) +

@@ -82,13 +82,17 @@ Bitmap32 ReferenceRotation(const Bitmap32& picture, long double degrees, PixelWo
 struct AlphaRotationCase {
   const char* angle;
   PixelWord fill;
+  bool clearBlock;  // a block of no alpha at all, wider than the taps
 };
 
 class RotationWithAlpha : public ::testing::TestWithParam<AlphaRotationCase> {};
 
 // Within a level of the reference everywhere: colour, alpha, the fill past the picture.
 TEST_P(RotationWithAlpha, MatchesThePremultipliedReference) {
-  const Bitmap32 picture = MixedAlphaPicture(23, 17, 7);
+  Bitmap32 picture = MixedAlphaPicture(23, 17, 7);
+  if (GetParam().clearBlock)
+    for (int32_t y = 4; y < 14; ++y)
+      for (int32_t x = 6; x < 18; ++x) picture.at(x, y) = WithAlpha(picture.at(x, y), 0);
   const Bitmap32 turned = Rotated(picture, GetParam().angle, GetParam().fill);
   const Bitmap32 expected =
       ReferenceRotation(picture, std::stold(GetParam().angle), GetParam().fill);
@@ -103,9 +107,10 @@ TEST_P(RotationWithAlpha, MatchesThePremultipliedReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, RotationWithAlpha,
-                         ::testing::Values(AlphaRotationCase{"30", kTransparentPixel},
-                                           AlphaRotationCase{"17.5", 0x7F3060C0},
-                                           AlphaRotationCase{"-12", 0x00FFFFFF}));
+                         ::testing::Values(AlphaRotationCase{"30", kTransparentPixel, false},
+                                           AlphaRotationCase{"17.5", 0x7F3060C0, false},
+                                           AlphaRotationCase{"-12", 0x00FFFFFF, false},
+                                           AlphaRotationCase{"40", 0x00FFFFFF, true}));
 
 // An opaque picture on a transparent fill: the corners are the fill, the edge pixels mix the
 // picture with nothing, and every pixel whose taps lie inside the picture is the opaque
