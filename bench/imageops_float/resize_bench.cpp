@@ -1,6 +1,6 @@
 // Reads a picture (a BMP, GIF or JPEG file), resizes it with ResizeOperandTo and writes a 24-bit
 // BMP, reporting the time of each step on stderr:
-//   imageops_float_bench IN.bmp OUT.bmp PERCENT [WORKERS]
+//   imageops_float_bench IN.bmp OUT.bmp PERCENT [WORKERS] [opaque|cutout|translucent]
 // PERCENT scales both axes (25 -> a quarter of each side, 200 -> twice), rounded to the nearest
 // pixel and at least 1.
 
@@ -28,7 +28,7 @@ int32_t Scaled(int32_t length, double percent) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s IN.bmp OUT.bmp PERCENT [WORKERS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s IN.bmp OUT.bmp PERCENT [WORKERS] [TRANSPARENCY]\n", argv[0]);
     return 2;
   }
   const double percent = std::atof(argv[3]);
@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
   }
   pict::Bitmap32 pixels = std::move(read).value();
   const double readSeconds = SecondsSince(start);
+  // The transparency is made after the read is timed: the readers are not what is measured.
+  if (!pict::bench::GiveTransparency(pixels, argc > 5 ? argv[5] : "opaque")) {
+    std::fprintf(stderr, "%s: the transparency is opaque, cutout or translucent\n", argv[0]);
+    return 2;
+  }
 
   pict::Operand operand;
   operand.pixels = &pixels;

@@ -1,5 +1,7 @@
-// Times the custom rotation of a picture: rotate_bench <file.bmp> <degrees> [repeats]
+// Times the custom rotation of a picture:
+//   rotate_bench <file.bmp> <degrees> [repeats] [opaque|cutout|translucent]
 // Prints the best wall time in seconds of RotateByAngle (the document's finishing excluded).
+// The last argument gives the picture transparency (bench::GiveTransparency).
 
 #include <algorithm>
 #include <chrono>
@@ -23,11 +25,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  pict::Bitmap32 source = picture.value();
+  if (!pict::bench::GiveTransparency(source, argc > 4 ? argv[4] : "opaque")) {
+    std::fprintf(stderr, "%s: the transparency is opaque, cutout or translucent\n", argv[0]);
+    return 2;
+  }
   pict::RotationSettings settings;
   settings.rotationAngleText = argv[2];
   double best = 1e30;
   for (int i = 0; i < repeats; ++i) {
-    pict::Bitmap32 pixels = picture.value();
+    pict::Bitmap32 pixels = source;
     pict::Operand operand;
     operand.pixels = operand.displayPixels = &pixels;
     const auto start = std::chrono::steady_clock::now();

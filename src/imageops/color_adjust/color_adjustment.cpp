@@ -72,15 +72,16 @@ AdjustmentPlan PlanAdjustments(const AdjustmentTexts& texts) {
   return plan;
 }
 
+// The colour changes; the top byte (the pixel's transparency) stays as it was.
 uint32_t AdjustPixel(uint32_t p, const AdjustmentPlan& plan) {
+  const uint32_t transparency = p & kTopByte;
   if (plan.mapsChannels) {
     const auto& map = plan.channelMap;
-    p = (p & kTopByte) |
-        MakePixel(map[kRed][RedOf(p)], map[kGreen][GreenOf(p)], map[kBlue][BlueOf(p)]);
+    p = MakePixel(map[kRed][RedOf(p)], map[kGreen][GreenOf(p)], map[kBlue][BlueOf(p)]);
   }
   if (plan.saturation) p = plan.saturation->apply(p);
   if (plan.hueShift) p = plan.hueShift->apply(p);
-  return p;
+  return transparency | (p & kColorMask);
 }
 
 }  // namespace

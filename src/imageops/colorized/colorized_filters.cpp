@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/alpha.h"
 #include "imageops/float_image/write_back.h"
 
 namespace pict {
@@ -70,7 +71,17 @@ Status ApplyColorizedFilter(Operand& operand, ColorizedFilter filter, unsigned w
   } else {
     EmbossColorized(image, workers);
   }
+  // The filters change the colour alone; the write-back makes every pixel opaque, so a picture
+  // with transparency has its top bytes put back.
+  std::vector<uint8_t> transparency;
+  if (HasTransparency(*operand.pixels)) {
+    transparency.reserve(operand.pixels->pixels.size());
+    for (const uint32_t p : operand.pixels->pixels)
+      transparency.push_back(static_cast<uint8_t>(p >> kTransparencyShift));
+  }
   PICT_TRY(WriteBackFloatImage(image, *operand.pixels, workers));
+  for (size_t i = 0; i < transparency.size(); ++i)
+    operand.pixels->pixels[i] |= uint32_t{transparency[i]} << kTransparencyShift;
   return Status::Ok();
 }
 

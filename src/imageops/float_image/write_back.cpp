@@ -92,8 +92,10 @@ long double Combine(float whole, float firstRow, float lastRow, const AreaFootpr
          (rightCoverage * a1) * rightLast;
 }
 
+// Calls emit(i, y, u, v) with the mean cell of each target pixel i of the row.
+template <class Emit>
 void AverageRow(const RowsFrom& rowAt, const AreaFootprint& rows,
-                const std::vector<AreaFootprint>& columns, long double area, uint32_t* out) {
+                const std::vector<AreaFootprint>& columns, long double area, const Emit& emit) {
   // The partial column shared with the pixel on the left, summed once for both.
   ColumnSums carried;
   for (size_t i = 0; i < columns.size(); ++i) {
@@ -124,7 +126,7 @@ void AverageRow(const RowsFrom& rowAt, const AreaFootprint& rows,
     const long double v =
         Combine(whole.v, firstRow.v, lastRow.v, rows, bL, left.whole.v, left.first.v, left.last.v,
                 bR, right.whole.v, right.first.v, right.last.v);
-    out[i] = YuvToRgb(y / area, u / area, v / area);
+    emit(i, y / area, u / area, v / area);
     carried = right;
   }
 }
@@ -175,7 +177,21 @@ void AreaWriteBack::writeRow(int32_t j, const YuvCell* const* rows, uint32_t* ou
     return;
   }
   const AreaFootprint& footprint = rows_[static_cast<size_t>(j)];
-  AverageRow(RowsFrom{rows, FirstRowOf(footprint)}, footprint, columns_, area_, out);
+  AverageRow(
+      RowsFrom{rows, FirstRowOf(footprint)}, footprint, columns_, area_,
+      [out](size_t i, long double y, long double u, long double v) { out[i] = YuvToRgb(y, u, v); });
+}
+
+void AreaWriteBack::averageRow(int32_t j, const YuvCell* const* rows, MeanCell* out) const {
+  if (plain_) {
+    for (int32_t x = 0; x < targetWidth(); ++x) out[x] = {rows[0][x].y, rows[0][x].u, rows[0][x].v};
+    return;
+  }
+  const AreaFootprint& footprint = rows_[static_cast<size_t>(j)];
+  AverageRow(RowsFrom{rows, FirstRowOf(footprint)}, footprint, columns_, area_,
+             [out](size_t i, long double y, long double u, long double v) {
+               out[i] = {y, u, v};
+             });
 }
 
 Status WriteBackFloatImage(const FloatImage& source, Bitmap32& destination, unsigned workers) {

@@ -53,6 +53,13 @@ class AreaWriteBack {
   // Writes target row j. rows[k] points at interior column 0 of source row firstRow(j) + k.
   void writeRow(int32_t j, const YuvCell* const* rows, uint32_t* out) const;
 
+  // The same row's mean cells before their conversion into pixels, for the resample with
+  // transparency, which divides them by their alpha first.
+  struct MeanCell {
+    long double y, u, v;
+  };
+  void averageRow(int32_t j, const YuvCell* const* rows, MeanCell* out) const;
+
  private:
   std::vector<AreaFootprint> columns_;
   std::vector<AreaFootprint> rows_;

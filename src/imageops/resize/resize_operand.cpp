@@ -2,10 +2,12 @@
 
 #include <new>
 
+#include "core/alpha.h"
 #include "core/image_limits.h"
 #include "imageops/float_image/enlarge_float_image.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/float_image/write_back.h"
+#include "imageops/resize/resize_with_alpha.h"
 #include "imageops/resize/streamed_resize.h"
 
 namespace pict {
@@ -31,23 +33,29 @@ Result<Bitmap32> NewPixels(int32_t width, int32_t height) {
 Status ResizeStageByStage(const Bitmap32& source, Bitmap32& resized, unsigned workers) {
   auto built = BuildFloatImage(source, workers);
   if (!built) return built.error();
-  FloatImage image = std::move(built).value();
-  const int32_t widthFactor = EnlargementFactor(image.width(), resized.width);
+  auto enlarged = EnlargeTowards(std::move(built).value(), resized.width, resized.height, workers);
+  if (!enlarged) return enlarged.error();
+  return WriteBackFloatImage(enlarged.value(), resized, workers);
+}
+
+}  // namespace
+
+Result<FloatImage> EnlargeTowards(FloatImage image, int32_t targetWidth, int32_t targetHeight,
+                                  unsigned workers) {
+  const int32_t widthFactor = EnlargementFactor(image.width(), targetWidth);
   if (widthFactor > 1) {
     auto wider = EnlargeFloatImage(image, Axis::Horizontal, widthFactor, workers);
     if (!wider) return wider.error();
     image = std::move(wider).value();
   }
-  const int32_t heightFactor = EnlargementFactor(image.height(), resized.height);
+  const int32_t heightFactor = EnlargementFactor(image.height(), targetHeight);
   if (heightFactor > 1) {
     auto higher = EnlargeFloatImage(image, Axis::Vertical, heightFactor, workers);
     if (!higher) return higher.error();
     image = std::move(higher).value();
   }
-  return WriteBackFloatImage(image, resized, workers);
+  return image;
 }
-
-}  // namespace
 
 Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, unsigned workers) {
   PICT_TRY(CheckImageSize(newWidth, newHeight));
@@ -61,7 +69,13 @@ Status ResizeOperandTo(Operand& operand, int32_t newWidth, int32_t newHeight, un
   auto allocated = NewPixels(newWidth, newHeight);
   if (!allocated) return allocated.error();
   Bitmap32 resized = std::move(allocated).value();
-  PICT_TRY(ResizeStageByStage(*operand.pixels, resized, workers));
+  // A picture with transparency resamples premultiplied, on a path of its own; an opaque one
+  // never reaches it.
+  if (HasTransparency(*operand.pixels)) {
+    PICT_TRY(ResizeWithAlpha(*operand.pixels, resized, workers));
+  } else {
+    PICT_TRY(ResizeStageByStage(*operand.pixels, resized, workers));
+  }
   operand.replacePixels(std::move(resized));
   return Status::Ok();
 }

@@ -5,8 +5,10 @@
 #include <new>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/parallel.h"
 #include "imageops/float_image/enlarge_float_image.h"
+#include "imageops/float_image/premultiplied.h"
 #include "imageops/float_image/write_back.h"
 #include "imageops/float_image/yuv.h"
 #include "imageops/resize/resize_operand.h"
@@ -70,8 +72,21 @@ class RowRing {
   std::vector<YuvCell> cells_;
 };
 
+// How a pipeline makes the cell of a source pixel: the opaque resize's cells, or for a picture
+// with transparency its premultiplied cells and its alpha, which run through the same stages.
+struct OpaqueCells {
+  YuvCell operator()(PixelWord p) const { return RgbToYuv(p); }
+};
+struct PremultipliedCells {
+  YuvCell operator()(PixelWord p) const { return PremultipliedYuv(p); }
+};
+struct AlphaCells {
+  YuvCell operator()(PixelWord p) const { return {AlphaFraction(p), 0.0f, 0.0f}; }
+};
+
 // One block's pipeline: built rows feed the horizontal enlargement, whose rows feed the
 // vertical one, whose rows feed the write-back.
+template <class CellOf>
 class Pipeline {
  public:
   explicit Pipeline(const Plan& plan)
@@ -83,18 +98,28 @@ class Pipeline {
                   plan.vertical.factor() > 1 ? plan.writeBack.maxRowsPerTarget() : 1) {}
 
   void writeTargetRow(int32_t j, uint32_t* out) {
-    rows_.clear();
-    for (int32_t r = plan_.writeBack.firstRow(j); r < plan_.writeBack.endRow(j); ++r)
-      rows_.push_back(plan_.vertical.factor() > 1 ? enlargedRow(r) : widenedRow(r));
+    gatherRows(j);
     plan_.writeBack.writeRow(j, rows_.data(), out);
   }
 
+  // Target row j's mean cells, before their conversion.
+  void meanTargetRow(int32_t j, AreaWriteBack::MeanCell* out) {
+    gatherRows(j);
+    plan_.writeBack.averageRow(j, rows_.data(), out);
+  }
+
  private:
+  void gatherRows(int32_t j) {
+    rows_.clear();
+    for (int32_t r = plan_.writeBack.firstRow(j); r < plan_.writeBack.endRow(j); ++r)
+      rows_.push_back(plan_.vertical.factor() > 1 ? enlargedRow(r) : widenedRow(r));
+  }
+
   // Source row r converted into `row`.
   void convertRow(int32_t r, YuvCell* row) const {
     const int32_t w = plan_.pixels.width;
     const uint32_t* pixels = plan_.pixels.pixels.data() + static_cast<size_t>(r) * w;
-    for (int32_t x = 0; x < w; ++x) row[x] = RgbToYuv(pixels[x]);
+    for (int32_t x = 0; x < w; ++x) row[x] = CellOf{}(pixels[x]);
   }
 
   // Source row r converted, with the two replicated border cells on each side.
@@ -147,6 +172,24 @@ Error OutOfMemory() {
   return MakeError(ErrorCode::TooLarge, "There is not enough memory to resize the picture.");
 }
 
+// Target rows `rows` of a picture with transparency: the premultiplied cells and the alpha in
+// two pipelines side by side, each target pixel UnpremultipliedPixel of their means.
+void WriteRowsWithAlpha(const Plan& plan, const BlockRange& rows, Bitmap32& target) {
+  Pipeline<PremultipliedCells> colour(plan);
+  Pipeline<AlphaCells> alpha(plan);
+  const auto width = static_cast<size_t>(target.width);
+  std::vector<AreaWriteBack::MeanCell> colourMeans(width), alphaMeans(width);
+  for (auto j = static_cast<int32_t>(rows.first); j < static_cast<int32_t>(rows.last); ++j) {
+    colour.meanTargetRow(j, colourMeans.data());
+    alpha.meanTargetRow(j, alphaMeans.data());
+    uint32_t* out = target.pixels.data() + static_cast<size_t>(j) * width;
+    for (size_t x = 0; x < width; ++x) {
+      const AreaWriteBack::MeanCell& c = colourMeans[x];
+      out[x] = UnpremultipliedPixel(c.y, c.u, c.v, alphaMeans[x].y);
+    }
+  }
+}
+
 }  // namespace
 
 bool CanStreamResize(int32_t sourceHeight, int32_t targetHeight) {
@@ -178,11 +221,17 @@ Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32
   } catch (const std::bad_alloc&) {
     return OutOfMemory();
   }
+  // Only a picture with transparency needs the premultiplied pipelines.
+  const bool withAlpha = HasTransparency(source);
   std::atomic<bool> outOfMemory{false};
   ForEachBlock(blocks, workers, [&](size_t b) {
     try {
       const BlockRange rows = RangeOfBlock(static_cast<size_t>(targetHeight), blocks, b);
-      Pipeline pipeline(plan);
+      if (withAlpha) {
+        WriteRowsWithAlpha(plan, rows, target);
+        return;
+      }
+      Pipeline<OpaqueCells> pipeline(plan);
       for (auto j = static_cast<int32_t>(rows.first); j < static_cast<int32_t>(rows.last); ++j)
         pipeline.writeTargetRow(j, target.pixels.data() + static_cast<size_t>(j) * targetWidth);
     } catch (const std::bad_alloc&) {

@@ -22,7 +22,8 @@ bool CanStreamResize(int32_t sourceHeight, int32_t targetHeight);
 // grows is enlarged by the smallest whole factor that reaches the target, then the area
 // average takes it down to the target. Fails for an empty or inconsistent bitmap, a resize
 // CanStreamResize refuses, or memory that cannot be had. The result does not depend on the
-// number of workers.
+// number of workers. A picture with transparency runs two pipelines side by side, its
+// premultiplied cells and its alpha, and gives the pixels of ResizeWithAlpha.
 Result<Bitmap32> StreamResize(const Bitmap32& source, int32_t targetWidth, int32_t targetHeight,
                               unsigned workers = WorkerCount());
 

@@ -9,6 +9,7 @@
 
 #include "core/grouped_number.h"
 #include "imageops/float_image/lanczos3.h"
+#include "imageops/float_image/premultiplied.h"
 #include "imageops/float_image/yuv.h"
 #include "imageops/rotate/fast_sampler.h"
 
@@ -40,6 +41,8 @@ struct RotationFrame {
   float centreX, centreY;
   PixelWord fill;
   FastSampler sampler;
+  // The picture's alpha and premultiplied colour, for a picture or fill with transparency.
+  const PremultipliedFrame* premultiplied;
   // The products of the source position that depend on the canvas column alone (u cos, u sin)
   // or on the canvas row alone (v sin, v cos), each formed once, as every pixel would form it.
   std::vector<ExtendedTerm> columnCosine, columnSine;
@@ -96,6 +99,40 @@ PixelWord SamplePixel(const RotationFrame& f, long double x, long double y) {
     sumV += static_cast<float>(rowV) * wy[j];
   }
   return YuvToRgb(sumY, sumU, sumV);
+}
+
+// What the taps of the source position with whole parts (ix, iy), which Inside accepts, read.
+PremultipliedFrame::Window TapsOf(const RotationFrame& f, int64_t ix, int64_t iy) {
+  return f.premultiplied->windowAt(static_cast<int32_t>(ix - f.firstColumn),
+                                   static_cast<int32_t>(iy - f.firstRow));
+}
+
+// The pixel at (x, y) as SamplePixel forms it, from the premultiplied cells and the alpha
+// beside them, with every sum in extended precision; for a position that Inside accepts.
+PixelWord SamplePremultipliedPixel(const RotationFrame& f, long double x, long double y) {
+  const auto ix = static_cast<int64_t>(x);
+  const auto iy = static_cast<int64_t>(y);
+  const std::array<long double, 6> wx = Lanczos3Weights(x - static_cast<long double>(ix));
+  const std::array<long double, 6> wy = Lanczos3Weights(y - static_cast<long double>(iy));
+  const FloatImage& colour = f.premultiplied->colour;
+  const auto column = static_cast<int32_t>(ix - f.firstColumn);
+  long double sumY = 0, sumU = 0, sumV = 0, sumA = 0;
+  for (int32_t j = 0; j < 6; ++j) {
+    const auto row = static_cast<int32_t>(iy - f.firstRow) + j;
+    const YuvCell* cells = colour.cellRow(row) + column;
+    long double rowY = 0, rowU = 0, rowV = 0, rowA = 0;
+    for (int32_t i = 0; i < 6; ++i) {
+      rowY += cells[i].y * wx[static_cast<size_t>(i)];
+      rowU += cells[i].u * wx[static_cast<size_t>(i)];
+      rowV += cells[i].v * wx[static_cast<size_t>(i)];
+      rowA += f.premultiplied->alphaAt(column + i, row) * wx[static_cast<size_t>(i)];
+    }
+    sumY += rowY * wy[static_cast<size_t>(j)];
+    sumU += rowU * wy[static_cast<size_t>(j)];
+    sumV += rowV * wy[static_cast<size_t>(j)];
+    sumA += rowA * wy[static_cast<size_t>(j)];
+  }
+  return UnpremultipliedPixel(sumY, sumU, sumV, sumA);
 }
 
 // Where destination pixel (X, Y) lies on the canvas before the quarter turns, in image
@@ -170,6 +207,17 @@ class PixelBatch {
       row_[x] = f_.fill;
       return;
     }
+    // Taps that meet transparency mix premultiplied; the rest take the opaque picture's path.
+    // Taps of no alpha at all sum to alpha 0, which is transparent black, with no arithmetic.
+    if (f_.premultiplied) {
+      const PremultipliedFrame::Window taps = TapsOf(f_, splitX.whole, splitY.whole);
+      if (taps != PremultipliedFrame::Window::Opaque) {
+        row_[x] = taps == PremultipliedFrame::Window::Clear
+                      ? kTransparentPixel
+                      : SamplePremultipliedPixel(f_, sourceX, sourceY);
+        return;
+      }
+    }
     columns_[i] = x;
     windows_[i] = f_.source.cellRow(static_cast<int32_t>(splitY.whole - f_.firstRow)) +
                   (splitX.whole - f_.firstColumn);
@@ -241,12 +289,16 @@ void RotateRows(const RotationFrame& f, const QuarterTurnMap& map, int32_t first
 
 Status RotateFloatImage(const FloatImage& source, int32_t canvasWidth, int32_t canvasHeight,
                         long double radians, int32_t quarterTurns, PixelWord fill,
-                        Bitmap32& destination, unsigned workers, const SamplerOptions& sampling) {
+                        Bitmap32& destination, unsigned workers, const SamplerOptions& sampling,
+                        const PremultipliedFrame* premultiplied) {
   const int32_t width = source.width() - 2;
   const int32_t height = source.height() - 2;
   const QuarterTurnMap map = MapForQuarterTurns(canvasWidth, canvasHeight, quarterTurns);
-  const bool fits = width >= 1 && height >= 1 && quarterTurns >= 0 && quarterTurns <= 3 &&
-                    canvasWidth - width >= 2 && canvasHeight - height >= 2 &&
+  const bool framesAlike = !premultiplied || (premultiplied->colour.width() == source.width() &&
+                                              premultiplied->colour.height() == source.height() &&
+                                              premultiplied->alpha.size() == source.cellCount());
+  const bool fits = framesAlike && width >= 1 && height >= 1 && quarterTurns >= 0 &&
+                    quarterTurns <= 3 && canvasWidth - width >= 2 && canvasHeight - height >= 2 &&
                     destination.width == map.destinationWidth &&
                     destination.height == map.destinationHeight &&
                     destination.pixelCount() == static_cast<size_t>(map.destinationWidth) *
@@ -270,6 +322,7 @@ Status RotateFloatImage(const FloatImage& source, int32_t canvasWidth, int32_t c
                       static_cast<float>(canvasHeight) / 2 - 0.5f,
                       fill,
                       FastSampler(sampling),
+                      premultiplied,
                       {},
                       {},
                       {},

@@ -9,6 +9,7 @@
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/rotate/fast_sampler.h"
+#include "imageops/rotate/framed_picture.h"
 
 namespace pict {
 
@@ -23,9 +24,16 @@ namespace pict {
 // pixel outside the picture get `fill` exactly. Rows are split over up to `workers` threads;
 // the result does not depend on their number, nor on `sampling`, which only picks the
 // arithmetic that gets there. Fails, writing nothing, when the sizes do not fit together.
+//
+// `premultiplied`, built by BuildPremultipliedFrame from the same picture and fill, is given
+// when either has transparency. A pixel whose taps all read opaque cells is then computed as
+// above; any other is the premultiplied Lanczos-3 sum of its taps in extended precision,
+// turned back into a pixel by UnpremultipliedPixel. Pixels past the picture are `fill`, its
+// alpha included.
 Status RotateFloatImage(const FloatImage& source, int32_t canvasWidth, int32_t canvasHeight,
                         long double radians, int32_t quarterTurns, PixelWord fill,
                         Bitmap32& destination, unsigned workers = WorkerCount(),
-                        const SamplerOptions& sampling = {});
+                        const SamplerOptions& sampling = {},
+                        const PremultipliedFrame* premultiplied = nullptr);
 
 }  // namespace pict

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/image_limits.h"
 #include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/quarter_turns.h"
@@ -36,8 +37,14 @@ Result<RotationSeries> RotationSeries::Prepare(const Bitmap32& image, unsigned w
   try {
     Result<FloatImage> source = BuildFramedPicture(image, fill, workers);
     PICT_TRY(source);
-    return RotationSeries(std::move(source.value()), static_cast<int32_t>(layout.side), fill,
-                          workers);
+    std::optional<PremultipliedFrame> premultiplied;
+    if (HasTransparency(image)) {
+      Result<PremultipliedFrame> built = BuildPremultipliedFrame(image, fill, workers);
+      PICT_TRY(built);
+      premultiplied = std::move(built).value();
+    }
+    return RotationSeries(std::move(source.value()), std::move(premultiplied),
+                          static_cast<int32_t>(layout.side), fill, workers);
   } catch (const std::bad_alloc&) {
     return OutOfMemory();
   }
@@ -62,7 +69,7 @@ Status RotationSeries::renderFrames(std::span<const uint32_t> angles, const Fram
     Bitmap32 canvas(side(), side());
     for (Group& group : groups) {
       PICT_TRY(RotateFloatImage(source_, side(), side(), group.residualRadians, 0, fill_, canvas,
-                                workers_));
+                                workers_, {}, premultiplied_ ? &*premultiplied_ : nullptr));
       std::sort(group.anglesAndQuarterTurns.begin(), group.anglesAndQuarterTurns.end());
       for (const auto& [degrees, quarterTurns] : group.anglesAndQuarterTurns) {
         if (quarterTurns == 0) {

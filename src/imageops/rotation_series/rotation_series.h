@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/bitmap32.h"
 #include "core/result.h"
 #include "imageops/float_image/float_image.h"
+#include "imageops/rotate/framed_picture.h"
 
 namespace pict {
 
@@ -31,10 +33,17 @@ class RotationSeries {
   Status renderFrames(std::span<const uint32_t> angles, const FrameSink& sink) const;
 
  private:
-  RotationSeries(FloatImage source, int32_t side, PixelWord fill, unsigned workers)
-      : source_(std::move(source)), side_(side), fill_(fill), workers_(workers) {}
+  RotationSeries(FloatImage source, std::optional<PremultipliedFrame> premultiplied, int32_t side,
+                 PixelWord fill, unsigned workers)
+      : source_(std::move(source)),
+        premultiplied_(std::move(premultiplied)),
+        side_(side),
+        fill_(fill),
+        workers_(workers) {}
 
   FloatImage source_;
+  // Built only for a picture with transparency (its top-left pixel, the fill, among it).
+  std::optional<PremultipliedFrame> premultiplied_;
   int32_t side_;
   PixelWord fill_;
   unsigned workers_;

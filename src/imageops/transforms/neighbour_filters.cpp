@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/alpha.h"
+
 namespace pict {
 namespace {
 
@@ -12,8 +14,10 @@ constexpr uint32_t ByteOf(uint32_t word, int shift) {
   return (word >> shift) & 0xFFu;
 }
 
-// Calls combine(byte shift, a, b, u, v) for every byte of every pixel in visiting order and
-// stores what it returns at a.
+constexpr uint32_t kTopByte = kTransparencyMask;
+
+// Calls combine(a, b, u, v) for the blue, green and red bytes of every pixel in visiting order
+// and stores what it returns at a; a's top byte (its transparency) stays.
 template <class Combine>
 void VisitNeighbourhoods(Bitmap32& image, Combine combine) {
   const size_t w = static_cast<size_t>(image.width);
@@ -27,8 +31,8 @@ void VisitNeighbourhoods(Bitmap32& image, Combine combine) {
       const uint32_t b = p[above * w + right];
       const uint32_t u = p[r * w + right];
       const uint32_t v = p[above * w + x];
-      uint32_t result = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
+      uint32_t result = a & kTopByte;
+      for (int shift = 0; shift < 24; shift += 8) {
         const uint32_t byte =
             combine(static_cast<int>(ByteOf(a, shift)), static_cast<int>(ByteOf(b, shift)),
                     static_cast<int>(ByteOf(u, shift)), static_cast<int>(ByteOf(v, shift)));
@@ -64,6 +68,8 @@ void DetectEdges(Bitmap32& image) {
 }
 
 void Emboss(Bitmap32& image) {
+  // The top byte is transparency, not a fourth channel: filtering it as one, as the emboss once
+  // did, would turn every opaque pixel's top byte into 128, which reads as alpha 127.
   VisitNeighbourhoods(image, [](int a, int b, int, int) -> uint32_t {
     return static_cast<uint32_t>(std::clamp(b - a + 128, 0, 255));
   });

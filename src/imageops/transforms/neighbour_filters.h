@@ -1,6 +1,7 @@
 #pragma once
-// The two effects that compare each pixel with its neighbours. Both treat the four bytes of a
-// pixel word alike (blue, green, red and the top byte) and visit memory rows from the first
+// The two effects that compare each pixel with its neighbours. Both treat the three colour
+// bytes alike (blue, green and red), leave each pixel's transparency as it was, and visit
+// memory rows from the first
 // (the bottom of the picture) to the last, each from left to right, writing in place. Every
 // neighbour read lies later in that order, so the result is the filter of the picture as it was.
 // Past the last column or the last memory row the pixel itself stands in for its neighbour.
@@ -13,7 +14,8 @@ namespace pict {
 // byte becomes sqrt((a - b)^2 + (u - v)^2) rounded half to even, capped at 255.
 void DetectEdges(Bitmap32& image);
 
-// Each byte becomes b - a + 128 clamped to 0..255, so the top byte turns 128 where it was even.
+// Each colour byte becomes b - a + 128 clamped to 0..255. In an opaque picture the top byte is
+// treated alike and turns 128, as it always did; a picture with transparency keeps its alpha.
 void Emboss(Bitmap32& image);
 
 }  // namespace pict

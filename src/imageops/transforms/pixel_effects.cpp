@@ -8,25 +8,26 @@ void MapPixels(Bitmap32& image, Map map) {
   for (auto& p : image.pixels) p = map(p);
 }
 
-constexpr uint32_t Grey(uint32_t level) {
-  return MakePixel(level, level, level);
-}
-
 constexpr uint32_t kTopByte = 0xFF000000u;
+
+// A grey of `level` with the transparency of `p`.
+constexpr uint32_t Grey(uint32_t p, uint32_t level) {
+  return (p & kTopByte) | MakePixel(level, level, level);
+}
 
 }  // namespace
 
 void GreyscaleAverage(Bitmap32& image) {
   MapPixels(image, [](uint32_t p) {
     const uint32_t s = RedOf(p) + GreenOf(p) + BlueOf(p);
-    return Grey(s / 3 + (s % 3 == 2 ? 1 : 0));
+    return Grey(p, s / 3 + (s % 3 == 2 ? 1 : 0));
   });
 }
 
 void GreyscaleLuma(Bitmap32& image) {
   MapPixels(image, [](uint32_t p) {
     const uint32_t sum = 19595 * RedOf(p) + 38469 * GreenOf(p) + 7471 * BlueOf(p);
-    return Grey((sum >> 16) + ((sum >> 15) & 1));
+    return Grey(p, (sum >> 16) + ((sum >> 15) & 1));
   });
 }
 

@@ -11,7 +11,7 @@ namespace pict {
 void GreyscaleAverage(Bitmap32& image);
 
 // Grey of the luma 0.299 red + 0.587 green + 0.114 blue in units of 1/65536, rounded up from
-// a half. Both greyscales clear the top byte.
+// a half. Both greyscales keep the top byte (the transparency).
 void GreyscaleLuma(Bitmap32& image);
 
 // Red, green and blue become 255 minus themselves; the top byte stays.

@@ -81,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"grey stays", With({{kSaturationSlot, "1.00000"}}), 0x00777777, 0x00777777},
         RuleCase{"cyan", With({{kHueSlot, "0.50000"}}), 0x00FF0000, 0x0000FFFF},
         RuleCase{"green", With({{kHueSlot, "0.33333"}}), 0x00FF0000, 0x0000FF00},
-        // Levels keep the top byte, the colour model clears it.
+        // Levels and the colour model keep the top byte (the transparency).
         RuleCase{"top kept", With({{kRedSlot, "0.00000"}}), 0x80C08040, 0x80008040},
-        RuleCase{"top cleared", With({{kHueSlot, "0.50000"}}), 0x80FF0000, 0x0000FFFF},
+        RuleCase{"top kept by hue", With({{kHueSlot, "0.50000"}}), 0x80FF0000, 0x8000FFFF},
+        RuleCase{"top kept by grey", With({{kSaturationSlot, "0.00000"}}), 0xFF003265, 0xFF323232},
         // A text that is not a number leaves its adjustment out.
         RuleCase{"not a number", With({{kBrightnessSlot, "dark"}}), 0x00C08040, 0x00C08040}));
 

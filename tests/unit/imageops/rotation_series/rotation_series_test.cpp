@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <random>
 #include <vector>
 
+#include "core/alpha.h"
 #include "imageops/rotation_series/rotation_series.h"
 #include "imageops/transforms/flips.h"
 #include "imageops/transforms/quarter_turn.h"
@@ -57,6 +59,28 @@ TEST_F(RotationSeriesTest, FrameAtZeroIsThePictureOnTheFillSquare) {
   for (int32_t y = 0; y < 50; ++y)
     for (int32_t x = 0; x < 101; ++x) expected.at(x + 7, y + 33) = picture.at(x, y);
   EXPECT_EQ(frame, expected);
+}
+
+// A picture with transparency keeps it in its frames; its transparent top-left pixel is the
+// fill, and the pixels next to it of no alpha come back as transparent black.
+TEST(RotationSeries, FramesKeepThePicturesTransparency) {
+  Bitmap32 picture = NoisePicture(101, 50);
+  for (size_t i = 0; i < picture.pixels.size(); ++i)
+    picture.pixels[i] = WithAlpha(picture.pixels[i], std::array<uint32_t, 3>{255, 128, 0}[i % 3]);
+  picture.at(0, 0) = WithAlpha(0x00102030, 0);
+  const Result<RotationSeries> series = RotationSeries::Prepare(picture);
+  ASSERT_TRUE(series.ok());
+  Bitmap32 expected(116, 116, picture.at(0, 0));
+  for (int32_t y = 0; y < 50; ++y)
+    for (int32_t x = 0; x < 101; ++x) {
+      const PixelWord p = picture.at(x, y);
+      expected.at(x + 7, y + 33) = AlphaOf(p) == 0 ? kTransparentPixel : p;
+    }
+  // The frame's cells on the left and below the picture are resampled, from the fill alone.
+  for (int32_t y = 33; y <= 83; ++y) expected.at(6, y) = kTransparentPixel;
+  for (int32_t x = 6; x <= 107; ++x) expected.at(x, 83) = kTransparentPixel;
+  EXPECT_EQ(Frame(series.value(), 0), expected);
+  EXPECT_TRUE(HasTransparency(Frame(series.value(), 30)));
 }
 
 // Angles a quarter turn apart share their resampling and differ by exact pixel moves, also

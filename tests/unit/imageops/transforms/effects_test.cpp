@@ -24,7 +24,7 @@ Bitmap32 RunEffect(Effect effect, Bitmap32 picture) {
 }
 
 // Three by two, bytes chosen so that every neighbour matters: blue varies in both directions,
-// red and green reach the caps, and one top byte is set.
+// red and green reach the caps, and one pixel is partly transparent.
 const Bitmap32 kNeighbours = FromMemory(3, 2,
                                         {0x00FF000A, 0x00000028, 0x00000028,    // bottom row
                                          0x00FF000A, 0x0000FF0A, 0x07000064});  // top row
@@ -32,23 +32,24 @@ const Bitmap32 kNeighbours = FromMemory(3, 2,
 TEST(NeighbourFilters, EdgeDetectionReadsTheOriginalNeighbours) {
   // e.g. bottom-middle blue: sqrt((40 - 100)^2 + (40 - 10)^2) = 67.08; red at the left reaches
   // 255 * sqrt(2) and is capped; the last pixel of the last row compares with itself only.
+  // Each pixel keeps its own transparency.
   EXPECT_EQ(RunEffect(Effect::EdgeDetection, kNeighbours),
             FromMemory(3, 2,
-                       {0x00FFFF1E, 0x0700FF43, 0x0A000055,  //
-                        0x00FFFF00, 0x0A00FF7F, 0x00000000}));
+                       {0x00FFFF1E, 0x0000FF43, 0x00000055,  //
+                        0x00FFFF00, 0x0000FF7F, 0x07000000}));
 }
 
-TEST(NeighbourFilters, EmbossShiftsByHalfAndSetsTheTopByte) {
+TEST(NeighbourFilters, EmbossShiftsByHalfAndKeepsTheTopByte) {
   EXPECT_EQ(RunEffect(Effect::Emboss, kNeighbours),
             FromMemory(3, 2,
-                       {0x8000FF80, 0x878080BC, 0x878080BC,  //
-                        0x8000FF80, 0x878000DA, 0x80808080}));
+                       {0x0000FF80, 0x008080BC, 0x008080BC,  //
+                        0x0000FF80, 0x008000DA, 0x07808080}));
 }
 
 TEST(NeighbourFilters, UniformAndSinglePixelPictures) {
   EXPECT_EQ(RunEffect(Effect::EdgeDetection, Bitmap32(1, 1, 0x123456)), Bitmap32(1, 1, 0));
-  EXPECT_EQ(RunEffect(Effect::Emboss, Bitmap32(1, 1, 0x123456)), Bitmap32(1, 1, 0x80808080));
-  EXPECT_EQ(RunEffect(Effect::Emboss, Bitmap32(4, 3, 0x00A0B0C0)), Bitmap32(4, 3, 0x80808080));
+  EXPECT_EQ(RunEffect(Effect::Emboss, Bitmap32(1, 1, 0x123456)), Bitmap32(1, 1, 0x00808080));
+  EXPECT_EQ(RunEffect(Effect::Emboss, Bitmap32(4, 3, 0x00A0B0C0)), Bitmap32(4, 3, 0x00808080));
   EXPECT_EQ(RunEffect(Effect::EdgeDetection, Bitmap32(4, 3, 0x00A0B0C0)), Bitmap32(4, 3, 0));
 }
 
@@ -68,12 +69,12 @@ TEST_P(PixelEffects, MapEachPixel) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PixelEffects,
     ::testing::Values(
-        // Greyscale average: s mod 3 = 2 rounds up, 1 rounds down; the top byte is cleared.
-        PixelCase{Effect::GreyscaleAverage, 0x80010102, 0x00010101},
+        // Greyscale average: s mod 3 = 2 rounds up, 1 rounds down; the top byte stays.
+        PixelCase{Effect::GreyscaleAverage, 0x80010102, 0x80010101},
         PixelCase{Effect::GreyscaleAverage, 0x00010202, 0x00020202},
         PixelCase{Effect::GreyscaleAverage, 0x00FFFFFF, 0x00FFFFFF},
         // Luma: white stays white, pure green is 150, pure red 76.24 and blue 29.07.
-        PixelCase{Effect::GreyscaleLuma, 0x80FFFFFF, 0x00FFFFFF},
+        PixelCase{Effect::GreyscaleLuma, 0x80FFFFFF, 0x80FFFFFF},
         PixelCase{Effect::GreyscaleLuma, 0x0000FF00, 0x00969696},
         PixelCase{Effect::GreyscaleLuma, 0x00FF0000, 0x004C4C4C},
         PixelCase{Effect::GreyscaleLuma, 0x000000FF, 0x001D1D1D},
