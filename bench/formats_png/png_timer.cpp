@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (mode == "decode") {
-    const double ms = BestMs(repeats, [&] { return pict::DecodePng(*bytes, 0x00FFFFFFu).ok(); });
+    const double ms = BestMs(repeats, [&] { return pict::DecodePng(*bytes).ok(); });
     if (ms < 0) return 1;
     std::printf("%.1f\n", ms);
     return 0;

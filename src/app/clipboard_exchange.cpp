@@ -49,21 +49,21 @@ std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels,
   return std::make_shared<SelectionPicture>(std::move(pixels), background);
 }
 
-Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background,
-                                      const ClipboardProgress& progress) {
+Result<Bitmap32> ReadClipboardPicture(Platform& platform, const ClipboardProgress& progress) {
   // Our own copy holds exactly the pixels its BMP form would give back.
   if (auto own = platform.ownClipboardPicture()) return Bitmap32(own->pixels());
-  using Decoder = Result<Bitmap32> (*)(std::span<const uint8_t>, PixelWord);
+  using Decoder = Result<Bitmap32> (*)(std::span<const uint8_t>);
   struct Form {
     std::string_view mimeType;
     Decoder decode;
   };
+  // A PNG keeps its alpha; the BMP forms paste opaque.
   static constexpr Form kForms[] = {
-      {kBmpMimeType, [](std::span<const uint8_t> b, PixelWord) { return DecodeClipboardBmp(b); }},
-      {kDibMimeType, [](std::span<const uint8_t> b, PixelWord) { return DecodeClipboardDib(b); }},
+      {kBmpMimeType, DecodeClipboardBmp},
+      {kDibMimeType, DecodeClipboardDib},
       {kPngMimeType,
-       [](std::span<const uint8_t> b, PixelWord back) -> Result<Bitmap32> {
-         auto decoded = DecodePng(b, back);
+       [](std::span<const uint8_t> b) -> Result<Bitmap32> {
+         auto decoded = DecodePng(b);
          PICT_TRY(decoded);
          return std::move(decoded->pixels);
        }},
@@ -71,7 +71,7 @@ Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background,
   for (const Form& form : kForms) {
     auto bytes = platform.clipboardData(form.mimeType, kMaxReadFileBytes, progress);
     PICT_TRY(bytes);
-    if (bytes.value()) return form.decode(*bytes.value(), background);
+    if (bytes.value()) return form.decode(*bytes.value());
   }
   auto other = platform.clipboardPicture(kMaxReadFileBytes, progress);
   PICT_TRY(other);

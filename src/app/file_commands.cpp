@@ -14,6 +14,7 @@
 #include "app/save_encoder.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
+#include "document/image_description.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
 
@@ -179,7 +180,7 @@ void FileCommands::openImage(const std::string& name) {
           : Result<LoadedPicture>(bytes.error());
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const SaveFormat saveFormat = SaveFormatFor(picture.value());
-  const uint16_t bitDepth = picture->bitDepth;
+  const uint16_t bitDepth = ShownBitDepth(picture->pixels, picture->bitDepth);
   const bool cursor = picture->kind == ImageFileKind::Cursor;
   std::string fileName = name;
   document_.ReplaceImage(std::move(picture->pixels));
@@ -219,7 +220,7 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
   PICT_TRY(WriteFileAtomically(path, saved->bytes));
   if (format == SaveFormat::Jpeg && state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
   if (saved->fileBitDepth != 0)
-    document_.setFileBitDepth(static_cast<uint16_t>(saved->fileBitDepth));
+    document_.setFileBitDepth(ShownBitDepth(source, static_cast<uint16_t>(saved->fileBitDepth)));
   // The file is written; the user hears once that it lost what the format cannot hold.
   if (saved->transparencyReplaced) {
     platform_.messageBox("The picture's transparency is replaced by the background colour.",

@@ -60,14 +60,12 @@ void SelectionCommands::clear() {
 
 void SelectionCommands::paste() {
   finish(true);
-  auto picture = ReadClipboardPicture(
-      platform_, PixelFromColorRef(state_.paletteColors[kPaletteBackground]),
-      [this](uint64_t bytesRead) {
-        window_.sendStatusText(
-            kPasteProgressPart,
-            "Reading the clipboard: " + GroupedNumber(static_cast<int64_t>(bytesRead >> 20)) +
-                " MB so far. Esc cancels.");
-      });
+  auto picture = ReadClipboardPicture(platform_, [this](uint64_t bytesRead) {
+    window_.sendStatusText(
+        kPasteProgressPart,
+        "Reading the clipboard: " + GroupedNumber(static_cast<int64_t>(bytesRead >> 20)) +
+            " MB so far. Esc cancels.");
+  });
   window_.sendStatusText(kPasteProgressPart, "");
   if (!picture) {
     // The user who pressed Escape needs no message box to say so.

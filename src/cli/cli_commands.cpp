@@ -13,6 +13,7 @@
 #include "cli/image_operation.h"
 #include "cli/selection_operation.h"
 #include "cli/word_list.h"
+#include "core/alpha.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
@@ -350,9 +351,12 @@ int RunInfo(const CliCommand& command, CliStreams& streams) {
     }
     // The status bar's description without its centring tab.
     const std::string description =
-        ImageDescription(picture->pixels.width, picture->pixels.height, picture->bitDepth);
+        ImageDescription(picture->pixels.width, picture->pixels.height,
+                         ShownBitDepth(picture->pixels, picture->bitDepth));
+    const char* alpha = HasTransparency(picture->pixels) ? ", alpha" : "";
     const std::lock_guard guard(streams.lock);
-    streams.out << description.substr(1) << " " << KindName(picture->kind) << "\n" << std::flush;
+    streams.out << description.substr(1) << " " << KindName(picture->kind) << alpha << "\n"
+                << std::flush;
   }
   return status;
 }

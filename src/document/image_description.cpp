@@ -1,5 +1,6 @@
 #include "document/image_description.h"
 
+#include "core/alpha.h"
 #include "core/format_decimal.h"
 
 namespace pict {
@@ -13,6 +14,11 @@ std::string ImageDescription(int32_t width, int32_t height, uint16_t bitDepth) {
   AppendDecimal(s, bitDepth);
   s += " BPP";
   return s;
+}
+
+uint16_t ShownBitDepth(const Bitmap32& picture, uint16_t fileBitDepth) {
+  constexpr uint16_t kAlphaBitDepth = 32;
+  return HasTransparency(picture) ? kAlphaBitDepth : fileBitDepth;
 }
 
 }  // namespace pict

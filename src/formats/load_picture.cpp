@@ -91,7 +91,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
                            jpeg->damaged};
     }
     case ImageFileKind::Png: {
-      auto png = DecodePng(bytes, background, PngDamage::Mark);
+      auto png = DecodePng(bytes, PngDamage::Mark);
       PICT_TRY(png);
       return LoadedPicture{std::move(png->pixels), png->bitsPerPixel, ImageFileKind::Png,
                            png->damaged};
@@ -100,7 +100,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
     case ImageFileKind::Cursor: {
       auto directory = ParseIconDirectory(bytes);
       PICT_TRY(directory);
-      auto icon = DecodeIconFile(bytes, *directory, background);
+      auto icon = DecodeIconFile(bytes, *directory);
       PICT_TRY(icon);
       LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, *kind};
       loaded.hotspotX = icon->hotspotX;

@@ -45,10 +45,9 @@ struct LoadedPicture {
 };
 
 // Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image.
-// `background` is the colour a GIF's logical screen is painted with before its first image is
-// drawn, and the one transparent PNG, icon and cursor pixels are composed over. Every failure is an
-// error a user can read; a damaged file that still gave a picture is not a failure but is marked
-// `damaged`.
+// Transparency is kept in the pixels' alpha. `background` is the colour a GIF's logical screen
+// is painted with before its first image is drawn. Every failure is an error a user can read; a
+// damaged file that still gave a picture is not a failure but is marked `damaged`.
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
 
 // The size LoadPicture would give the picture, read from the file's headers without decoding.

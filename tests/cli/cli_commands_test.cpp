@@ -19,6 +19,7 @@
 #include "formats/load_picture.h"
 #include "formats/png/png_writer.h"
 #include "support/failing_allocation.h"
+#include "unit/formats/png/png_builder.h"
 
 namespace pict::cli {
 namespace {
@@ -112,6 +113,46 @@ TEST_F(CliTest, PngRoundTripsAreExact) {
   }
   EXPECT_EQ(Run({"info", Path("out")}), 0);
   EXPECT_EQ(out.str(), "40 x 30 x 24 BPP PNG\n");
+}
+
+// A picture with transparency says so, and gives 32 bits whatever its file holds; an opaque
+// one, even from a file that could hold alpha, reads as it always did.
+TEST_F(CliTest, InfoNamesAlphaWhereThePictureHasTransparency) {
+  auto rgba = [](uint16_t alpha) {
+    testing::PngSpec spec = testing::SpecOf(2, 1, 8, 6);
+    spec.samples = {10, 20, 30, 255, 40, 50, 60, alpha};
+    return testing::MakePng(spec);
+  };
+  auto palette = [](uint8_t alpha) {
+    testing::PngSpec spec = testing::SpecOf(2, 1, 8, 3);
+    spec.samples = {0, 1};
+    spec.palette = {{10, 20, 30}, {40, 50, 60}};
+    spec.trns = {255, alpha};
+    return testing::MakePng(spec);
+  };
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"translucent.png", rgba(128), "2 x 1 x 32 BPP PNG, alpha\n"},
+      {"opaque.png", rgba(255), "2 x 1 x 32 BPP PNG\n"},
+      {"clear-entry.png", palette(0), "2 x 1 x 32 BPP PNG, alpha\n"},
+      {"opaque-entries.png", palette(255), "2 x 1 x 8 BPP PNG\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteFileAtomically(Path(c.name), c.file).ok());
+    EXPECT_EQ(Run({"info", Path(c.name)}), 0) << err.str();
+    EXPECT_EQ(out.str(), c.line);
+  }
+  // The icon's mask leaves out the pixels of the background colour.
+  ASSERT_EQ(
+      Run({"convert", input, Path("masked.ico"), "--format", "ico4", "--background", "404040"}), 0)
+      << err.str();
+  EXPECT_EQ(Run({"info", Path("masked.ico")}), 0);
+  EXPECT_EQ(out.str(), "7 x 5 x 32 BPP ICO, alpha\n");
 }
 
 TEST_F(CliTest, IconsAndCursorsCarryTheirContainerFields) {

@@ -28,14 +28,12 @@
 
 namespace pict::fuzz {
 
+// Every word is a pixel, its top byte the alpha, so only the shape can be wrong.
 inline void CheckPicture(const Bitmap32& picture) {
   const bool sane = CheckImageSize(picture.width, picture.height).ok() &&
                     picture.pixels.size() ==
                         static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
   if (!sane) std::abort();
-  for (uint32_t pixel : picture.pixels) {
-    if (pixel > kColorMask) std::abort();
-  }
 }
 
 // An error must come with a message for the user.
@@ -137,7 +135,7 @@ inline void RunJpeg(std::span<const uint8_t> bytes) {
 }
 
 inline void RunPng(std::span<const uint8_t> bytes) {
-  const auto result = DecodePng(bytes, 0x00FFFFFFu);
+  const auto result = DecodePng(bytes);
   CheckResult(result);
   if (result.ok()) CheckPicture(result->pixels);
 }

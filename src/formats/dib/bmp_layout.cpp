@@ -76,6 +76,16 @@ Status SetMasks(BmpLayout& layout, Masks masks, const DibWording& wording) {
   return Status::Ok();
 }
 
+// Only 32-bit pictures take their alpha mask: readers agree on those, and 16-bit ones with an
+// alpha bit are read opaque elsewhere too. A mask that is not one run of bits, or that shares
+// bits with a colour, was never meant as alpha: the picture stays opaque, as it always opened.
+void SetAlphaMask(BmpLayout& layout, Masks masks, uint32_t alphaMask) {
+  BmpChannel alpha;
+  if (!MakeChannel(alphaMask, alpha) || (alphaMask & (masks.red | masks.green | masks.blue)) != 0)
+    return;
+  layout.alpha = alpha;
+}
+
 // A packed DIB has no offset of its own: its pixels follow the colour table, which holds the
 // stated number of entries (for more than 8 bits per pixel, an optional table for palette
 // displays). 64-bit, so that an absurd count cannot wrap.
@@ -176,16 +186,18 @@ Result<size_t> ReadCoding(ByteReader& r, const InfoHeader& info,
       return Damaged(wording, "its compression does not suit its pixel size");
     layout.coding = BmpCoding::Masked;
     Masks masks;
+    uint32_t alphaMask = 0;
     if (info.size >= kV2HeaderSize) {
       ByteReader h(info.fields);
       h.seek(40);  // the masks follow the fields of the 40-byte header
       masks = {h.u32(), h.u32(), h.u32()};
+      if (info.size >= kV3HeaderSize) alphaMask = h.u32();
     } else if (!statedPixelOffset ||
                *statedPixelOffset >=
                    static_cast<int64_t>(tableStart +
                                         (compression == kBiAlphaBitfields ? 16 : 12))) {
       masks = {r.u32(), r.u32(), r.u32()};
-      if (compression == kBiAlphaBitfields) r.u32();  // alpha: the picture has no alpha
+      if (compression == kBiAlphaBitfields) alphaMask = r.u32();
       if (r.failed()) return DibTruncated(wording);
       tableStart = r.position();
     } else {
@@ -194,6 +206,7 @@ Result<size_t> ReadCoding(ByteReader& r, const InfoHeader& info,
       masks = DefaultMasks(bits);
     }
     PICT_TRY(SetMasks(layout, masks, wording));
+    if (bits == 32) SetAlphaMask(layout, masks, alphaMask);
   } else {
     return Unsupported(wording, "compression method " + std::to_string(compression));
   }

@@ -31,6 +31,9 @@ struct BmpLayout {
   uint16_t bitCount = 0;  // as the file states it
   BmpCoding coding = BmpCoding::Indexed;
   std::array<BmpChannel, 3> channels{};  // red, green, blue for BmpCoding::Masked
+  // A 32-bit masked picture's alpha, from the alpha mask that a BI_BITFIELDS picture with a V3
+  // or later header, or a BI_ALPHABITFIELDS one, gives; absent (the picture opaque) otherwise.
+  BmpChannel alpha{};
   // Entries the file does not supply stay black, so out-of-range indices show black.
   std::array<uint32_t, 256> palette{};
   size_t pixelOffset = 0;  // counted from the start of the DIB

@@ -1,5 +1,6 @@
 #include "formats/dib/bmp_pixels.h"
 
+#include "core/alpha.h"
 #include "core/color.h"
 #include "core/parallel.h"
 
@@ -40,6 +41,17 @@ void UnpackMasked(const uint8_t* src, const BmpLayout& layout, std::span<uint32_
   }
 }
 
+// A 32-bit picture with an alpha mask: the colours as UnpackMasked reads them, with the alpha.
+void UnpackMaskedAlpha(const uint8_t* src, const BmpLayout& layout, std::span<uint32_t> out) {
+  UnpackMasked(src, layout, out);
+  for (uint32_t& pixel : out) {
+    const uint32_t v = src[0] | (src[1] << 8) | (static_cast<uint32_t>(src[2]) << 16) |
+                       (static_cast<uint32_t>(src[3]) << 24);
+    src += 4;
+    pixel = WithAlpha(pixel, Scale(v, layout.alpha));
+  }
+}
+
 }  // namespace
 
 Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
@@ -69,7 +81,11 @@ Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& 
           UnpackRgb24(src, out);
           break;
         case BmpCoding::Masked:
-          UnpackMasked(src, layout, out);
+          if (layout.alpha.maximum != 0) {
+            UnpackMaskedAlpha(src, layout, out);
+          } else {
+            UnpackMasked(src, layout, out);
+          }
           break;
         case BmpCoding::Rle8:
         case BmpCoding::Rle4:

@@ -4,6 +4,7 @@
 
 #include "core/bitmap_header.h"
 #include "core/byte_writer.h"
+#include "core/color.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/dib/dib_blocks.h"
 #include "formats/dib/dib_reader.h"
@@ -18,10 +19,13 @@ void WriteBlock(ByteWriter& out, const Bitmap32& picture) {
   std::memcpy(out.extend(picture.byteSize()).data(), picture.pixels.data(), picture.byteSize());
 }
 
-// A paste must not make up pixels, so run-length data that end early refuse the picture.
+// A paste must not make up pixels, so run-length data that end early refuse the picture. The
+// BMP forms paste opaque, as they always have: programs that mean alpha on the clipboard offer
+// image/png, and an alpha mask over bytes a writer left at 0 would paste an invisible picture.
 Result<Bitmap32> Undamaged(Result<DibPicture> picture) {
   PICT_TRY(picture);
   if (picture->damaged) return DibTruncated(kClipboardWording);
+  for (uint32_t& pixel : picture->pixels.pixels) pixel &= kColorMask;
   return std::move(picture->pixels);
 }
 

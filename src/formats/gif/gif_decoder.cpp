@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/byte_reader.h"
 #include "core/image_limits.h"
 #include "formats/gif/gif_lzw.h"
@@ -193,7 +194,7 @@ class RowOrder {
 
 // Decodes the image's indices row by row into the screen. Rows and columns outside the
 // screen are decoded (the stream is sequential) but not drawn.
-Status DrawImage(const FirstImage& image, PixelWord background, Bitmap32& screen) {
+Status DrawImage(const FirstImage& image, Bitmap32& screen) {
   const ImageDescriptor& d = image.descriptor;
   if (d.width == 0 || d.height == 0) return Status::Ok();  // no pixels and no data read
   if (image.minCodeSize < GifLzwDecoder::kMinCodeSize ||
@@ -204,9 +205,12 @@ Status DrawImage(const FirstImage& image, PixelWord background, Bitmap32& screen
   const int64_t visibleHeight = std::min<int64_t>(d.height, int64_t{screen.height} - d.top);
   if (visibleWidth <= 0 || visibleHeight <= 0) return Status::Ok();
 
-  // The screen already holds the background, so a transparent index may simply draw it.
+  // The transparent index keeps its colour, as every transparent pixel does.
   ColorTable colors = image.colors;
-  if (image.control.transparent) colors[image.control.transparentIndex] = background;
+  if (image.control.transparent) {
+    uint32_t& transparent = colors[image.control.transparentIndex];
+    transparent = WithAlpha(transparent, 0);
+  }
 
   GifLzwDecoder lzw(image.minCodeSize, image.data);
   std::vector<uint8_t> indices(d.width);
@@ -253,9 +257,8 @@ Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background)
   PICT_TRY(first);
   PICT_TRY(CheckImageSize(screenWidth, screenHeight));
 
-  background &= kColorMask;
   Bitmap32 screen(screenWidth, screenHeight, background);
-  PICT_TRY(DrawImage(*first, background, screen));
+  PICT_TRY(DrawImage(*first, screen));
   return screen;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The GIF reader. It checks the block structure of the whole file and turns its first image
 // into a picture the size of the logical screen: painted with the editor's background colour,
-// then with the image's pixels at the image's position. Transparent pixels let the background
-// show; later images of an animation are not decoded.
+// then with the image's pixels at the image's position. The transparent index gives
+// transparent pixels; later images of an animation are not decoded.
 
 #include <cstdint>
 #include <optional>

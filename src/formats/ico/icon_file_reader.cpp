@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/alpha.h"
 #include "formats/dib/bmp_layout.h"
 #include "formats/dib/bmp_pixels.h"
 #include "formats/ico/icon_reader.h"
@@ -62,10 +63,6 @@ bool LacksMask(const BmpLayout& layout, const IconDirectoryEntry& entry) {
          low(layout.height / 2) != entry.height;
 }
 
-uint32_t Mix(uint32_t colour, uint32_t alpha, uint32_t background) {
-  return (colour * alpha + background * (255 - alpha) + 127) / 255;
-}
-
 // A 32-bit image's fourth byte is its alpha, and the desktop draws the image by it, not by the
 // mask, unless every alpha byte is 0 (older images that only have the mask).
 bool HasAlpha(std::span<const uint8_t> image, const BmpLayout& colour) {
@@ -82,22 +79,17 @@ bool HasAlpha(std::span<const uint8_t> image, const BmpLayout& colour) {
   return false;
 }
 
-// Composes the colour rows over the background by the alpha bytes that HasAlpha found.
-Bitmap32 ComposeByAlpha(std::span<const uint8_t> image, const BmpLayout& layout,
-                        const Bitmap32& colour, PixelWord background) {
-  Bitmap32 out(colour.width, colour.height);
+// Gives the colour rows the alpha bytes that HasAlpha found.
+void ApplyAlphaBytes(std::span<const uint8_t> image, const BmpLayout& layout, Bitmap32& colour) {
   const size_t stride = static_cast<size_t>(colour.width) * 4;
   for (int32_t y = 0; y < colour.height; ++y) {
     const size_t row = static_cast<size_t>(layout.topDown ? y : colour.height - 1 - y);
     const uint8_t* alpha = &image[layout.pixelOffset + row * stride + 3];
-    for (int32_t x = 0; x < colour.width; ++x, alpha += 4) {
-      const PixelWord c = colour.at(x, y);
-      out.at(x, y) = MakePixel(Mix(RedOf(c), *alpha, RedOf(background)),
-                               Mix(GreenOf(c), *alpha, GreenOf(background)),
-                               Mix(BlueOf(c), *alpha, BlueOf(background)));
+    for (uint32_t& pixel : colour.row(y)) {
+      pixel = WithAlpha(pixel, *alpha);
+      alpha += 4;
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -132,8 +124,8 @@ PictureSize LargestIconImageSize(std::span<const uint8_t> file, const IconDirect
 
 namespace {
 
-Result<OpenedIcon> DecodeLargestImage(std::span<const uint8_t> file, const IconDirectory& directory,
-                                      PixelWord background) {
+Result<OpenedIcon> DecodeLargestImage(std::span<const uint8_t> file,
+                                      const IconDirectory& directory) {
   const size_t index = LargestIconImage(file, directory);
   const IconDirectoryEntry& entry = directory.entries[index];
   OpenedIcon opened;
@@ -145,7 +137,7 @@ Result<OpenedIcon> DecodeLargestImage(std::span<const uint8_t> file, const IconD
 
   const std::span<const uint8_t> image = IconImageBytes(file, entry);
   if (StartsWithPngSignature(image)) {
-    Result<DecodedPng> png = DecodePng(image, background);
+    Result<DecodedPng> png = DecodePng(image);
     PICT_TRY(png);
     opened.pixels = std::move(png->pixels);
     opened.bitCount = png->bitsPerPixel;
@@ -158,29 +150,31 @@ Result<OpenedIcon> DecodeLargestImage(std::span<const uint8_t> file, const IconD
   opened.bitCount = layout->bitCount;
   BmpLayout colourLayout = *layout;
   colourLayout.height = layout->height / 2;  // the colour image above the mask
+  colourLayout.alpha = {};  // an icon's alpha is in its fourth bytes, read as HasAlpha says
   if (HasAlpha(image, colourLayout)) {
     // The mask is not needed, and some writers leave it out.
     Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, kIconFileWording);
     PICT_TRY(colour);
-    opened.pixels = ComposeByAlpha(image, colourLayout, *colour, background);
+    ApplyAlphaBytes(image, colourLayout, *colour);
+    opened.pixels = std::move(colour).value();
     return opened;
   }
   Result<IconPicture> icon = DecodeIconColourAndMask(image, *layout, kIconFileWording);
   PICT_TRY(icon);
-  // A masked pixel shows the background whatever its colour: the desktop would invert the
-  // screen where the colour is not black, which a picture cannot hold.
-  opened.pixels = Bitmap32(icon->colour.width, icon->colour.height, background & kColorMask);
+  // A masked pixel is transparent whatever its colour: the desktop would invert the screen
+  // where the colour is not black, which a picture cannot hold. It keeps its colour, as every
+  // transparent pixel does.
+  opened.pixels = std::move(icon->colour);
   for (size_t i = 0; i < opened.pixels.pixels.size(); ++i) {
-    if (icon->mask.pixels[i] == 0) opened.pixels.pixels[i] = icon->colour.pixels[i];
+    if (icon->mask.pixels[i] != 0) opened.pixels.pixels[i] = WithAlpha(opened.pixels.pixels[i], 0);
   }
   return opened;
 }
 
 }  // namespace
 
-Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory,
-                                  PixelWord background) {
-  Result<OpenedIcon> opened = DecodeLargestImage(file, directory, background);
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory) {
+  Result<OpenedIcon> opened = DecodeLargestImage(file, directory);
   PICT_TRY(opened);
   // A hot spot off the image points at nothing the cursor shows; it is moved onto the nearest
   // pixel, as the hot-spot tool keeps it on the picture.

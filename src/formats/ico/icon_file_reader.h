@@ -1,6 +1,6 @@
 #pragma once
 // Opening an icon or cursor file as a picture: the one image a viewer shows of it (the largest,
-// then the deepest, then the first), with its transparent pixels in a background colour.
+// then the deepest, then the first), with its transparency in the pixels' alpha.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,9 +40,9 @@ size_t LargestIconImage(std::span<const uint8_t> file, const IconDirectory& dire
 PictureSize LargestIconImageSize(std::span<const uint8_t> file, const IconDirectory& directory);
 
 // Decodes the largest image of an icon or cursor file whose directory has been parsed (by
-// ParseIconDirectory, from `file`). Transparent pixels of the mask take `background`; a 32-bit
-// image with alpha, and an image stored as PNG, are composed over it by their alpha.
-Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory,
-                                  PixelWord background);
+// ParseIconDirectory, from `file`). A 32-bit image with alpha, and an image stored as PNG, keep
+// their alpha; in other images, the pixels the mask leaves out are transparent and the rest
+// opaque.
+Result<OpenedIcon> DecodeIconFile(std::span<const uint8_t> file, const IconDirectory& directory);
 
 }  // namespace pict

@@ -40,6 +40,8 @@ Result<IconPicture> DecodeIconColourAndMask(std::span<const uint8_t> image, cons
   // The header counts the colour image and the mask, one above the other.
   BmpLayout colourLayout = layout;
   colourLayout.height = layout.height / 2;
+  // An icon's transparency is its mask; a 32-bit image's own alpha is its opener's to read.
+  colourLayout.alpha = {};
   if (colourLayout.height == 0) return IconError("The icon's image has no mask.");
 
   Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, wording);

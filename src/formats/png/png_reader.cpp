@@ -86,30 +86,22 @@ Status DecodeScanlines(spng_ctx* ctx, const spng_ihdr& ihdr, int spngFormat, int
   return Status::Ok();
 }
 
-// Samples come as 8- or 16-bit red, green, blue and alpha; opaque 8-bit ones are decoded
-// straight into the picture's row.
-Status DecodeSamples(spng_ctx* ctx, const spng_ihdr& ihdr, const SampleFormat& format,
-                     Bitmap32& picture) {
+// Samples come as 8- or 16-bit red, green, blue and alpha, a tRNS chunk's colour given alpha 0;
+// 8-bit ones are decoded straight into the picture's row.
+Status DecodeSamples(spng_ctx* ctx, const spng_ihdr& ihdr, Bitmap32& picture) {
   const size_t width = ihdr.width;
-  const int spngFormat = format.sixteen ? SPNG_FMT_RGBA16 : SPNG_FMT_RGBA8;
-  const size_t rowBytes = width * (format.sixteen ? 8 : 4);
   auto row = [&](uint32_t y) { return picture.row(static_cast<int32_t>(y)).data(); };
-  if (!format.sixteen && !format.translucent) {
+  if (ihdr.bit_depth != 16) {
     return DecodeScanlines(
-        ctx, ihdr, spngFormat, SPNG_DECODE_TRNS, rowBytes, 0, row,
+        ctx, ihdr, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS, width * 4, 0, row,
         [&](uint32_t y, PngColumns columns) { SwizzleRgba8(row(y), width, columns); });
   }
-  std::vector<uint16_t> samples(width * 4);  // 8-bit rows use its first half
+  std::vector<uint16_t> samples(width * 4);
   return DecodeScanlines(
-      ctx, ihdr, spngFormat, SPNG_DECODE_TRNS, rowBytes, 0,
+      ctx, ihdr, SPNG_FMT_RGBA16, SPNG_DECODE_TRNS, width * 8, 0,
       [&](uint32_t) { return static_cast<void*>(samples.data()); },
       [&](uint32_t y, PngColumns columns) {
-        if (format.sixteen) {
-          ConvertRgba16(samples.data(), width, columns, format, row(y));
-        } else {
-          ConvertRgba8(reinterpret_cast<const uint8_t*>(samples.data()), width, columns, format,
-                       row(y));
-        }
+        ConvertRgba16(samples.data(), width, columns, row(y));
       });
 }
 
@@ -132,8 +124,7 @@ Status DecodeIndices(spng_ctx* ctx, const spng_ihdr& ihdr, const PngPalette& pal
 
 }  // namespace
 
-Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord background,
-                             PngDamage damage) {
+Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PngDamage damage) {
   if (!StartsWithPngSignature(bytes)) {
     return MakeError(ErrorCode::Malformed, "The file is not a PNG picture.");
   }
@@ -161,7 +152,6 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
   spng_trns trns{};
   const int trnsCode = spng_get_trns(ctx, &trns);
   if (trnsCode != SPNG_OK && trnsCode != SPNG_ECHUNKAVAIL) return Refused(trnsCode);
-  const PixelWord opaqueBackground = background & kColorMask;
 
   DecodedPng decoded;
   decoded.bitsPerPixel = static_cast<uint16_t>(ihdr.bit_depth * PngChannelsOf(ihdr.color_type));
@@ -171,7 +161,7 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
   if (ihdr.color_type == SPNG_COLOR_TYPE_INDEXED) {
     spng_plte plte{};
     if (const int code = spng_get_plte(ctx, &plte); code != SPNG_OK) return Refused(code);
-    const PngPalette palette(plte, trnsCode == SPNG_OK ? &trns : nullptr, opaqueBackground);
+    const PngPalette palette(plte, trnsCode == SPNG_OK ? &trns : nullptr);
     size_t strays = 0;
     PICT_TRY(DecodeIndices(ctx, ihdr, palette, decoded.pixels, strays));
     if (strays > 0) {
@@ -183,13 +173,7 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PixelWord backgroun
       decoded.damaged = true;
     }
   } else {
-    SampleFormat format;
-    format.sixteen = ihdr.bit_depth == 16;
-    format.translucent = trnsCode == SPNG_OK ||
-                         ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
-                         ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-    format.background = opaqueBackground;
-    PICT_TRY(DecodeSamples(ctx, ihdr, format, decoded.pixels));
+    PICT_TRY(DecodeSamples(ctx, ihdr, decoded.pixels));
   }
   PICT_TRY(ReadTrailingChunks(ctx));
   return decoded;

@@ -1,5 +1,7 @@
 #include "formats/png/png_rows.h"
 
+#include "core/alpha.h"
+
 namespace pict {
 namespace {
 
@@ -22,39 +24,12 @@ constexpr uint32_t To8Bits(uint32_t value, uint32_t maximum) {
   return (value * 255 + maximum / 2) / maximum;
 }
 
-// One channel composed over the background's channel at the sample's own precision, then
-// rounded to 8 bits.
-constexpr uint32_t Compose(uint32_t sample, uint32_t alpha, uint32_t background, uint32_t maximum) {
-  const uint64_t mixed =
-      (uint64_t{sample} * alpha + uint64_t{background} * (maximum - alpha) + maximum / 2) / maximum;
-  return To8Bits(static_cast<uint32_t>(mixed), maximum);
-}
-
-// One pixel of red, green, blue, alpha samples (each 0 .. kMaximum); the constant lets the
-// divisions become multiplications.
-template <uint32_t kMaximum, class Sample>
-PixelWord ConvertPixel(const Sample* rgba, bool translucent, uint32_t bgRed, uint32_t bgGreen,
-                       uint32_t bgBlue) {
-  const uint32_t alpha = rgba[3];
-  if (!translucent || alpha == kMaximum) {
-    return MakePixel(To8Bits(rgba[0], kMaximum), To8Bits(rgba[1], kMaximum),
-                     To8Bits(rgba[2], kMaximum));
-  }
-  return MakePixel(Compose(rgba[0], alpha, bgRed, kMaximum),
-                   Compose(rgba[1], alpha, bgGreen, kMaximum),
-                   Compose(rgba[2], alpha, bgBlue, kMaximum));
-}
-
-template <uint32_t kMaximum, class Sample>
-void ConvertRgba(const Sample* rgba, size_t width, PngColumns columns, bool translucent,
-                 PixelWord background, uint32_t* out) {
-  constexpr uint32_t kScale = kMaximum / 255;  // the background widened to the samples' precision
-  const uint32_t bgRed = RedOf(background) * kScale;
-  const uint32_t bgGreen = GreenOf(background) * kScale;
-  const uint32_t bgBlue = BlueOf(background) * kScale;
-  ForColumns(width, columns, [=](size_t x) {
-    out[x] = ConvertPixel<kMaximum>(rgba + x * 4, translucent, bgRed, bgGreen, bgBlue);
-  });
+// One pixel of 16-bit red, green, blue, alpha samples; the constant maximum lets the divisions
+// become multiplications.
+PixelWord ConvertPixel16(const uint16_t* rgba) {
+  constexpr uint32_t kMaximum = 65535;
+  return MakePixelWithAlpha(To8Bits(rgba[0], kMaximum), To8Bits(rgba[1], kMaximum),
+                            To8Bits(rgba[2], kMaximum), To8Bits(rgba[3], kMaximum));
 }
 
 }  // namespace
@@ -63,32 +38,24 @@ PngColumns AdamColumns(int pass) {
   return {kAdamFirstColumn[pass], kAdamColumnStep[pass]};
 }
 
-void ConvertRgba8(const uint8_t* rgba, size_t width, PngColumns columns, const SampleFormat& format,
-                  uint32_t* out) {
-  ConvertRgba<255>(rgba, width, columns, format.translucent, format.background, out);
-}
-
-void ConvertRgba16(const uint16_t* rgba, size_t width, PngColumns columns,
-                   const SampleFormat& format, uint32_t* out) {
-  ConvertRgba<65535>(rgba, width, columns, format.translucent, format.background, out);
+void ConvertRgba16(const uint16_t* rgba, size_t width, PngColumns columns, uint32_t* out) {
+  ForColumns(width, columns, [=](size_t x) { out[x] = ConvertPixel16(rgba + x * 4); });
 }
 
 void SwizzleRgba8(uint32_t* row, size_t width, PngColumns columns) {
   ForColumns(width, columns, [&](size_t x) {
     const uint32_t rgba = row[x];  // bytes red, green, blue, alpha: a little-endian word
-    row[x] = ((rgba & 0xFFu) << 16) | (rgba & 0xFF00u) | ((rgba >> 16) & 0xFFu);
+    row[x] = (~rgba & kTransparencyMask) | ((rgba & 0xFFu) << 16) | (rgba & 0xFF00u) |
+             ((rgba >> 16) & 0xFFu);
   });
 }
 
-PngPalette::PngPalette(const spng_plte& plte, const spng_trns* trns, PixelWord background)
-    : entries_(plte.n_entries) {
+PngPalette::PngPalette(const spng_plte& plte, const spng_trns* trns) : entries_(plte.n_entries) {
   const uint32_t alphas = trns != nullptr ? trns->n_type3_entries : 0;
   for (uint32_t i = 0; i < entries_ && i < colours_.size(); ++i) {
     const spng_plte_entry& e = plte.entries[i];
-    const uint8_t rgba[4] = {e.red, e.green, e.blue,
-                             i < alphas ? trns->type3_alpha[i] : uint8_t{255}};
     colours_[i] =
-        ConvertPixel<255>(rgba, true, RedOf(background), GreenOf(background), BlueOf(background));
+        MakePixelWithAlpha(e.red, e.green, e.blue, i < alphas ? trns->type3_alpha[i] : 255);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Turns the rows libspng decodes into pixel words: 8- and 16-bit red, green, blue and alpha
-// samples, or palette indices looked up in the palette. An interlaced file's scanline holds
-// only the columns of its pass, so each conversion writes only those.
+// Turns the rows libspng decodes into pixel words with their alpha: 8- and 16-bit red, green,
+// blue and alpha samples, or palette indices looked up in the palette. An interlaced file's
+// scanline holds only the columns of its pass, so each conversion writes only those.
 
 #include <array>
 #include <cstddef>
@@ -22,30 +22,20 @@ struct PngColumns {
 // The columns of Adam7 pass `pass` (0 .. 6).
 PngColumns AdamColumns(int pass);
 
-// Red, green, blue and alpha samples, 8 or 16 bits each, composed over `background` where
-// `translucent` (an alpha channel or a tRNS chunk) and rounded to 8 bits.
-struct SampleFormat {
-  bool sixteen = false;
-  bool translucent = false;
-  PixelWord background = 0;
-};
+// 16-bit red, green, blue and alpha samples, each rounded to 8 bits. `rgba` holds the samples
+// of a whole row at their columns; the row's words at `columns` are written.
+void ConvertRgba16(const uint16_t* rgba, size_t width, PngColumns columns, uint32_t* out);
 
-// `rgba` holds the samples of a whole row at their columns; the row's words at `columns` are
-// written.
-void ConvertRgba8(const uint8_t* rgba, size_t width, PngColumns columns, const SampleFormat& format,
-                  uint32_t* out);
-void ConvertRgba16(const uint16_t* rgba, size_t width, PngColumns columns,
-                   const SampleFormat& format, uint32_t* out);
-
-// Opaque 8-bit samples decoded into the row's own words need no arithmetic: red and blue
-// change places and alpha is dropped.
+// 8-bit samples decoded into the row's own words need no arithmetic beyond moving bytes: red
+// and blue change places and alpha becomes the top byte's 255 minus alpha, which is 0 for an
+// opaque pixel, as it always was.
 void SwizzleRgba8(uint32_t* row, size_t width, PngColumns columns);
 
-// The colour of each palette entry, its tRNS alpha composed over the background as for
-// samples. An index past the palette's end has no colour: it reads as black and is counted.
+// The colour of each palette entry with its tRNS alpha. An index past the palette's end has no
+// colour: it reads as opaque black and is counted.
 class PngPalette {
  public:
-  PngPalette(const spng_plte& plte, const spng_trns* trns, PixelWord background);
+  PngPalette(const spng_plte& plte, const spng_trns* trns);
 
   // `indices` holds a row of `bitDepth`-bit indices packed as the file stores them, the
   // pixels at `columns` among them. Writes those pixels and returns how many indices lie past

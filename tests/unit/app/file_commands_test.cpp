@@ -19,6 +19,7 @@
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
 #include "unit/formats/gif/gif_builder.h"
+#include "unit/formats/png/png_builder.h"
 
 namespace pict {
 namespace {
@@ -78,6 +79,22 @@ TEST_F(FileCommandsTest, OpenPicksTheReaderByContentAndSetsTheDepth) {
   EXPECT_EQ(frame.menuState().saveGreyed, kMfEnabled);
   EXPECT_FALSE(frame.document().history().canUndo());
   EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Bitmap4);
+}
+
+// A picture with transparency shows 32 bits whatever its file holds, and keeps its alpha.
+TEST_F(FileCommandsTest, APictureWithTransparencyOpensWithItsAlphaAt32Bits) {
+  testing::PngSpec spec = testing::SpecOf(2, 1, 8, 3);
+  spec.samples = {0, 1};
+  spec.palette = {{10, 20, 30}, {40, 50, 60}};
+  spec.trns = {255, 0};
+  const std::string path = (dir / "clear.png").string();
+  ASSERT_TRUE(WriteFileAtomically(path, testing::MakePng(spec)).ok());
+  Open(path);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(frame.document().committed().at(0, 0), MakePixel(10, 20, 30));
+  EXPECT_EQ(frame.document().committed().at(1, 0), MakePixelWithAlpha(40, 50, 60, 0));
+  EXPECT_EQ(frame.statusBar().text(0), "\t2 x 1 x 32 BPP");
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Png);
 }
 
 // The longest side the program holds opens at 800 %: 524,280 zoomed pixels, all reachable

@@ -7,6 +7,7 @@
 #include "app/dialogs/attributes_dialog.h"
 #include "app/selection_commands.h"
 #include "core/alpha.h"
+#include "core/bitmap_header.h"
 #include "core/byte_writer.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_reader.h"
@@ -17,6 +18,8 @@
 #include "formats/png/png_writer.h"
 #include "support/selection_frame.h"
 #include "support/template_expectations.h"
+#include "unit/formats/bmp/bmp_builder.h"
+#include "unit/formats/png/png_builder.h"
 
 namespace pict {
 namespace {
@@ -224,6 +227,27 @@ TEST_F(SelectionFrameTest, PasteTakesAPngOrAnyPictureTheDesktopDecodes) {
   frame.dispatchCommand(CommandId::Paste);
   EXPECT_EQ(doc().selection().pixels, picture);
 
+  // Another program's PNG keeps its alpha, whatever the background colour.
+  testing::PngSpec translucent = testing::SpecOf(3, 1, 8, 6);
+  translucent.samples = {10, 20, 30, 255, 40, 50, 60, 128, 70, 80, 90, 0};
+  platform.clipboard = {{"image/png", testing::MakePng(translucent)}};
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(doc().selection().pixels.pixels,
+            (LargeVector<uint32_t>{MakePixel(10, 20, 30), MakePixelWithAlpha(40, 50, 60, 128),
+                                   MakePixelWithAlpha(70, 80, 90, 0)}));
+
+  // The BMP form pastes opaque, as it always has, even with an alpha mask.
+  testing::BmpSpec masked{.width = 1,
+                          .height = 1,
+                          .bitCount = 32,
+                          .compression = kBiBitfields,
+                          .headerSize = 124,
+                          .masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000u},
+                          .pixels = {30, 20, 10, 0}};
+  platform.clipboard = {{"image/bmp", testing::MakeBmp(masked)}};
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(doc().selection().pixels.pixels, (LargeVector<uint32_t>{MakePixel(10, 20, 30)}));
+
   platform.clipboard.clear();
   platform.clipboardOtherPicture = NoisePicture(3, 3, 4);
   frame.dispatchCommand(CommandId::Paste);
@@ -247,7 +271,7 @@ TEST_F(SelectionFrameTest, CopyHoldsThePixelsAndEncodesAFormOnlyWhenAsked) {
   auto fromBmp = DecodeClipboardBmp(platform.copiedForm("image/bmp"));
   ASSERT_TRUE(fromBmp.ok());
   EXPECT_EQ(fromBmp.value(), lifted);
-  auto fromPng = DecodePng(platform.copiedForm("image/png"), kWhite);
+  auto fromPng = DecodePng(platform.copiedForm("image/png"));
   ASSERT_TRUE(fromPng.ok());
   EXPECT_EQ(fromPng->pixels, lifted);
   EXPECT_FALSE(platform.copied->encode("image/jpeg").ok());

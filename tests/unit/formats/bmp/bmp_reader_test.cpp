@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/alpha.h"
 #include "core/bitmap_header.h"
 #include "unit/formats/bmp/bmp_builder.h"
 
@@ -129,14 +130,75 @@ TEST(BmpReader, MasksOfAnyContiguousWidthAreScaledToEightBits) {
             (std::vector<std::vector<uint32_t>>{{MakePixel(255, 0, 255)}, {MakePixel(0, 255, 0)}}));
 }
 
-TEST(BmpReader, UnusedBytesNeverBecomeAlpha) {
-  // 32 bits BI_RGB with the fourth byte set, and the default 5-5-5 of 16 bits with the top bit.
-  BmpSpec rgb32{.width = 1, .height = 1, .bitCount = 32};
-  rgb32.pixels = {0x30, 0x20, 0x10, 0xFF};
-  EXPECT_EQ(DecodeOk(rgb32).pixels[0], 0x00102030u);
+// Alpha comes only from the alpha mask of a 32-bit BI_BITFIELDS file with a V3 or later header
+// or of a BI_ALPHABITFIELDS one, as gdk-pixbuf reads them. The fourth byte of BI_RGB is unused,
+// even under a V5 header that states an alpha mask (gdk-pixbuf agrees; Qt takes it): our own
+// 32-bit files leave it 0. An alpha mask no reader could mean leaves the file opaque, as before.
+TEST(BmpReader, AlphaComesOnlyFromThe32BitAlphaMask) {
+  constexpr uint32_t kBiAlphaBitfields = 6;
+  constexpr uint32_t kAlpha = 0xFF000000u;
+  const std::vector<uint32_t> rgb = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+  const std::vector<uint32_t> rgba = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, kAlpha};
+  struct Case {
+    const char* what;
+    uint32_t headerSize;
+    uint32_t compression;
+    std::vector<uint32_t> masks;
+    uint8_t fourthByte;
+    PixelWord expected;
+  };
+  const PixelWord colour = 0x00102030u;
+  const Case cases[] = {
+      {"BI_RGB", 40, 0, {}, 0x80, colour},
+      {"BI_RGB with a V5 alpha mask", 124, 0, rgba, 0x80, colour},
+      {"BI_BITFIELDS without an alpha mask", 40, kBiBitfields, rgb, 0x80, colour},
+      {"V3 header", 56, kBiBitfields, rgba, 0x80, WithAlpha(colour, 0x80)},
+      {"V4 header", 108, kBiBitfields, rgba, 0x01, WithAlpha(colour, 0x01)},
+      {"V5 header, clear", 124, kBiBitfields, rgba, 0x00, WithAlpha(colour, 0)},
+      {"V5 header, opaque", 124, kBiBitfields, rgba, 0xFF, colour},
+      {"BI_ALPHABITFIELDS", 40, kBiAlphaBitfields, rgba, 0x80, WithAlpha(colour, 0x80)},
+      {"2-bit alpha, rounded",
+       124,
+       kBiBitfields,
+       {0xFF0000, 0xFF00, 0xFF, 0xC0000000u},
+       0x40,
+       WithAlpha(colour, 85)},
+      {"alpha mask over green",
+       124,
+       kBiBitfields,
+       {0xFF0000, 0xFF00, 0xFF, 0xFFFF00u},
+       0x80,
+       colour},
+      {"alpha mask in two runs",
+       124,
+       kBiBitfields,
+       {0xFF0000, 0xFF00, 0xFF, 0xF3000000u},
+       0x80,
+       colour},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BmpSpec spec{.width = 1,
+                 .height = 1,
+                 .bitCount = 32,
+                 .compression = c.compression,
+                 .headerSize = c.headerSize,
+                 .masks = c.masks,
+                 .pixels = {0x30, 0x20, 0x10, c.fourthByte}};
+    EXPECT_EQ(DecodeOk(spec).pixels[0], c.expected);
+  }
+  // 16 bits: the default 5-5-5 with its top bit set, and an alpha bit that gdk-pixbuf ignores.
   BmpSpec rgb16{.width = 1, .height = 1, .bitCount = 16};
   rgb16.pixels = {0x1F, 0x80, 0, 0};
   EXPECT_EQ(DecodeOk(rgb16).pixels[0], kBlue);
+  BmpSpec alpha16{.width = 1,
+                  .height = 1,
+                  .bitCount = 16,
+                  .compression = kBiBitfields,
+                  .headerSize = 124,
+                  .masks = {0x7C00, 0x3E0, 0x1F, 0x8000}};
+  alpha16.pixels = {0x1F, 0x00, 0, 0};
+  EXPECT_EQ(DecodeOk(alpha16).pixels[0], kBlue);
 }
 
 TEST(BmpReader, ReportsTheFilesOwnBitCount) {

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/alpha.h"
 #include "unit/formats/gif/gif_builder.h"
 
 namespace pict {
@@ -138,15 +139,18 @@ TEST(GifDecoder, ImageIsPlacedOnTheLogicalScreenOverTheBackground) {
   }
 }
 
-TEST(GifDecoder, TransparentIndexShowsTheBackgroundColourOfTheCall) {
-  const auto file = GifBuilder(3, 1, {kRed, kBlue})
+// The transparent index is transparent with its own colour, whatever the background; the
+// screen around the image keeps the background.
+TEST(GifDecoder, TransparentIndexGivesTransparentPixels) {
+  const auto file = GifBuilder(4, 1, {kRed, kBlue})
                         .graphicControl(true, 1)
                         .image(0, 0, 3, 1, 2, ThreeBitCodes({0, 1, 0}))
                         .finish();
-  for (PixelWord background : {kWhite, kRed, kGreen}) {
+  for (PixelWord background : {kWhite, kGreen}) {
     auto picture = DecodeGif(file, background);
     ASSERT_TRUE(picture.ok()) << picture.error().message;
-    EXPECT_EQ(picture->pixels, (LargeVector<uint32_t>{kRed, background, kRed}));
+    EXPECT_EQ(picture->pixels,
+              (LargeVector<uint32_t>{kRed, MakePixelWithAlpha(0, 0, 255, 0), kRed, background}));
   }
 }
 

@@ -1,6 +1,5 @@
-// Opening icon and cursor files as pictures: the image chosen among several, transparency over
-// the background colour, the depth and a cursor's hot spot, and the corpus of other programs'
-// files.
+// Opening icon and cursor files as pictures: the image chosen among several, transparency in
+// the pixels' alpha, the depth and a cursor's hot spot, and the corpus of other programs' files.
 
 #include "formats/ico/icon_file_reader.h"
 
@@ -9,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/byte_writer.h"
 #include "core/file_io.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
 #include "unit/formats/interop/reference_decoder.h"
+#include "unit/formats/png/png_builder.h"
 
 namespace pict {
 namespace {
@@ -46,7 +47,8 @@ std::vector<uint8_t> FileOf(const std::vector<EncodedIconImage>& images) {
   return writer.finish().value();
 }
 
-TEST(OpenIconFile, IconsAndCursorsComeBackAtEveryDepthWithTheKeyAsBackground) {
+// The background colour is no longer what a masked pixel shows: it is transparent.
+TEST(OpenIconFile, IconsAndCursorsComeBackAtEveryDepthWithTheKeyTransparent) {
   for (IconFileType type : {IconFileType::Icon, IconFileType::Cursor}) {
     for (int bits : {24, 8, 4, 1}) {
       SCOPED_TRACE(std::to_string(bits) + (type == IconFileType::Cursor ? " cursor" : " icon"));
@@ -63,7 +65,7 @@ TEST(OpenIconFile, IconsAndCursorsComeBackAtEveryDepthWithTheKeyAsBackground) {
       for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 5; ++x)
           EXPECT_EQ(loaded->pixels.at(x, y),
-                    source.at(x, y) == kKey ? kBackground : source.at(x, y))
+                    source.at(x, y) == kKey ? kTransparentPixel : source.at(x, y))
               << x << "," << y;
       const bool cursor = type == IconFileType::Cursor;
       EXPECT_EQ(loaded->hotspotX, cursor ? 3 : 0);
@@ -110,8 +112,9 @@ TEST(OpenIconFile, AnIconOpensAtItsLargestThenDeepestThenFirstImage) {
   EXPECT_EQ(loaded->bitDepth, 8);
 }
 
-// A 32-bit image draws by its alpha bytes, so it needs no mask, and some writers leave it out.
-TEST(OpenIconFile, A32BitImageIsComposedByItsAlphaEvenWithoutAMask) {
+// A 32-bit image draws by its alpha bytes, so it needs no mask, and some writers leave it out;
+// an image stored as PNG has its alpha too. Both keep it, with the colour as it is stored.
+TEST(OpenIconFile, A32BitOrPngImageKeepsItsAlphaEvenWithoutAMask) {
   std::vector<uint8_t> dib;
   ByteWriter out(dib);
   out.u32(40);
@@ -121,15 +124,21 @@ TEST(OpenIconFile, A32BitImageIsComposedByItsAlphaEvenWithoutAMask) {
   out.u16(32);
   out.fill(24, 0);
   for (uint8_t alpha : {0, 128, 255}) out.bytes(std::vector<uint8_t>{0xFF, 0x00, 0x00, alpha});
-  EncodedIconImage image{.entry = {.width = 3, .height = 1, .planes = 1, .bitCount = 32},
-                         .bytes = dib};
-  const auto loaded = LoadPicture(FileOf({image}), kBackground);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-  EXPECT_EQ(loaded->bitDepth, 32);
-  ASSERT_EQ(loaded->pixels.width, 3);
-  EXPECT_EQ(loaded->pixels.at(0, 0), kBackground);
-  EXPECT_EQ(loaded->pixels.at(1, 0), MakePixel(0x09, 0x1A, 0xAB));  // halfway to blue
-  EXPECT_EQ(loaded->pixels.at(2, 0), MakePixel(0, 0, 0xFF));
+  testing::PngSpec spec = testing::SpecOf(3, 1, 8, 6);
+  spec.samples = {0, 0, 255, 0, 0, 0, 255, 128, 0, 0, 255, 255};
+  const std::vector<uint8_t> png = testing::MakePng(spec);
+  for (const auto& [bytes, name] : {std::pair{dib, "32-bit"}, std::pair{png, "PNG"}}) {
+    SCOPED_TRACE(name);
+    EncodedIconImage image{.entry = {.width = 3, .height = 1, .planes = 1, .bitCount = 32},
+                           .bytes = bytes};
+    const auto loaded = LoadPicture(FileOf({image}), kBackground);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    EXPECT_EQ(loaded->bitDepth, 32);
+    ASSERT_EQ(loaded->pixels.width, 3);
+    EXPECT_EQ(loaded->pixels.at(0, 0), MakePixelWithAlpha(0, 0, 0xFF, 0));
+    EXPECT_EQ(loaded->pixels.at(1, 0), MakePixelWithAlpha(0, 0, 0xFF, 128));
+    EXPECT_EQ(loaded->pixels.at(2, 0), MakePixel(0, 0, 0xFF));
+  }
 }
 
 // Six bytes of zeros and small numbers begin many files, so a header whose directory does not fit

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
+#include <span>
 #include <string>
 
+#include "core/alpha.h"
 #include "core/file_io.h"
 #include "formats/ico/icon_directory.h"
 #include "formats/ico/icon_file_reader.h"
@@ -24,12 +27,35 @@ using testing::ShellQuote;
 
 constexpr PixelWord kBackground = 0x00FF00FFu;  // a colour no corpus file is made of
 
+// What a reference that drops alpha gives of a picture: its colours as they are stored.
+Bitmap32 StoredColours(const Bitmap32& picture) {
+  Bitmap32 colours = picture;
+  for (uint32_t& pixel : colours.pixels) pixel &= kColorMask;
+  return colours;
+}
+
+// What a reference that flattens over kBackground gives: transparent pixels in that colour.
+Bitmap32 OverTheBackground(const Bitmap32& picture) {
+  return Bitmap32(FlattenOver(picture, kBackground).of(picture));
+}
+
+// Our picture's alpha as a grey picture, as the alpha probe writes it.
+Bitmap32 AlphaAsGrey(const Bitmap32& picture) {
+  Bitmap32 grey(picture.width, picture.height);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    const uint32_t a = AlphaOf(picture.pixels[i]);
+    grey.pixels[i] = MakePixel(a, a, a);
+  }
+  return grey;
+}
+
 // Decodes every file with our reader and the reference command, and expects the same size and
-// pixels within `tolerance` per channel. Valid files larger than the program's size limit are
-// refused by design and left out.
+// the same pixels, as `shown` makes ours look, within `tolerance` per channel. Valid files
+// larger than the program's size limit are refused by design and left out.
 void CompareAll(const std::vector<std::string>& files,
                 const std::function<int(const LoadedPicture&)>& tolerance,
-                const std::function<std::string(const std::string&)>& command) {
+                const std::function<std::string(const std::string&)>& command,
+                const std::function<Bitmap32(const Bitmap32&)>& shown = OverTheBackground) {
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     auto bytes = ReadWholeFile(file);
@@ -50,10 +76,7 @@ void CompareAll(const std::vector<std::string>& files,
                     << reference->width << "x" << reference->height;
       continue;
     }
-    EXPECT_LE(MaxChannelDifference(ours->pixels, *reference), tolerance(*ours));
-    EXPECT_TRUE(std::all_of(ours->pixels.pixels.begin(), ours->pixels.pixels.end(), [](uint32_t p) {
-      return p <= kColorMask;
-    })) << "a pixel carries an alpha byte";
+    EXPECT_LE(MaxChannelDifference(shown(ours->pixels), *reference), tolerance(*ours));
   }
 }
 
@@ -75,12 +98,59 @@ TEST(ReadersMatchIndependentDecoders, Bmp) {
   // Colour masks narrower than 8 bits are widened by rounding to the nearest level; netpbm
   // truncates and ImageMagick repeats the top bits, so 16-bit files may differ by one. This
   // netpbm ignores the masks that follow a 40-byte header, so ImageMagick reads those files.
+  // Neither keeps alpha: the colours are compared as they are stored.
   CompareAll(
       files, [](const LoadedPicture& p) { return p.bitDepth == 16 ? 1 : 0; },
       [](const std::string& f) {
         return UsesMasksAfterShortHeader(f) ? "convert " + ShellQuote(f) + " ppm:-"
                                             : "bmptopnm " + ShellQuote(f) + " | ppmtoppm";
-      });
+      },
+      StoredColours);
+}
+
+uint32_t Le32(std::span<const uint8_t> b, size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// BI_RLE8 or BI_RLE4 in a Windows info header.
+bool RunLengthCoded(std::span<const uint8_t> b) {
+  if (b.size() < 34 || Le32(b, 14) < 40) return false;
+  const uint32_t compression = Le32(b, 30);
+  return compression == 1 || compression == 2;
+}
+
+// An alpha mask in a V3 or later header with fewer than 8 bits set.
+bool NarrowAlphaMask(std::span<const uint8_t> b) {
+  if (b.size() < 14 + 56 || Le32(b, 14) < 56) return false;
+  const int bits = std::popcount(Le32(b, 14 + 52));
+  return bits > 0 && bits < 8;
+}
+
+// The alpha of 32-bit files with an alpha mask, and none for every other file (the fourth byte
+// of a 32-bit BI_RGB file among them), as gdk-pixbuf reads it. ImageMagick takes a BI_RGB file's
+// fourth byte as alpha, which neither gdk-pixbuf nor Qt does, so it is no reference here. Files
+// gdk-pixbuf cannot read are left out.
+TEST(ReadersMatchIndependentDecoders, BmpAlpha) {
+#ifndef PICTORINE_PIXBUF_ALPHA_PROBE
+  GTEST_SKIP() << "gdk-pixbuf is missing";
+#else
+  std::vector<std::string> files = CorpusFiles("bmp/", "valid");
+  for (const std::string& file : CorpusFiles("bmp/", "quirky")) files.push_back(file);
+  if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
+  const auto probe = [](const std::string& f) {
+    return std::string(PICTORINE_PIXBUF_ALPHA_PROBE) + " " + ShellQuote(f) + " 2>/dev/null";
+  };
+  // gdk-pixbuf leaves the pixels that run-length data skip transparent, where ours stay as
+  // they always were, and widens an alpha mask of fewer than 8 bits by shifting, so that its
+  // largest value is not opaque; ours rounds it to the nearest level, as for the colours.
+  std::erase_if(files, [&](const std::string& f) {
+    auto bytes = ReadWholeFile(f);
+    return !bytes.ok() || RunLengthCoded(*bytes) || NarrowAlphaMask(*bytes) ||
+           !LoadPicture(*bytes, kBackground).ok() || !DecodeWithCommand(probe(f));
+  });
+  CompareAll(
+      files, [](const LoadedPicture&) { return 0; }, probe, AlphaAsGrey);
+#endif
 }
 
 // The GIF suite's pictures of the longest sides the format allows, 65,535 x 1 and 1 x 65,535.
@@ -144,6 +214,11 @@ TEST(ReadersMatchIndependentDecoders, Jpeg) {
       });
 }
 
+bool HasPartialAlpha(const Bitmap32& picture) {
+  return std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                     [](uint32_t p) { return AlphaOf(p) != 0 && AlphaOf(p) != 255; });
+}
+
 // A truecolour PNG with a tRNS colour key: netpbm's mixing leaves such pixels unmixed.
 bool TruecolourWithKey(const std::string& file) {
   auto bytes = ReadWholeFile(file);
@@ -161,8 +236,10 @@ TEST(ReadersMatchIndependentDecoders, Png) {
   // background given, so every pixel agrees exactly. ImageMagick reads the colour-keyed
   // truecolour files; told that the samples are sRGB, it writes them as they are stored
   // instead of converting them by the file's gamma.
+  // 16-bit alpha is rounded to 8 bits before ours is flattened, where netpbm mixes the 16-bit
+  // samples, so partly transparent pixels may differ by one.
   CompareAll(
-      files, [](const LoadedPicture&) { return 0; },
+      files, [](const LoadedPicture& p) { return HasPartialAlpha(p.pixels) ? 1 : 0; },
       [](const std::string& f) {
         return TruecolourWithKey(f)
                    ? "convert " + ShellQuote(f) +
@@ -172,8 +249,9 @@ TEST(ReadersMatchIndependentDecoders, Png) {
 }
 
 // The image an icon or cursor opens at, as icotool extracts it with its alpha or mask, flattened
-// over the background. icotool counts the images of a file with PNG images in another order,
-// and ImageMagick reads some palettes a little off, so files with PNG images go to ImageMagick.
+// over the background as ours is. icotool counts the images of a file with PNG images in another
+// order, and ImageMagick reads some palettes a little off, so files with PNG images go to
+// ImageMagick.
 TEST(ReadersMatchIndependentDecoders, IconsAndCursors) {
   if (!HaveTool("icotool") || !HaveTool("convert")) GTEST_SKIP() << "icotool or convert missing";
   auto files = CorpusFiles("ico/", "valid");

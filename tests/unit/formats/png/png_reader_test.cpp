@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/alpha.h"
 #include "core/image_limits.h"
 #include "unit/formats/png/png_builder.h"
 
@@ -15,7 +16,6 @@ using testing::PutBigEndian;
 using testing::PutChunk;
 using testing::SpecOf;
 
-constexpr PixelWord kBackground = 0x00FF00FFu;
 constexpr uint32_t kWidth = 11;  // every Adam7 pass holds pixels, and rows end mid-byte
 constexpr uint32_t kHeight = 9;
 
@@ -36,8 +36,8 @@ struct ColourCase {
 };
 
 // A picture of scrambled samples in the given layout, and the pixels it must decode to: every
-// sample scaled to 8 bits, and the background wherever the file makes a pixel transparent.
-// Transparency is all or nothing here; partial alpha has a test of its own.
+// sample scaled to 8 bits, and alpha 0 with the pixel's own colour wherever the file makes a
+// pixel transparent. Transparency is all or nothing here; partial alpha has a test of its own.
 void MakeCase(const ColourCase& c, bool interlaced, PngSpec& spec, Bitmap32& expected) {
   spec = SpecOf(kWidth, kHeight, c.bitDepth, c.colorType);
   spec.interlaced = interlaced;
@@ -95,7 +95,8 @@ void MakeCase(const ColourCase& c, bool interlaced, PngSpec& spec, Bitmap32& exp
           break;
         }
       }
-      expected.at(static_cast<int32_t>(x), static_cast<int32_t>(y)) = clear ? kBackground : pixel;
+      expected.at(static_cast<int32_t>(x), static_cast<int32_t>(y)) =
+          clear ? WithAlpha(pixel, 0) : pixel;
     }
   }
 }
@@ -131,7 +132,7 @@ TEST(DecodePng, EveryColourTypeAndDepthInterlacedOrNot) {
       PngSpec spec;
       Bitmap32 expected;
       MakeCase(c, interlaced, spec, expected);
-      const auto decoded = DecodePng(MakePng(spec), kBackground);
+      const auto decoded = DecodePng(MakePng(spec));
       ASSERT_TRUE(decoded.ok()) << decoded.error().message;
       EXPECT_EQ(decoded->pixels, expected);
       EXPECT_EQ(decoded->bitsPerPixel, c.bitDepth * testing::PngChannels(c.colorType));
@@ -139,24 +140,37 @@ TEST(DecodePng, EveryColourTypeAndDepthInterlacedOrNot) {
   }
 }
 
-// Half-covered pixels mix the colour with the background by their alpha, rounded to
-// the nearest level, whatever the depth or the source of the alpha.
-TEST(DecodePng, PartialAlphaMixesWithTheBackground) {
-  const PixelWord background = 0x000000FFu;
-  const PixelWord mixed = MakePixel(100, 50, 127);  // (200, 100, 0) at 128 / 255 over blue
-  PngSpec rgba8 = SpecOf(1, 1, 8, 6);
-  rgba8.samples = {200, 100, 0, 128};
-  PngSpec rgba16 = SpecOf(1, 1, 16, 6);
-  rgba16.samples = {200 * 257, 100 * 257, 0, 128 * 257};
-  PngSpec palette = SpecOf(1, 1, 8, 3);
-  palette.samples = {0};
+// Partial alpha is kept, rounded to the nearest of 256 levels at 16 bits (a 16-bit alpha of 255
+// is level 1, not 0), with the colour straight, whatever the source of the alpha.
+TEST(DecodePng, PartialAlphaIsKeptWithItsColour) {
+  struct Case {
+    const char* name;
+    PngSpec spec;
+    PixelWord expected;
+  };
+  auto spec = [](uint8_t depth, uint8_t type, std::vector<uint16_t> samples) {
+    PngSpec s = SpecOf(1, 1, depth, type);
+    s.samples = std::move(samples);
+    return s;
+  };
+  PngSpec palette = spec(8, 3, {0});
   palette.palette = {{200, 100, 0}};
   palette.trns = {128};
-  for (const PngSpec& spec : {rgba8, rgba16, palette}) {
-    SCOPED_TRACE(static_cast<int>(spec.colorType) * 100 + spec.bitDepth);
-    const auto decoded = DecodePng(MakePng(spec), background);
+  const Case cases[] = {
+      {"rgba 8", spec(8, 6, {200, 100, 0, 128}), MakePixelWithAlpha(200, 100, 0, 128)},
+      {"rgba 16", spec(16, 6, {200 * 257, 100 * 257, 0, 128 * 257}),
+       MakePixelWithAlpha(200, 100, 0, 128)},
+      {"rgba 16 faint", spec(16, 6, {200 * 257, 100 * 257, 0, 255}),
+       MakePixelWithAlpha(200, 100, 0, 1)},
+      {"grey alpha 8", spec(8, 4, {90, 1}), MakePixelWithAlpha(90, 90, 90, 1)},
+      {"grey alpha 16", spec(16, 4, {90 * 257, 254 * 257}), MakePixelWithAlpha(90, 90, 90, 254)},
+      {"palette tRNS", palette, MakePixelWithAlpha(200, 100, 0, 128)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto decoded = DecodePng(MakePng(c.spec));
     ASSERT_TRUE(decoded.ok()) << decoded.error().message;
-    EXPECT_EQ(decoded->pixels.at(0, 0), mixed);
+    EXPECT_EQ(decoded->pixels.at(0, 0), c.expected);
   }
 }
 
@@ -172,7 +186,7 @@ TEST(DecodePng, RefusesSizesOverTheLimitsBeforeAllocating) {
     std::vector<uint8_t> file = PngHeader(c.width, c.height, 8, 2, false);
     PutChunk(file, "IDAT", testing::StoredZlib({0, 1, 2, 3}));
     PutChunk(file, "IEND", {});
-    const auto decoded = DecodePng(file, kBackground);
+    const auto decoded = DecodePng(file);
     ASSERT_FALSE(decoded.ok());
     EXPECT_EQ(decoded.error().code, ErrorCode::TooLarge);
     EXPECT_EQ(decoded.error().message, CheckImageSize(c.width, c.height).error().message);
@@ -185,7 +199,7 @@ TEST(DecodePng, FileTooSmallForItsImageIsTruncated) {
   std::vector<uint8_t> file = PngHeader(8000, 8000, 8, 2, false);
   PutChunk(file, "IDAT", testing::StoredZlib({0, 1, 2, 3}));
   PutChunk(file, "IEND", {});
-  const auto decoded = DecodePng(file, kBackground);
+  const auto decoded = DecodePng(file);
   ASSERT_FALSE(decoded.ok());
   EXPECT_EQ(decoded.error().code, ErrorCode::Truncated);
   EXPECT_EQ(decoded.error().message, "The PNG file is truncated or damaged.");
@@ -195,14 +209,14 @@ TEST(DecodePng, DamagedFilesAreRefusedWithAReason) {
   PngSpec spec = SpecOf(40, 30, 8, 2);
   for (size_t i = 0; i < 40 * 30 * 3; ++i) spec.samples.push_back(static_cast<uint16_t>(i % 251));
   const std::vector<uint8_t> whole = MakePng(spec);
-  ASSERT_TRUE(DecodePng(whole, kBackground).ok());
+  ASSERT_TRUE(DecodePng(whole).ok());
 
   const std::string truncated = "The PNG file is truncated or damaged.";
   // Cut after the signature, inside the header chunk, and inside the image data.
   for (size_t keep : {size_t{8}, size_t{20}, size_t{33 + 200}, whole.size() - 40}) {
     SCOPED_TRACE(keep);
     const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(keep));
-    const auto decoded = DecodePng(cut, kBackground);
+    const auto decoded = DecodePng(cut);
     ASSERT_FALSE(decoded.ok());
     EXPECT_EQ(decoded.error().code, ErrorCode::Truncated);
     EXPECT_EQ(decoded.error().message, truncated);
@@ -210,13 +224,13 @@ TEST(DecodePng, DamagedFilesAreRefusedWithAReason) {
 
   std::vector<uint8_t> badCrc = whole;
   badCrc[29] ^= 1;  // the header chunk's checksum
-  const auto crc = DecodePng(badCrc, kBackground);
+  const auto crc = DecodePng(badCrc);
   ASSERT_FALSE(crc.ok());
   EXPECT_EQ(crc.error().code, ErrorCode::Malformed);
   EXPECT_EQ(crc.error().message,
             "The PNG file is damaged or not supported (invalid chunk checksum).");
 
-  const auto other = DecodePng(std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0}, kBackground);
+  const auto other = DecodePng(std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0});
   ASSERT_FALSE(other.ok());
   EXPECT_EQ(other.error().message, "The file is not a PNG picture.");
 }
@@ -245,9 +259,9 @@ TEST(DecodePng, UnusedAncillaryChunksAreSkippedWhateverTheyHold) {
   spec.samples = {0, 1, 2, 2, 1, 0};
   spec.palette = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
   spec.trns = {0};  // kept: entry 0 is clear
-  const auto expected = DecodePng(MakePng(spec), kBackground);
+  const auto expected = DecodePng(MakePng(spec));
   ASSERT_TRUE(expected.ok()) << expected.error().message;
-  ASSERT_EQ(expected->pixels.at(0, 0), kBackground);
+  ASSERT_EQ(expected->pixels.at(0, 0), MakePixelWithAlpha(10, 20, 30, 0));
 
   using Chunks = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
   const std::vector<uint8_t> bigText(size_t{17} << 20, 'a');  // over libspng's chunk limit here
@@ -266,7 +280,7 @@ TEST(DecodePng, UnusedAncillaryChunksAreSkippedWhateverTheyHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto decoded = DecodePng(WithChunks(spec, c.before, c.after), kBackground);
+    const auto decoded = DecodePng(WithChunks(spec, c.before, c.after));
     ASSERT_TRUE(decoded.ok()) << decoded.error().message;
     EXPECT_EQ(decoded->pixels, expected->pixels);
   }
@@ -285,7 +299,7 @@ TEST(DecodePng, UnusedAncillaryChunksAreSkippedWhateverTheyHold) {
       {hugeText, "The PNG file is damaged or not supported (reached chunk/cache limits)."},
   };
   for (const auto& [file, message] : cuts) {
-    const auto decoded = DecodePng(file, kBackground);
+    const auto decoded = DecodePng(file);
     ASSERT_FALSE(decoded.ok());
     EXPECT_EQ(decoded.error().message, message);
   }
@@ -305,13 +319,13 @@ TEST(DecodePng, PaletteIndexPastThePaletteIsDamage) {
       spec.samples[4] = 1;
       spec.samples[kWidth * 5 + 7] = 1;
 
-      const auto refused = DecodePng(MakePng(spec), kBackground);
+      const auto refused = DecodePng(MakePng(spec));
       ASSERT_FALSE(refused.ok());
       EXPECT_EQ(refused.error().code, ErrorCode::Malformed);
       EXPECT_EQ(refused.error().message,
                 "The PNG file is damaged (its pixels use colours past the end of its palette).");
 
-      const auto marked = DecodePng(MakePng(spec), kBackground, PngDamage::Mark);
+      const auto marked = DecodePng(MakePng(spec), PngDamage::Mark);
       ASSERT_TRUE(marked.ok()) << marked.error().message;
       EXPECT_TRUE(marked->damaged);
       Bitmap32 expected(kWidth, kHeight, MakePixel(200, 100, 50));
@@ -320,7 +334,7 @@ TEST(DecodePng, PaletteIndexPastThePaletteIsDamage) {
       EXPECT_EQ(marked->pixels, expected);
 
       spec.palette.push_back({1, 2, 3});
-      const auto whole = DecodePng(MakePng(spec), kBackground, PngDamage::Mark);
+      const auto whole = DecodePng(MakePng(spec), PngDamage::Mark);
       ASSERT_TRUE(whole.ok()) << whole.error().message;
       EXPECT_FALSE(whole->damaged);
     }

@@ -46,7 +46,7 @@ TEST(EncodePng, PaletteUpToTwoHundredFiftySixColoursElseRgb) {
     EXPECT_EQ(encoded->fileBitDepth, c.depth);
     EXPECT_EQ(BitDepthOf(encoded->bytes), 8);
     EXPECT_EQ(ColourTypeOf(encoded->bytes), c.colourType);
-    const auto decoded = DecodePng(encoded->bytes, 0x00FF00FFu);
+    const auto decoded = DecodePng(encoded->bytes);
     ASSERT_TRUE(decoded.ok()) << decoded.error().message;
     EXPECT_EQ(decoded->pixels, image);
   }
@@ -58,7 +58,7 @@ TEST(EncodePng, SinglePixelAndSingleRowPictures) {
     for (size_t i = 0; i < copy.pixels.size(); ++i) copy.pixels[i] = static_cast<uint32_t>(i * 977);
     const auto encoded = EncodePng(copy);
     ASSERT_TRUE(encoded.ok());
-    const auto decoded = DecodePng(encoded->bytes, 0);
+    const auto decoded = DecodePng(encoded->bytes);
     ASSERT_TRUE(decoded.ok()) << decoded.error().message;
     EXPECT_EQ(decoded->pixels, copy);
   }
@@ -108,7 +108,7 @@ TEST(EncodePng, PredictsPhotosAndLeavesRepeatingPicturesUnfiltered) {
     const auto encoded = EncodePng(*c.image);
     ASSERT_TRUE(encoded.ok());
     EXPECT_EQ(RowFilters(encoded->bytes), std::vector<int>(200, c.filter));
-    const auto decoded = DecodePng(encoded->bytes, 0);
+    const auto decoded = DecodePng(encoded->bytes);
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded->pixels, *c.image);
   }
