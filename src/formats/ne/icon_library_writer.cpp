@@ -155,6 +155,7 @@ void WriteDosStub(ByteWriter& out) {
   out.u16(kRelocationTableOffset);
   PadTo(out, kNewHeaderPointerAt);
   out.u32(kNewHeaderOffset);
+  PadTo(out, kStubAt);
   out.bytes(kStubCode);
   WriteText(out, kStubText);
   out.bytes(kStubEnd);
@@ -166,6 +167,7 @@ void WriteNeHeader(ByteWriter& out, const LibraryLayout& layout) {
   WriteText(out, "NE");
   PadTo(out, kNewHeaderOffset + kResourceTableField);
   out.u16(kNeHeaderSize);
+  PadTo(out, kNewHeaderOffset + kResidentNamesField);
   out.u16(layout.namesAt - kNewHeaderOffset);
   PadTo(out, kNewHeaderOffset + kTargetSystemField);
   out.u8(kTargetWindows);
