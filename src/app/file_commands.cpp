@@ -141,13 +141,12 @@ void FileCommands::OpenImageDialog() {
   if (!ConfirmDiscard()) return;
   FileDialogRequest request;
   request.filters = OpenFilters();
-  // A save as GIF, icon, JPEG or a cursor below true colour leaves an index past the open
-  // list, which would otherwise hide the file just saved behind the last filter.
-  request.filterIndex = FilterIndexOrFirst(state_.fileDialog.filterIndex, request.filters.size());
+  request.filterIndex =
+      FilterIndexOrFirst(state_.fileDialog.openFilterIndex, request.filters.size());
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseOpenFile(request);
   if (!chosen) return;
-  state_.fileDialog.filterIndex = chosen->filterIndex;
+  state_.fileDialog.openFilterIndex = chosen->filterIndex;
   state_.dialogFileName = chosen->path;
   OpenImageByName(chosen->path);
 }
@@ -236,7 +235,7 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
     ShowError(platform_, format.error());
     return std::nullopt;
   }
-  state_.fileDialog.filterIndex = chosen->filterIndex;
+  state_.fileDialog.openFilterIndex = 0;  // the next Open shows every picture, this one too
   if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   return SaveTarget{chosen->path, format.value()};

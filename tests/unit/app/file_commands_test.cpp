@@ -287,30 +287,35 @@ TEST_F(FileCommandsTest, SaveAsStartsAtTheFilterOfTheDocumentsFormat) {
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
 }
 
-TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
-  struct Case {
-    SaveFormat saved;
-    int openIndex;
-  };
-  const Case cases[] = {{SaveFormat::Gif, 1},
-                        {SaveFormat::Jpeg, 1},
-                        {SaveFormat::Png, 1},
-                        {SaveFormat::Cursor256, 1},
-                        {SaveFormat::Bitmap8, 3},
-                        {SaveFormat::BitmapMonochrome, 5},
-                        {SaveFormat::CursorTrueColor, 6}};
-  for (const Case& c : cases) {
-    const int index = static_cast<int>(c.saved);
-    if (c.saved == SaveFormat::Jpeg)
+// The open choosers keep their own filter from one opening to the next, but after any save they
+// show every picture: a save-list index names another filter in the open list, one that would
+// hide the file just written.
+TEST_F(FileCommandsTest, OpenAndPasteFromShowEveryPictureAfterASave) {
+  const std::string png = (dir / "chosen.png").string();
+  Bitmap32 small = Picture(3, 2);
+  ASSERT_TRUE(WriteFileAtomically(png, EncodeBmp(small, 24)->bytes).ok());
+  platform.openAnswers.push_back(FileDialogResult{png, 5});
+  Run(CommandId::Open);
+  platform.openAnswers.push_back(std::nullopt);
+  Run(CommandId::PasteFrom);
+  EXPECT_EQ(platform.openRequests.back().filterIndex, 5);
+
+  for (const SaveFormatInfo& info : kSaveFormats) {
+    const int index = FilterIndexOf(info.format);
+    if (info.format == SaveFormat::Jpeg)
       platform.dialogScripts["JPEG"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
-    if (c.saved == SaveFormat::Gif)
+    if (info.format == SaveFormat::Gif)
       platform.dialogScripts["GIF"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
     platform.saveAnswers.push_back(FileDialogResult{(dir / "saved").string(), index});
     Run(CommandId::SaveAs);
     platform.openAnswers.push_back(std::nullopt);
     Run(CommandId::Open);
-    EXPECT_EQ(platform.openRequests.back().filterIndex, c.openIndex) << index;
+    EXPECT_EQ(platform.openRequests.back().filterIndex, 1) << info.filterText;
+    platform.openAnswers.push_back(std::nullopt);
+    Run(CommandId::PasteFrom);
+    EXPECT_EQ(platform.openRequests.back().filterIndex, 1) << info.filterText;
   }
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
 }
 
 TEST_F(FileCommandsTest, ADroppedFileOpensAfterTheQuestionAboutChanges) {
