@@ -140,6 +140,7 @@ bool FileCommands::ConfirmDiscard() {
 void FileCommands::OpenImageDialog() {
   if (!ConfirmDiscard()) return;
   FileDialogRequest request;
+  request.title = "Open";
   request.filters = OpenFilters();
   request.filterIndex =
       FilterIndexOrFirst(state_.fileDialog.openFilterIndex, request.filters.size());
@@ -222,12 +223,14 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
   return Status::Ok();
 }
 
-std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
+std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
+    const std::string& title, const std::string& fileName) {
   FileDialogRequest request;
+  request.title = title;
   request.filters = SaveFilters();
   request.filterIndex = FilterIndexOf(documentSaveFormat_);
   request.defaultExtension = "bmp";
-  request.fileName = ProposedName(document_.fileName());
+  request.fileName = fileName;
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return std::nullopt;
   auto format = SaveFormatFromFilterIndex(chosen->filterIndex);
@@ -236,9 +239,10 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
     return std::nullopt;
   }
   state_.fileDialog.openFilterIndex = 0;  // the next Open shows every picture, this one too
-  if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
-  if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
-  return SaveTarget{chosen->path, format.value()};
+  const SaveFormat named = SaveFormatForName(chosen->path, format.value());
+  if (named == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
+  if (named == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
+  return SaveTarget{chosen->path, named};
 }
 
 bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
@@ -249,7 +253,7 @@ bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
 }
 
 void FileCommands::SaveAs() {
-  const auto target = chooseSaveTarget();
+  const auto target = chooseSaveTarget("Save As", ProposedName(document_.fileName()));
   if (!target || !writeTo(document_.committed(), *target)) return;
   document_.setFileName(target->path);
   documentSaveFormat_ = target->format;
@@ -259,8 +263,10 @@ void FileCommands::SaveAs() {
 }
 
 void FileCommands::SaveSelectionAs(const Bitmap32& selection) {
-  // The document keeps its own name, format and saved state.
-  if (const auto target = chooseSaveTarget()) (void)writeTo(selection, *target);
+  // The document keeps its own name, format and saved state. Its name is not proposed: one Yes
+  // at the replace question would write the selection over the picture's own file.
+  if (const auto target = chooseSaveTarget("Copy To", "untitled"))
+    (void)writeTo(selection, *target);
 }
 
 void FileCommands::SaveDocument() {

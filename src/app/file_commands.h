@@ -55,8 +55,9 @@ class FileCommands {
     std::string path;
     SaveFormat format;
   };
-  // The save dialog and the chosen format's own dialog; nullopt when cancelled or refused.
-  std::optional<SaveTarget> chooseSaveTarget();
+  // The save dialog, titled `title` and proposing `fileName`, and the chosen format's own
+  // dialog; nullopt when cancelled or refused.
+  std::optional<SaveTarget> chooseSaveTarget(const std::string& title, const std::string& fileName);
   bool writeTo(const Bitmap32& source, const SaveTarget& target);
   void openImage(const std::string& name);
   void markSaved();

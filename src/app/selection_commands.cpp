@@ -79,6 +79,7 @@ void SelectionCommands::paste() {
 
 void SelectionCommands::pasteFrom() {
   FileDialogRequest request;
+  request.title = "Paste From";
   request.filters = OpenFilters();
   request.filterIndex =
       FilterIndexOrFirst(state_.fileDialog.openFilterIndex, request.filters.size());

@@ -284,6 +284,14 @@ TEST_F(FileCommandsTest, SaveAsStartsAtTheFilterOfTheDocumentsFormat) {
   EXPECT_EQ(startIndex(), 1);
   Open(WriteBmp("four.bmp", Picture(3, 2), 4));
   EXPECT_EQ(startIndex(), 4);
+  // A typed extension of another kind wins over the filter, and Save then writes that kind.
+  const std::string png = (dir / "typed.png").string();
+  platform.saveAnswers.push_back(FileDialogResult{png, FilterIndexOf(SaveFormat::Bitmap8)});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Png);
+  EXPECT_EQ(LoadPicture(Bytes(png), 0)->kind, ImageFileKind::Png);
+  EXPECT_EQ(startIndex(), FilterIndexOf(SaveFormat::Png));
+  EXPECT_EQ(platform.saveRequests.back().title, "Save As");
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
 }
 
