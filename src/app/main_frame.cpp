@@ -12,6 +12,10 @@
 namespace pict {
 namespace {
 
+// The composers tell what they wrote in the pointer's part, which the next pointer move over
+// the canvas writes anew, as it does after a long paste's progress.
+constexpr int kComposerNotePart = 1;
+
 MenuEntry* FindIn(std::vector<MenuEntry>& entries, CommandId id) {
   for (MenuEntry& e : entries) {
     if (e.kind == MenuEntry::Kind::Command && e.id == id) return &e;
@@ -230,7 +234,8 @@ void MainFrame::runCommand(CommandId id) {
   if (ImageCommands::Handles(id)) return runImageCommand(id);
   if (runSelectionCommand(id)) return;
   if (IsComposerCommand(id)) {
-    RunComposer(platform_, state_, id);
+    RunComposer(platform_, state_, id,
+                [this](std::string_view note) { sendStatusText(kComposerNotePart, note); });
     return;
   }
   switch (id) {
