@@ -196,6 +196,7 @@ void FileCommands::openImage(const std::string& name) {
     state_.toolState.hotSpotY = std::min(picture->hotspotY, ToolState::kMaxHotSpot);
   }
   markSaved();
+  recent_.recordUse(name);
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.
   if (picture->damaged) {
@@ -259,14 +260,15 @@ void FileCommands::SaveAs() {
   documentSaveFormat_ = target->format;
   menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
   markSaved();
+  recent_.recordUse(target->path);
   env_.postViewRefresh();
 }
 
 void FileCommands::SaveSelectionAs(const Bitmap32& selection) {
   // The document keeps its own name, format and saved state. Its name is not proposed: one Yes
   // at the replace question would write the selection over the picture's own file.
-  if (const auto target = chooseSaveTarget("Copy To", "untitled"))
-    (void)writeTo(selection, *target);
+  const auto target = chooseSaveTarget("Copy To", "untitled");
+  if (target && writeTo(selection, *target)) recent_.recordUse(target->path);
 }
 
 void FileCommands::SaveDocument() {
@@ -278,7 +280,20 @@ void FileCommands::SaveDocument() {
     return;
   }
   markSaved();
+  recent_.recordUse(document_.fileName());
   env_.postViewRefresh();
+}
+
+void FileCommands::OpenRecent(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
+    recent_.forget(path);
+    const Error gone{ErrorCode::Io, "The file is no longer there, and leaves the recent pictures"};
+    return ShowError(platform_, NamingTheFile("Pictorine cannot open", path, gone));
+  }
+  if (!ConfirmDiscard()) return;
+  state_.dialogFileName = path;
+  OpenImageByName(path);
 }
 
 void FileCommands::MultipleRotation() {

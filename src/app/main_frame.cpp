@@ -329,6 +329,10 @@ void MainFrame::openDroppedFile(const std::string& path) {
   whileOpen([&] { fileCommands_.OpenDroppedFile(path); });
 }
 
+void MainFrame::openRecentFile(const std::string& path) {
+  whileOpen([&] { fileCommands_.OpenRecent(path); });
+}
+
 void MainFrame::undoOrRepeat(CommandId id) {
   if (document_.hasSelection()) {
     selectionCommands_.finish(true);
@@ -375,6 +379,7 @@ void MainFrame::updateMenu(PopupId popup) {
     case PopupId::Image:
     case PopupId::SpecialEffects:
     case PopupId::ColorSwitch:
+    case PopupId::Recent:
       break;  // never greyed: every operation applies to the selection when there is one
   }
 }

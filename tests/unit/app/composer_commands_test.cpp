@@ -76,10 +76,10 @@ TEST_F(ComposerCommandsTest, TheFileMenuOffersTheFourComposers) {
   std::vector<std::string> texts;
   for (const MenuEntry& e : file.children)
     texts.push_back(e.kind == MenuEntry::Kind::Separator ? "-" : e.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"&Open\u2026", "&Save", "Save &As\u2026", "-",
-                                             "Animated &GIF", "-", "Animated &Cursor",
-                                             "&Icon Library", "&Multiple Image Icon", "-",
-                                             "Multiple &Rotation", "-", "E&xit"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "&Open\u2026", "Open &Recent", "&Save", "Save &As\u2026", "-",
+                       "Animated &GIF", "-", "Animated &Cursor", "&Icon Library",
+                       "&Multiple Image Icon", "-", "Multiple &Rotation", "-", "E&xit"}));
   for (CommandId id : {CommandId::AnimatedGif, CommandId::AnimatedCursor, CommandId::IconLibrary,
                        CommandId::MultipleImageIcon}) {
     frame.updateMenu(PopupId::File);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -421,6 +423,65 @@ TEST_F(FileCommandsTest, RotationSeriesNamesEachFileItCouldNotWrite) {
   EXPECT_EQ(platform.messages[0].text, "Pictorine cannot save these files of the series:\n\n\"" +
                                            (dir / "spin120.bmp").string() + "\": Is a directory.");
   EXPECT_TRUE(fs::exists(dir / "spin240.bmp"));
+}
+
+}  // namespace
+}  // namespace pict
+
+namespace pict {
+namespace {
+
+// Opened and saved pictures go into the desktop's list, which Open Recent reads; a chosen file
+// that is gone leaves the list with a message; a list that is not well formed stays as it was.
+TEST_F(FileCommandsTest, OpenRecentListsWhatWasOpenedAndSavedNewestFirst) {
+  const std::string list = (dir / "share" / "recently-used.xbel").string();
+  frame.files().useRecentList(list);
+  EXPECT_EQ(frame.recentFiles(), std::vector<std::string>{});
+  std::vector<std::string> opened;
+  for (int i = 0; i < 11; ++i) {
+    opened.push_back(WriteBmp("p" + std::to_string(i) + ".bmp", Picture(2, 2), 24));
+    Open(opened.back());
+  }
+  const std::string saved = (dir / "saved.png").string();
+  platform.saveAnswers.push_back(FileDialogResult{saved, FilterIndexOf(SaveFormat::Png)});
+  Run(CommandId::SaveAs);
+  const std::vector<std::string> listed = frame.recentFiles();
+  ASSERT_EQ(listed.size(), kRecentMenuLength);
+  EXPECT_EQ(listed[0], saved);
+  EXPECT_EQ(listed[1], opened[10]);
+  EXPECT_EQ(listed[9], opened[2]);
+
+  // Opening an older one again brings it to the top.
+  frame.openRecentFile(opened[5]);
+  frame.pumpMessages();
+  EXPECT_EQ(frame.document().fileName(), opened[5]);
+  EXPECT_EQ(frame.recentFiles()[0], opened[5]);
+
+  fs::remove(opened[10]);
+  frame.openRecentFile(opened[10]);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "Pictorine cannot open \"" + opened[10] +
+                "\".\n\nThe file is no longer there, and leaves the recent pictures.");
+  EXPECT_EQ(frame.document().fileName(), opened[5]);
+  const std::vector<std::string> after = frame.recentFiles();
+  EXPECT_EQ(std::count(after.begin(), after.end(), opened[10]), 0);
+  EXPECT_EQ(after.size(), kRecentMenuLength);  // the eleventh comes back into view
+
+  const ByteBuffer broken = {'<', 'x', 'b', 'e', 'l', '>'};
+  ASSERT_TRUE(WriteFileAtomically(list, broken).ok());
+  Open(opened[0]);
+  EXPECT_EQ(Bytes(list), broken);
+  EXPECT_EQ(frame.recentFiles(), std::vector<std::string>{});
+}
+
+TEST(RecentMenuText, NumbersTheItemsAndShowsAmpersands) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  if (!home.empty() && home != "/") {
+    EXPECT_EQ(RecentMenuText(0, home + "/Pictures/a.bmp"), "&1 ~/Pictures/a.bmp");
+  }
+  EXPECT_EQ(RecentMenuText(1, "/srv/R&D.png"), "&2 /srv/R&&D.png");
+  EXPECT_EQ(RecentMenuText(9, "/x.gif"), "1&0 /x.gif");
 }
 
 }  // namespace
