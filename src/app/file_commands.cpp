@@ -41,7 +41,10 @@ SaveFormat SaveFormatFor(const LoadedPicture& picture) {
     case ImageFileKind::Icon:
       return IconFormatFor(SaveKind::Icon, picture.bitDepth);
     case ImageFileKind::Cursor:
+    case ImageFileKind::AnimatedCursor:
       return IconFormatFor(SaveKind::Cursor, picture.bitDepth);
+    case ImageFileKind::IconLibrary:
+      return IconFormatFor(SaveKind::Icon, picture.bitDepth);
     case ImageFileKind::Bmp:
       break;
   }
@@ -180,7 +183,11 @@ void FileCommands::openImage(const std::string& name) {
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const SaveFormat saveFormat = SaveFormatFor(picture.value());
   const uint16_t bitDepth = picture->bitDepth;
-  const bool cursor = picture->kind == ImageFileKind::Cursor;
+  const bool cursor =
+      picture->kind == ImageFileKind::Cursor || picture->kind == ImageFileKind::AnimatedCursor;
+  // Save would write the one picture shown over the file of many: only Save As is offered.
+  const bool composed =
+      picture->kind == ImageFileKind::AnimatedCursor || picture->kind == ImageFileKind::IconLibrary;
   std::string fileName = name;
   document_.ReplaceImage(std::move(picture->pixels));
   document_.setFileBitDepth(bitDepth);
@@ -188,7 +195,7 @@ void FileCommands::openImage(const std::string& name) {
   view_.resetScrollPosition();
   view_.hostVisible = false;
   document_.RefreshDisplay();
-  menu_.saveGreyed = kMfEnabled;
+  menu_.saveGreyed = composed ? kMfGrayed : kMfEnabled;
   documentSaveFormat_ = saveFormat;
   // So that saving the cursor again keeps where it points.
   if (cursor) {

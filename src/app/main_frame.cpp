@@ -376,10 +376,11 @@ void MainFrame::updateMenu(PopupId popup) {
     case PopupId::Zoom:
       if (MenuEntry* e = findItem(ZoomCommandOf(document_.zoomShift()))) e->checked = true;
       break;
+    case PopupId::Recent:
+      break;  // its items are the desktop's list, read by the front end as it opens
     case PopupId::Image:
     case PopupId::SpecialEffects:
     case PopupId::ColorSwitch:
-    case PopupId::Recent:
       break;  // never greyed: every operation applies to the selection when there is one
   }
 }

@@ -12,6 +12,7 @@
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
+#include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
@@ -482,6 +483,27 @@ TEST(RecentMenuText, NumbersTheItemsAndShowsAmpersands) {
   }
   EXPECT_EQ(RecentMenuText(1, "/srv/R&D.png"), "&2 /srv/R&&D.png");
   EXPECT_EQ(RecentMenuText(9, "/x.gif"), "1&0 /x.gif");
+}
+
+// An animated cursor opens at its first frame, but Save, which would write that one frame over
+// the whole animation, waits for a Save As.
+TEST_F(FileCommandsTest, AnAnimatedCursorOpensItsFirstFrameWithSaveGreyed) {
+  AnimatedCursorWriter writer;
+  writer.begin({CursorSequence::Loop, 5});
+  for (PixelWord colour : {0x00AA0000u, 0x0000AA00u}) {
+    IconFileOptions options;
+    options.type = IconFileType::Cursor;
+    options.hotspotX = 3;
+    ASSERT_TRUE(writer.add(EncodeIconFile(Bitmap32(8, 8, colour), 24, options)->bytes).ok());
+  }
+  const std::string path = (dir / "anim.ani").string();
+  ASSERT_TRUE(WriteFileAtomically(path, writer.finish().value()).ok());
+  Open(path);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(frame.document().committed(), Bitmap32(8, 8, 0x00AA0000u));
+  EXPECT_EQ(frame.menuState().saveGreyed, kMfGrayed);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::CursorTrueColor);
+  EXPECT_EQ(frame.state().toolState.hotSpotX, 3);
 }
 
 }  // namespace
