@@ -81,7 +81,8 @@ Result<std::vector<Resource>> ReadResources(std::span<const uint8_t> bytes, size
 
 // A group icon's directory, its entries pointing at icon resources by number, made into an icon
 // file whose entries point at copies of those images.
-Result<std::vector<uint8_t>> IconFileOf(std::span<const uint8_t> group,
+Result<std::vector<uint8_t>> IconFileOf(std::span<const uint8_t> whole,
+                                        std::span<const uint8_t> group,
                                         const std::map<uint16_t, std::span<const uint8_t>>& icons) {
   ByteReader r(group);
   r.skip(4);  // reserved, type
@@ -90,6 +91,10 @@ Result<std::vector<uint8_t>> IconFileOf(std::span<const uint8_t> group,
   IconDirectoryWriter writer;
   std::vector<IconDirectoryEntry> entries(count);
   std::vector<std::span<const uint8_t>> images(count);
+  // Entries whose images are the same bytes share one copy, and the copies together may not
+  // outgrow the library: a group of 65535 entries naming one large image is not 65535 copies.
+  std::vector<std::optional<size_t>> sharing(count);
+  std::map<std::pair<const uint8_t*, size_t>, size_t> firstWith;
   size_t imageBytes = 0;
   for (uint16_t i = 0; i < count; ++i) {
     IconDirectoryEntry& e = entries[i];
@@ -105,10 +110,20 @@ Result<std::vector<uint8_t>> IconFileOf(std::span<const uint8_t> group,
       return MakeError(ErrorCode::Malformed, "The icon library names an icon it does not hold.");
     // The resource's length is rounded up to whole units: the entry tells the image's own.
     images[i] = found->second.first(std::min<size_t>(stated, found->second.size()));
+    const auto [first, isNew] = firstWith.emplace(std::pair(images[i].data(), images[i].size()), i);
+    if (!isNew) {
+      sharing[i] = first->second;
+      continue;
+    }
     imageBytes += images[i].size();
+    if (imageBytes > whole.size())
+      return MakeError(ErrorCode::Malformed,
+                       "The icon library's icons overlap: they hold more than the file.");
   }
   PICT_TRY(writer.begin(IconFileType::Icon, count, imageBytes));
-  for (uint16_t i = 0; i < count; ++i) PICT_TRY(writer.add(entries[i], images[i]));
+  for (uint16_t i = 0; i < count; ++i)
+    PICT_TRY(sharing[i] ? writer.addSharing(entries[i], *sharing[i])
+                        : writer.add(entries[i], images[i]));
   return writer.finish();
 }
 
@@ -128,7 +143,7 @@ Result<IconLibraryIcons> ReadIconLibraryIcons(std::span<const uint8_t> bytes) {
   if (groups->empty()) return MakeError(ErrorCode::Malformed, "The icon library holds no icon.");
   std::map<uint16_t, std::span<const uint8_t>> byNumber;
   for (const Resource& icon : *icons) byNumber.emplace(icon.id, icon.data);
-  Result<std::vector<uint8_t>> first = IconFileOf(groups->front().data, byNumber);
+  Result<std::vector<uint8_t>> first = IconFileOf(bytes, groups->front().data, byNumber);
   PICT_TRY(first);
   return IconLibraryIcons{std::move(first).value(), static_cast<uint32_t>(groups->size())};
 }

@@ -155,6 +155,14 @@ TEST(ComposedFiles, CutOrLyingFilesAreRefused) {
     ASSERT_FALSE(loaded.ok()) << c.what;
     EXPECT_EQ(loaded.error().message, c.message) << c.what;
   }
+  // Entries naming one image share its copy: the group's second entry made to name the first's.
+  const auto shared = changed(icl, [](auto& f) {
+    const size_t group = size_t{f[0xC0 + 10]} | size_t{f[0xC0 + 11]} << 8;
+    PutU16(f, (group << f[0xC0]) + 6 + 14 + 12, 0x8000 | 1);
+  });
+  const auto sharedLoaded = LoadPicture(shared, 0);
+  ASSERT_TRUE(sharedLoaded.ok()) << sharedLoaded.error().message;
+  EXPECT_EQ(sharedLoaded->pixels, Bitmap32(16, 16, kRed));
   // An NE offset past the file is not an icon library at all.
   EXPECT_FALSE(IsIconLibrary(changed(icl, [](auto& f) { PutU32(f, 0x3C, 0xFFFFFFFF); })));
   EXPECT_FALSE(IsAnimatedCursor(changed(ani, [](auto& f) { f[8] = 'W'; })));
