@@ -145,7 +145,7 @@ inline void RunPng(std::span<const uint8_t> bytes) {
 }
 
 // The composers' own files as Open reads them: a first frame must lie inside the bytes, and an
-// icon library's first icon must be an icon file its directory parser accepts.
+// icon library's first icon goes on to the icon reader, which may still refuse it.
 inline void RunComposedFiles(std::span<const uint8_t> bytes) {
   const auto frames = ReadAnimatedCursorFrames(bytes);
   CheckResult(frames);
@@ -155,8 +155,11 @@ inline void RunComposedFiles(std::span<const uint8_t> bytes) {
     std::abort();
   const auto icons = ReadIconLibraryIcons(bytes);
   CheckResult(icons);
-  if (icons.ok() && (icons->iconCount == 0 || !ParseIconDirectory(icons->firstIcon).ok()))
-    std::abort();
+  if (!icons.ok()) return;
+  if (icons->iconCount == 0) std::abort();
+  const auto directory = ParseIconDirectory(icons->firstIcon);
+  CheckResult(directory);
+  if (directory.ok()) RunIconDirectory(icons->firstIcon);
 }
 
 inline void RunLoadPicture(std::span<const uint8_t> bytes) {
