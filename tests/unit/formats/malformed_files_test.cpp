@@ -82,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       "The JPEG file has too many scans."},
         // libjpeg warns about the missing data and fills the rest; the picture opens, damaged.
-        MalformedCase{"jpeg_truncated_data.jpg", std::nullopt, {}, nullptr, true}),
+        MalformedCase{"jpeg_truncated_data.jpg", std::nullopt, {}, nullptr, true},
+        MalformedCase{"ani_frame_past_list.ani",
+                      ErrorCode::Truncated,
+                      {},
+                      "The animated cursor is damaged: a part of it lies past its end."},
+        MalformedCase{"icl_resource_past_end.icl",
+                      ErrorCode::Truncated,
+                      {},
+                      "The icon library is damaged: a part of it lies past its end."}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) {
       std::string name = info.param.file;
       for (char& ch : name) {
