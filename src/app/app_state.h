@@ -32,9 +32,11 @@ struct ColorDialogRecord {
   ColorRef initialColor = 0x00FFFFFF;
 };
 
-// The file dialogs' shared record: the filter index is whatever the last dialog left.
+// The open choosers' record (Open and Paste From): the filter the last of them left. The save
+// list is another list, so a save clears it: an index there would name another filter here and
+// hide the file just written.
 struct FileDialogRecord {
-  int filterIndex = 0;
+  int openFilterIndex = 0;
 };
 
 // The composers' settings, kept for the run.

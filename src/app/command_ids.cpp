@@ -46,7 +46,7 @@ std::vector<MenuEntry> Filter(const std::vector<MenuEntry>& entries) {
       case MenuEntry::Kind::Popup: {
         MenuEntry p = e;
         p.children = Filter(e.children);
-        if (!p.children.empty()) out.push_back(std::move(p));
+        if (!p.children.empty() || p.popup == PopupId::Recent) out.push_back(std::move(p));
         break;
       }
     }
@@ -70,13 +70,13 @@ std::optional<int32_t> ZoomShiftOf(CommandId id) {
 std::vector<MenuEntry> FullMenuLayout() {
   using C = CommandId;
   return {
-      Popup(
-          PopupId::File, "&File",
-          {Item(C::Open, "&Open\u2026"), Item(C::Save, "&Save"), Item(C::SaveAs, "Save &As\u2026"),
-           Separator(), Item(C::AnimatedGif, "Animated &GIF"), Separator(),
-           Item(C::AnimatedCursor, "Animated &Cursor"), Item(C::IconLibrary, "&Icon Library"),
-           Item(C::MultipleImageIcon, "&Multiple Image Icon"), Separator(),
-           Item(C::MultipleRotation, "Multiple &Rotation"), Separator(), Item(C::Exit, "E&xit")}),
+      Popup(PopupId::File, "&File",
+            {Item(C::Open, "&Open\u2026"), Popup(PopupId::Recent, "Open &Recent", {}),
+             Item(C::Save, "&Save"), Item(C::SaveAs, "Save &As\u2026"), Separator(),
+             Item(C::AnimatedGif, "Animated &GIF"), Separator(),
+             Item(C::AnimatedCursor, "Animated &Cursor"), Item(C::IconLibrary, "&Icon Library"),
+             Item(C::MultipleImageIcon, "&Multiple Image Icon"), Separator(),
+             Item(C::MultipleRotation, "Multiple &Rotation"), Separator(), Item(C::Exit, "E&xit")}),
       Popup(PopupId::Edit, "&Edit",
             {Item(C::Undo, "&Undo"), Item(C::Repeat, "&Repeat"), Separator(), Item(C::Cut, "Cu&t"),
              Item(C::Copy, "&Copy"), Item(C::Paste, "&Paste"),

@@ -65,7 +65,9 @@ enum class CommandId : uint16_t {
 };
 
 // The top-level and nested pop-up menus.
-enum class PopupId { File, Edit, Image, SpecialEffects, ColorSwitch, Zoom };
+// Recent: File > Open Recent, whose items are the desktop's list of recent pictures, filled as it
+// opens.
+enum class PopupId { File, Edit, Image, SpecialEffects, ColorSwitch, Zoom, Recent };
 
 struct MenuEntry {
   enum class Kind { Command, Separator, Popup };

@@ -1,6 +1,7 @@
 #include "app/composer_commands.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,26 +12,48 @@
 #include "app/dialogs/file_count_dialog.h"
 #include "app/file_commands.h"
 #include "core/file_io.h"
+#include "core/grouped_number.h"
 
 namespace pict {
 namespace {
 
-// What a composer's file dialogs offer, and how its messages name what it makes.
+// What a composer's file dialogs offer, and how its messages name what it makes and its parts.
 struct ComposerFiles {
   const char* product;  // "the animated GIF"
   std::vector<FileFilter> openFilters;
   const char* openExtension;
   std::vector<FileFilter> saveFilters;
   const char* saveExtension;
+  const char* part;   // each chooser's title: "Frame 2 of 3"
+  const char* parts;  // what the written file holds: "3 frames"
 };
 
 // Frames are pictures of any format Open reads.
-const ComposerFiles kGifFiles{"the animated GIF", OpenFilters(), "bmp", {{"GIF", "*.gif"}}, "gif"};
-const ComposerFiles kIconFiles{"the icon", {{"Icon", "*.ico"}}, "ico", {{"Icon", "*.ico"}}, "ico"};
-const ComposerFiles kLibraryFiles{
-    "the icon library", {{"Icon", "*.ico"}}, "ico", {{"Icon Library", "*.icl"}}, "icl"};
-const ComposerFiles kCursorFiles{
-    "the animated cursor", {{"Cursor", "*.cur"}}, "cur", {{"Animated Cursor", "*.ani"}}, "ani"};
+const ComposerFiles kGifFiles{
+    "the animated GIF", OpenFilters(), "bmp", {{"GIF", "*.gif"}}, "gif", "Frame", "frames"};
+const ComposerFiles kIconFiles{
+    "the icon", {{"Icon", "*.ico"}}, "ico", {{"Icon", "*.ico"}}, "ico", "Icon", "icons"};
+const ComposerFiles kLibraryFiles{"the icon library",
+                                  {{"Icon", "*.ico"}},
+                                  "ico",
+                                  {{"Icon Library", "*.icl"}},
+                                  "icl",
+                                  "Icon",
+                                  "icons"};
+const ComposerFiles kCursorFiles{"the animated cursor",
+                                 {{"Cursor", "*.cur"}},
+                                 "cur",
+                                 {{"Animated Cursor", "*.ani"}},
+                                 "ani",
+                                 "Cursor",
+                                 "cursors"};
+
+// "Wrote anim.gif: 3 frames, 12,345 bytes".
+std::string WrittenText(const std::string& path, const ComposerFiles& files, uint32_t count,
+                        size_t bytes) {
+  return "Wrote " + std::filesystem::path(path).filename().string() + ": " + GroupedNumber(count) +
+         " " + files.parts + ", " + GroupedNumber(static_cast<int64_t>(bytes)) + " bytes";
+}
 
 bool AskFileCount(Platform& platform, AppState& state) {
   FileCountDialog dialog(state.composers.fileCount, platform);
@@ -45,6 +68,8 @@ bool GatherFiles(Platform& platform, AppState& state, const ComposerFiles& files
   request.filters = files.openFilters;
   request.defaultExtension = files.openExtension;
   for (uint32_t i = 0; i < state.composers.fileCount; ++i) {
+    request.title = std::string(files.part) + " " + std::to_string(i + 1) + " of " +
+                    std::to_string(state.composers.fileCount);
     const auto chosen = platform.chooseOpenFile(request);
     if (!chosen) return false;
     state.dialogFileName = chosen->path;
@@ -60,7 +85,7 @@ bool GatherFiles(Platform& platform, AppState& state, const ComposerFiles& files
 }
 
 void SaveComposition(Platform& platform, AppState& state, const ComposerFiles& files,
-                     Composition& composition) {
+                     Composition& composition, const ComposerNote& note) {
   if (!GatherFiles(platform, state, files, composition)) return;
   FileDialogRequest request;
   request.filters = files.saveFilters;
@@ -71,10 +96,12 @@ void SaveComposition(Platform& platform, AppState& state, const ComposerFiles& f
   const Status written =
       bytes.ok() ? WriteFileAtomically(chosen->path, bytes.value()) : Status(bytes.error());
   if (!written.ok())
-    ShowError(platform, NamingTheFile("Pictorine cannot save", chosen->path, written.error()));
+    return ShowError(platform,
+                     NamingTheFile("Pictorine cannot save", chosen->path, written.error()));
+  note(WrittenText(chosen->path, files, state.composers.fileCount, bytes->size()));
 }
 
-void AnimatedGif(Platform& platform, AppState& state) {
+void AnimatedGif(Platform& platform, AppState& state, const ComposerNote& note) {
   if (!AskFileCount(platform, state)) return;
   AnimatedGifOptions options;
   AnimatedGifDialog dialog(state.composers.animatedGifTransparent, options.delay);
@@ -83,10 +110,10 @@ void AnimatedGif(Platform& platform, AppState& state) {
   options.interlace = state.gif.interlace;
   const auto composition =
       ComposeAnimatedGif(options, PixelFromColorRef(state.paletteColors[kPaletteBackground]));
-  SaveComposition(platform, state, kGifFiles, *composition);
+  SaveComposition(platform, state, kGifFiles, *composition, note);
 }
 
-void AnimatedCursor(Platform& platform, AppState& state) {
+void AnimatedCursor(Platform& platform, AppState& state, const ComposerNote& note) {
   if (!AskFileCount(platform, state)) return;
   AnimatedCursorDialog dialog(state.animatedCursorSequence, state.composers.animatedCursorRate);
   if (platform.runDialog(AnimatedCursorDialogTemplate(), dialog) != kIdOk) return;
@@ -96,7 +123,7 @@ void AnimatedCursor(Platform& platform, AppState& state) {
                          : CursorSequence::Loop;
   options.rate = state.composers.animatedCursorRate;
   const auto composition = ComposeAnimatedCursor(options);
-  SaveComposition(platform, state, kCursorFiles, *composition);
+  SaveComposition(platform, state, kCursorFiles, *composition, note);
 }
 
 }  // namespace
@@ -106,21 +133,21 @@ bool IsComposerCommand(CommandId id) {
          id == CommandId::IconLibrary || id == CommandId::AnimatedCursor;
 }
 
-void RunComposer(Platform& platform, AppState& state, CommandId id) {
+void RunComposer(Platform& platform, AppState& state, CommandId id, const ComposerNote& note) {
   switch (id) {
     case CommandId::AnimatedGif:
-      AnimatedGif(platform, state);
+      AnimatedGif(platform, state, note);
       break;
     case CommandId::MultipleImageIcon:
       if (AskFileCount(platform, state))
-        SaveComposition(platform, state, kIconFiles, *ComposeMultiIcon());
+        SaveComposition(platform, state, kIconFiles, *ComposeMultiIcon(), note);
       break;
     case CommandId::IconLibrary:
       if (AskFileCount(platform, state))
-        SaveComposition(platform, state, kLibraryFiles, *ComposeIconLibrary());
+        SaveComposition(platform, state, kLibraryFiles, *ComposeIconLibrary(), note);
       break;
     case CommandId::AnimatedCursor:
-      AnimatedCursor(platform, state);
+      AnimatedCursor(platform, state, note);
       break;
     default:
       break;

@@ -3,7 +3,11 @@
 // "Animated &Cursor". Each asks how many files, asks for its options, lets the user choose the
 // files one after another, and writes one file under a name chosen last. The open image is
 // never touched. A file that cannot be used ends the command in one message that names it, and
-// nothing is written.
+// nothing is written. Each chooser is titled with its place ("Frame 2 of 3"), and a written
+// file is told in a note that names it, its parts and its size.
+
+#include <functional>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/command_ids.h"
@@ -13,6 +17,9 @@ namespace pict {
 
 bool IsComposerCommand(CommandId id);
 
-void RunComposer(Platform& platform, AppState& state, CommandId id);
+// Shows a passing line of text to the user.
+using ComposerNote = std::function<void(std::string_view)>;
+
+void RunComposer(Platform& platform, AppState& state, CommandId id, const ComposerNote& note);
 
 }  // namespace pict

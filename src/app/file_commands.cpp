@@ -42,7 +42,10 @@ SaveFormat SaveFormatFor(const LoadedPicture& picture) {
     case ImageFileKind::Icon:
       return IconFormatFor(SaveKind::Icon, picture.bitDepth);
     case ImageFileKind::Cursor:
+    case ImageFileKind::AnimatedCursor:
       return IconFormatFor(SaveKind::Cursor, picture.bitDepth);
+    case ImageFileKind::IconLibrary:
+      return IconFormatFor(SaveKind::Icon, picture.bitDepth);
     case ImageFileKind::Bmp:
       break;
   }
@@ -141,14 +144,14 @@ bool FileCommands::ConfirmDiscard() {
 void FileCommands::OpenImageDialog() {
   if (!ConfirmDiscard()) return;
   FileDialogRequest request;
+  request.title = "Open";
   request.filters = OpenFilters();
-  // A save as GIF, icon, JPEG or a cursor below true colour leaves an index past the open
-  // list, which would otherwise hide the file just saved behind the last filter.
-  request.filterIndex = FilterIndexOrFirst(state_.fileDialog.filterIndex, request.filters.size());
+  request.filterIndex =
+      FilterIndexOrFirst(state_.fileDialog.openFilterIndex, request.filters.size());
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseOpenFile(request);
   if (!chosen) return;
-  state_.fileDialog.filterIndex = chosen->filterIndex;
+  state_.fileDialog.openFilterIndex = chosen->filterIndex;
   state_.dialogFileName = chosen->path;
   OpenImageByName(chosen->path);
 }
@@ -181,7 +184,11 @@ void FileCommands::openImage(const std::string& name) {
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const SaveFormat saveFormat = SaveFormatFor(picture.value());
   const uint16_t bitDepth = ShownBitDepth(picture->pixels, picture->bitDepth);
-  const bool cursor = picture->kind == ImageFileKind::Cursor;
+  const bool cursor =
+      picture->kind == ImageFileKind::Cursor || picture->kind == ImageFileKind::AnimatedCursor;
+  // Save would write the one picture shown over the file of many: only Save As is offered.
+  const bool composed =
+      picture->kind == ImageFileKind::AnimatedCursor || picture->kind == ImageFileKind::IconLibrary;
   std::string fileName = name;
   document_.ReplaceImage(std::move(picture->pixels));
   document_.setFileBitDepth(bitDepth);
@@ -189,7 +196,7 @@ void FileCommands::openImage(const std::string& name) {
   view_.resetScrollPosition();
   view_.hostVisible = false;
   document_.RefreshDisplay();
-  menu_.saveGreyed = kMfEnabled;
+  menu_.saveGreyed = composed ? kMfGrayed : kMfEnabled;
   documentSaveFormat_ = saveFormat;
   // So that saving the cursor again keeps where it points.
   if (cursor) {
@@ -197,6 +204,7 @@ void FileCommands::openImage(const std::string& name) {
     state_.toolState.hotSpotY = std::min(picture->hotspotY, ToolState::kMaxHotSpot);
   }
   markSaved();
+  recent_.recordUse(name);
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.
   if (picture->damaged) {
@@ -229,12 +237,14 @@ Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
   return Status::Ok();
 }
 
-std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
+std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
+    const std::string& title, const std::string& fileName) {
   FileDialogRequest request;
+  request.title = title;
   request.filters = SaveFilters();
   request.filterIndex = FilterIndexOf(documentSaveFormat_);
   request.defaultExtension = "bmp";
-  request.fileName = ProposedName(document_.fileName());
+  request.fileName = fileName;
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return std::nullopt;
   auto format = SaveFormatFromFilterIndex(chosen->filterIndex);
@@ -242,10 +252,11 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
     ShowError(platform_, format.error());
     return std::nullopt;
   }
-  state_.fileDialog.filterIndex = chosen->filterIndex;
-  if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
-  if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
-  return SaveTarget{chosen->path, format.value()};
+  state_.fileDialog.openFilterIndex = 0;  // the next Open shows every picture, this one too
+  const SaveFormat named = SaveFormatForName(chosen->path, format.value());
+  if (named == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
+  if (named == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
+  return SaveTarget{chosen->path, named};
 }
 
 bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
@@ -256,18 +267,21 @@ bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
 }
 
 void FileCommands::SaveAs() {
-  const auto target = chooseSaveTarget();
+  const auto target = chooseSaveTarget("Save As", ProposedName(document_.fileName()));
   if (!target || !writeTo(document_.committed(), *target)) return;
   document_.setFileName(target->path);
   documentSaveFormat_ = target->format;
   menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
   markSaved();
+  recent_.recordUse(target->path);
   env_.postViewRefresh();
 }
 
 void FileCommands::SaveSelectionAs(const Bitmap32& selection) {
-  // The document keeps its own name, format and saved state.
-  if (const auto target = chooseSaveTarget()) (void)writeTo(selection, *target);
+  // The document keeps its own name, format and saved state. Its name is not proposed: one Yes
+  // at the replace question would write the selection over the picture's own file.
+  const auto target = chooseSaveTarget("Copy To", "untitled");
+  if (target && writeTo(selection, *target)) recent_.recordUse(target->path);
 }
 
 void FileCommands::SaveDocument() {
@@ -279,7 +293,20 @@ void FileCommands::SaveDocument() {
     return;
   }
   markSaved();
+  recent_.recordUse(document_.fileName());
   env_.postViewRefresh();
+}
+
+void FileCommands::OpenRecent(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
+    recent_.forget(path);
+    const Error gone{ErrorCode::Io, "The file is no longer there, and leaves the recent pictures"};
+    return ShowError(platform_, NamingTheFile("Pictorine cannot open", path, gone));
+  }
+  if (!ConfirmDiscard()) return;
+  state_.dialogFileName = path;
+  OpenImageByName(path);
 }
 
 void FileCommands::MultipleRotation() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/recent_files.h"
 #include "core/result.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
@@ -36,6 +37,12 @@ class FileCommands {
   void SaveDocument();
   // "Cop&y To": the selection's pixels under a chosen name and format.
   void SaveSelectionAs(const Bitmap32& selection);
+  // An item of File > Open Recent: opened as Open opens it, or, when the file is gone, taken
+  // off the list with a message that says so.
+  void OpenRecent(const std::string& path);
+  // Where opened and saved pictures are recorded (the desktop's list); none at start.
+  void useRecentList(std::string listPath) { recent_ = RecentFiles(std::move(listPath)); }
+  const RecentFiles& recent() const { return recent_; }
   // "Multiple &Rotation".
   void MultipleRotation();
   // Asks whether to save a changed image (Yes, No, Cancel); true when it may be discarded.
@@ -55,8 +62,9 @@ class FileCommands {
     std::string path;
     SaveFormat format;
   };
-  // The save dialog and the chosen format's own dialog; nullopt when cancelled or refused.
-  std::optional<SaveTarget> chooseSaveTarget();
+  // The save dialog, titled `title` and proposing `fileName`, and the chosen format's own
+  // dialog; nullopt when cancelled or refused.
+  std::optional<SaveTarget> chooseSaveTarget(const std::string& title, const std::string& fileName);
   bool writeTo(const Bitmap32& source, const SaveTarget& target);
   void openImage(const std::string& name);
   void markSaved();
@@ -67,6 +75,7 @@ class FileCommands {
   ScrollView& view_;
   MenuState& menu_;
   WindowEnvironment& env_;
+  RecentFiles recent_;
   // What Save writes and where the save dialog starts: the format the picture was opened or
   // last saved in, the first format for a new picture.
   SaveFormat documentSaveFormat_ = kSaveFormats[0].format;

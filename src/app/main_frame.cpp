@@ -245,7 +245,8 @@ void MainFrame::runCommand(CommandId id) {
   if (ImageCommands::Handles(id)) return runImageCommand(id);
   if (runSelectionCommand(id)) return;
   if (IsComposerCommand(id)) {
-    RunComposer(platform_, state_, id);
+    RunComposer(platform_, state_, id,
+                [this](std::string_view note) { platform_.showStatusNote(note); });
     return;
   }
   switch (id) {
@@ -345,6 +346,10 @@ void MainFrame::openDroppedFile(const std::string& path) {
   whileOpen([&] { fileCommands_.OpenDroppedFile(path); });
 }
 
+void MainFrame::openRecentFile(const std::string& path) {
+  whileOpen([&] { fileCommands_.OpenRecent(path); });
+}
+
 void MainFrame::undoOrRepeat(CommandId id) {
   if (document_.hasSelection()) {
     selectionCommands_.finish(true);
@@ -392,6 +397,8 @@ void MainFrame::updateMenu(PopupId popup) {
       setGreyed(CommandId::ShowGrid, document_.zoomShift() < kMinGridZoomShift);
       if (MenuEntry* e = findItem(CommandId::ShowGrid)) e->checked = state_.showGrid;
       break;
+    case PopupId::Recent:
+      break;  // its items are the desktop's list, read by the front end as it opens
     case PopupId::Image:
     case PopupId::SpecialEffects:
     case PopupId::ColorSwitch:

@@ -85,6 +85,9 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void scrollByKey(ViewKey key);
   // A file dropped on the window: opened as "&Open…" opens the file it chose.
   void openDroppedFile(const std::string& path);
+  // File > Open Recent: the pictures it lists, newest first, and the choice of one.
+  std::vector<std::string> recentFiles() const { return fileCommands_.recent().menuFiles(); }
+  void openRecentFile(const std::string& path);
   // The text box's text, as the edit over it holds it (cut to its longest).
   void setSelectionText(std::string text);
   // The font chooser of the text box (a double click on it).

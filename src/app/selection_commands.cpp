@@ -79,13 +79,14 @@ void SelectionCommands::paste() {
 
 void SelectionCommands::pasteFrom() {
   FileDialogRequest request;
+  request.title = "Paste From";
   request.filters = OpenFilters();
-  // Shared with Save As, whose index may lie past the open list.
-  request.filterIndex = FilterIndexOrFirst(state_.fileDialog.filterIndex, request.filters.size());
+  request.filterIndex =
+      FilterIndexOrFirst(state_.fileDialog.openFilterIndex, request.filters.size());
   request.defaultExtension = "bmp";
   const auto chosen = platform_.chooseOpenFile(request);
   if (!chosen) return;
-  state_.fileDialog.filterIndex = chosen->filterIndex;
+  state_.fileDialog.openFilterIndex = chosen->filterIndex;
   finish(true);
   auto bytes = ReadWholeFile(chosen->path);
   Result<LoadedPicture> picture =

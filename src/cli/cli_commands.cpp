@@ -42,8 +42,26 @@ const char* KindName(ImageFileKind kind) {
       return "ICO";
     case ImageFileKind::Cursor:
       return "CUR";
+    case ImageFileKind::AnimatedCursor:
+      return "ANI";
+    case ImageFileKind::IconLibrary:
+      return "ICL";
   }
   return "";
+}
+
+// ", 3 frames" after a file that holds several pictures, of which the first was read.
+std::string PictureCountText(const LoadedPicture& picture) {
+  switch (picture.kind) {
+    case ImageFileKind::AnimatedCursor:
+      return ", " + std::to_string(picture.pictureCount) +
+             (picture.pictureCount == 1 ? " frame" : " frames");
+    case ImageFileKind::IconLibrary:
+      return ", " + std::to_string(picture.pictureCount) +
+             (picture.pictureCount == 1 ? " icon" : " icons");
+    default:
+      return "";
+  }
 }
 
 std::string ShownName(const std::string& path, bool output) {
@@ -162,9 +180,9 @@ bool Given(const CliCommand& command, std::string_view option) {
 void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
                        const LoadedPicture& picture, SaveOptions& options, CliStreams& streams) {
   const auto format = static_cast<SaveFormat>(command.settings.formatIndex);
-  if (picture.kind != ImageFileKind::Cursor || InfoOf(format).kind != SaveKind::Cursor ||
-      Given(command, "--hotspot"))
-    return;
+  const bool cursor =
+      picture.kind == ImageFileKind::Cursor || picture.kind == ImageFileKind::AnimatedCursor;
+  if (!cursor || InfoOf(format).kind != SaveKind::Cursor || Given(command, "--hotspot")) return;
   options.hotspotX = picture.hotspotX;
   options.hotspotY = picture.hotspotY;
   if (!picture.fileHotspot) return;
@@ -355,7 +373,8 @@ int RunInfo(const CliCommand& command, CliStreams& streams) {
                          ShownBitDepth(picture->pixels, picture->bitDepth));
     const char* alpha = HasTransparency(picture->pixels) ? ", alpha" : "";
     const std::lock_guard guard(streams.lock);
-    streams.out << description.substr(1) << " " << KindName(picture->kind) << alpha << "\n"
+    streams.out << description.substr(1) << " " << KindName(picture->kind)
+                << PictureCountText(*picture) << alpha << "\n"
                 << std::flush;
   }
   return status;

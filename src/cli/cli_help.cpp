@@ -279,10 +279,23 @@ void WriteBashCompletion(std::ostream& out) {
     operations.push_back(std::string(row.name) + (row.argument.empty() ? "" : "="));
 
   out << "# bash completion for pictorine-cli; made by pictorine-cli --bash-completion\n"
+         "# The choices of $1 that begin with $2, less the part of $2 up to its last colon,\n"
+         "# which bash keeps as words of their own.\n"
+         "_pictorine_cli_choose() {\n"
+         "  COMPREPLY=($(compgen -W \"$1\" -- \"$2\"))\n"
+         "  [[ $2 == *:* ]] && COMPREPLY=(\"${COMPREPLY[@]#\"${2%\"${2##*:}\"}\"}\")\n"
+         "}\n"
          "_pictorine_cli() {\n"
-         "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-         "  local sub=${COMP_WORDS[1]} words=\n"
-         "  if [[ $COMP_CWORD -eq 1 ]]; then\n"
+         "  # Bash breaks a word at each colon, so 4:4:4 comes as 4 : 4 : 4; its pieces are "
+         "joined.\n"
+         "  local cword=$COMP_CWORD cur=${COMP_WORDS[COMP_CWORD]}\n"
+         "  while [[ $cword -gt 2 && ( ${COMP_WORDS[cword]} == : || ${COMP_WORDS[cword-1]} == : ) "
+         "]]; do\n"
+         "    cur=${COMP_WORDS[cword-1]}$cur\n"
+         "    cword=$((cword - 1))\n"
+         "  done\n"
+         "  local prev=${COMP_WORDS[cword-1]} sub=${COMP_WORDS[1]} words=\n"
+         "  if [[ $cword -eq 1 ]]; then\n"
          "    COMPREPLY=($(compgen -W '"
       << Words(subcommands)
       << "' -- \"$cur\"))\n"
@@ -299,7 +312,7 @@ void WriteBashCompletion(std::ostream& out) {
     if (row.value.empty()) continue;
     out << "    " << row.option << ") ";
     if (!row.choices.empty())
-      out << "COMPREPLY=($(compgen -W '" << row.choices << "' -- \"$cur\"))";
+      out << "_pictorine_cli_choose '" << row.choices << "' \"$cur\"";
     else if (row.option == "--output-dir")
       out << "COMPREPLY=($(compgen -d -- \"$cur\"))";
     else

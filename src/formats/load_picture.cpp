@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "core/image_limits.h"
+#include "formats/ani/animated_cursor_reader.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/gif/gif_decoder.h"
 #include "formats/ico/icon_directory.h"
 #include "formats/ico/icon_file_reader.h"
 #include "formats/jpeg/jpeg_reader.h"
+#include "formats/ne/icon_library_reader.h"
 #include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
 
@@ -21,6 +23,48 @@ constexpr const char* kNotAPicture = "The file is not a BMP, GIF, JPEG, PNG, ICO
 
 bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> magic) {
   return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+std::optional<PictureSize> LargestImageSize(std::span<const uint8_t> iconFile) {
+  const Result<IconDirectory> directory = ParseIconDirectory(iconFile);
+  if (!directory.ok()) return std::nullopt;
+  return LargestIconImageSize(iconFile, directory.value());
+}
+
+// The icon or cursor file a composed file opens as, with the number of pictures it holds.
+struct InnerIcon {
+  std::vector<uint8_t> copied;     // an icon library's first icon, made whole again
+  std::span<const uint8_t> bytes;  // that, or an animated cursor's first frame in place
+  uint32_t count = 0;
+};
+
+Result<InnerIcon> InnerIconOf(std::span<const uint8_t> bytes, ImageFileKind kind) {
+  InnerIcon inner;
+  if (kind == ImageFileKind::AnimatedCursor) {
+    auto frames = ReadAnimatedCursorFrames(bytes);
+    PICT_TRY(frames);
+    inner.bytes = frames->firstFrame;
+    inner.count = frames->frameCount;
+    return inner;
+  }
+  auto icons = ReadIconLibraryIcons(bytes);
+  PICT_TRY(icons);
+  inner.copied = std::move(icons->firstIcon);
+  inner.bytes = inner.copied;
+  inner.count = icons->iconCount;
+  return inner;
+}
+
+Result<LoadedPicture> LoadIconFile(std::span<const uint8_t> bytes, ImageFileKind kind) {
+  auto directory = ParseIconDirectory(bytes);
+  PICT_TRY(directory);
+  auto icon = DecodeIconFile(bytes, *directory);
+  PICT_TRY(icon);
+  LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, kind};
+  loaded.hotspotX = icon->hotspotX;
+  loaded.hotspotY = icon->hotspotY;
+  loaded.fileHotspot = icon->fileHotspot;
+  return loaded;
 }
 
 std::optional<PictureSize> StatedSize(std::span<const uint8_t> bytes, ImageFileKind kind) {
@@ -37,10 +81,12 @@ std::optional<PictureSize> StatedSize(std::span<const uint8_t> bytes, ImageFileK
       return PictureSize{header->width, header->height};
     }
     case ImageFileKind::Icon:
-    case ImageFileKind::Cursor: {
-      const Result<IconDirectory> directory = ParseIconDirectory(bytes);
-      if (!directory.ok()) return std::nullopt;
-      return LargestIconImageSize(bytes, directory.value());
+    case ImageFileKind::Cursor:
+      return LargestImageSize(bytes);
+    case ImageFileKind::AnimatedCursor:
+    case ImageFileKind::IconLibrary: {
+      const Result<InnerIcon> inner = InnerIconOf(bytes, kind);
+      return inner.ok() ? LargestImageSize(inner->bytes) : std::nullopt;
     }
   }
   return std::nullopt;
@@ -53,6 +99,8 @@ std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return ImageFileKind::Gif;
   if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return ImageFileKind::Jpeg;
   if (StartsWithPngSignature(bytes)) return ImageFileKind::Png;
+  if (IsAnimatedCursor(bytes)) return ImageFileKind::AnimatedCursor;
+  if (IsIconLibrary(bytes)) return ImageFileKind::IconLibrary;
   if (const auto icon = IconDirectoryType(bytes)) {
     return *icon == IconFileType::Cursor ? ImageFileKind::Cursor : ImageFileKind::Icon;
   }
@@ -62,8 +110,10 @@ std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
 Status CheckPictureStart(std::span<const uint8_t> start) {
   // An icon's or cursor's directory is known only once it is whole; its header, a reserved 0
   // and the type 1 or 2, is enough to read on.
+  // Nor are an animated cursor's form type and an icon library's NE header within those bytes.
   if (DetectImageFormat(start) || StartsWith(start, {0, 0, 1, 0}) ||
-      StartsWith(start, {0, 0, 2, 0}))
+      StartsWith(start, {0, 0, 2, 0}) || StartsWith(start, {'R', 'I', 'F', 'F'}) ||
+      StartsWith(start, {'M', 'Z'}))
     return Status::Ok();
   return MakeError(ErrorCode::Unsupported, kNotAPicture);
 }
@@ -97,15 +147,15 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
                            png->damaged};
     }
     case ImageFileKind::Icon:
-    case ImageFileKind::Cursor: {
-      auto directory = ParseIconDirectory(bytes);
-      PICT_TRY(directory);
-      auto icon = DecodeIconFile(bytes, *directory);
-      PICT_TRY(icon);
-      LoadedPicture loaded{std::move(icon->pixels), icon->bitCount, *kind};
-      loaded.hotspotX = icon->hotspotX;
-      loaded.hotspotY = icon->hotspotY;
-      loaded.fileHotspot = icon->fileHotspot;
+    case ImageFileKind::Cursor:
+      return LoadIconFile(bytes, *kind);
+    case ImageFileKind::AnimatedCursor:
+    case ImageFileKind::IconLibrary: {
+      auto inner = InnerIconOf(bytes, *kind);
+      PICT_TRY(inner);
+      auto loaded = LoadIconFile(inner->bytes, *kind);
+      PICT_TRY(loaded);
+      loaded->pictureCount = inner->count;
       return loaded;
     }
   }

@@ -15,11 +15,13 @@
 
 namespace pict {
 
-enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor };
+// AnimatedCursor and IconLibrary are the files of two composers, opened at their first picture.
+enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor, AnimatedCursor, IconLibrary };
 
-// Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, or the PNG signature; failing
-// those, an icon or cursor by its directory. Six bytes of zeros and small numbers begin many
-// files, so an icon or cursor is only taken when its whole directory fits the file.
+// Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, the PNG signature, "RIFF" with
+// "ACON", or "MZ" with an NE header; failing those, an icon or cursor by its directory. Six bytes
+// of zeros and small numbers begin many files, so an icon or cursor is only taken when its whole
+// directory fits the file.
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
 
 // How many first bytes of a file PictureStartCheck needs: the PNG signature's.
@@ -42,9 +44,12 @@ struct LoadedPicture {
   uint16_t hotspotY = 0;
   // A cursor's hot spot as the file gives it, where it lay off the picture and was moved.
   std::optional<CursorHotSpot> fileHotspot = std::nullopt;
+  // How many pictures the file holds: an animated cursor's frames, an icon library's icons.
+  uint32_t pictureCount = 1;
 };
 
-// Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image.
+// Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image;
+// of an animated cursor, its first frame; of an icon library, its first icon's largest image.
 // Transparency is kept in the pixels' alpha. `background` is the colour a GIF's logical screen
 // is painted with before its first image is drawn. Every failure is an error a user can read; a
 // damaged file that still gave a picture is not a failure but is marked `damaged`.

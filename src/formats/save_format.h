@@ -71,6 +71,13 @@ inline constexpr int FilterIndexOf(SaveFormat format) {
   return static_cast<int>(format);
 }
 
+// The format that a save under `path` writes, given the filter chosen for it. A name ending in
+// the extension of another kind of file (".png" typed under a Bitmap filter) is written as that
+// kind, since other programs choose their reader by the name: as the format of the chosen depth
+// when icon and cursor meet, else as the first format of that kind in the list. A name of the
+// chosen kind, or with no extension the list knows, keeps the chosen format and its depth.
+SaveFormat SaveFormatForName(std::string_view path, SaveFormat chosen);
+
 // The format of a save-dialog filter index. Index 0 (no Save As yet) saves like index 1; an
 // index past the last format is refused.
 Result<SaveFormat> SaveFormatFromFilterIndex(int index);

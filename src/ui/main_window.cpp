@@ -11,10 +11,12 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/recent_files.h"
 #include "ui/canvas_cursors.h"
 #include "ui/dropped_files.h"
 #include "ui/key_bindings.h"
 #include "ui/panel_widget.h"
+#include "ui/recent_menu.h"
 #include "ui/status_bar_widget.h"
 #include "ui/view_widget.h"
 
@@ -72,6 +74,7 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
   platform_.connectCanvas([this](CanvasCursor cursor) {
     view_->setCursor(canvasCursors_[static_cast<size_t>(cursor)]);
   });
+  frame_->files().useRecentList(DesktopRecentListPath());
   buildMenus();
   addZoomStepActions();
   setAcceptDrops(true);
@@ -136,7 +139,12 @@ void MainWindow::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
       case MenuEntry::Kind::Popup: {
         QMenu* sub = menu->addMenu(QString::fromStdString(e.text));
         popups_[e.popup] = sub;
-        connectGreying(sub, e.popup);
+        // The recent pictures are rebuilt each time their menu opens, with their own state;
+        // they are no commands of the menu table.
+        if (e.popup == PopupId::Recent)
+          ConnectRecentMenu(sub, *frame_);
+        else
+          connectGreying(sub, e.popup);
         addEntries(sub, e.children);
         break;
       }

@@ -29,6 +29,14 @@ expect "adjust=" pictorine-cli convert a b --op ad
 expect "jpeg" pictorine-cli convert a b --format jp
 expect "ico24 ico8 ico4 ico1" pictorine-cli convert a b --format ico
 expect "4:1:1 4:4:4" pictorine-cli convert a b --sampling ""
+# Bash hands a value with colons over in pieces: "4:4" as 4 : 4. Each answer is the rest after
+# the last colon typed, which bash puts after it.
+expect "4:1:1 4:4:4" pictorine-cli convert a b --sampling 4
+expect "1:1 4:4" pictorine-cli convert a b --sampling 4 :
+expect "4:4" pictorine-cli convert a b --sampling 4 : 4
+expect "4" pictorine-cli convert a b --sampling 4 : 4 :
+expect "--quiet --quality" pictorine-cli convert a b --sampling 4 : 4 : 4 --qu
+expect "left" pictorine-cli convert a b --button l
 expect "--quiet --quality" pictorine-cli convert a --qu
 expect "--quiet" pictorine-cli info a --qu
 expect "--step" pictorine-cli rotation-series a b --st

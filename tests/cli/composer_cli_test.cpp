@@ -137,6 +137,9 @@ TEST_F(ComposerCliTest, EachComposerWritesItsFile) {
   ASSERT_EQ(Run({"animated-cursor", Path("o.ani"), c1, c2, c1, "--rate", "8"}), 0) << err.str();
   EXPECT_EQ(Start(Path("o.ani"), 4), "RIFF");
   EXPECT_EQ(err.str(), "");
+  // The composed files read back, with how many pictures each holds.
+  ASSERT_EQ(Run({"info", Path("o.ani"), Path("o.icl")}), 0) << err.str();
+  EXPECT_EQ(out.str(), "16 x 16 x 24 BPP ANI, 3 frames\n16 x 16 x 24 BPP ICL, 2 icons\n");
 }
 
 TEST_F(ComposerCliTest, ADashAsOutWritesStandardOutput) {

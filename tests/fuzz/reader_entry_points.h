@@ -12,6 +12,7 @@
 #include "core/bitmap32.h"
 #include "core/image_limits.h"
 #include "core/result.h"
+#include "formats/ani/animated_cursor_reader.h"
 #include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/dib/clipboard_dib.h"
@@ -22,6 +23,7 @@
 #include "formats/ico/multi_icon_writer.h"
 #include "formats/jpeg/jpeg_reader.h"
 #include "formats/load_picture.h"
+#include "formats/ne/icon_library_reader.h"
 #include "formats/ne/icon_library_writer.h"
 #include "formats/png/png_reader.h"
 #include "formats/recovery/recovery_copy.h"
@@ -138,6 +140,24 @@ inline void RunPng(std::span<const uint8_t> bytes) {
   const auto result = DecodePng(bytes);
   CheckResult(result);
   if (result.ok()) CheckPicture(result->pixels);
+}
+
+// The composers' own files as Open reads them: a first frame must lie inside the bytes, and an
+// icon library's first icon goes on to the icon reader, which may still refuse it.
+inline void RunComposedFiles(std::span<const uint8_t> bytes) {
+  const auto frames = ReadAnimatedCursorFrames(bytes);
+  CheckResult(frames);
+  if (frames.ok() &&
+      (frames->frameCount == 0 || frames->firstFrame.data() < bytes.data() ||
+       frames->firstFrame.data() + frames->firstFrame.size() > bytes.data() + bytes.size()))
+    std::abort();
+  const auto icons = ReadIconLibraryIcons(bytes);
+  CheckResult(icons);
+  if (!icons.ok()) return;
+  if (icons->iconCount == 0) std::abort();
+  const auto directory = ParseIconDirectory(icons->firstIcon);
+  CheckResult(directory);
+  if (directory.ok()) RunIconDirectory(icons->firstIcon);
 }
 
 inline void RunLoadPicture(std::span<const uint8_t> bytes) {

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     pict::fuzz::RunGif(*bytes);
     pict::fuzz::RunJpeg(*bytes);
     pict::fuzz::RunPng(*bytes);
+    pict::fuzz::RunComposedFiles(*bytes);
     pict::fuzz::RunLoadPicture(*bytes);
     pict::fuzz::RunRecoveryCopy(*bytes);
   }

@@ -136,6 +136,7 @@ def main():
     eoi = segs[-1][1]
     write("jpeg_endless_scans.jpg", prog[:eoi] + first_scan * 1200 + prog[eoi:])
     icons()
+    composed()
 
 
 def icon(kind, entries, body):
@@ -154,6 +155,26 @@ def icons():
     write("ico_wrong_type.ico", icon(3, [(16, 16, 4, 22)], b"\x28" * 4))
     # Two entries sharing one image, which a composer copies twice.
     write("ico_shared_image.ico", icon(1, [(16, 16, 8, 38), (16, 16, 8, 38)], b"\x28" * 8))
+
+
+def chunk(ident, data, size=None):
+    return ident + struct.pack("<I", len(data) if size is None else size) + data
+
+
+def composed():
+    # The composers' own files, which Open reads back: a frame chunk that claims to reach far
+    # past its list, and a group icon whose resource lies past the library's end.
+    header = chunk(b"anih", struct.pack("<9I", 36, 1, 1, 0, 0, 0, 0, 6, 1))
+    frames = chunk(b"LIST", b"fram" + chunk(b"icon", b"\0" * 6, 0x7FFFFFF0))
+    write("ani_frame_past_list.ani", chunk(b"RIFF", b"ACON" + header + frames))
+    dos = bytearray(0x40)
+    dos[0:2] = b"MZ"
+    struct.pack_into("<I", dos, 0x3C, 0x40)
+    ne = bytearray(0x40)
+    ne[0:2] = b"NE"
+    struct.pack_into("<H", ne, 0x24, 0x40)  # the resource table follows the header
+    table = struct.pack("<HHHI", 4, 0x800E, 1, 0) + struct.pack("<HHHHI", 0xFFFF, 1, 0, 0x8001, 0)
+    write("icl_resource_past_end.icl", bytes(dos) + bytes(ne) + table + struct.pack("<H", 0))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "app/dialogs/file_count_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
+#include "core/grouped_number.h"
 #include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
@@ -76,10 +77,10 @@ TEST_F(ComposerCommandsTest, TheFileMenuOffersTheFourComposers) {
   std::vector<std::string> texts;
   for (const MenuEntry& e : file.children)
     texts.push_back(e.kind == MenuEntry::Kind::Separator ? "-" : e.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"&Open\u2026", "&Save", "Save &As\u2026", "-",
-                                             "Animated &GIF", "-", "Animated &Cursor",
-                                             "&Icon Library", "&Multiple Image Icon", "-",
-                                             "Multiple &Rotation", "-", "E&xit"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "&Open\u2026", "Open &Recent", "&Save", "Save &As\u2026", "-",
+                       "Animated &GIF", "-", "Animated &Cursor", "&Icon Library",
+                       "&Multiple Image Icon", "-", "Multiple &Rotation", "-", "E&xit"}));
   for (CommandId id : {CommandId::AnimatedGif, CommandId::AnimatedCursor, CommandId::IconLibrary,
                        CommandId::MultipleImageIcon}) {
     frame.updateMenu(PopupId::File);
@@ -111,6 +112,14 @@ TEST_F(ComposerCommandsTest, IconLibraryAsksForEachFileAndWritesWithoutTouchingT
   ASSERT_TRUE(expected.add("a", Bytes(a)).ok());
   ASSERT_TRUE(expected.add("bb", Bytes(bb)).ok());
   EXPECT_EQ(Bytes(out), expected.finish().value());
+  // Each chooser says which file it asks for, and the status bar what was written.
+  EXPECT_EQ(platform.openRequests[0].title, "Icon 1 of 2");
+  EXPECT_EQ(platform.openRequests[1].title, "Icon 2 of 2");
+  const size_t written = Bytes(out).size();
+  ASSERT_GE(written, 1000u);  // so that the digits are grouped
+  EXPECT_EQ(platform.statusNotes,
+            std::vector<std::string>{"Wrote lib.icl: 2 icons, " +
+                                     GroupedNumber(static_cast<int64_t>(written)) + " bytes"});
   EXPECT_EQ(frame.document().committed(), image);
   EXPECT_EQ(frame.document().fileName(), "");
   EXPECT_EQ(frame.document().history().undoCount, 0);
@@ -183,6 +192,10 @@ TEST_F(ComposerCommandsTest, AnimatedGifTakesItsOptionsAndKeepsTheTransparentFla
   const std::string out = SaveAs("anim.gif");
   Run(CommandId::AnimatedGif);
   EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(platform.openRequests[0].title, "Frame 1 of 2");
+  EXPECT_EQ(platform.statusNotes,
+            std::vector<std::string>{"Wrote anim.gif: 2 frames, " +
+                                     std::to_string(Bytes(out).size()) + " bytes"});
   EXPECT_EQ(platform.dialogsRun, (std::vector<std::string>{"ICON", "ANIMGIF"}));
   EXPECT_TRUE(frame.state().composers.animatedGifTransparent);
   const auto gif = Bytes(out);
@@ -226,6 +239,11 @@ TEST_F(ComposerCommandsTest, AnimatedCursorFollowsTheSequenceAndRate) {
   ASSERT_TRUE(expected.add(Bytes(b)).ok());
   EXPECT_EQ(Bytes(out), expected.finish().value());
   EXPECT_EQ(frame.state().animatedCursorSequence, kAnimatedCursorOscillate);
+  EXPECT_EQ(platform.openRequests[1].title, "Cursor 2 of 2");
+  // Sizes follow the writers; what matters here is the sentence around them.
+  const auto written = static_cast<int64_t>(Bytes(out).size());
+  EXPECT_EQ(platform.statusNotes, std::vector<std::string>{"Wrote c.ani: 2 cursors, " +
+                                                           GroupedNumber(written) + " bytes"});
 }
 
 TEST_F(ComposerCommandsTest, AFailedWriteNamesTheChosenFile) {
@@ -238,6 +256,7 @@ TEST_F(ComposerCommandsTest, AFailedWriteNamesTheChosenFile) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text.rfind("Pictorine cannot save \"" + out + "\".\n\n", 0), 0u)
       << platform.messages[0].text;
+  EXPECT_TRUE(platform.statusNotes.empty());  // nothing was written
 }
 
 }  // namespace

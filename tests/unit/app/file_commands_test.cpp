@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +14,7 @@
 #include "app/main_frame.h"
 #include "core/alpha.h"
 #include "core/file_io.h"
+#include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
 #include "formats/load_picture.h"
@@ -371,33 +374,46 @@ TEST_F(FileCommandsTest, SaveAsStartsAtTheFilterOfTheDocumentsFormat) {
   EXPECT_EQ(startIndex(), 1);
   Open(WriteBmp("four.bmp", Picture(3, 2), 4));
   EXPECT_EQ(startIndex(), 4);
+  // A typed extension of another kind wins over the filter, and Save then writes that kind.
+  const std::string png = (dir / "typed.png").string();
+  platform.saveAnswers.push_back(FileDialogResult{png, FilterIndexOf(SaveFormat::Bitmap8)});
+  Run(CommandId::SaveAs);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Png);
+  EXPECT_EQ(LoadPicture(Bytes(png), 0)->kind, ImageFileKind::Png);
+  EXPECT_EQ(startIndex(), FilterIndexOf(SaveFormat::Png));
+  EXPECT_EQ(platform.saveRequests.back().title, "Save As");
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
 }
 
-TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
-  struct Case {
-    SaveFormat saved;
-    int openIndex;
-  };
-  const Case cases[] = {{SaveFormat::Gif, 1},
-                        {SaveFormat::Jpeg, 1},
-                        {SaveFormat::Png, 1},
-                        {SaveFormat::Cursor256, 1},
-                        {SaveFormat::Bitmap8, 3},
-                        {SaveFormat::BitmapMonochrome, 5},
-                        {SaveFormat::CursorTrueColor, 6}};
-  for (const Case& c : cases) {
-    const int index = static_cast<int>(c.saved);
-    if (c.saved == SaveFormat::Jpeg)
+// The open choosers keep their own filter from one opening to the next, but after any save they
+// show every picture: a save-list index names another filter in the open list, one that would
+// hide the file just written.
+TEST_F(FileCommandsTest, OpenAndPasteFromShowEveryPictureAfterASave) {
+  const std::string png = (dir / "chosen.png").string();
+  Bitmap32 small = Picture(3, 2);
+  ASSERT_TRUE(WriteFileAtomically(png, EncodeBmp(small, 24)->bytes).ok());
+  platform.openAnswers.push_back(FileDialogResult{png, 5});
+  Run(CommandId::Open);
+  platform.openAnswers.push_back(std::nullopt);
+  Run(CommandId::PasteFrom);
+  EXPECT_EQ(platform.openRequests.back().filterIndex, 5);
+
+  for (const SaveFormatInfo& info : kSaveFormats) {
+    const int index = FilterIndexOf(info.format);
+    if (info.format == SaveFormat::Jpeg)
       platform.dialogScripts["JPEG"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
-    if (c.saved == SaveFormat::Gif)
+    if (info.format == SaveFormat::Gif)
       platform.dialogScripts["GIF"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
     platform.saveAnswers.push_back(FileDialogResult{(dir / "saved").string(), index});
     Run(CommandId::SaveAs);
     platform.openAnswers.push_back(std::nullopt);
     Run(CommandId::Open);
-    EXPECT_EQ(platform.openRequests.back().filterIndex, c.openIndex) << index;
+    EXPECT_EQ(platform.openRequests.back().filterIndex, 1) << info.filterText;
+    platform.openAnswers.push_back(std::nullopt);
+    Run(CommandId::PasteFrom);
+    EXPECT_EQ(platform.openRequests.back().filterIndex, 1) << info.filterText;
   }
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
 }
 
 TEST_F(FileCommandsTest, ADroppedFileOpensAfterTheQuestionAboutChanges) {
@@ -495,6 +511,86 @@ TEST_F(FileCommandsTest, RotationSeriesNamesEachFileItCouldNotWrite) {
   EXPECT_EQ(platform.messages[0].text, "Pictorine cannot save these files of the series:\n\n\"" +
                                            (dir / "spin120.bmp").string() + "\": Is a directory.");
   EXPECT_TRUE(fs::exists(dir / "spin240.bmp"));
+}
+
+}  // namespace
+}  // namespace pict
+
+namespace pict {
+namespace {
+
+// Opened and saved pictures go into the desktop's list, which Open Recent reads; a chosen file
+// that is gone leaves the list with a message; a list that is not well formed stays as it was.
+TEST_F(FileCommandsTest, OpenRecentListsWhatWasOpenedAndSavedNewestFirst) {
+  const std::string list = (dir / "share" / "recently-used.xbel").string();
+  frame.files().useRecentList(list);
+  EXPECT_EQ(frame.recentFiles(), std::vector<std::string>{});
+  std::vector<std::string> opened;
+  for (int i = 0; i < 11; ++i) {
+    opened.push_back(WriteBmp("p" + std::to_string(i) + ".bmp", Picture(2, 2), 24));
+    Open(opened.back());
+  }
+  const std::string saved = (dir / "saved.png").string();
+  platform.saveAnswers.push_back(FileDialogResult{saved, FilterIndexOf(SaveFormat::Png)});
+  Run(CommandId::SaveAs);
+  const std::vector<std::string> listed = frame.recentFiles();
+  ASSERT_EQ(listed.size(), kRecentMenuLength);
+  EXPECT_EQ(listed[0], saved);
+  EXPECT_EQ(listed[1], opened[10]);
+  EXPECT_EQ(listed[9], opened[2]);
+
+  // Opening an older one again brings it to the top.
+  frame.openRecentFile(opened[5]);
+  frame.pumpMessages();
+  EXPECT_EQ(frame.document().fileName(), opened[5]);
+  EXPECT_EQ(frame.recentFiles()[0], opened[5]);
+
+  fs::remove(opened[10]);
+  frame.openRecentFile(opened[10]);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "Pictorine cannot open \"" + opened[10] +
+                "\".\n\nThe file is no longer there, and leaves the recent pictures.");
+  EXPECT_EQ(frame.document().fileName(), opened[5]);
+  const std::vector<std::string> after = frame.recentFiles();
+  EXPECT_EQ(std::count(after.begin(), after.end(), opened[10]), 0);
+  EXPECT_EQ(after.size(), kRecentMenuLength);  // the eleventh comes back into view
+
+  const ByteBuffer broken = {'<', 'x', 'b', 'e', 'l', '>'};
+  ASSERT_TRUE(WriteFileAtomically(list, broken).ok());
+  Open(opened[0]);
+  EXPECT_EQ(Bytes(list), broken);
+  EXPECT_EQ(frame.recentFiles(), std::vector<std::string>{});
+}
+
+TEST(RecentMenuText, NumbersTheItemsAndShowsAmpersands) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  if (!home.empty() && home != "/") {
+    EXPECT_EQ(RecentMenuText(0, home + "/Pictures/a.bmp"), "&1 ~/Pictures/a.bmp");
+  }
+  EXPECT_EQ(RecentMenuText(1, "/srv/R&D.png"), "&2 /srv/R&&D.png");
+  EXPECT_EQ(RecentMenuText(9, "/x.gif"), "1&0 /x.gif");
+}
+
+// An animated cursor opens at its first frame, but Save, which would write that one frame over
+// the whole animation, waits for a Save As.
+TEST_F(FileCommandsTest, AnAnimatedCursorOpensItsFirstFrameWithSaveGreyed) {
+  AnimatedCursorWriter writer;
+  writer.begin({CursorSequence::Loop, 5});
+  for (PixelWord colour : {0x00AA0000u, 0x0000AA00u}) {
+    IconFileOptions options;
+    options.type = IconFileType::Cursor;
+    options.hotspotX = 3;
+    ASSERT_TRUE(writer.add(EncodeIconFile(Bitmap32(8, 8, colour), 24, options)->bytes).ok());
+  }
+  const std::string path = (dir / "anim.ani").string();
+  ASSERT_TRUE(WriteFileAtomically(path, writer.finish().value()).ok());
+  Open(path);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(frame.document().committed(), Bitmap32(8, 8, 0x00AA0000u));
+  EXPECT_EQ(frame.menuState().saveGreyed, kMfGrayed);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::CursorTrueColor);
+  EXPECT_EQ(frame.state().toolState.hotSpotX, 3);
 }
 
 }  // namespace

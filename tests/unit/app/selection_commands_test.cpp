@@ -13,6 +13,7 @@
 #include "formats/bmp/bmp_reader.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/dib/clipboard_dib.h"
+#include "formats/load_picture.h"
 #include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
 #include "formats/png/png_writer.h"
@@ -489,12 +490,36 @@ TEST_F(SelectionFrameTest, CopyToWritesTheSelectionAndLeavesTheDocumentsName) {
   ASSERT_TRUE(written.ok());
   EXPECT_EQ(written->pixels, lifted);
   std::remove(path.c_str());
+  // The chooser says what it does, and never proposes the picture's own file.
+  ASSERT_EQ(platform.saveRequests.size(), 1u);
+  EXPECT_EQ(platform.saveRequests[0].title, "Copy To");
+  EXPECT_EQ(platform.saveRequests[0].fileName, "untitled");
+}
+
+// A name typed with another format's extension is written in that format, whatever filter was
+// left chosen; the document's own save format stays.
+TEST_F(SelectionFrameTest, CopyToWritesTheFormatTheTypedNameSays) {
+  const std::string path = ::testing::TempDir() + "pict-copyto.png";
+  doc().MakeSelection({10, 5, 17, 9}, LiftSource::Image);
+  const Bitmap32 lifted = doc().selection().pixels;
+  platform.saveAnswers.push_back(FileDialogResult{path, FilterIndexOf(SaveFormat::Bitmap24)});
+  frame.dispatchCommand(CommandId::CopyTo);
+  auto bytes = ReadWholeFile(path);
+  ASSERT_TRUE(bytes.ok());
+  auto written = LoadPicture(*bytes, 0);
+  ASSERT_TRUE(written.ok());
+  EXPECT_EQ(written->kind, ImageFileKind::Png);
+  EXPECT_EQ(written->pixels, lifted);
+  EXPECT_EQ(frame.files().documentSaveFormat(), SaveFormat::Bitmap32);
+  EXPECT_TRUE(platform.messages.empty());
+  std::remove(path.c_str());
 }
 
 TEST_F(SelectionFrameTest, PasteFromMakesAnUnmovedSelectionWhoseClearFillsItsRectangle) {
   platform.openAnswers.push_back(std::nullopt);
   frame.dispatchCommand(CommandId::PasteFrom);  // cancelled: nothing happens
   EXPECT_FALSE(doc().hasSelection());
+  EXPECT_EQ(platform.openRequests.back().title, "Paste From");
   platform.openAnswers.push_back(FileDialogResult{"/nonexistent/dir/x.bmp", 1});
   frame.dispatchCommand(CommandId::PasteFrom);
   ASSERT_EQ(platform.messages.size(), 1u);

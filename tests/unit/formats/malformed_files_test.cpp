@@ -85,7 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"jpeg_truncated_data.jpg", std::nullopt, {}, nullptr, true},
         // The index past the one-colour palette has no colour: black, and damaged.
         MalformedCase{"png_palette_index_past_palette.png", std::nullopt, {kRed, 0}, nullptr, true},
-        MalformedCase{"png_empty_exif.png", std::nullopt, {kRed, kGreen}}),
+        MalformedCase{"png_empty_exif.png", std::nullopt, {kRed, kGreen}},
+        MalformedCase{"ani_frame_past_list.ani",
+                      ErrorCode::Truncated,
+                      {},
+                      "The animated cursor is damaged: a part of it lies past its end."},
+        MalformedCase{"icl_resource_past_end.icl",
+                      ErrorCode::Truncated,
+                      {},
+                      "The icon library is damaged: a part of it lies past its end."}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) {
       std::string name = info.param.file;
       for (char& ch : name) {

@@ -23,6 +23,41 @@ TEST(SaveFormat, FilterIndexZeroSavesLikeTheFirst) {
   EXPECT_EQ(InfoOf(static_cast<SaveFormat>(0)).format, SaveFormat::Bitmap32);
 }
 
+// A typed extension of another kind chooses that kind; the chosen depth stays where the kinds
+// agree, and icon and cursor, one container, trade it.
+TEST(SaveFormat, ATypedExtensionOfAnotherKindChoosesTheFormat) {
+  struct Case {
+    const char* name;
+    SaveFormat chosen;
+    SaveFormat written;
+  };
+  const Case cases[] = {
+      {"/tmp/copyto.png", SaveFormat::Bitmap24, SaveFormat::Png},
+      {"/tmp/copyto.PNG", SaveFormat::Bitmap8, SaveFormat::Png},
+      {"photo.jpeg", SaveFormat::Gif, SaveFormat::Jpeg},
+      {"photo.jpg", SaveFormat::Png, SaveFormat::Jpeg},
+      {"anim.gif", SaveFormat::IconTrueColor, SaveFormat::Gif},
+      {"back.bmp", SaveFormat::Png, SaveFormat::Bitmap32},
+      {"back.bmp", SaveFormat::Bitmap4, SaveFormat::Bitmap4},
+      {"mono.bmp", SaveFormat::BitmapMonochrome, SaveFormat::BitmapMonochrome},
+      {"app.ico", SaveFormat::Icon16, SaveFormat::Icon16},
+      {"app.ico", SaveFormat::Cursor256, SaveFormat::Icon256},
+      {"hand.cur", SaveFormat::IconMonochrome, SaveFormat::CursorMonochrome},
+      {"hand.cur", SaveFormat::Jpeg, SaveFormat::CursorTrueColor},
+      {"app.ico", SaveFormat::Bitmap8, SaveFormat::IconTrueColor},
+      // Names the list does not know keep the chosen filter.
+      {"notes.txt", SaveFormat::Bitmap8, SaveFormat::Bitmap8},
+      {"noextension", SaveFormat::Gif, SaveFormat::Gif},
+      {"/tmp/dir.png/plain", SaveFormat::Bitmap24, SaveFormat::Bitmap24},
+      {"trailing.", SaveFormat::Jpeg, SaveFormat::Jpeg},
+      {".png", SaveFormat::Bitmap24, SaveFormat::Png},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaveFormatForName(c.name, c.chosen), c.written)
+        << c.name << " under " << InfoOf(c.chosen).filterText;
+  }
+}
+
 // Every format of the family comes out as the file type and depth its filter names.
 TEST(EncodeBitmapFormat, WritesEachFormatAsItsFilterSays) {
   const Bitmap32 image(5, 3, MakePixel(1, 2, 3));
