@@ -1,5 +1,7 @@
 #include <immintrin.h>
 
+#include <array>
+
 #include "formats/jpeg/block_transform.h"
 #include "formats/jpeg/forward_dct.h"
 
@@ -83,6 +85,59 @@ PICT_AVX2 inline void Pass(__m256 lines[8]) {
     lines[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(halves[0][k]), halves[1][k], 1);
 }
 
+// The zig-zag order in registers: each group of eight scan positions takes its values from a
+// few consecutive rows, one lane permute and one mask per row.
+struct ZigZagGroup {
+  int firstRow, lastRow;
+  int32_t lane[8][8];  // lane[row][i]: the column scan position i of the group comes from
+  int32_t mask[8][8];  // all ones where scan position i comes from that row
+};
+
+constexpr std::array<ZigZagGroup, 8> kZigZagGroups = [] {
+  std::array<ZigZagGroup, 8> groups{};
+  for (int g = 0; g < 8; ++g) {
+    ZigZagGroup& group = groups[g];
+    group.firstRow = 8;
+    group.lastRow = -1;
+    for (int i = 0; i < 8; ++i) {
+      const int natural = kZigZag[g * 8 + i];
+      const int row = natural / 8;
+      group.firstRow = row < group.firstRow ? row : group.firstRow;
+      group.lastRow = row > group.lastRow ? row : group.lastRow;
+      group.lane[row][i] = natural % 8;
+      group.mask[row][i] = -1;
+    }
+  }
+  return groups;
+}();
+
+PICT_AVX2 inline void WriteZigZag(const __m256i natural[8], int16_t* zigzagOut) {
+  __m256i scan[8];
+  // Unrolled, the row ranges are constants and no branch is left.
+#pragma GCC unroll 8
+  for (int g = 0; g < 8; ++g) {
+    const ZigZagGroup& group = kZigZagGroups[g];
+    __m256i values = _mm256_setzero_si256();
+#pragma GCC unroll 8
+    for (int row = group.firstRow; row <= group.lastRow; ++row) {
+      const auto* lane = reinterpret_cast<const __m256i*>(group.lane[row]);
+      const auto* mask = reinterpret_cast<const __m256i*>(group.mask[row]);
+      values = _mm256_or_si256(
+          values,
+          _mm256_and_si256(_mm256_loadu_si256(mask),
+                           _mm256_permutevar8x32_epi32(natural[row], _mm256_loadu_si256(lane))));
+    }
+    scan[g] = values;
+  }
+  // The quantised values fit 16 bits, so the saturating packs keep them as they are; the packs
+  // work within 128-bit halves, which the quadword permute puts back in order.
+  for (int g = 0; g < 8; g += 2) {
+    const __m256i packed =
+        _mm256_permute4x64_epi64(_mm256_packs_epi32(scan[g], scan[g + 1]), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(zigzagOut + g * 8), packed);
+  }
+}
+
 }  // namespace
 
 PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& divisors,
@@ -97,7 +152,7 @@ PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& d
   Transpose8x8(lines);  // lines[v]: row v of the row pass, one column to a lane
   Pass(lines);          // lines[v]: row v of the coefficients, before the scaling
 
-  alignas(16) int16_t natural[kBlockSize];
+  __m256i natural[8];  // row v of the quantised values, one to a 32-bit lane
   for (int v = 0; v < 8; ++v) {
     __m128i halves[2];
     for (int half = 0; half < 2; ++half) {
@@ -110,13 +165,9 @@ PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& d
           _mm256_round_pd(quotient, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
       halves[half] = _mm256_cvtpd_epi32(rounded);
     }
-    // The quantised values fit 16 bits, so the saturating pack keeps them as they are.
-    _mm_store_si128(reinterpret_cast<__m128i*>(natural + v * 8),
-                    _mm_packs_epi32(halves[0], halves[1]));
+    natural[v] = _mm256_inserti128_si256(_mm256_castsi128_si256(halves[0]), halves[1], 1);
   }
-  // With the order known here, each move has fixed addresses.
-#pragma GCC unroll 64
-  for (int k = 0; k < kBlockSize; ++k) zigzagOut[k] = natural[kZigZag[k]];
+  WriteZigZag(natural, zigzagOut);
 }
 
 }  // namespace pict::jpeg

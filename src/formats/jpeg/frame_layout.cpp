@@ -48,13 +48,14 @@ Lanes ChromaRed(Channels c) {
 }
 
 // One line of a luminance block from 8 pixels.
-void LumaLine(const uint32_t* pixels, int32_t* out) {
+[[gnu::always_inline]] inline void LumaLine(const uint32_t* pixels, int32_t* out) {
   for (int i = 0; i < kBlockSide; i += kLanes) Store(Luma(ChannelsOf(Load(pixels + i))), out + i);
 }
 
 // One line of the Cb and the Cr block from 8 pixels, or from the even ones of 16 with 2 x 2
 // sampling.
-void ChromaLine(const uint32_t* pixels, bool subsampled, int32_t* cb, int32_t* cr) {
+[[gnu::always_inline]] inline void ChromaLine(const uint32_t* pixels, bool subsampled, int32_t* cb,
+                                              int32_t* cr) {
   for (int i = 0; i < kBlockSide; i += kLanes) {
     Lanes p;
     if (subsampled) {
@@ -95,8 +96,13 @@ FrameLayout MakeFrameLayout(int32_t width, int32_t height, bool greyscale, bool 
   return layout;
 }
 
-void ExtractMcuRow(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
-                   std::span<int32_t> samples) {
+namespace {
+
+// The conversion compiled twice: for any x86-64 processor and for AVX2, whose 32-bit multiplies
+// take one instruction where SSE2 needs several. Integer arithmetic gives the same samples
+// either way.
+[[gnu::always_inline]] inline void ConvertMcuRow(const Bitmap32& image, const FrameLayout& layout,
+                                                 int mcuRow, std::span<int32_t> samples) {
   const int paddedWidth = layout.mcuColumns * layout.mcuSize;
   std::vector<uint32_t> row(static_cast<size_t>(paddedWidth));
   const int chromaStep = layout.subsampled ? 2 : 1;  // chroma from the top-left of each 2 x 2
@@ -119,6 +125,24 @@ void ExtractMcuRow(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
       ChromaLine(pixels, layout.subsampled, cb, cb + kBlockSize);
     }
   }
+}
+
+void ConvertMcuRowPlain(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
+                        std::span<int32_t> samples) {
+  ConvertMcuRow(image, layout, mcuRow, samples);
+}
+
+[[gnu::target("avx2")]] void ConvertMcuRowAvx2(const Bitmap32& image, const FrameLayout& layout,
+                                               int mcuRow, std::span<int32_t> samples) {
+  ConvertMcuRow(image, layout, mcuRow, samples);
+}
+
+}  // namespace
+
+void ExtractMcuRow(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
+                   std::span<int32_t> samples) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  (avx2 ? ConvertMcuRowAvx2 : ConvertMcuRowPlain)(image, layout, mcuRow, samples);
 }
 
 }  // namespace pict::jpeg
