@@ -25,7 +25,14 @@ bool Avx2BlockTransformSupported() {
   return supported;
 }
 
+bool Avx512BlockTransformSupported() {
+  static const bool supported =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return supported;
+}
+
 BlockTransform FastestBlockTransform() {
+  if (Avx512BlockTransformSupported()) return Avx512BlockTransform;
   return Avx2BlockTransformSupported() ? Avx2BlockTransform : PlainBlockTransform;
 }
 

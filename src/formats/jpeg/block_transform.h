@@ -28,7 +28,13 @@ void PlainBlockTransform(const int32_t* samples, const QuantDivisors& divisors, 
 // Eight columns or rows at a time in AVX2 registers; only where Avx2BlockTransformSupported().
 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& divisors, int16_t* zigzagOut);
 
+// Eight lanes of doubles in AVX-512 registers, the zig-zag order by one permute per half
+// block; only where Avx512BlockTransformSupported().
+void Avx512BlockTransform(const int32_t* samples, const QuantDivisors& divisors,
+                          int16_t* zigzagOut);
+
 bool Avx2BlockTransformSupported();
+bool Avx512BlockTransformSupported();
 // The fastest kernel this processor runs.
 BlockTransform FastestBlockTransform();
 

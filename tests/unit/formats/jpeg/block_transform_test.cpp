@@ -20,6 +20,7 @@ struct Kernel {
 TEST(BlockTransform, EveryKernelMatchesThePlainOne) {
   const std::vector<Kernel> kernels = {
       {"AVX2", Avx2BlockTransform, Avx2BlockTransformSupported()},
+      {"AVX-512", Avx512BlockTransform, Avx512BlockTransformSupported()},
       {"fastest", FastestBlockTransform(), true},
   };
   std::mt19937 random(11);

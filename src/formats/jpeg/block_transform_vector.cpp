@@ -2,50 +2,22 @@
 
 #include <array>
 
+#include "formats/jpeg/aan_lanes.h"
 #include "formats/jpeg/block_transform.h"
 #include "formats/jpeg/forward_dct.h"
 
-// The arithmetic of forward_dct.cpp, four coefficients to a register: each lane carries one row
-// (first pass) or one column (second pass) through the same additions, subtractions and
-// multiplications in double, with the same roundings to float between the passes and after the
-// scaling. No fused multiply-adds: the target leaves them out, so nothing is contracted.
+// The arithmetic of forward_dct.cpp, four (AVX2) or eight (AVX-512) coefficients to a register:
+// each lane carries one row (first pass) or one column (second pass) through the same
+// additions, subtractions and multiplications in double, with the same roundings to float
+// between the passes and after the scaling. No fused multiply-adds: neither target enables
+// them, so nothing is contracted.
 
 namespace pict::jpeg {
 namespace {
 
 #define PICT_AVX2 __attribute__((target("avx2")))
-
-// One 8-point AAN transform per lane; out[k] is output k, as in Transform8.
-PICT_AVX2 inline void Transform8Lanes(const __m256d d[8], __m256d out[8]) {
-  const __m256d cos4 = _mm256_set1_pd(0.707106781);
-  const __m256d cos6 = _mm256_set1_pd(0.382683433);
-  const __m256d cos2MinusCos6 = _mm256_set1_pd(0.541196100);
-  const __m256d cos2PlusCos6 = _mm256_set1_pd(1.306562965);
-  const __m256d t0 = _mm256_add_pd(d[0], d[7]), t7 = _mm256_sub_pd(d[0], d[7]);
-  const __m256d t1 = _mm256_add_pd(d[1], d[6]), t6 = _mm256_sub_pd(d[1], d[6]);
-  const __m256d t2 = _mm256_add_pd(d[2], d[5]), t5 = _mm256_sub_pd(d[2], d[5]);
-  const __m256d t3 = _mm256_add_pd(d[3], d[4]), t4 = _mm256_sub_pd(d[3], d[4]);
-
-  const __m256d u10 = _mm256_add_pd(t0, t3), u13 = _mm256_sub_pd(t0, t3);
-  const __m256d u11 = _mm256_add_pd(t1, t2), u12 = _mm256_sub_pd(t1, t2);
-  const __m256d z1 = _mm256_mul_pd(_mm256_add_pd(u12, u13), cos4);
-  out[0] = _mm256_add_pd(u10, u11);
-  out[4] = _mm256_sub_pd(u10, u11);
-  out[2] = _mm256_add_pd(u13, z1);
-  out[6] = _mm256_sub_pd(u13, z1);
-
-  const __m256d w10 = _mm256_add_pd(t4, t5), w11 = _mm256_add_pd(t5, t6);
-  const __m256d w12 = _mm256_add_pd(t6, t7);
-  const __m256d z5 = _mm256_mul_pd(_mm256_sub_pd(w10, w12), cos6);
-  const __m256d z2 = _mm256_add_pd(_mm256_mul_pd(cos2MinusCos6, w10), z5);
-  const __m256d z4 = _mm256_add_pd(_mm256_mul_pd(cos2PlusCos6, w12), z5);
-  const __m256d z3 = _mm256_mul_pd(w11, cos4);
-  const __m256d z11 = _mm256_add_pd(t7, z3), z13 = _mm256_sub_pd(t7, z3);
-  out[5] = _mm256_add_pd(z13, z2);
-  out[3] = _mm256_sub_pd(z13, z2);
-  out[1] = _mm256_add_pd(z11, z4);
-  out[7] = _mm256_sub_pd(z11, z4);
-}
+// AVX-512F implies AVX2, so these kernels call the AVX2 helpers too.
+#define PICT_AVX512 __attribute__((target("avx512f,avx512bw")))
 
 // Rows to columns: afterwards m[i] holds what was element i of every m[j].
 PICT_AVX2 inline void Transpose8x8(__m256 m[8]) {
@@ -138,6 +110,33 @@ PICT_AVX2 inline void WriteZigZag(const __m256i natural[8], int16_t* zigzagOut) 
   }
 }
 
+// GCC 12's own AVX-512 intrinsics pass an unset merge operand that its uninitialised-value
+// warning then reports at every call; the operand is masked off and never read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+PICT_AVX512 inline __m512d Widen(__m256 v) {
+  return _mm512_cvtps_pd(v);
+}
+PICT_AVX512 inline __m256 Narrow(__m512d v) {  // to nearest, as static_cast<float>
+  return _mm512_cvtpd_ps(v);
+}
+
+// The AVX-512 form of Pass: a whole line of eight in one register.
+PICT_AVX512 inline void PassWide(__m256 lines[8]) {
+  __m512d d[8], out[8];
+  for (int i = 0; i < 8; ++i) d[i] = Widen(lines[i]);
+  Transform8Lanes(d, out);
+  for (int k = 0; k < 8; ++k) lines[k] = Narrow(out[k]);
+}
+
+// kZigZag as 16-bit lane indices into the 64 values of two registers.
+constexpr std::array<int16_t, kBlockSize> kZigZagLanes = [] {
+  std::array<int16_t, kBlockSize> lanes{};
+  for (int k = 0; k < kBlockSize; ++k) lanes[k] = kZigZag[k];
+  return lanes;
+}();
+
 }  // namespace
 
 PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& divisors,
@@ -169,5 +168,43 @@ PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& d
   }
   WriteZigZag(natural, zigzagOut);
 }
+
+PICT_AVX512 void Avx512BlockTransform(const int32_t* samples, const QuantDivisors& divisors,
+                                      int16_t* zigzagOut) {
+  __m256 lines[8];
+  for (int r = 0; r < 8; ++r)
+    lines[r] =
+        _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + r * 8)));
+  Transpose8x8(lines);
+  PassWide(lines);
+  Transpose8x8(lines);
+  PassWide(lines);
+
+  __m256i rowPairs[4];  // rows 2i and 2i + 1 of the quantised values, 16 bits each
+  for (int pair = 0; pair < 4; ++pair) {
+    __m256i rows[2];
+    for (int i = 0; i < 2; ++i) {
+      const int v = pair * 2 + i;
+      const __m512d scaled =
+          Widen(Narrow(_mm512_mul_pd(Widen(lines[v]), _mm512_loadu_pd(&kOutputScale[v * 8]))));
+      const __m512d quotient = _mm512_div_pd(scaled, _mm512_load_pd(&divisors.entries[v * 8]));
+      rows[i] = _mm512_cvtpd_epi32(
+          _mm512_roundscale_pd(quotient, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+    }
+    // The quantised values fit 16 bits, so narrowing keeps them as they are.
+    rowPairs[pair] =
+        _mm512_cvtepi32_epi16(_mm512_inserti64x4(_mm512_castsi256_si512(rows[0]), rows[1], 1));
+  }
+  const __m512i first =
+      _mm512_inserti64x4(_mm512_castsi256_si512(rowPairs[0]), rowPairs[1], 1);  // values 0-31
+  const __m512i second =
+      _mm512_inserti64x4(_mm512_castsi256_si512(rowPairs[2]), rowPairs[3], 1);  // 32-63
+  for (int half = 0; half < 2; ++half) {
+    const __m512i lanes = _mm512_loadu_si512(kZigZagLanes.data() + half * 32);
+    _mm512_storeu_si512(zigzagOut + half * 32, _mm512_permutex2var_epi16(first, lanes, second));
+  }
+}
+
+#pragma GCC diagnostic pop
 
 }  // namespace pict::jpeg
