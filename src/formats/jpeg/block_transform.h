@@ -15,7 +15,7 @@ namespace pict::jpeg {
 // picture rather than once per block.
 struct QuantDivisors {
   QuantTable table;
-  alignas(32) std::array<double, kBlockSize> entries;
+  alignas(64) std::array<double, kBlockSize> entries;  // as the AVX-512 loads need
 };
 QuantDivisors MakeQuantDivisors(const QuantTable& table);
 
