@@ -61,7 +61,7 @@ PICT_AVX2 inline void Pass(__m256 lines[8]) {
 // few consecutive rows, one lane permute and one mask per row.
 struct ZigZagGroup {
   int firstRow, lastRow;
-  int32_t lane[8][8];  // lane[row][i]: the column scan position i of the group comes from
+  int32_t lane[8][8];  // lane[row][i]: the column of `row` that scan position i takes
   int32_t mask[8][8];  // all ones where scan position i comes from that row
 };
 
