@@ -3,14 +3,15 @@
 # their ratio. The peers read and write PPM or the vips format, their fastest paths; ours reads
 # the BMP, as a user's batch run does.
 #   bench/peers/run.sh <build dir> [picture.bmp] [runs]
-# ROWS picks rows by name (default: all of rotate resize200 resize25 jpeg copy replace rotate1).
+# ROWS picks rows by name (default: all of rotate resize200 resize25 jpeg copy replace rotate1
+# jpeg1).
 # Each run writes a new file, as a user usually does, except in `replace`, which writes over an
 # existing one: the path that must keep the old file safe from a crash.
 set -eu
 build=${1:?usage: run.sh <build dir> [picture.bmp] [runs]}
 picture=${2:-$(dirname "$0")/../../../shared/corpus/photos/sunset-4272x2848.bmp}
 runs=${3:-${RUNS:-5}}
-rows=${ROWS:-rotate resize200 resize25 jpeg copy replace rotate1}
+rows=${ROWS:-rotate resize200 resize25 jpeg copy replace rotate1 jpeg1}
 cli="$build/src/cli/pictorine-cli"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -37,6 +38,9 @@ peer_replace() { peer_copy; }
 # One core on both sides: the rotation alone, ours with its threads held to one processor.
 ours_rotate1() { taskset -c 0 "$cli" convert "$picture" "$scratch/out.bmp" --op rotate=30; }
 peer_rotate1() { VIPS_CONCURRENCY=1 taskset -c 0 vips rotate "$scratch/in.ppm" "$scratch/out.ppm" 30; }
+# The JPEG save on one thread; cjpeg has only one.
+ours_jpeg1() { "$cli" convert "$picture" "$scratch/out.jpg" --quality 90 --threads 1; }
+peer_jpeg1() { peer_jpeg; }
 
 # shellcheck source=../support/wall_time.sh
 . "$(dirname "$0")/../support/wall_time.sh"

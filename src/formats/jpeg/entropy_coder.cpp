@@ -1,5 +1,7 @@
 #include "formats/jpeg/entropy_coder.h"
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cstdlib>
 
@@ -27,11 +29,20 @@ void PutCoded(BitStream& out, const HuffmanCodes& table, int symbol, int value, 
           table.length[symbol] + category);
 }
 
-// Bit k set when AC value k is nonzero, so that the runs of zeros can be skipped at once.
+// Bit k set when AC value k is nonzero, so that the runs of zeros can be skipped at once. Eight
+// values to a compare; SSE2 is part of every x86-64 processor.
 uint64_t NonzeroAcMask(QuantisedBlock block) {
-  uint64_t mask = 0;
-  for (int k = 1; k < kBlockSize; ++k) mask |= static_cast<uint64_t>(block[k] != 0) << k;
-  return mask;
+  const __m128i zero = _mm_setzero_si128();
+  uint64_t zeros = 0;
+  for (int part = 0; part < 4; ++part) {
+    const auto* values = reinterpret_cast<const __m128i*>(block.data() + part * 16);
+    // Each compare gives 0xFFFF for a zero value; packing keeps one byte per value.
+    const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(values), zero);
+    const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(values + 1), zero);
+    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+    zeros |= static_cast<uint64_t>(bits) << (part * 16);
+  }
+  return ~zeros & ~uint64_t{1};  // the DC value is not an AC value
 }
 
 // Calls emit(symbol, value, category) for the AC symbols of a block in order: 0xF0 for each

@@ -46,19 +46,6 @@ void Transform8(const In* in, float* out, int stride) {
   out[7 * stride] = static_cast<float>(z11 - z4);
 }
 
-// s[k] = 1 / (a(k) 2 sqrt(2)) with a(0) = 1 and a(k) = sqrt(2) cos(k pi / 16).
-constexpr std::array<double, 8> kAxisScale = {0.3535533906, 0.2548977896, 0.2705980501,
-                                              0.3006724435, 0.3535533906, 0.4499881116,
-                                              0.6532814824, 1.2814577239};
-
-constexpr std::array<double, kBlockSize> MakeOutputScale() {
-  std::array<double, kBlockSize> scale{};
-  for (int v = 0; v < 8; ++v)
-    for (int u = 0; u < 8; ++u) scale[v * 8 + u] = kAxisScale[v] * kAxisScale[u];
-  return scale;
-}
-constexpr std::array<double, kBlockSize> kOutputScale = MakeOutputScale();
-
 }  // namespace
 
 void ForwardDct(std::span<const int32_t, kBlockSize> samples, std::span<float, kBlockSize> out) {

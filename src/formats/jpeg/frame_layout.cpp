@@ -1,6 +1,7 @@
 #include "formats/jpeg/frame_layout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "formats/jpeg/jpeg_tables.h"
@@ -12,21 +13,60 @@ constexpr int kBlockSide = 8;
 constexpr int kLevelShift = 128;  // samples are coded centred on zero
 
 // Fixed-point colour conversion with 16 fraction bits (the JFIF matrix); the right shifts round
-// towards minus infinity.
+// towards minus infinity. Four pixels at a time in vector lanes: integer arithmetic, so the
+// lanes give what one pixel at a time gives.
 constexpr int kFractionBits = 16;
 constexpr int32_t kHalf = 1 << (kFractionBits - 1);
 
-int32_t Luma(uint32_t p) {
-  const int32_t r = RedOf(p), g = GreenOf(p), b = BlueOf(p);
-  return ((19595 * r + 38469 * g + 7471 * b + kHalf) >> kFractionBits) - kLevelShift;
+using Lanes = int32_t __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+struct Channels {
+  Lanes r, g, b;
+};
+// The words' alpha is shifted out or masked off: only the colour bytes count.
+Channels ChannelsOf(Lanes p) {
+  return {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
 }
-int32_t ChromaBlue(uint32_t p) {
-  const int32_t r = RedOf(p), g = GreenOf(p), b = BlueOf(p);
-  return (32768 * b - 21709 * g - 11058 * r) >> kFractionBits;
+Lanes Load(const uint32_t* pixels) {
+  Lanes p;
+  std::memcpy(&p, pixels, sizeof p);
+  return p;
 }
-int32_t ChromaRed(uint32_t p) {
-  const int32_t r = RedOf(p), g = GreenOf(p), b = BlueOf(p);
-  return (32768 * r - 27439 * g - 5328 * b) >> kFractionBits;
+void Store(Lanes values, int32_t* out) {
+  std::memcpy(out, &values, sizeof values);
+}
+
+Lanes Luma(Channels c) {
+  return ((19595 * c.r + 38469 * c.g + 7471 * c.b + kHalf) >> kFractionBits) - kLevelShift;
+}
+Lanes ChromaBlue(Channels c) {
+  return (32768 * c.b - 21709 * c.g - 11058 * c.r) >> kFractionBits;
+}
+Lanes ChromaRed(Channels c) {
+  return (32768 * c.r - 27439 * c.g - 5328 * c.b) >> kFractionBits;
+}
+
+// One line of a luminance block from 8 pixels.
+[[gnu::always_inline]] inline void LumaLine(const uint32_t* pixels, int32_t* out) {
+  for (int i = 0; i < kBlockSide; i += kLanes) Store(Luma(ChannelsOf(Load(pixels + i))), out + i);
+}
+
+// One line of the Cb and the Cr block from 8 pixels, or from the even ones of 16 with 2 x 2
+// sampling.
+[[gnu::always_inline]] inline void ChromaLine(const uint32_t* pixels, bool subsampled, int32_t* cb,
+                                              int32_t* cr) {
+  for (int i = 0; i < kBlockSide; i += kLanes) {
+    Lanes p;
+    if (subsampled) {
+      p = __builtin_shuffle(Load(pixels + 2 * i), Load(pixels + 2 * i + kLanes), Lanes{0, 2, 4, 6});
+    } else {
+      p = Load(pixels + i);
+    }
+    const Channels c = ChannelsOf(p);
+    Store(ChromaBlue(c), cb + i);
+    Store(ChromaRed(c), cr + i);
+  }
 }
 
 int RoundUp(int value, int multiple) {
@@ -56,8 +96,13 @@ FrameLayout MakeFrameLayout(int32_t width, int32_t height, bool greyscale, bool 
   return layout;
 }
 
-void ExtractMcuRow(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
-                   std::span<int32_t> samples) {
+namespace {
+
+// The conversion compiled twice: for any x86-64 processor and for AVX2, whose 32-bit multiplies
+// take one instruction where SSE2 needs several. Integer arithmetic gives the same samples
+// either way.
+[[gnu::always_inline]] inline void ConvertMcuRow(const Bitmap32& image, const FrameLayout& layout,
+                                                 int mcuRow, std::span<int32_t> samples) {
   const int paddedWidth = layout.mcuColumns * layout.mcuSize;
   std::vector<uint32_t> row(static_cast<size_t>(paddedWidth));
   const int chromaStep = layout.subsampled ? 2 : 1;  // chroma from the top-left of each 2 x 2
@@ -69,20 +114,35 @@ void ExtractMcuRow(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
       const uint32_t* pixels = row.data() + mcu * layout.mcuSize;
       // Luminance: blocks top left, top right, bottom left, bottom right.
       const int lumaBlockRow = line / kBlockSide;
-      int32_t* lumaLine = mcuSamples + (lumaBlockRow * (layout.mcuSize / kBlockSide)) * kBlockSize +
+      const int lumaBlocksAcross = layout.mcuSize / kBlockSide;
+      int32_t* lumaLine = mcuSamples + lumaBlockRow * lumaBlocksAcross * kBlockSize +
                           (line % kBlockSide) * kBlockSide;
-      for (int x = 0; x < layout.mcuSize; ++x)
-        lumaLine[(x / kBlockSide) * kBlockSize + x % kBlockSide] = Luma(pixels[x]);
+      for (int block = 0; block < lumaBlocksAcross; ++block)
+        LumaLine(pixels + block * kBlockSide, lumaLine + block * kBlockSize);
       if (layout.greyscale || line % chromaStep != 0) continue;
       const int chromaLine = line / chromaStep;
       int32_t* cb = mcuSamples + layout.lumaBlocksPerMcu * kBlockSize + chromaLine * kBlockSide;
-      int32_t* cr = cb + kBlockSize;
-      for (int x = 0; x < kBlockSide; ++x) {
-        cb[x] = ChromaBlue(pixels[x * chromaStep]);
-        cr[x] = ChromaRed(pixels[x * chromaStep]);
-      }
+      ChromaLine(pixels, layout.subsampled, cb, cb + kBlockSize);
     }
   }
+}
+
+void ConvertMcuRowPlain(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
+                        std::span<int32_t> samples) {
+  ConvertMcuRow(image, layout, mcuRow, samples);
+}
+
+[[gnu::target("avx2")]] void ConvertMcuRowAvx2(const Bitmap32& image, const FrameLayout& layout,
+                                               int mcuRow, std::span<int32_t> samples) {
+  ConvertMcuRow(image, layout, mcuRow, samples);
+}
+
+}  // namespace
+
+void ExtractMcuRow(const Bitmap32& image, const FrameLayout& layout, int mcuRow,
+                   std::span<int32_t> samples) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  (avx2 ? ConvertMcuRowAvx2 : ConvertMcuRowPlain)(image, layout, mcuRow, samples);
 }
 
 }  // namespace pict::jpeg

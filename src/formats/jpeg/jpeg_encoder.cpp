@@ -7,8 +7,8 @@
 #include "core/image_limits.h"
 #include "core/parallel.h"
 #include "formats/jpeg/bit_stream.h"
+#include "formats/jpeg/block_transform.h"
 #include "formats/jpeg/entropy_coder.h"
-#include "formats/jpeg/forward_dct.h"
 #include "formats/jpeg/frame_layout.h"
 #include "formats/jpeg/jpeg_markers.h"
 
@@ -76,7 +76,6 @@ class CoefficientStore {
 
 struct QuantTables {
   QuantTable luma, chroma;
-  const QuantTable& of(Component c) const { return IsLuma(c) ? luma : chroma; }
 };
 
 // Transforms and quantises the MCU rows of `rows` and counts their symbols, except the DC
@@ -85,7 +84,9 @@ void TransformRows(const Bitmap32& image, const FrameLayout& layout, const Quant
                    BlockRange rows, CoefficientStore& store, Statistics& stats) {
   std::vector<int32_t> samples(static_cast<size_t>(layout.mcuColumns) * layout.blocksPerMcu *
                                kBlockSize);
-  std::array<float, kBlockSize> coefficients;
+  const BlockTransform transform = FastestBlockTransform();
+  const QuantDivisors lumaDivisors = MakeQuantDivisors(tables.luma);
+  const QuantDivisors chromaDivisors = MakeQuantDivisors(tables.chroma);
   for (size_t row = rows.first; row < rows.last; ++row) {
     ExtractMcuRow(image, layout, static_cast<int>(row), samples);
     std::array<int, kComponents> predictor{};
@@ -96,10 +97,9 @@ void TransformRows(const Bitmap32& image, const FrameLayout& layout, const Quant
         const Component c = layout.componentOf(b);
         const size_t sampleOffset =
             (static_cast<size_t>(column) * layout.blocksPerMcu + b) * kBlockSize;
-        ForwardDct(std::span<const int32_t, kBlockSize>(samples.data() + sampleOffset, kBlockSize),
-                   coefficients);
         const auto out = store.block(mcu, b);
-        Quantise(coefficients, tables.of(c), out);
+        transform(samples.data() + sampleOffset, IsLuma(c) ? lumaDivisors : chromaDivisors,
+                  out.data());
         const int i = Index(c);
         if (seen[i]) CountDcSymbol(out[0] - predictor[i], stats.dc(c));
         seen[i] = true;
