@@ -52,6 +52,15 @@ Lanes ChromaRed(Channels c) {
   for (int i = 0; i < kBlockSide; i += kLanes) Store(Luma(ChannelsOf(Load(pixels + i))), out + i);
 }
 
+// Lanes 0, 2, 4 and 6 of the eight in `low` and `high`; GCC and clang spell the shuffle apart.
+[[gnu::always_inline]] inline Lanes EvenLanes(Lanes low, Lanes high) {
+#if defined(__clang__)
+  return __builtin_shufflevector(low, high, 0, 2, 4, 6);
+#else
+  return __builtin_shuffle(low, high, Lanes{0, 2, 4, 6});
+#endif
+}
+
 // One line of the Cb and the Cr block from 8 pixels, or from the even ones of 16 with 2 x 2
 // sampling.
 [[gnu::always_inline]] inline void ChromaLine(const uint32_t* pixels, bool subsampled, int32_t* cb,
@@ -59,7 +68,7 @@ Lanes ChromaRed(Channels c) {
   for (int i = 0; i < kBlockSide; i += kLanes) {
     Lanes p;
     if (subsampled) {
-      p = __builtin_shuffle(Load(pixels + 2 * i), Load(pixels + 2 * i + kLanes), Lanes{0, 2, 4, 6});
+      p = EvenLanes(Load(pixels + 2 * i), Load(pixels + 2 * i + kLanes));
     } else {
       p = Load(pixels + i);
     }
