@@ -94,8 +94,7 @@ static_assert(kMaxZoomShift <= kCheckerSquareShift);
 
 // Every surface pixel becomes a 2^s x 2^s block: whole rows, each source row produced 2^s
 // times and each pixel repeated 2^s times within it. A row whose pixels are not all opaque is
-// composed over the checkerboard once made; its copies stay right, since a block of 2^s rows
-// (s <= 3) never spans two rows of 8-pixel squares.
+// composed over the checkerboard once made, before it is copied.
 void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
                  size_t outStride) {
   const int32_t factor = ToZoomed(1, zoomShift);  // the zoomed side of one image pixel
@@ -243,42 +242,39 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
     return std::clamp(ToImage(static_cast<int32_t>(zx), zoomShift), area.left, area.right - 1);
   };
   const size_t stride = static_cast<size_t>(viewport_.width);
-  auto overlayRows = [&](int64_t firstRow, int64_t endRow) {
-    for (int64_t zy = firstRow; zy < endRow; ++zy) {
-      const int32_t iy =
-          std::clamp(ToImage(static_cast<int32_t>(zy), zoomShift), area.top, area.bottom - 1);
-      const int32_t sy = iy - at.y;
-      const uint32_t* src = picture.row(sy).data();
-      const uint32_t* keys = keyed ? keyed->row(sy).data() : nullptr;
-      const uint32_t* image = under.row(iy).data();
-      uint32_t* dst = pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
-                      static_cast<size_t>(left - viewport_.x);
-      if (zoomShift == 0) {
-        const size_t count = static_cast<size_t>(right - left);
-        const uint32_t* own = src + (left - at.x);
-        const bool transparent =
-            keys ? PasteRowTransparently(dst, own, keys + (left - at.x), image + left, count, key)
-                 : CopyNoticingTransparency(dst, own, count);
-        if (transparent)
-          ShowRowOverChecker(dst, static_cast<int32_t>(count), static_cast<int32_t>(left),
-                             static_cast<int32_t>(zy));
+  for (int64_t zy = top; zy < bottom; ++zy) {
+    const int32_t iy =
+        std::clamp(ToImage(static_cast<int32_t>(zy), zoomShift), area.top, area.bottom - 1);
+    const int32_t sy = iy - at.y;
+    const uint32_t* src = picture.row(sy).data();
+    const uint32_t* keys = keyed ? keyed->row(sy).data() : nullptr;
+    const uint32_t* image = under.row(iy).data();
+    uint32_t* dst = pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
+                    static_cast<size_t>(left - viewport_.x);
+    if (zoomShift == 0) {
+      const size_t count = static_cast<size_t>(right - left);
+      const uint32_t* own = src + (left - at.x);
+      const bool transparent =
+          keys ? PasteRowTransparently(dst, own, keys + (left - at.x), image + left, count, key)
+               : CopyNoticingTransparency(dst, own, count);
+      if (transparent)
+        ShowRowOverChecker(dst, static_cast<int32_t>(count), static_cast<int32_t>(left),
+                           static_cast<int32_t>(zy));
+      continue;
+    }
+    for (int64_t zx = left; zx < right; ++zx, ++dst) {
+      const int32_t ix = imageX(zx);
+      const int32_t sx = ix - at.x;
+      const bool skipped = keys && keys[sx] == key;
+      uint32_t shown = skipped ? image[ix] : src[sx];
+      if (IsOpaque(shown)) {
+        *dst = shown;
         continue;
       }
-      for (int64_t zx = left; zx < right; ++zx, ++dst) {
-        const int32_t ix = imageX(zx);
-        const int32_t sx = ix - at.x;
-        const bool skipped = keys && keys[sx] == key;
-        uint32_t shown = skipped ? image[ix] : src[sx];
-        if (IsOpaque(shown)) {
-          *dst = shown;
-          continue;
-        }
-        if (keys && !skipped) shown = ComposeOver(shown, image[ix]);
-        *dst = ShownOverChecker(shown, static_cast<int32_t>(zx), static_cast<int32_t>(zy));
-      }
+      if (keys && !skipped) shown = ComposeOver(shown, image[ix]);
+      *dst = ShownOverChecker(shown, static_cast<int32_t>(zx), static_cast<int32_t>(zy));
     }
-  };
-  overlayRows(top, bottom);
+  }
 }
 
 void ZoomedView::overlayAveraged(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key,
