@@ -4,6 +4,7 @@
 // keep their size at every zoom and scroll with the picture. The view composes a picture's
 // pixels over it when it makes its display pixels; an opaque pixel is shown as it is.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/alpha.h"
@@ -24,6 +25,10 @@ constexpr PixelWord CheckerAt(int32_t x, int32_t y) {
 constexpr PixelWord ShownOverChecker(PixelWord pixel, int32_t x, int32_t y) {
   return IsOpaque(pixel) ? pixel : ComposeOverOpaque(pixel, CheckerAt(x, y));
 }
+
+// Whether any of `count` pixels is not opaque: HasTransparency for the short rows of the view,
+// four words at a time, so that a check of every row an opaque picture shows costs little.
+bool RowHasTransparency(const uint32_t* pixels, size_t count);
 
 // Composes the `count` pixels of one zoomed row, the first at zoomed pixel (x, y), over the
 // checkerboard in place; opaque pixels stay as they are.

@@ -112,7 +112,7 @@ void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint
       transparent = CopyNoticingTransparency(dst, src, static_cast<size_t>(area.width));
     } else {
       const int32_t sourceCount = ToImage(area.x + area.width - 1, zoomShift) - firstColumn + 1;
-      transparent = HasTransparency({src, static_cast<size_t>(sourceCount)});
+      transparent = RowHasTransparency(src, static_cast<size_t>(sourceCount));
       uint32_t* d = dst;
       uint32_t* end = dst + area.width;
       uint32_t value = *src++;
