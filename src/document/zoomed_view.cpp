@@ -36,23 +36,49 @@ bool CopyNoticingTransparency(uint32_t* dst, const uint32_t* src, size_t count) 
   return !IsOpaque(any);
 }
 
+// The transparent paste of a row of opaque selection pixels: the image `beneath` where the
+// selection's own pixel (`keys`) is the key colour, the shown pixel elsewhere; a plain select,
+// four pixels at a time. Tells whether any of the row is left not opaque.
+bool SelectRow(uint32_t* dst, const uint32_t* shown, const uint32_t* keys, const uint32_t* beneath,
+               size_t count, PixelWord key) {
+  FourWords any4{};
+  size_t i = 0;
+  for (; count - i >= 4; i += 4) {
+    FourWords k, under, own;
+    std::memcpy(&k, keys + i, sizeof k);
+    std::memcpy(&under, beneath + i, sizeof under);
+    std::memcpy(&own, shown + i, sizeof own);
+    const FourWords skipped = static_cast<FourWords>(k == key);
+    const FourWords v = (under & skipped) | (own & ~skipped);
+    std::memcpy(dst + i, &v, sizeof v);
+    any4 |= v;
+  }
+  uint32_t any = any4[0] | any4[1] | any4[2] | any4[3];
+  for (; i < count; ++i) any |= dst[i] = keys[i] == key ? beneath[i] : shown[i];
+  return !IsOpaque(any);
+}
+
 // Eight pixel words at once: one AVX2 register.
 using EightWords = uint32_t __attribute__((vector_size(32)));
 
-// One row of a selection as transparent mode pastes it: the image `beneath` where the
-// selection's own pixel (`keys`) is the key colour, elsewhere the shown pixel composed over the
-// image. Tells whether any of the row is left not opaque.
-//
-// Built also for AVX2, picked when the processor has it: a whole-screen drag of a partly
-// transparent selection composes a million pixels a step, and there the 32-bit multiplies of
-// the composite are single instructions.
-__attribute__((target_clones("avx2", "default"))) bool PasteRowTransparently(
-    uint32_t* dst, const uint32_t* shown, const uint32_t* keys, const uint32_t* beneath,
-    size_t count, PixelWord key) {
+// A whole-screen drag of a partly transparent selection composes a million pixels a step: the
+// composite is built also for AVX2, whose 32-bit multiplies are single instructions, and picked
+// when the processor has it. Not under ThreadSanitizer, which cannot start a program whose
+// functions an ifunc resolver picks.
+#if defined(__SANITIZE_THREAD__)
+#define PICTORINE_ALSO_FOR_AVX2
+#else
+#define PICTORINE_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+
+// The same for a row with selection pixels that are not opaque: the shown pixels elsewhere
+// composed over the image (source over).
+PICTORINE_ALSO_FOR_AVX2 bool ComposeRow(uint32_t* dst, const uint32_t* shown, const uint32_t* keys,
+                                        const uint32_t* beneath, size_t count, PixelWord key) {
   // First as if the image beneath were opaque, eight pixels at a time: ComposeOverOpaque to
-  // the same bytes, which gives an opaque pixel itself. The bottom's weight is the top byte
-  // itself (255 minus alpha), red and blue share a word in 16-bit lanes, and a sum x of two
-  // weighted bytes plus 128 gives round(x / 255) as (v + (v >> 8)) >> 8, exactly up to 255 * 255.
+  // the same bytes. The bottom's weight is the top byte itself (255 minus alpha), red and blue
+  // share a word in 16-bit lanes, and a sum x of two weighted bytes plus 128 gives
+  // round(x / 255) as (v + (v >> 8)) >> 8, exactly up to 255 * 255.
   EightWords anyUnder8{};
   size_t i = 0;
   for (; count - i >= 8; i += 8) {
@@ -86,6 +112,14 @@ __attribute__((target_clones("avx2", "default"))) bool PasteRowTransparently(
     any |= dst[i];
   }
   return !IsOpaque(any);
+}
+
+// One row of a selection as transparent mode pastes it (see SelectRow and ComposeRow).
+bool PasteRowTransparently(uint32_t* dst, const uint32_t* shown, const uint32_t* keys,
+                           const uint32_t* beneath, size_t count, PixelWord key) {
+  // Opaque selection pixels keep today's plain select.
+  if (!RowHasTransparency(shown, count)) return SelectRow(dst, shown, keys, beneath, count, key);
+  return ComposeRow(dst, shown, keys, beneath, count, key);
 }
 
 // A block of 2^s zoomed rows must lie in one row of checkerboard squares for the enlarged rows'

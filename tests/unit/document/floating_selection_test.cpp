@@ -286,6 +286,28 @@ TEST_F(SelectionFixture, PastingBackKeepsOrComposesAlphaByMode) {
   }
 }
 
+// Rows long enough for the view's eight-at-a-time composite, with every alpha, over an opaque
+// image and over one with transparency: the view shows the very bytes finishing pastes back.
+TEST_F(SelectionFixture, ATransparentDragOfRandomAlphaLooksAsFinished) {
+  std::mt19937 rng(5);
+  for (const bool imageHasAlpha : {false, true}) {
+    SetUp();
+    Bitmap32 image = Noise(40, 30, 3);
+    if (imageHasAlpha)
+      for (auto& p : image.pixels) p |= (rng() & 1) ? (rng() & 0xFF000000u) : 0;
+    doc.ReplaceImage(std::move(image));
+    doc.RefreshDisplay();
+    env.look = {true, kBackground};
+    Bitmap32 selection(37, 5);
+    for (auto& p : selection.pixels) p = rng() % 7 == 0 ? kBackground : rng();
+    doc.ShowSelection(std::move(selection), {0, 0});
+    doc.BeginSelectionDrag(0, 0);
+    doc.DragSelectionTo(2, 3);
+    ExpectLooksAsFinished(doc, env.look);
+    doc.EndSelectionDrag();
+  }
+}
+
 TEST_F(SelectionFixture, ZoomedOutADragStepIsAWholeBlock) {
   doc.setZoomShift(-2);            // 25 %: one zoomed pixel shows 4 x 4 image pixels
   doc.setViewport({0, 0, 10, 8});  // the whole zoomed image
