@@ -1,5 +1,6 @@
 // The floating selection on the 12-megapixel photo at 100 %: a drag step of a 2,000 x 1,500
-// selection beside one memcpy of the image (the goal: at most 0.2 of it, in both paste modes),
+// selection beside one memcpy of the image (the goal: at most 0.2 of it, in both paste modes and
+// for a half-transparent selection),
 // Select All then Copy through the real clipboard, and Paste of the photo as a PNG from the
 // clipboard beside a plain decode of the same PNG by Qt. Runs offscreen.
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/alpha.h"
 #include "core/zoom_shift.h"
 #include "document/headless_window.h"
 #include "document/image_document.h"
@@ -45,16 +47,30 @@ void BM_MemcpyPhoto(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyPhoto)->Unit(benchmark::kMicrosecond);
 
+// The photo's pixels under the drag's selection, every one at half alpha.
+Bitmap32 HalfTransparentSelection() {
+  Bitmap32 out(2000, 1500);
+  for (int32_t y = 0; y < out.height; ++y)
+    for (int32_t x = 0; x < out.width; ++x)
+      out.at(x, y) = WithAlpha(Photo().at(600 + x, 300 + y), 128);
+  return out;
+}
+
 // One drag step: the selection moves by a few pixels, the strips it uncovers are shown from
-// the image again and the selection is drawn at its new place.
+// the image again and the selection is drawn at its new place. Arg 0 and 1 drag the lifted
+// (opaque) pixels in the opaque and transparent modes; Arg 2 drags a half-transparent selection
+// in transparent mode, each pixel composed over the photo.
 void BM_DragStep(benchmark::State& state) {
   HeadlessWindow env;
-  env.look.transparent = state.range(0) == 1;
+  env.look.transparent = state.range(0) >= 1;
   ImageDocument doc(env);
   doc.ReplaceImage(Bitmap32(Photo()));
   doc.setViewport(kViewport);
   doc.RefreshDisplay();
-  doc.MakeSelection({600, 300, 2600, 1800}, LiftSource::Image);
+  if (state.range(0) == 2)
+    doc.ShowSelection(HalfTransparentSelection(), {600, 300});
+  else
+    doc.MakeSelection({600, 300, 2600, 1800}, LiftSource::Image);
   doc.BeginSelectionDrag(600, 300);
   int step = 0;
   for (auto _ : state) {
@@ -64,9 +80,10 @@ void BM_DragStep(benchmark::State& state) {
     doc.DragSelectionTo(s.x + dx, s.y + (dx > 0 ? 2 : -2));
     benchmark::ClobberMemory();
   }
-  state.SetLabel(env.look.transparent ? "transparent" : "opaque");
+  const char* labels[] = {"opaque", "transparent", "transparent, half-transparent selection"};
+  state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same drag zoomed out to 25 % (Arg -2) and 12.5 % (Arg -3), the whole picture in view:
 // each step averages every block the selection covers, as the finished image will show it.

@@ -53,7 +53,7 @@ void BatchSelection::finish() {
   if (!selection_.active) return;
   if (!selection_.unmoved()) {
     ComposeSelection(selection_, image_.pixels, look_);
-    PasteDisplayInto(selection_, image_.pixels);
+    PasteDisplayInto(selection_, image_.pixels, look_);
     image_.showResult();
   }
   selection_ = FloatingSelection{};

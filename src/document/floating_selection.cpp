@@ -1,4 +1,6 @@
 #include "document/floating_selection.h"
+
+#include "core/alpha.h"
 #include "core/zoom_shift.h"
 
 #include <algorithm>
@@ -19,10 +21,8 @@ void ComposeSelection(FloatingSelection& s, const Bitmap32& committed, const Sel
     const uint32_t* image = committed.row(y).data();
     const uint32_t* own = s.pixels.row(y - s.y).data() - s.x;
     uint32_t* shown = s.display.row(y - s.y).data() - s.x;
-    for (int32_t x = over.left; x < over.right; ++x) {
-      const uint32_t p = own[x] & kColorMask;
-      shown[x] = p == look.background ? image[x] : p;
-    }
+    for (int32_t x = over.left; x < over.right; ++x)
+      if (SkippedByTransparentPaste(own[x], look)) shown[x] = image[x];
   }
 }
 
@@ -59,11 +59,21 @@ PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t heig
           static_cast<int32_t>(bottom)};
 }
 
-void PasteDisplayInto(const FloatingSelection& s, Bitmap32& image) {
+void PasteDisplayInto(const FloatingSelection& s, Bitmap32& image, const SelectionLook& look) {
   const PixelRect over = ClippedToImage(s, image.width, image.height);
-  for (int32_t y = over.top; y < over.bottom; ++y)
-    std::memcpy(image.row(y).data() + over.left, s.display.row(y - s.y).data() + (over.left - s.x),
-                static_cast<size_t>(over.width()) * 4);
+  const auto count = static_cast<size_t>(over.width());
+  for (int32_t y = over.top; y < over.bottom; ++y) {
+    uint32_t* dst = image.row(y).data() + over.left;
+    const uint32_t* shown = s.display.row(y - s.y).data() + (over.left - s.x);
+    // An opaque row of the display already holds what transparent mode pastes back.
+    if (!look.transparent || !HasTransparency({shown, count})) {
+      std::memcpy(dst, shown, count * 4);
+      continue;
+    }
+    const uint32_t* own = s.pixels.row(y - s.y).data() + (over.left - s.x);
+    for (size_t i = 0; i < count; ++i)
+      if (!SkippedByTransparentPaste(own[i], look)) dst[i] = ComposeOver(shown[i], dst[i]);
+  }
 }
 
 }  // namespace pict

@@ -5,8 +5,12 @@
 // it is finished (pasted back when it moved or changed) or discarded.
 //
 // `pixels` are the selection's own; `display` is what is shown and pasted back: a copy of them
-// in opaque mode, and in transparent mode the same with every background-coloured pixel
-// replaced by the committed pixel under it.
+// in opaque mode, which replaces the pixels under it, alpha included; and in transparent mode
+// the same with every background-coloured pixel replaced by the committed pixel under it, the
+// rest shown and pasted back composed over the image (source over). An opaque pixel composed
+// over anything is itself, so for opaque selections transparent mode only skips the background
+// colour. The display keeps the selection's alpha rather than a composite, so that it stays
+// right while the selection is dragged over other pixels.
 
 #include <cstdint>
 #include <string>
@@ -66,7 +70,14 @@ PixelPoint DragStepPosition(const FloatingSelection& s, int32_t canvasX, int32_t
 // The part of the selection that lies over a width x height image, in image pixels.
 PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t height);
 
-// Copies the clipped part of `display` into `image` at the selection's place.
-void PasteDisplayInto(const FloatingSelection& s, Bitmap32& image);
+// Whether transparent mode skips `own`: a pixel of the background colour, alpha included.
+constexpr bool SkippedByTransparentPaste(PixelWord own, const SelectionLook& look) {
+  return look.transparent && own == look.background;
+}
+
+// Puts the clipped part of `display` into `image` at the selection's place: copied in opaque
+// mode; in transparent mode composed over the image, and skipped where the selection's own
+// pixel is of the background colour.
+void PasteDisplayInto(const FloatingSelection& s, Bitmap32& image, const SelectionLook& look);
 
 }  // namespace pict

@@ -103,7 +103,7 @@ FinishedSelection ImageDocument::FinishSelection(bool pasteBack) {
   done.box = ClippedToImage(selection_, width(), height());
   if (pasteBack && !selection_.dragging && !selection_.unmoved() && !done.box.empty()) {
     ComposeSelection(selection_, committed_, env_.selectionLook());
-    PasteDisplayInto(selection_, committed_);
+    PasteDisplayInto(selection_, committed_, env_.selectionLook());
     try {
       CommitEdit();  // the paste-back is one history step
     } catch (...) {

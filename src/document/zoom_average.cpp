@@ -4,8 +4,10 @@
 #include <array>
 #include <cstring>
 
+#include "core/alpha.h"
 #include "core/parallel.h"
 #include "core/zoom_shift.h"
+#include "document/checkerboard.h"
 
 namespace pict {
 namespace {
@@ -19,7 +21,7 @@ uint32_t AverageBlock(const uint32_t* const* rows, int32_t rowCount, int32_t lef
   BlockAverage average;
   for (int32_t r = 0; r < rowCount; ++r)
     for (int32_t c = 0; c < columns; ++c) average.add(rows[r][left + c]);
-  return average.value();
+  return average.opaque() ? average.value() : AverageBlockWithAlpha(rows, rowCount, left, columns);
 }
 
 // A whole 2^k x 2^k block, two pixels per 64-bit word, and the division a shift of every lane
@@ -41,6 +43,8 @@ uint32_t AverageWholeBlock(const uint32_t* const* rows, int32_t left) {
   constexpr uint32_t kHalves = kHalf | kHalf << 16;
   const uint32_t br = static_cast<uint32_t>(blueRed) + static_cast<uint32_t>(blueRed >> 32);
   const uint32_t ga = static_cast<uint32_t>(greenFourth) + static_cast<uint32_t>(greenFourth >> 32);
+  // The fourth bytes' sum: zero for an opaque block, which keeps the plain average.
+  if ((ga >> 16) != 0) return AverageBlockWithAlpha(rows, kSide, left, kSide);
   return ((br + kHalves) >> (2 * K) & kEvenBytes) | ((ga + kHalves) >> (2 * K) & kEvenBytes) << 8;
 }
 
@@ -71,8 +75,9 @@ void AverageRows(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t s
     const int32_t rowCount = std::min(kSide, surface.height - top);
     for (int32_t r = 0; r < rowCount; ++r)
       rows[static_cast<size_t>(r)] = surface.row(top + r).data() + firstColumn;
-    AverageBlockRow<K>(rows.data(), rowCount, surface.width - firstColumn,
-                       out + static_cast<size_t>(y) * stride, area.width);
+    uint32_t* row = out + static_cast<size_t>(y) * stride;
+    AverageBlockRow<K>(rows.data(), rowCount, surface.width - firstColumn, row, area.width);
+    ShowRowOverChecker(row, area.width, area.x, area.y + y);
   }
 }
 
@@ -90,6 +95,25 @@ void AverageArea(const Bitmap32& surface, ZoomRect area, uint32_t* out, size_t s
 }
 
 }  // namespace
+
+uint32_t AverageBlockWithAlpha(const uint32_t* const* rows, int32_t rowCount, int32_t left,
+                               int32_t columns) {
+  // At most 64 pixels: 64 * 255 * 255 fits 32 bits.
+  uint32_t red = 0, green = 0, blue = 0, alpha = 0;
+  for (int32_t r = 0; r < rowCount; ++r)
+    for (int32_t c = 0; c < columns; ++c) {
+      const uint32_t p = rows[r][left + c];
+      const uint32_t a = AlphaOf(p);
+      red += RedOf(p) * a;
+      green += GreenOf(p) * a;
+      blue += BlueOf(p) * a;
+      alpha += a;
+    }
+  if (alpha == 0) return kTransparentPixel;
+  const auto count = static_cast<uint32_t>(rowCount * columns);
+  const auto mean = [alpha](uint32_t weighted) { return (weighted + alpha / 2) / alpha; };
+  return MakePixelWithAlpha(mean(red), mean(green), mean(blue), (alpha + count / 2) / count);
+}
 
 void AverageZoomedRow(int32_t zoomShift, const uint32_t* const* rows, int32_t rowCount,
                       int32_t columns, uint32_t* out, int32_t count) {

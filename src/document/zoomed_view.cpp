@@ -4,15 +4,131 @@
 #include <array>
 #include <cstring>
 
+#include "core/alpha.h"
 #include "core/parallel.h"
 #include "core/zoom_shift.h"
+#include "document/checkerboard.h"
 #include "document/zoom_average.h"
 
 namespace pict {
 namespace {
 
+// Four pixel words at once (vector code where the machine has it, plain words elsewhere).
+using FourWords = uint32_t __attribute__((vector_size(16)));
+
+// Copies `count` pixels and tells whether any of them is not opaque, in one pass: at 100 % the
+// copy is the whole render, and a second pass to look for transparency would cost as much.
+bool CopyNoticingTransparency(uint32_t* dst, const uint32_t* src, size_t count) {
+  FourWords anyA{}, anyB{};
+  size_t i = 0;
+  for (; count - i >= 8; i += 8) {
+    FourWords a, b;
+    std::memcpy(&a, src + i, sizeof a);
+    std::memcpy(&b, src + i + 4, sizeof b);
+    std::memcpy(dst + i, &a, sizeof a);
+    std::memcpy(dst + i + 4, &b, sizeof b);
+    anyA |= a;
+    anyB |= b;
+  }
+  anyA |= anyB;
+  uint32_t any = anyA[0] | anyA[1] | anyA[2] | anyA[3];
+  for (; i < count; ++i) any |= dst[i] = src[i];
+  return !IsOpaque(any);
+}
+
+// The transparent paste of a row of opaque selection pixels: the image `beneath` where the
+// selection's own pixel (`keys`) is the key colour, the shown pixel elsewhere; a plain select,
+// four pixels at a time. Tells whether any of the row is left not opaque.
+bool SelectRow(uint32_t* dst, const uint32_t* shown, const uint32_t* keys, const uint32_t* beneath,
+               size_t count, PixelWord key) {
+  FourWords any4{};
+  size_t i = 0;
+  for (; count - i >= 4; i += 4) {
+    FourWords k, under, own;
+    std::memcpy(&k, keys + i, sizeof k);
+    std::memcpy(&under, beneath + i, sizeof under);
+    std::memcpy(&own, shown + i, sizeof own);
+    const FourWords skipped = static_cast<FourWords>(k == key);
+    const FourWords v = (under & skipped) | (own & ~skipped);
+    std::memcpy(dst + i, &v, sizeof v);
+    any4 |= v;
+  }
+  uint32_t any = any4[0] | any4[1] | any4[2] | any4[3];
+  for (; i < count; ++i) any |= dst[i] = keys[i] == key ? beneath[i] : shown[i];
+  return !IsOpaque(any);
+}
+
+// Eight pixel words at once: one AVX2 register.
+using EightWords = uint32_t __attribute__((vector_size(32)));
+
+// A whole-screen drag of a partly transparent selection composes a million pixels a step: the
+// composite is built also for AVX2, whose 32-bit multiplies are single instructions, and picked
+// when the processor has it. Not under ThreadSanitizer, which cannot start a program whose
+// functions an ifunc resolver picks.
+#if defined(__SANITIZE_THREAD__)
+#define PICTORINE_ALSO_FOR_AVX2
+#else
+#define PICTORINE_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+
+// The same for a row with selection pixels that are not opaque: the shown pixels elsewhere
+// composed over the image (source over).
+PICTORINE_ALSO_FOR_AVX2 bool ComposeRow(uint32_t* dst, const uint32_t* shown, const uint32_t* keys,
+                                        const uint32_t* beneath, size_t count, PixelWord key) {
+  // First as if the image beneath were opaque, eight pixels at a time: ComposeOverOpaque to
+  // the same bytes. The bottom's weight is the top byte itself (255 minus alpha), red and blue
+  // share a word in 16-bit lanes, and a sum x of two weighted bytes plus 128 gives
+  // round(x / 255) as (v + (v >> 8)) >> 8, exactly up to 255 * 255.
+  EightWords anyUnder8{};
+  size_t i = 0;
+  for (; count - i >= 8; i += 8) {
+    EightWords k, under, own;
+    std::memcpy(&k, keys + i, sizeof k);
+    std::memcpy(&under, beneath + i, sizeof under);
+    std::memcpy(&own, shown + i, sizeof own);
+    const EightWords weightOfUnder = own >> 24;
+    const EightWords weightOfOwn = 255 - weightOfUnder;
+    EightWords redBlue =
+        (own & 0xFF00FF) * weightOfOwn + (under & 0xFF00FF) * weightOfUnder + 0x800080;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    EightWords green = (own >> 8 & 0xFF) * weightOfOwn + (under >> 8 & 0xFF) * weightOfUnder + 0x80;
+    green = ((green + (green >> 8)) >> 8) & 0xFF;
+    const EightWords skipped = static_cast<EightWords>(k == key);
+    const EightWords v = (under & skipped) | ((redBlue | green << 8) & ~skipped);
+    std::memcpy(dst + i, &v, sizeof v);
+    anyUnder8 |= under;
+  }
+  uint32_t anyUnder = 0;
+  for (size_t lane = 0; lane < 8; ++lane) anyUnder |= anyUnder8[lane];
+  for (; i < count; ++i) {
+    dst[i] = keys[i] == key ? beneath[i] : ComposeOverOpaque(shown[i], beneath[i]);
+    anyUnder |= beneath[i];
+  }
+  if (IsOpaque(anyUnder)) return false;
+  // The image beneath has transparency: the whole row again, composed in full.
+  uint32_t any = 0;
+  for (i = 0; i < count; ++i) {
+    dst[i] = keys[i] == key ? beneath[i] : ComposeOver(shown[i], beneath[i]);
+    any |= dst[i];
+  }
+  return !IsOpaque(any);
+}
+
+// One row of a selection as transparent mode pastes it (see SelectRow and ComposeRow).
+bool PasteRowTransparently(uint32_t* dst, const uint32_t* shown, const uint32_t* keys,
+                           const uint32_t* beneath, size_t count, PixelWord key) {
+  // Opaque selection pixels keep today's plain select.
+  if (!RowHasTransparency(shown, count)) return SelectRow(dst, shown, keys, beneath, count, key);
+  return ComposeRow(dst, shown, keys, beneath, count, key);
+}
+
+// A block of 2^s zoomed rows must lie in one row of checkerboard squares for the enlarged rows'
+// copies to stay right.
+static_assert(kMaxZoomShift <= kCheckerSquareShift);
+
 // Every surface pixel becomes a 2^s x 2^s block: whole rows, each source row produced 2^s
-// times and each pixel repeated 2^s times within it.
+// times and each pixel repeated 2^s times within it. A row whose pixels are not all opaque is
+// composed over the checkerboard once made, before it is copied.
 void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint32_t* out,
                  size_t outStride) {
   const int32_t factor = ToZoomed(1, zoomShift);  // the zoomed side of one image pixel
@@ -25,9 +141,12 @@ void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint
     const int32_t zoomedY = area.y + y;
     const uint32_t* src = surface.row(ToImage(zoomedY, zoomShift)).data() + firstColumn;
     uint32_t* dst = out + static_cast<size_t>(y) * outStride;
+    bool transparent = false;
     if (zoomShift == 0) {
-      std::memcpy(dst, src, static_cast<size_t>(area.width) * 4);
+      transparent = CopyNoticingTransparency(dst, src, static_cast<size_t>(area.width));
     } else {
+      const int32_t sourceCount = ToImage(area.x + area.width - 1, zoomShift) - firstColumn + 1;
+      transparent = RowHasTransparency(src, static_cast<size_t>(sourceCount));
       uint32_t* d = dst;
       uint32_t* end = dst + area.width;
       uint32_t value = *src++;
@@ -39,6 +158,7 @@ void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint
       }
       if (d < end) std::fill(d, end, *src);
     }
+    if (transparent) ShowRowOverChecker(dst, area.width, area.x, zoomedY);
     // The other zoomed rows of the same source row are copies of this one.
     const int32_t rowsLeftInBlock = factor - (zoomedY & (factor - 1));
     const int32_t copies = std::min(rowsLeftInBlock, area.height - y) - 1;
@@ -168,21 +288,25 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
     if (zoomShift == 0) {
       const size_t count = static_cast<size_t>(right - left);
       const uint32_t* own = src + (left - at.x);
-      if (!keys) {
-        std::memcpy(dst, own, count * 4);
-        continue;
-      }
-      // The transparent paste at 100 %: a plain select per pixel, which vectorizes.
-      const uint32_t* key24 = keys + (left - at.x);
-      const uint32_t* beneath = image + left;
-      for (size_t i = 0; i < count; ++i)
-        dst[i] = (key24[i] & kColorMask) == key ? beneath[i] : own[i];
+      const bool transparent =
+          keys ? PasteRowTransparently(dst, own, keys + (left - at.x), image + left, count, key)
+               : CopyNoticingTransparency(dst, own, count);
+      if (transparent)
+        ShowRowOverChecker(dst, static_cast<int32_t>(count), static_cast<int32_t>(left),
+                           static_cast<int32_t>(zy));
       continue;
     }
     for (int64_t zx = left; zx < right; ++zx, ++dst) {
       const int32_t ix = imageX(zx);
       const int32_t sx = ix - at.x;
-      *dst = keys && (keys[sx] & kColorMask) == key ? image[ix] : src[sx];
+      const bool skipped = keys && keys[sx] == key;
+      uint32_t shown = skipped ? image[ix] : src[sx];
+      if (IsOpaque(shown)) {
+        *dst = shown;
+        continue;
+      }
+      if (keys && !skipped) shown = ComposeOver(shown, image[ix]);
+      *dst = ShownOverChecker(shown, static_cast<int32_t>(zx), static_cast<int32_t>(zy));
     }
   }
 }
@@ -236,19 +360,17 @@ void ZoomedView::overlayAveraged(const Bitmap32& picture, const Bitmap32* keyed,
         uint32_t* dst = composed + (ownLeft - left);
         const auto count = static_cast<size_t>(ownRight - ownLeft);
         if (keyed) {
-          const uint32_t* keys = keyed->row(y - at.y).data() + (ownLeft - at.x);
-          const uint32_t* beneath = image + ownLeft;
-          for (size_t k = 0; k < count; ++k)
-            dst[k] = (keys[k] & kColorMask) == key ? beneath[k] : src[k];
+          PasteRowTransparently(dst, src, keyed->row(y - at.y).data() + (ownLeft - at.x),
+                                image + ownLeft, count, key);
         } else {
           std::memcpy(dst, src, count * 4);
         }
         rows[static_cast<size_t>(r)] = composed;
       }
-      AverageZoomedRow(zoomShift, rows.data(), rowCount, right - left,
-                       pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
-                           static_cast<size_t>(zoomed.x - viewport_.x),
-                       zoomed.width);
+      uint32_t* shown = pixels_.data() + static_cast<size_t>(zy - viewport_.y) * stride +
+                        static_cast<size_t>(zoomed.x - viewport_.x);
+      AverageZoomedRow(zoomShift, rows.data(), rowCount, right - left, shown, zoomed.width);
+      ShowRowOverChecker(shown, zoomed.width, zoomed.x, zy);
     }
   };
   if (workers == 1)

@@ -6,8 +6,11 @@
 //
 // Zoomed in (shift s > 0), every surface pixel becomes a 2^s x 2^s block, without smoothing.
 // Zoomed out (s < 0), every zoomed pixel is the average of a 2^-s x 2^-s block of surface
-// pixels, byte by byte, rounded to nearest with halves rounded up; a block cut by the right or
-// bottom edge averages the pixels it has. The view only shows: it never changes the image.
+// pixels, byte by byte, rounded to nearest with halves rounded up (a block with transparency
+// weights colours by alpha); a block cut by the right or bottom edge averages the pixels it
+// has. A pixel that is not opaque is shown over a checkerboard (document/checkerboard.h); an
+// opaque picture's pixels are shown exactly as they are. The view only shows: it never changes
+// the image.
 
 #include <cstdint>
 #include <vector>
@@ -43,9 +46,11 @@ class ZoomedView {
   // overlap or touch is averaged as one area.
   void render(const Bitmap32& surface, int32_t zoomShift, const TouchedSpans& changed);
   // Draws `picture`, whose top-left lies at image pixel `at`, over the view where it meets
-  // `within` (image pixels, inside `under`). With `keyed`, a pixel whose `keyed` word has `key`
-  // in its low 24 bits shows the pixel of `under` beneath it instead (the transparent paste
-  // mode), so the area needs no render of its own first.
+  // `within` (image pixels, inside `under`), as it will be once pasted back. Without `keyed`
+  // its pixels replace the image's, alpha included. With `keyed` (the transparent paste mode),
+  // a pixel whose `keyed` word is `key` shows the pixel of `under` beneath it instead, and the
+  // others are composed over that pixel (source over), so the area needs no render of its own
+  // first. What is left not opaque is shown over the checkerboard.
   void overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWord key, const Bitmap32& under,
                PixelPoint at, int32_t zoomShift, const PixelRect& within);
   // Keeps the viewport inside a zoomed image of a new size, so that a render before the view

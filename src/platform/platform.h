@@ -126,7 +126,8 @@ class Platform {
   virtual std::optional<FileDialogResult> chooseOpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<FileDialogResult> chooseSaveFile(const FileDialogRequest& request) = 0;
   // The colour chooser, opened with `initial` and the sixteen custom colours, which it may
-  // change; nullopt when cancelled.
+  // change; nullopt when cancelled. It offers an alpha channel: colours go both ways with 255
+  // minus their alpha in the top byte (0 for an opaque colour, as always).
   virtual std::optional<ColorRef> chooseColor(ColorRef initial,
                                               std::array<ColorRef, 16>& customColors) = 0;
   // Shows a modal dialog and returns the value its procedure passed to endDialog.

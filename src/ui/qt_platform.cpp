@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 
+#include "core/alpha.h"
 #include "ui/dialog_host.h"
 
 namespace pict::ui {
@@ -19,15 +20,17 @@ QString FilterText(const FileFilter& f) {
   return QString::fromStdString(f.description) + " (" + patterns + ")";
 }
 
+// Colours cross with their alpha: the top byte of a ColorRef holds 255 minus it.
 QColor ToQColor(ColorRef c) {
   const PixelWord p = PixelFromColorRef(c);
   return QColor(static_cast<int>(RedOf(p)), static_cast<int>(GreenOf(p)),
-                static_cast<int>(BlueOf(p)));
+                static_cast<int>(BlueOf(p)), static_cast<int>(AlphaOf(p)));
 }
 
 ColorRef FromQColor(const QColor& c) {
-  return MakeColorRef(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
-                      static_cast<uint32_t>(c.blue()));
+  return WithAlpha(MakeColorRef(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
+                                static_cast<uint32_t>(c.blue())),
+                   static_cast<uint32_t>(c.alpha()));
 }
 
 QPalette::ColorRole RoleOf(SystemColor color) {
@@ -179,7 +182,8 @@ std::optional<FileDialogResult> QtPlatform::chooseSaveFile(const FileDialogReque
 std::optional<ColorRef> QtPlatform::chooseColor(ColorRef initial,
                                                 std::array<ColorRef, 16>& customColors) {
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
-  const QColor chosen = QColorDialog::getColor(ToQColor(initial), window_);
+  const QColor chosen =
+      QColorDialog::getColor(ToQColor(initial), window_, QString(), QColorDialog::ShowAlphaChannel);
   for (int i = 0; i < 16; ++i) customColors[i] = FromQColor(QColorDialog::customColor(i));
   if (!chosen.isValid()) return std::nullopt;
   return FromQColor(chosen);

@@ -1,6 +1,8 @@
 #include "app/panels/palette_bar.h"
 
 #include "app/panels/panel_drawing.h"
+#include "core/alpha.h"
+#include "document/checkerboard.h"
 #include "raster/fill_rect.h"
 
 namespace pict {
@@ -12,8 +14,36 @@ constexpr int32_t kBoxSize = 18;
 constexpr int32_t kSwatchEdge = 2;
 constexpr int32_t kBoxFrame = 3;
 
+constexpr int32_t kSwatchColumns = kSwatchCount / 2;
+// Squares of the checkerboard a colour that is not opaque is shown over: small enough that a
+// swatch shows a few of them.
+constexpr int32_t kSwatchCheckerShift = 2;
+
 bool IsSwatch(int entry) {
   return entry >= 0 && entry < kSwatchCount;
+}
+
+// The sixteen swatches and the transparent one.
+bool IsAnySwatch(int entry) {
+  return IsSwatch(entry) || entry == kTransparentSwatch;
+}
+
+ColorRef ColorOfEntry(const PaletteColors& colors, int entry) {
+  return entry == kTransparentSwatch ? ColorRefFromPixel(kTransparentPixel)
+                                     : colors[static_cast<size_t>(entry)];
+}
+
+// Fills `r` with `colour`, composed over the view's two greys where it is not opaque.
+void FillColour(Bitmap32& out, const PixelRect& r, PixelWord colour) {
+  if (IsOpaque(colour)) {
+    FillPixelRect(out, r, colour);
+    return;
+  }
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x) {
+      const bool dark = (((x - r.left) ^ (y - r.top)) >> kSwatchCheckerShift) & 1;
+      out.at(x, y) = ComposeOverOpaque(colour, dark ? kCheckerDark : kCheckerLight);
+    }
 }
 
 }  // namespace
@@ -23,8 +53,13 @@ PixelRect PaletteBoxRect(int entry) {
     return SizedRect(kPanelBorder + 3, kPanelBorder + 11, kBoxSize, kBoxSize);
   if (entry == kPaletteBackground)
     return SizedRect(kPanelBorder + 11, kPanelBorder + 19, kBoxSize, kBoxSize);
-  return SizedRect(kPanelBorder + 32 + kSwatchSize * (entry % 8),
-                   kPanelBorder + 8 + kSwatchSize * (entry / 8), kSwatchSize, kSwatchSize);
+  // The transparent swatch: beside the last swatch, at the end of the bottom row.
+  if (entry == kTransparentSwatch)
+    return SizedRect(kPanelBorder + 32 + kSwatchSize * kSwatchColumns,
+                     kPanelBorder + 8 + kSwatchSize, kSwatchSize, kSwatchSize);
+  return SizedRect(kPanelBorder + 32 + kSwatchSize * (entry % kSwatchColumns),
+                   kPanelBorder + 8 + kSwatchSize * (entry / kSwatchColumns), kSwatchSize,
+                   kSwatchSize);
 }
 
 PaletteBar::PaletteBar(PaletteColors& colors, ColorDialogRecord& chooser, Platform& platform)
@@ -36,6 +71,7 @@ std::optional<int> PaletteBar::entryAt(int32_t x, int32_t y) const {
     if (PaletteBoxRect(entry).contains(x, y)) return entry;
   for (int entry = 0; entry < kSwatchCount; ++entry)
     if (PaletteBoxRect(entry).contains(x, y)) return entry;
+  if (PaletteBoxRect(kTransparentSwatch).contains(x, y)) return kTransparentSwatch;
   return std::nullopt;
 }
 
@@ -43,14 +79,14 @@ void PaletteBar::onMouse(MouseAction action, int32_t x, int32_t y, MouseButton b
   if (button != MouseButton::Left && button != MouseButton::Right) return;
   const std::optional<int> entry = entryAt(x, y);
   // The two colour boxes only show the colours.
-  if (!entry || !IsSwatch(*entry)) return;
+  if (!entry || !IsAnySwatch(*entry)) return;
   if (action == MouseAction::Press) setCurrentColor(*entry, button);
-  if (action == MouseAction::DoubleClick) editSwatch(*entry, button);
+  if (action == MouseAction::DoubleClick && IsSwatch(*entry)) editSwatch(*entry, button);
 }
 
 void PaletteBar::setCurrentColor(int swatch, MouseButton button) {
   const int target = button == MouseButton::Left ? kPaletteForeground : kPaletteBackground;
-  colors_[static_cast<size_t>(target)] = colors_[static_cast<size_t>(swatch)];
+  colors_[static_cast<size_t>(target)] = ColorOfEntry(colors_, swatch);
   platform_.invalidate(WindowPart::PaletteBar);
 }
 
@@ -60,7 +96,7 @@ void PaletteBar::editSwatch(int swatch, MouseButton button) {
   const std::optional<ColorRef> chosen =
       platform_.chooseColor(chooser_.initialColor, chooser_.customColors);
   if (!chosen) return;
-  colors_[static_cast<size_t>(swatch)] = *chosen & kColorMask;
+  colors_[static_cast<size_t>(swatch)] = *chosen;  // alpha included
   setCurrentColor(swatch, button);
 }
 
@@ -70,13 +106,15 @@ Bitmap32 PaletteBar::paint(int32_t width, int32_t height) const {
   Bitmap32 out(width, height, c.face);
   DrawStaticEdge(out, {0, 0, width, height}, c);
   auto fillClient = [&](int entry, int32_t edge) {
-    FillPixelRect(out, Inset(PaletteBoxRect(entry), edge),
-                  PixelFromColorRef(colors_[static_cast<size_t>(entry)]));
+    FillColour(out, Inset(PaletteBoxRect(entry), edge),
+               PixelFromColorRef(ColorOfEntry(colors_, entry)));
   };
   for (int entry = 0; entry < kSwatchCount; ++entry) {
     DrawSunkenEdge(out, PaletteBoxRect(entry), c);
     fillClient(entry, kSwatchEdge);
   }
+  DrawSunkenEdge(out, PaletteBoxRect(kTransparentSwatch), c);
+  fillClient(kTransparentSwatch, kSwatchEdge);
   // Background first, so that the foreground box ends up on top.
   for (int entry : {kPaletteBackground, kPaletteForeground}) {
     const PixelRect r = PaletteBoxRect(entry);

@@ -1,9 +1,11 @@
 #pragma once
-// The palette bar along the bottom of the frame: sixteen swatches in two rows, and the
-// background and foreground colour boxes, the foreground box over the background box's top-left
-// corner. A left press on a swatch makes its colour the foreground colour, a right press the
-// background colour; a double click edits the swatch in the colour chooser. Coordinates are the
-// bar window's, its one-pixel border included.
+// The palette bar along the bottom of the frame: sixteen swatches in two rows, the transparent
+// swatch after the last of them, and the background and foreground colour boxes, the foreground
+// box over the background box's top-left corner. A left press on a swatch makes its colour the
+// foreground colour, a right press the background colour; a double click edits one of the
+// sixteen in the colour chooser (the transparent swatch stays what it is). A colour that is not
+// opaque is shown over a checkerboard. Coordinates are the bar window's, its one-pixel border
+// included.
 
 #include <cstdint>
 #include <optional>
@@ -17,9 +19,11 @@
 namespace pict {
 
 inline constexpr int kSwatchCount = 16;
+// The transparent swatch's entry: not a palette colour, so it follows the two boxes.
+inline constexpr int kTransparentSwatch = kPaletteForeground + 1;
 
-// The window of palette entry `entry`: swatches 0 to 15, the background box (16) and the
-// foreground box (17).
+// The window of palette entry `entry`: swatches 0 to 15, the background box (16), the
+// foreground box (17) and the transparent swatch (18).
 PixelRect PaletteBoxRect(int entry);
 
 class PaletteBar {

@@ -4,6 +4,7 @@
 
 #include "app/dialogs/rotate_dialog.h"
 #include "app/main_frame.h"
+#include "core/alpha.h"
 #include "support/scripted_platform.h"
 
 namespace pict {
@@ -109,6 +110,41 @@ TEST_F(PaletteBarTest, CustomColoursAreOfferedAgainAlsoByTheRotationDialog) {
   EXPECT_EQ(platform.colorRequests[0].customColors, (std::array<ColorRef, 16>{}));
   EXPECT_EQ(platform.colorRequests[1].customColors, mine);
   EXPECT_EQ(platform.colorRequests[2].customColors, mine);
+}
+
+// The transparent swatch follows swatch 15 and makes either colour transparent; the colour
+// boxes then show the checkerboard, and a chosen colour keeps its alpha.
+TEST_F(PaletteBarTest, TheTransparentSwatchAndColoursWithAlpha) {
+  const PixelRect last = PaletteBoxRect(15);
+  const PixelRect clear = PaletteBoxRect(kTransparentSwatch);
+  EXPECT_EQ(clear, (PixelRect{last.right, last.top, last.right + 16, last.bottom}));
+  constexpr ColorRef kTransparent = 0xFF000000;
+  Mouse(MouseAction::Press, kTransparentSwatch, MouseButton::Right);
+  EXPECT_EQ(background(), kTransparent);
+  EXPECT_EQ(foreground(), 0x000000u);
+  DoubleClick(kTransparentSwatch, MouseButton::Left);
+  EXPECT_EQ(foreground(), kTransparent);
+  EXPECT_TRUE(platform.colorRequests.empty());  // it is not edited
+
+  const ColorRef halfRed = WithAlpha(kRed, 128);
+  platform.colorAnswers = {halfRed};
+  DoubleClick(4, MouseButton::Left);
+  EXPECT_EQ(entry(4), halfRed);
+  EXPECT_EQ(foreground(), halfRed);
+
+  const Bitmap32 bar = frame.paletteBar().paint(kBarWidth, kBarHeight);
+  // Inside the sunken edge, squares of 4 pixels, light first.
+  EXPECT_EQ(bar.at(clear.left + 2, clear.top + 2), 0x00EEEEEEu);
+  EXPECT_EQ(bar.at(clear.left + 6, clear.top + 2), 0x00CCCCCCu);
+  EXPECT_EQ(bar.at(clear.left + 6, clear.top + 6), 0x00EEEEEEu);
+  EXPECT_EQ(bar.at(clear.left, clear.top), Sys(SystemColor::ButtonShadow));
+  const PixelRect back = PaletteBoxRect(kPaletteBackground);
+  EXPECT_EQ(bar.at(back.right - 4, back.bottom - 4), 0x00EEEEEEu);
+  // Half red over the light grey: red (255 * 128 + 238 * 127) / 255, the others 238 * 127 / 255.
+  const PixelRect s = PaletteBoxRect(4);
+  EXPECT_EQ(bar.at(s.left + 2, s.top + 2), 0x00F77777u);
+  const PixelRect fore = PaletteBoxRect(kPaletteForeground);
+  EXPECT_EQ(bar.at(fore.left + 3, fore.top + 3), 0x00F77777u);
 }
 
 TEST_F(PaletteBarTest, ClicksOnTheColourBoxesDoNothing) {

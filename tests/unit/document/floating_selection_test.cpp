@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/zoom_shift.h"
 #include "document/image_document.h"
 #include "raster/polygon.h"
@@ -23,9 +24,9 @@ Bitmap32 Noise(int32_t w, int32_t h, uint32_t seed) {
 }
 
 // What the view shows is what it will show once the selection is pasted back.
-void ExpectLooksAsFinished(const ImageDocument& doc) {
+void ExpectLooksAsFinished(const ImageDocument& doc, const SelectionLook& look) {
   Bitmap32 pasted = doc.surface();
-  PasteDisplayInto(doc.selection(), pasted);
+  PasteDisplayInto(doc.selection(), pasted, look);
   const ZoomRect area = doc.zoomedView().viewport();
   ZoomedView finished;
   finished.setViewport(area);
@@ -43,9 +44,8 @@ struct SelectionFixture : ::testing::Test {
 
   void SetUp() override {
     Bitmap32 picture = Noise(40, 30, 7);
-    // Background-coloured pixels, one of them with a fourth byte, which does not count.
     picture.at(2, 3) = kBackground;
-    picture.at(1, 1) = kBackground | 0xFF000000u;
+    picture.at(1, 1) = kBackground;
     doc.ReplaceImage(std::move(picture));
     doc.setViewport({0, 0, 40, 30});
     doc.RefreshDisplay();
@@ -236,9 +236,75 @@ TEST_F(SelectionFixture, ZoomedOutTheSelectionLooksAsItWillWhenFinished) {
               x % 3 == y % 2 ? kBackground : original.at(c.lifted.left + x, c.lifted.top + y);
       doc.ShowSelection(std::move(pasted), {c.lifted.left + c.dx, c.lifted.top + c.dy});
     }
-    ExpectLooksAsFinished(doc);
+    ExpectLooksAsFinished(doc, env.look);
     doc.FinishSelection(true);
     testing::ExpectShowsAFullRender(doc);
+  }
+}
+
+// Opaque mode replaces the pixels, alpha included; transparent mode composes the selection over
+// the image and skips the background colour. While it is dragged, at every zoom, the view shows
+// what finishing pastes back.
+TEST_F(SelectionFixture, PastingBackKeepsOrComposesAlphaByMode) {
+  const PixelWord halfRed = MakePixelWithAlpha(255, 0, 0, 128);
+  const PixelWord grey = 0x00404040;
+  // Lands on grey, grey, grey and a pixel with no alpha.
+  const std::vector<uint32_t> lifted{halfRed, kBackground, 0x000000FF, halfRed};
+  struct Case {
+    bool transparent;
+    int32_t shift;
+    std::vector<uint32_t> pasted;
+  };
+  // Half red over grey: red (255 * 128 + 64 * 127) / 255 = 160, the others 64 * 127 / 255 = 32.
+  const std::vector<uint32_t> composed{0x00A02020, grey, 0x000000FF, halfRed};
+  const Case cases[] = {
+      {false, 0, lifted},  {false, -1, lifted},  {true, 0, composed},
+      {true, 2, composed}, {true, -1, composed},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Bitmap32 image(40, 30, grey);
+    image.at(13, 10) = kTransparentPixel;
+    doc.ReplaceImage(std::move(image));
+    env.look = {c.transparent, kBackground};
+    doc.setZoomShift(c.shift);
+    doc.setViewport(
+        {0, 0, ZoomedExtent(doc.width(), c.shift), ZoomedExtent(doc.height(), c.shift)});
+    doc.RefreshDisplay();
+    Bitmap32 selection(4, 1);
+    for (int32_t x = 0; x < 4; ++x) selection.at(x, 0) = lifted[size_t(x)];
+    doc.ShowSelection(std::move(selection), {2, 2});
+    doc.BeginSelectionDrag(ToZoomed(2, c.shift), ToZoomed(2, c.shift));
+    doc.DragSelectionTo(ToZoomed(10, c.shift), ToZoomed(10, c.shift));
+    ExpectLooksAsFinished(doc, env.look);
+    doc.EndSelectionDrag();
+    doc.FinishSelection(true);
+    for (int32_t x = 0; x < 4; ++x)
+      EXPECT_EQ(doc.committed().at(10 + x, 10), c.pasted[size_t(x)])
+          << (c.transparent ? "transparent" : "opaque") << " at shift " << c.shift << ", pixel "
+          << x;
+  }
+}
+
+// Rows long enough for the view's eight-at-a-time composite, with every alpha, over an opaque
+// image and over one with transparency: the view shows the very bytes finishing pastes back.
+TEST_F(SelectionFixture, ATransparentDragOfRandomAlphaLooksAsFinished) {
+  std::mt19937 rng(5);
+  for (const bool imageHasAlpha : {false, true}) {
+    SetUp();
+    Bitmap32 image = Noise(40, 30, 3);
+    if (imageHasAlpha)
+      for (auto& p : image.pixels) p |= (rng() & 1) ? (rng() & 0xFF000000u) : 0;
+    doc.ReplaceImage(std::move(image));
+    doc.RefreshDisplay();
+    env.look = {true, kBackground};
+    Bitmap32 selection(37, 5);
+    for (auto& p : selection.pixels) p = rng() % 7 == 0 ? kBackground : rng();
+    doc.ShowSelection(std::move(selection), {0, 0});
+    doc.BeginSelectionDrag(0, 0);
+    doc.DragSelectionTo(2, 3);
+    ExpectLooksAsFinished(doc, env.look);
+    doc.EndSelectionDrag();
   }
 }
 
@@ -251,7 +317,7 @@ TEST_F(SelectionFixture, ZoomedOutADragStepIsAWholeBlock) {
   doc.BeginSelectionDrag(2, 2);
   doc.DragSelectionTo(2 + 3, 2 + 1);
   ASSERT_EQ(std::make_pair(doc.selection().x, doc.selection().y), std::make_pair(20, 12));
-  ExpectLooksAsFinished(doc);
+  ExpectLooksAsFinished(doc, env.look);
   // Dragged far left, one zoomed pixel of it stays over the image.
   doc.DragSelectionTo(-100, 2);
   EXPECT_EQ(doc.selection().x, -4);

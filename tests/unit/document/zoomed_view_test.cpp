@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "core/alpha.h"
 #include "core/image_limits.h"
 #include "core/zoom_shift.h"
 #include "document/zoomed_view.h"
@@ -100,8 +101,8 @@ TEST(ZoomedView, ZoomedOutPixelsAverageTheirBlocks) {
     std::vector<uint32_t> pixels, zoomed;
   };
   const Case cases[] = {
-      // Blue .25 -> 0, green .5 -> 1, red .75 -> 1, fourth byte 254.75 -> 255.
-      {"rounding", 2, 2, -1, {0xFF000000, 0xFF010001, 0xFF010100, 0xFE010100}, {0xFF010100}},
+      // Blue .25 -> 0, green .5 -> 1, red .75 -> 1.
+      {"rounding", 2, 2, -1, {0x00000000, 0x00010001, 0x00010100, 0x00010100}, {0x00010100}},
       {"one pixel at 12.5 %", 1, 1, -3, {0x00123456}, {0x00123456}},
       {"one pixel at 50 %", 1, 1, -1, {0x00ABCDEF}, {0x00ABCDEF}},
       // A 3 x 3 picture at 50 %: a whole block, a 1 x 2 and a 2 x 1 block, a corner pixel.
@@ -148,6 +149,71 @@ TEST(ZoomedView, ZoomedOutPixelsAverageTheirBlocks) {
   }
 }
 
+// A picture with no alpha at all shows the bare checkerboard: squares of 8 x 8 zoomed pixels,
+// light at the zoomed image's top-left, whatever the zoom and wherever the viewport starts.
+// The hidden colour (red) must not show through.
+TEST(ZoomedView, TransparentPixelsShowTheCheckerboardAtEveryZoom) {
+  struct Case {
+    int32_t shift;
+    int32_t width, height;  // the picture's
+    ZoomRect viewport;
+  };
+  const Case cases[] = {
+      {-3, 256, 128, {0, 0, 32, 16}},  // 12.5 %: every block averaged
+      {-3, 250, 130, {3, 5, 28, 12}},  // blocks cut by the edges, a viewport off the origin
+      {0, 20, 20, {5, 3, 15, 17}},
+      {3, 4, 4, {0, 0, 32, 32}},   // 800 %: one picture pixel covers a whole square
+      {3, 5, 3, {13, 6, 27, 18}},  // 800 %, squares cut by the viewport
+  };
+  for (const Case& c : cases) {
+    const Bitmap32 s(c.width, c.height, WithAlpha(0x00FF0000, 0));
+    ZoomedView v;
+    v.setViewport(c.viewport);
+    v.render(s, c.shift);
+    for (int32_t y = c.viewport.y; y < c.viewport.y + c.viewport.height; ++y)
+      for (int32_t x = c.viewport.x; x < c.viewport.x + c.viewport.width; ++x)
+        ASSERT_EQ(v.pixelAt(x, y), (x / 8 + y / 8) % 2 ? 0x00CCCCCCu : 0x00EEEEEEu)
+            << "shift " << c.shift << " at " << x << "," << y;
+  }
+}
+
+// What a partly transparent pixel shows: its colour composed over the square it lies on, and
+// zoomed out the block's alpha-weighted average composed the same way, so that fully
+// transparent pixels' hidden colours do not tint the block.
+TEST(ZoomedView, PartlyTransparentPixelsAreComposedOverTheCheckerboard) {
+  const PixelWord halfRed = MakePixelWithAlpha(255, 0, 0, 128);
+  const PixelWord hiddenGreen = MakePixelWithAlpha(0, 255, 0, 0);
+  struct Case {
+    const char* what;
+    int32_t shift, x, y;           // the zoomed pixel looked at
+    std::vector<uint32_t> pixels;  // a 2 x 2 picture, top row first
+    uint32_t shown;
+  };
+  const Case cases[] = {
+      // Red: (255 * 128 + 238 * 127) / 255 = 247; green and blue: 238 * 127 / 255 = 119.
+      {"over a light square", 0, 0, 0, {halfRed, halfRed, halfRed, halfRed}, 0x00F77777},
+      // At 800 % pixel (1, 0) covers zoomed columns 8 to 15, a dark square (204).
+      {"over a dark square", 3, 8, 0, {halfRed, halfRed, halfRed, halfRed}, 0x00E66666},
+      // One opaque red pixel and three with no alpha: red at alpha 64 over 238.
+      {"averaged by alpha",
+       -1,
+       0,
+       0,
+       {0x00FF0000, hiddenGreen, hiddenGreen, hiddenGreen},
+       0x00F2B2B2},
+      {"opaque is untouched", 0, 1, 1, {halfRed, halfRed, halfRed, 0x00123456}, 0x00123456},
+  };
+  for (const Case& c : cases) {
+    Bitmap32 s(2, 2);
+    for (int32_t i = 0; i < 4; ++i) s.at(i % 2, i / 2) = c.pixels[size_t(i)];
+    const int32_t zw = ZoomedExtent(2, c.shift);
+    ZoomedView v;
+    v.setViewport({0, 0, zw, zw});
+    v.render(s, c.shift);
+    EXPECT_EQ(v.pixelAt(c.x, c.y), c.shown) << c.what;
+  }
+}
+
 TEST(ZoomedView, ClampKeepsTheViewportInsideASmallerImage) {
   ZoomedView v;
   v.setViewport({100, 100, 400, 300});
@@ -166,11 +232,14 @@ namespace {
 // A change drawn on the surface and shown through the changed region alone must give the very
 // pixels a full re-render gives, at every zoom, wherever the change lies against the viewport
 // (inside, across an edge, outside, past the image).
+// Random alpha as well: the checkerboard stays anchored to the zoomed image in a partial render.
 TEST(ZoomedView, RegionRenderEqualsFullRender) {
   std::mt19937 rng(11);
   Bitmap32 s(41, 29);
-  for (auto& p : s.pixels) p = rng() & 0xFFFFFF;
-  for (int trial = 0; trial < 600; ++trial) {
+  for (int trial = 0; trial < 1200; ++trial) {
+    const uint32_t kept = trial < 600 ? 0x00FFFFFF : 0xFFFFFFFF;  // opaque, then any alpha
+    if (trial % 600 == 0)
+      for (auto& p : s.pixels) p = rng() & kept;
     const int32_t shift = int32_t(rng() % 7) + kMinZoomShift;
     const ZoomRect viewport = RandomArea(rng, s, shift);
     ZoomedView byRegion;
@@ -181,7 +250,7 @@ TEST(ZoomedView, RegionRenderEqualsFullRender) {
         PixelRect{left, top, left + 1 + int32_t(rng() % 12), top + 1 + int32_t(rng() % 12)}
             .intersected({0, 0, s.width, s.height});
     for (int32_t yy = changed.top; yy < changed.bottom; ++yy)
-      for (int32_t xx = changed.left; xx < changed.right; ++xx) s.at(xx, yy) = rng() & 0xFFFFFF;
+      for (int32_t xx = changed.left; xx < changed.right; ++xx) s.at(xx, yy) = rng() & kept;
     byRegion.render(s, shift, changed);
     ZoomedView full;
     full.setViewport(viewport);
