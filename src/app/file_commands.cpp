@@ -38,6 +38,12 @@ SaveFormat SaveFormatFor(const LoadedPicture& picture) {
       return SaveFormat::Gif;
     case ImageFileKind::Png:
       return SaveFormat::Png;
+    case ImageFileKind::Webp:
+      return SaveFormat::Webp;
+    case ImageFileKind::WebpLossless:
+      return SaveFormat::WebpLossless;
+    case ImageFileKind::Tiff:
+      return SaveFormat::Tiff;
     case ImageFileKind::Icon:
       return IconFormatFor(SaveKind::Icon, picture.bitDepth);
     case ImageFileKind::Cursor:
@@ -90,11 +96,14 @@ void ShowOpenFailure(Platform& platform, const std::string& name, std::string_vi
 }
 
 std::vector<FileFilter> OpenFilters() {
-  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur"},
+  return {{"All Supported Files",
+           "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.ico;*.cur"},
           {"Bitmap", "*.bmp"},
           {"GIF", "*.gif"},
           {"JPEG", "*.jpg;*.jpeg"},
           {"PNG", "*.png"},
+          {"WebP", "*.webp"},
+          {"TIFF", "*.tif;*.tiff"},
           {"Icons and cursors", "*.ico;*.cur"}};
 }
 
@@ -237,7 +246,9 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget() {
     return std::nullopt;
   }
   state_.fileDialog.filterIndex = chosen->filterIndex;
-  if (format.value() == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
+  // Lossy WebP asks its quality through the JPEG dialog and keeps it with JPEG's.
+  if (format.value() == SaveFormat::Jpeg || format.value() == SaveFormat::Webp)
+    ShowJpegDialog(platform_, state_.jpeg);
   if (format.value() == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   return SaveTarget{chosen->path, format.value()};
 }

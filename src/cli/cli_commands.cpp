@@ -41,6 +41,11 @@ const char* KindName(ImageFileKind kind) {
       return "ICO";
     case ImageFileKind::Cursor:
       return "CUR";
+    case ImageFileKind::Webp:
+    case ImageFileKind::WebpLossless:
+      return "WebP";
+    case ImageFileKind::Tiff:
+      return "TIFF";
   }
   return "";
 }

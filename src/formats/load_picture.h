@@ -15,15 +15,18 @@
 
 namespace pict {
 
-enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor };
+// A WebP file's kind tells whether its picture was coded lossy or lossless, so that a Save
+// writes it back the same way.
+enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor, Webp, WebpLossless, Tiff };
 
-// Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, or the PNG signature; failing
+// Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, the PNG signature, "RIFF" with
+// "WEBP" at byte 8, or TIFF's "II*\0" or "MM\0*"; failing
 // those, an icon or cursor by its directory. Six bytes of zeros and small numbers begin many
 // files, so an icon or cursor is only taken when its whole directory fits the file.
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
 
-// How many first bytes of a file PictureStartCheck needs: the PNG signature's.
-constexpr size_t kPictureStartBytes = 8;
+// How many first bytes of a file PictureStartCheck needs: WebP's "RIFF", length, "WEBP".
+constexpr size_t kPictureStartBytes = 12;
 
 // Refuses, with the message LoadPicture gives, a file whose first kPictureStartBytes bytes (all
 // of them, if it is shorter) begin no picture that LoadPicture reads. A stream can then be
@@ -32,8 +35,8 @@ Status CheckPictureStart(std::span<const uint8_t> start);
 
 struct LoadedPicture {
   Bitmap32 pixels;
-  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP and PNG, and the chosen
-  // image's for an icon or cursor
+  // 8 for GIF, 24 for JPEG, 24 or 32 (with alpha) for WebP, the file's own bits per pixel for
+  // BMP, PNG and TIFF, and the chosen image's for an icon or cursor
   uint16_t bitDepth = 0;
   ImageFileKind kind = ImageFileKind::Bmp;
   // Part of the picture could not be read and was filled in; the rest is as the file holds it.
@@ -44,7 +47,9 @@ struct LoadedPicture {
   std::optional<CursorHotSpot> fileHotspot = std::nullopt;
 };
 
-// Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image.
+// Decodes a BMP, GIF, JPEG, PNG, WebP, TIFF, icon or cursor file; of an icon or cursor, its
+// largest image; of an animated WebP, its first frame; of a TIFF, its first image. WebP and
+// TIFF pictures keep their alpha.
 // `background` is the colour a GIF's logical screen is painted with before its first image is
 // drawn, and the one transparent PNG, icon and cursor pixels are composed over. Every failure is an
 // error a user can read; a damaged file that still gave a picture is not a failure but is marked

@@ -296,7 +296,7 @@ TEST_F(FileCommandsTest, OpenShowsTheFirstFilterForAnIndexPastItsList) {
   const Case cases[] = {{SaveFormat::Gif, 1},
                         {SaveFormat::Jpeg, 1},
                         {SaveFormat::Png, 1},
-                        {SaveFormat::Cursor256, 1},
+                        {SaveFormat::CursorMonochrome, 1},
                         {SaveFormat::Bitmap8, 3},
                         {SaveFormat::BitmapMonochrome, 5},
                         {SaveFormat::CursorTrueColor, 6}};

@@ -129,7 +129,7 @@ TEST(LoadPicture, ContentDecidesAndOtherFilesAreRefused) {
         std::vector<uint8_t>{}}) {
     auto loaded = LoadPicture(bytes, 0);
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.");
+    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.");
   }
   // The reader's own error comes through unchanged.
   auto cut = LoadPicture(std::vector<uint8_t>{'B', 'M', 0, 0, 0}, 0);
