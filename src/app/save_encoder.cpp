@@ -30,10 +30,10 @@ Result<EncodedImage> EncodeForSave(const Bitmap32& source, SaveFormat format,
       return EncodePng(source);
     case SaveKind::Webp:
       // Lossy WebP takes the JPEG dialog's quality.
-      return EncodeWebp(source,
-                        format == SaveFormat::WebpLossless ? WebpCompression::Lossless
-                                                           : WebpCompression::Lossy,
-                        options.jpeg.quality);
+      return EncodeWebp(
+          source,
+          format == SaveFormat::WebpLossless ? WebpCompression::Lossless : WebpCompression::Lossy,
+          options.jpeg.quality);
     case SaveKind::Tiff:
       return EncodeTiff(source, format == SaveFormat::TiffUncompressed ? TiffCompression::None
                                                                        : TiffCompression::Deflate);

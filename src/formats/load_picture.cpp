@@ -19,7 +19,8 @@ namespace {
 
 constexpr uint16_t kGifBitDepth = 8;
 constexpr uint16_t kJpegBitDepth = 24;
-constexpr const char* kNotAPicture = "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.";
+constexpr const char* kNotAPicture =
+    "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.";
 
 bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> magic) {
   return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());

@@ -82,7 +82,8 @@ Status ReadRows(TIFF* tiff, const TiffSession& session, const Layout& l, Bitmap3
   const tmsize_t rowBytes = TIFFScanlineSize(tiff);
   const size_t samples = l.samplesPerPixel;
   const bool sixteen = l.bitsPerSample == 16;
-  if (rowBytes <= 0 || static_cast<uint64_t>(rowBytes) < uint64_t{l.width} * samples * (sixteen ? 2 : 1))
+  if (rowBytes <= 0 ||
+      static_cast<uint64_t>(rowBytes) < uint64_t{l.width} * samples * (sixteen ? 2 : 1))
     return Refused(session);
   std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
   const bool grey = ColourSamplesOf(l) == 1;
@@ -112,13 +113,12 @@ Status ReadRows(TIFF* tiff, const TiffSession& session, const Layout& l, Bitmap3
 
 // Every other layout, through libtiff's RGBA interface: its premultiplied ABGR words, turned
 // in place into straight pixel words.
-Status ReadThroughRgba(TIFF* tiff, const TiffSession& session, const Layout& l,
-                       Bitmap32& picture) {
+Status ReadThroughRgba(TIFF* tiff, const TiffSession& session, const Layout& l, Bitmap32& picture) {
   char reason[1024] = {};
   if (!TIFFRGBAImageOK(tiff, reason)) {
-    return MakeError(ErrorCode::Unsupported,
-                     std::string("The TIFF file is of a kind Pictorine cannot read (") + reason +
-                         ").");
+    return MakeError(
+        ErrorCode::Unsupported,
+        std::string("The TIFF file is of a kind Pictorine cannot read (") + reason + ").");
   }
   if (!TIFFReadRGBAImageOriented(tiff, l.width, l.height, picture.pixels.data(),
                                  ORIENTATION_TOPLEFT, 1)) {
@@ -141,15 +141,16 @@ Status ReadThroughRgba(TIFF* tiff, const TiffSession& session, const Layout& l,
 
 bool StartsAsTiff(std::span<const uint8_t> bytes) {
   if (bytes.size() < 4) return false;
-  const bool little = bytes[0] == 'I' && bytes[1] == 'I' && bytes[3] == 0 &&
-                      (bytes[2] == 42 || bytes[2] == 43);
-  const bool big = bytes[0] == 'M' && bytes[1] == 'M' && bytes[2] == 0 &&
-                   (bytes[3] == 42 || bytes[3] == 43);
+  const bool little =
+      bytes[0] == 'I' && bytes[1] == 'I' && bytes[3] == 0 && (bytes[2] == 42 || bytes[2] == 43);
+  const bool big =
+      bytes[0] == 'M' && bytes[1] == 'M' && bytes[2] == 0 && (bytes[3] == 42 || bytes[3] == 43);
   return little || big;
 }
 
 Result<DecodedTiff> DecodeTiff(std::span<const uint8_t> bytes) {
-  if (!StartsAsTiff(bytes)) return MakeError(ErrorCode::Malformed, "The file is not a TIFF picture.");
+  if (!StartsAsTiff(bytes))
+    return MakeError(ErrorCode::Malformed, "The file is not a TIFF picture.");
   TiffStream stream;
   stream.input = bytes;
   TiffSession session(stream, "r");

@@ -12,7 +12,7 @@
 namespace pict {
 
 struct DecodedTiff {
-  Bitmap32 pixels;  // alpha kept, as the pixel word carries it
+  Bitmap32 pixels;            // alpha kept, as the pixel word carries it
   uint16_t bitsPerPixel = 0;  // the file's bits per sample times its samples per pixel
 };
 

@@ -16,7 +16,8 @@ constexpr uint32_t kStripBytes = 256 * 1024;
 Error Failed(const TiffSession& session) {
   if (session.firstError().empty())
     return MakeError(ErrorCode::Io, "The TIFF file could not be written.");
-  return MakeError(ErrorCode::Io, "The TIFF file could not be written (" + session.firstError() + ").");
+  return MakeError(ErrorCode::Io,
+                   "The TIFF file could not be written (" + session.firstError() + ").");
 }
 
 void PackRow(std::span<const PixelWord> words, bool alpha, uint8_t* out) {
@@ -34,7 +35,8 @@ Result<EncodedImage> EncodeTiff(const Bitmap32& image, TiffCompression compressi
   const bool alpha = HasTransparency(image);
   const uint16_t samples = alpha ? 4 : 3;
   const uint32_t rowBytes = static_cast<uint32_t>(image.width) * samples;
-  const uint32_t rowsPerStrip = std::max<uint32_t>(1, kStripBytes / std::max<uint32_t>(rowBytes, 1));
+  const uint32_t rowsPerStrip =
+      std::max<uint32_t>(1, kStripBytes / std::max<uint32_t>(rowBytes, 1));
   TiffStream stream;
   stream.writing = true;
   {

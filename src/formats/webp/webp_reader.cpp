@@ -24,7 +24,8 @@ Error Refused(VP8StatusCode code) {
     case VP8_STATUS_OUT_OF_MEMORY:
       return MakeError(ErrorCode::Io, "There is not enough memory to read the WebP file.");
     case VP8_STATUS_UNSUPPORTED_FEATURE:
-      return MakeError(ErrorCode::Unsupported, "The WebP file uses a feature Pictorine cannot read.");
+      return MakeError(ErrorCode::Unsupported,
+                       "The WebP file uses a feature Pictorine cannot read.");
     default:
       return MakeError(ErrorCode::Malformed, "The WebP file is damaged.");
   }
@@ -87,7 +88,8 @@ bool StartsAsWebp(std::span<const uint8_t> bytes) {
 }
 
 Result<DecodedWebp> DecodeWebp(std::span<const uint8_t> bytes) {
-  if (!StartsAsWebp(bytes)) return MakeError(ErrorCode::Malformed, "The file is not a WebP picture.");
+  if (!StartsAsWebp(bytes))
+    return MakeError(ErrorCode::Malformed, "The file is not a WebP picture.");
   WebPBitstreamFeatures features;
   if (const VP8StatusCode code = WebPGetFeatures(bytes.data(), bytes.size(), &features);
       code != VP8_STATUS_OK) {

@@ -77,11 +77,12 @@ Result<EncodedImage> EncodeWebp(const Bitmap32& image, WebpCompression compressi
   int imported = 0;
   if (alpha) {
     const std::vector<uint32_t> words = BgraWords(image);
-    imported = WebPPictureImportBGRA(&picture, reinterpret_cast<const uint8_t*>(words.data()), stride);
+    imported =
+        WebPPictureImportBGRA(&picture, reinterpret_cast<const uint8_t*>(words.data()), stride);
   } else {
     // The top byte of an opaque word is 0, which libwebp ignores here.
-    imported = WebPPictureImportBGRX(
-        &picture, reinterpret_cast<const uint8_t*>(image.pixels.data()), stride);
+    imported = WebPPictureImportBGRX(&picture,
+                                     reinterpret_cast<const uint8_t*>(image.pixels.data()), stride);
   }
   if (!imported) return Refused(picture);
   if (!WebPEncode(&config, &picture)) return Refused(picture);
