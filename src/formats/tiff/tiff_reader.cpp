@@ -111,8 +111,21 @@ Status ReadRows(TIFF* tiff, const TiffSession& session, const Layout& l, Bitmap3
   return Status::Ok();
 }
 
-// Every other layout, through libtiff's RGBA interface: its premultiplied ABGR words, turned
-// in place into straight pixel words.
+// A word of libtiff's RGBA interface (premultiplied ABGR) as a straight pixel word.
+uint32_t FromRgbaWord(uint32_t word) {
+  const uint32_t a = TIFFGetA(word);
+  uint32_t r = TIFFGetR(word), g = TIFFGetG(word), b = TIFFGetB(word);
+  if (a != 255) {
+    r = Unpremultiplied(r, a);
+    g = Unpremultiplied(g, a);
+    b = Unpremultiplied(b, a);
+  }
+  return MakePixelWithAlpha(r, g, b, a);
+}
+
+// Every other layout, through libtiff's RGBA interface. It is asked for rows top first, which
+// it gives right for every layout (bottom first goes wrong with tiles), and the rows are then
+// swapped into the picture's bottom-first order as their words are turned.
 Status ReadThroughRgba(TIFF* tiff, const TiffSession& session, const Layout& l, Bitmap32& picture) {
   char reason[1024] = {};
   if (!TIFFRGBAImageOK(tiff, reason)) {
@@ -124,15 +137,16 @@ Status ReadThroughRgba(TIFF* tiff, const TiffSession& session, const Layout& l, 
                                  ORIENTATION_TOPLEFT, 1)) {
     return Refused(session);
   }
-  for (uint32_t& word : picture.pixels) {
-    const uint32_t a = TIFFGetA(word);
-    uint32_t r = TIFFGetR(word), g = TIFFGetG(word), b = TIFFGetB(word);
-    if (a != 255) {
-      r = Unpremultiplied(r, a);
-      g = Unpremultiplied(g, a);
-      b = Unpremultiplied(b, a);
+  const size_t width = l.width;
+  for (int64_t top = 0, bottom = int64_t{l.height} - 1; top <= bottom; ++top, --bottom) {
+    uint32_t* upper = picture.pixels.data() + static_cast<size_t>(top) * width;
+    uint32_t* lower = picture.pixels.data() + static_cast<size_t>(bottom) * width;
+    // The middle row of an odd height is its own partner and is turned once.
+    for (size_t x = 0; x < width; ++x) {
+      const uint32_t word = FromRgbaWord(upper[x]);
+      upper[x] = FromRgbaWord(lower[x]);
+      lower[x] = word;
     }
-    word = MakePixelWithAlpha(r, g, b, a);
   }
   return Status::Ok();
 }

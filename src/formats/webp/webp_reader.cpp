@@ -78,6 +78,22 @@ Status DecodeFirstFrame(std::span<const uint8_t> bytes, DecodedWebp& decoded) {
   return status;
 }
 
+// libwebp writes rows top first, and its alpha as alpha; the picture keeps them bottom first,
+// with 255 - alpha.
+void FlipToPixelWords(Bitmap32& picture) {
+  const size_t width = static_cast<size_t>(picture.width);
+  for (int32_t top = 0, bottom = picture.height - 1; top <= bottom; ++top, --bottom) {
+    uint32_t* a = picture.pixels.data() + static_cast<size_t>(top) * width;
+    uint32_t* b = picture.pixels.data() + static_cast<size_t>(bottom) * width;
+    // The middle row of an odd height is its own partner and is flipped once.
+    for (size_t x = 0; x < width; ++x) {
+      const uint32_t upper = a[x] ^ kTransparencyMask;
+      a[x] = b[x] ^ kTransparencyMask;
+      b[x] = upper;
+    }
+  }
+}
+
 }  // namespace
 
 bool StartsAsWebp(std::span<const uint8_t> bytes) {
@@ -108,7 +124,7 @@ Result<DecodedWebp> DecodeWebp(std::span<const uint8_t> bytes) {
     PICT_TRY(DecodeInto(bytes, decoded.pixels.pixels.data(), features.width, features.height,
                         static_cast<size_t>(features.width)));
   }
-  for (uint32_t& pixel : decoded.pixels.pixels) pixel ^= kTransparencyMask;
+  FlipToPixelWords(decoded.pixels);
   decoded.hasAlpha = features.has_alpha && HasTransparency(decoded.pixels);
   return decoded;
 }

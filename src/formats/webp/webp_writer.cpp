@@ -72,17 +72,20 @@ Result<EncodedImage> EncodeWebp(const Bitmap32& image, WebpCompression compressi
   picture.use_argb = lossless ? 1 : 0;
   picture.width = image.width;
   picture.height = image.height;
-  const int stride = image.width * 4;
+  // The picture keeps its rows bottom first: libwebp is given the top row and a negative
+  // stride.
+  const int stride = -image.width * 4;
+  const size_t topRow = static_cast<size_t>(image.height - 1) * static_cast<size_t>(image.width);
   const bool alpha = HasTransparency(image);
   int imported = 0;
   if (alpha) {
     const std::vector<uint32_t> words = BgraWords(image);
-    imported =
-        WebPPictureImportBGRA(&picture, reinterpret_cast<const uint8_t*>(words.data()), stride);
+    imported = WebPPictureImportBGRA(
+        &picture, reinterpret_cast<const uint8_t*>(words.data() + topRow), stride);
   } else {
     // The top byte of an opaque word is 0, which libwebp ignores here.
-    imported = WebPPictureImportBGRX(&picture,
-                                     reinterpret_cast<const uint8_t*>(image.pixels.data()), stride);
+    imported = WebPPictureImportBGRX(
+        &picture, reinterpret_cast<const uint8_t*>(image.pixels.data() + topRow), stride);
   }
   if (!imported) return Refused(picture);
   if (!WebPEncode(&config, &picture)) return Refused(picture);
