@@ -2,7 +2,7 @@
 // The calls every fuzz target and the replay program make on one input. Each reader is run
 // on the bytes whatever their first bytes say, and a picture it returns is checked for the
 // promises the readers make: the buffer matches the size, the size is within the limits, and
-// no pixel carries an alpha byte.
+// no pixel carries an alpha byte unless the reader keeps alpha.
 
 #include <algorithm>
 #include <cstdint>
@@ -25,14 +25,20 @@
 #include "formats/ne/icon_library_writer.h"
 #include "formats/png/png_reader.h"
 #include "formats/recovery/recovery_copy.h"
+#include "formats/tiff/tiff_reader.h"
+#include "formats/webp/webp_reader.h"
 
 namespace pict::fuzz {
 
-inline void CheckPicture(const Bitmap32& picture) {
+inline void CheckPictureSize(const Bitmap32& picture) {
   const bool sane = CheckImageSize(picture.width, picture.height).ok() &&
                     picture.pixels.size() ==
                         static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
   if (!sane) std::abort();
+}
+
+inline void CheckPicture(const Bitmap32& picture) {
+  CheckPictureSize(picture);
   for (uint32_t pixel : picture.pixels) {
     if (pixel > kColorMask) std::abort();
   }
@@ -142,10 +148,31 @@ inline void RunPng(std::span<const uint8_t> bytes) {
   if (result.ok()) CheckPicture(result->pixels);
 }
 
+// WebP and TIFF pictures keep their alpha.
+inline void RunWebp(std::span<const uint8_t> bytes) {
+  const auto result = DecodeWebp(bytes);
+  CheckResult(result);
+  if (result.ok()) CheckPictureSize(result->pixels);
+}
+
+inline void RunTiff(std::span<const uint8_t> bytes) {
+  const auto result = DecodeTiff(bytes);
+  CheckResult(result);
+  if (result.ok()) CheckPictureSize(result->pixels);
+}
+
 inline void RunLoadPicture(std::span<const uint8_t> bytes) {
   const auto result = LoadPicture(bytes, 0);
   CheckResult(result);
-  if (result.ok()) CheckPicture(result->pixels);
+  if (!result.ok()) return;
+  const bool keepsAlpha = result->kind == ImageFileKind::Webp ||
+                          result->kind == ImageFileKind::WebpLossless ||
+                          result->kind == ImageFileKind::Tiff;
+  if (keepsAlpha) {
+    CheckPictureSize(result->pixels);
+  } else {
+    CheckPicture(result->pixels);
+  }
 }
 
 // The bytes as a window's recovery copy. Its pixels keep every bit, so only their number is

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     pict::fuzz::RunGif(*bytes);
     pict::fuzz::RunJpeg(*bytes);
     pict::fuzz::RunPng(*bytes);
+    pict::fuzz::RunWebp(*bytes);
+    pict::fuzz::RunTiff(*bytes);
     pict::fuzz::RunLoadPicture(*bytes);
     pict::fuzz::RunRecoveryCopy(*bytes);
   }
