@@ -92,6 +92,12 @@ Status ReadRows(TIFF* tiff, const TiffSession& session, const Layout& l, Bitmap3
     if (TIFFReadScanline(tiff, row.data(), y, 0) != 1) return Refused(session);
     const auto* row16 = reinterpret_cast<const uint16_t*>(row.data());  // host order from libtiff
     uint32_t* out = picture.row(static_cast<int32_t>(y)).data();
+    if (!sixteen && !grey && !alpha) {
+      // The common photograph, kept apart from the general loop below for speed.
+      const uint8_t* in = row.data();
+      for (uint32_t x = 0; x < l.width; ++x, in += 3) out[x] = MakePixel(in[0], in[1], in[2]);
+      continue;
+    }
     for (uint32_t x = 0; x < l.width; ++x) {
       uint32_t s[4] = {};
       for (size_t c = 0; c < samples; ++c) {

@@ -31,7 +31,9 @@ tmsize_t WriteProc(thandle_t handle, void* buffer, tmsize_t size) {
   TiffStream& s = StreamOf(handle);
   if (!s.writing || size < 0) return -1;
   const uint64_t end = s.position + static_cast<uint64_t>(size);
-  if (end > s.output.size()) s.output.resize(end);
+  // Zero-filled: libtiff seeks past the end to leave padding before a directory, and the bytes
+  // it skips must be the same on every save.
+  if (end > s.output.size()) s.output.resize(end, 0);
   std::memcpy(s.output.data() + s.position, buffer, static_cast<size_t>(size));
   s.position = end;
   return size;

@@ -8,14 +8,15 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
+
+#include "core/large_buffer.h"
 
 namespace pict {
 
 // The file libtiff reads or writes: read from a span, or written into a growing buffer.
 struct TiffStream {
   std::span<const uint8_t> input;
-  std::vector<uint8_t> output;
+  ByteBuffer output;
   bool writing = false;
   uint64_t position = 0;
   uint64_t size() const { return writing ? output.size() : input.size(); }

@@ -1,6 +1,7 @@
 #include "formats/tiff/tiff_writer.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/alpha.h"
@@ -39,6 +40,9 @@ Result<EncodedImage> EncodeTiff(const Bitmap32& image, TiffCompression compressi
       std::max<uint32_t>(1, kStripBytes / std::max<uint32_t>(rowBytes, 1));
   TiffStream stream;
   stream.writing = true;
+  // The uncompressed file is the samples and a small directory: no growing and copying.
+  if (compression == TiffCompression::None)
+    stream.output.reserve(size_t{rowBytes} * static_cast<size_t>(image.height) + 4096);
   {
     TiffSession session(stream, "w");
     if (!session) return Failed(session);
@@ -72,7 +76,7 @@ Result<EncodedImage> EncodeTiff(const Bitmap32& image, TiffCompression compressi
     if (!session.close()) return Failed(session);
   }
   EncodedImage encoded;
-  encoded.bytes.assign(stream.output.begin(), stream.output.end());
+  encoded.bytes = std::move(stream.output);
   encoded.fileBitDepth = alpha ? 32 : 24;
   return encoded;
 }
