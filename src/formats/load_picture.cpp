@@ -47,8 +47,9 @@ std::optional<PictureSize> StatedSize(std::span<const uint8_t> bytes, ImageFileK
     }
     case ImageFileKind::Webp:
     case ImageFileKind::WebpLossless:
+      return WebpPictureSize(bytes);
     case ImageFileKind::Tiff:
-      // Their headers are read by the libraries, which decode at once after.
+      // Its directory may lie anywhere in the file; libtiff reads it as it decodes.
       return std::nullopt;
   }
   return std::nullopt;

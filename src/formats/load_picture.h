@@ -57,8 +57,8 @@ struct LoadedPicture {
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
 
 // The size LoadPicture would give the picture, read from the file's headers without decoding.
-// Nothing when the headers cannot tell, or state a size LoadPicture refuses: LoadPicture then
-// says why.
+// Nothing when the headers cannot tell (always for TIFF), or state a size LoadPicture refuses:
+// LoadPicture then says why.
 std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> bytes);
 
 }  // namespace pict

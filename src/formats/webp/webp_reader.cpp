@@ -103,6 +103,14 @@ bool StartsAsWebp(std::span<const uint8_t> bytes) {
          std::equal(kWebp, kWebp + 4, bytes.begin() + 8);
 }
 
+std::optional<PictureSize> WebpPictureSize(std::span<const uint8_t> bytes) {
+  WebPBitstreamFeatures features;
+  if (!StartsAsWebp(bytes) ||
+      WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK)
+    return std::nullopt;
+  return PictureSize{features.width, features.height};
+}
+
 Result<DecodedWebp> DecodeWebp(std::span<const uint8_t> bytes) {
   if (!StartsAsWebp(bytes))
     return MakeError(ErrorCode::Malformed, "The file is not a WebP picture.");

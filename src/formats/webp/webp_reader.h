@@ -3,10 +3,12 @@
 // animated file, the first frame is read, placed on the animation's canvas.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/bitmap32.h"
 #include "core/result.h"
+#include "formats/picture_size.h"
 
 namespace pict {
 
@@ -18,6 +20,9 @@ struct DecodedWebp {
 
 // True when the bytes begin as a WebP file: "RIFF", a length, "WEBP".
 bool StartsAsWebp(std::span<const uint8_t> bytes);
+
+// The canvas size the file's headers state, or nothing when they cannot be read.
+std::optional<PictureSize> WebpPictureSize(std::span<const uint8_t> bytes);
 
 // The size is checked against the program's limits before any pixel memory is allocated.
 Result<DecodedWebp> DecodeWebp(std::span<const uint8_t> bytes);
