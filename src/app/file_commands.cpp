@@ -39,6 +39,12 @@ SaveFormat SaveFormatFor(const LoadedPicture& picture) {
       return SaveFormat::Gif;
     case ImageFileKind::Png:
       return SaveFormat::Png;
+    case ImageFileKind::Webp:
+      return SaveFormat::Webp;
+    case ImageFileKind::WebpLossless:
+      return SaveFormat::WebpLossless;
+    case ImageFileKind::Tiff:
+      return SaveFormat::Tiff;
     case ImageFileKind::Icon:
       return IconFormatFor(SaveKind::Icon, picture.bitDepth);
     case ImageFileKind::Cursor:
@@ -94,11 +100,14 @@ void ShowOpenFailure(Platform& platform, const std::string& name, std::string_vi
 }
 
 std::vector<FileFilter> OpenFilters() {
-  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur"},
+  return {{"All Supported Files",
+           "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.ico;*.cur"},
           {"Bitmap", "*.bmp"},
           {"GIF", "*.gif"},
           {"JPEG", "*.jpg;*.jpeg"},
           {"PNG", "*.png"},
+          {"WebP", "*.webp"},
+          {"TIFF", "*.tif;*.tiff"},
           {"Icons and cursors", "*.ico;*.cur"}};
 }
 
@@ -254,7 +263,8 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
   }
   state_.fileDialog.openFilterIndex = 0;  // the next Open shows every picture, this one too
   const SaveFormat named = SaveFormatForName(chosen->path, format.value());
-  if (named == SaveFormat::Jpeg) ShowJpegDialog(platform_, state_.jpeg);
+  // Lossy WebP asks its quality through the JPEG dialog and keeps it with JPEG's.
+  if (named == SaveFormat::Jpeg || named == SaveFormat::Webp) ShowJpegDialog(platform_, state_.jpeg);
   if (named == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   return SaveTarget{chosen->path, named};
 }

@@ -3,6 +3,8 @@
 #include "core/alpha.h"
 #include "formats/bitmap_format_writer.h"
 #include "formats/png/png_writer.h"
+#include "formats/tiff/tiff_writer.h"
+#include "formats/webp/webp_writer.h"
 
 namespace pict {
 namespace {
@@ -33,6 +35,15 @@ Result<EncodedImage> EncodeAsGiven(const Bitmap32& source, SaveFormat format,
       return EncodeGif(source, options.gif);
     case SaveKind::Png:
       return EncodePng(source);
+    case SaveKind::Webp:
+      // Lossy WebP takes the JPEG dialog's quality.
+      return EncodeWebp(
+          source,
+          format == SaveFormat::WebpLossless ? WebpCompression::Lossless : WebpCompression::Lossy,
+          options.jpeg.quality);
+    case SaveKind::Tiff:
+      return EncodeTiff(source, format == SaveFormat::TiffUncompressed ? TiffCompression::None
+                                                                       : TiffCompression::Deflate);
     case SaveKind::Bitmap:
     case SaveKind::Icon:
     case SaveKind::Cursor:

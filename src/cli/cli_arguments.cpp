@@ -166,7 +166,10 @@ int FormatIndexForName(const std::string& path) {
       {".jpeg", SaveFormat::Jpeg},
       {".ico", SaveFormat::IconTrueColor},
       {".cur", SaveFormat::CursorTrueColor},
-      {".png", SaveFormat::Png}};
+      {".png", SaveFormat::Png},
+      {".webp", SaveFormat::Webp},
+      {".tif", SaveFormat::Tiff},
+      {".tiff", SaveFormat::Tiff}};
   for (const auto& [extension, format] : kByExtension)
     if (ext == extension) return static_cast<int>(format);
   return 0;
@@ -177,8 +180,10 @@ std::string_view FormatName(int formatIndex) {
 }
 
 std::string ExtensionOfFormat(int formatIndex) {
-  // The save dialog's pattern, "*.bmp", without its star.
-  return std::string(InfoOf(static_cast<SaveFormat>(formatIndex)).pattern.substr(1));
+  // The save dialog's first pattern, "*.bmp" of "*.bmp" or "*.tif" of "*.tif;*.tiff", without
+  // its star.
+  const std::string_view patterns = InfoOf(static_cast<SaveFormat>(formatIndex)).pattern;
+  return std::string(patterns.substr(1, patterns.find(';') - 1));
 }
 
 std::string OutputInFolder(const std::string& folder, const std::string& input, int formatIndex) {

@@ -13,9 +13,10 @@
 
 namespace pict::cli {
 
-// The names --format takes: the save formats in the order of the save dialog, index 1 to 16.
+// The names --format takes: the save formats in the order of the save dialog, index 1 to 20.
 inline constexpr std::string_view kFormatNames =
-    "bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif ico24 ico8 ico4 ico1 jpeg png";
+    "bmp32 bmp24 bmp8 bmp4 bmp1 cur24 cur8 cur4 cur1 gif ico24 ico8 ico4 ico1 jpeg png "
+    "webp webp-lossless tiff tiff-uncompressed";
 
 // The name "-" stands for standard input as an INPUT and standard output as an OUTPUT.
 inline constexpr std::string_view kStandardStream = "-";

@@ -46,6 +46,11 @@ const char* KindName(ImageFileKind kind) {
       return "ANI";
     case ImageFileKind::IconLibrary:
       return "ICL";
+    case ImageFileKind::Webp:
+    case ImageFileKind::WebpLossless:
+      return "WebP";
+    case ImageFileKind::Tiff:
+      return "TIFF";
   }
   return "";
 }

@@ -22,6 +22,8 @@ Result<EncodedImage> EncodeBitmapFormat(const Bitmap32& image, SaveFormat format
     case SaveKind::Gif:
     case SaveKind::Jpeg:
     case SaveKind::Png:
+    case SaveKind::Webp:
+    case SaveKind::Tiff:
       break;
   }
   return MakeError(ErrorCode::InvalidArgument,

@@ -13,13 +13,16 @@
 #include "formats/ne/icon_library_reader.h"
 #include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
+#include "formats/tiff/tiff_reader.h"
+#include "formats/webp/webp_reader.h"
 
 namespace pict {
 namespace {
 
 constexpr uint16_t kGifBitDepth = 8;
 constexpr uint16_t kJpegBitDepth = 24;
-constexpr const char* kNotAPicture = "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.";
+constexpr const char* kNotAPicture =
+    "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.";
 
 bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> magic) {
   return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
@@ -88,6 +91,12 @@ std::optional<PictureSize> StatedSize(std::span<const uint8_t> bytes, ImageFileK
       const Result<InnerIcon> inner = InnerIconOf(bytes, kind);
       return inner.ok() ? LargestImageSize(inner->bytes) : std::nullopt;
     }
+    case ImageFileKind::Webp:
+    case ImageFileKind::WebpLossless:
+      return WebpPictureSize(bytes);
+    case ImageFileKind::Tiff:
+      // Its directory may lie anywhere in the file; libtiff reads it as it decodes.
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -101,6 +110,8 @@ std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes) {
   if (StartsWithPngSignature(bytes)) return ImageFileKind::Png;
   if (IsAnimatedCursor(bytes)) return ImageFileKind::AnimatedCursor;
   if (IsIconLibrary(bytes)) return ImageFileKind::IconLibrary;
+  if (StartsAsWebp(bytes)) return ImageFileKind::Webp;
+  if (StartsAsTiff(bytes)) return ImageFileKind::Tiff;
   if (const auto icon = IconDirectoryType(bytes)) {
     return *icon == IconFileType::Cursor ? ImageFileKind::Cursor : ImageFileKind::Icon;
   }
@@ -145,6 +156,18 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
       PICT_TRY(png);
       return LoadedPicture{std::move(png->pixels), png->bitsPerPixel, ImageFileKind::Png,
                            png->damaged};
+    }
+    case ImageFileKind::Webp:
+    case ImageFileKind::WebpLossless: {
+      auto webp = DecodeWebp(bytes);
+      PICT_TRY(webp);
+      return LoadedPicture{std::move(webp->pixels), uint16_t(webp->hasAlpha ? 32 : 24),
+                           webp->lossless ? ImageFileKind::WebpLossless : ImageFileKind::Webp};
+    }
+    case ImageFileKind::Tiff: {
+      auto tiff = DecodeTiff(bytes);
+      PICT_TRY(tiff);
+      return LoadedPicture{std::move(tiff->pixels), tiff->bitsPerPixel, ImageFileKind::Tiff};
     }
     case ImageFileKind::Icon:
     case ImageFileKind::Cursor:

@@ -16,16 +16,30 @@
 namespace pict {
 
 // AnimatedCursor and IconLibrary are the files of two composers, opened at their first picture.
-enum class ImageFileKind { Bmp, Gif, Jpeg, Png, Icon, Cursor, AnimatedCursor, IconLibrary };
+// A WebP file's kind tells whether its picture was coded lossy or lossless, so that a Save
+// writes it back the same way.
+enum class ImageFileKind {
+  Bmp,
+  Gif,
+  Jpeg,
+  Png,
+  Icon,
+  Cursor,
+  AnimatedCursor,
+  IconLibrary,
+  Webp,
+  WebpLossless,
+  Tiff
+};
 
 // Recognises a file by its first bytes: "BM", "GIF8", FF D8 FF, the PNG signature, "RIFF" with
-// "ACON", or "MZ" with an NE header; failing those, an icon or cursor by its directory. Six bytes
-// of zeros and small numbers begin many files, so an icon or cursor is only taken when its whole
-// directory fits the file.
+// "ACON" or with "WEBP" at byte 8, TIFF's "II*\0" or "MM\0*", or "MZ" with an NE header; failing
+// those, an icon or cursor by its directory. Six bytes of zeros and small numbers begin many
+// files, so an icon or cursor is only taken when its whole directory fits the file.
 std::optional<ImageFileKind> DetectImageFormat(std::span<const uint8_t> bytes);
 
-// How many first bytes of a file PictureStartCheck needs: the PNG signature's.
-constexpr size_t kPictureStartBytes = 8;
+// How many first bytes of a file PictureStartCheck needs: WebP's "RIFF", length, "WEBP".
+constexpr size_t kPictureStartBytes = 12;
 
 // Refuses, with the message LoadPicture gives, a file whose first kPictureStartBytes bytes (all
 // of them, if it is shorter) begin no picture that LoadPicture reads. A stream can then be
@@ -34,8 +48,8 @@ Status CheckPictureStart(std::span<const uint8_t> start);
 
 struct LoadedPicture {
   Bitmap32 pixels;
-  // 8 for GIF, 24 for JPEG, the file's own bits per pixel for BMP and PNG, and the chosen
-  // image's for an icon or cursor
+  // 8 for GIF, 24 for JPEG, 24 or 32 (with alpha) for WebP, the file's own bits per pixel for
+  // BMP, PNG and TIFF, and the chosen image's for an icon or cursor
   uint16_t bitDepth = 0;
   ImageFileKind kind = ImageFileKind::Bmp;
   // Part of the picture could not be read and was filled in; the rest is as the file holds it.
@@ -48,16 +62,17 @@ struct LoadedPicture {
   uint32_t pictureCount = 1;
 };
 
-// Decodes a BMP, GIF, JPEG, PNG, icon or cursor file; of an icon or cursor, its largest image;
-// of an animated cursor, its first frame; of an icon library, its first icon's largest image.
-// Transparency is kept in the pixels' alpha. `background` is the colour a GIF's logical screen
-// is painted with before its first image is drawn. Every failure is an error a user can read; a
-// damaged file that still gave a picture is not a failure but is marked `damaged`.
+// Decodes a BMP, GIF, JPEG, PNG, WebP, TIFF, icon or cursor file; of an icon or cursor, its
+// largest image; of an animated cursor or an animated WebP, its first frame; of an icon library,
+// its first icon's largest image; of a TIFF, its first image. Transparency is kept in the
+// pixels' alpha. `background` is the colour a GIF's logical screen is painted with before its
+// first image is drawn. Every failure is an error a user can read; a damaged file that still gave
+// a picture is not a failure but is marked `damaged`.
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
 
 // The size LoadPicture would give the picture, read from the file's headers without decoding.
-// Nothing when the headers cannot tell, or state a size LoadPicture refuses: LoadPicture then
-// says why.
+// Nothing when the headers cannot tell (always for TIFF), or state a size LoadPicture refuses:
+// LoadPicture then says why.
 std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> bytes);
 
 }  // namespace pict

@@ -32,7 +32,8 @@ std::optional<SaveKind> KindOfExtension(std::string_view path) {
   static constexpr Extension kExtensions[] = {{"bmp", SaveKind::Bitmap}, {"cur", SaveKind::Cursor},
                                               {"ico", SaveKind::Icon},   {"gif", SaveKind::Gif},
                                               {"jpg", SaveKind::Jpeg},   {"jpeg", SaveKind::Jpeg},
-                                              {"png", SaveKind::Png}};
+                                              {"png", SaveKind::Png},    {"webp", SaveKind::Webp},
+                                              {"tif", SaveKind::Tiff},   {"tiff", SaveKind::Tiff}};
   for (const Extension& e : kExtensions) {
     if (e.text == extension) return e.kind;
   }

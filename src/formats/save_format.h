@@ -26,22 +26,27 @@ enum class SaveFormat {
   IconMonochrome = 14,
   Jpeg = 15,
   Png = 16,
+  Webp = 17,
+  WebpLossless = 18,
+  Tiff = 19,
+  TiffUncompressed = 20,
 };
 
-enum class SaveKind { Bitmap, Cursor, Icon, Gif, Jpeg, Png };
+enum class SaveKind { Bitmap, Cursor, Icon, Gif, Jpeg, Png, Webp, Tiff };
 
 struct SaveFormatInfo {
   SaveFormat format;
   std::string_view filterText;  // the save dialog's name of the format
+  // "*.ext", or several joined by ';' with the one a typed name gets first
   std::string_view pattern;
   SaveKind kind;
   // The depth a BMP, icon or cursor save writes, and leaves as the document's file bit depth;
-  // 0 for GIF and JPEG, whose saves leave that depth alone, and for PNG, whose depth follows
-  // the picture's colours.
+  // 0 for GIF and JPEG, whose saves leave that depth alone, and for PNG, WebP and TIFF, whose
+  // depth follows the picture's transparency or colours.
   int bitsPerPixel;
 };
 
-inline constexpr std::array<SaveFormatInfo, 16> kSaveFormats = {{
+inline constexpr std::array<SaveFormatInfo, 20> kSaveFormats = {{
     {SaveFormat::Bitmap32, "Bitmap 32bpp", "*.bmp", SaveKind::Bitmap, 32},
     {SaveFormat::Bitmap24, "Bitmap 24bpp", "*.bmp", SaveKind::Bitmap, 24},
     {SaveFormat::Bitmap8, "Bitmap 8bpp", "*.bmp", SaveKind::Bitmap, 8},
@@ -58,6 +63,10 @@ inline constexpr std::array<SaveFormatInfo, 16> kSaveFormats = {{
     {SaveFormat::IconMonochrome, "Icon MonoChrome", "*.ico", SaveKind::Icon, 1},
     {SaveFormat::Jpeg, "JPEG", "*.jpg", SaveKind::Jpeg, 0},
     {SaveFormat::Png, "PNG", "*.png", SaveKind::Png, 0},
+    {SaveFormat::Webp, "WebP", "*.webp", SaveKind::Webp, 0},
+    {SaveFormat::WebpLossless, "WebP Lossless", "*.webp", SaveKind::Webp, 0},
+    {SaveFormat::Tiff, "TIFF", "*.tif;*.tiff", SaveKind::Tiff, 0},
+    {SaveFormat::TiffUncompressed, "TIFF Uncompressed", "*.tif;*.tiff", SaveKind::Tiff, 0},
 }};
 
 // A value outside the enumerators, which only a cast can make, reads as the first format.

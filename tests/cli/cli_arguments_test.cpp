@@ -16,27 +16,30 @@ TEST(CliArguments, ConvertTakesItsFormatFromTheOutputName) {
     int format;
   };
   for (const Case& c : {Case{"a.bmp", 2}, Case{"a.GIF", 10}, Case{"a.jpg", 15}, Case{"a.jpeg", 15},
-                        Case{"a.ico", 11}, Case{"a.cur", 6}, Case{"a.PNG", 16}}) {
+                        Case{"a.ico", 11}, Case{"a.cur", 6}, Case{"a.PNG", 16}, Case{"a.webp", 17},
+                        Case{"a.tif", 19}, Case{"a.TIFF", 19}}) {
     auto r = Parse({"convert", "in.bmp", c.output});
     ASSERT_TRUE(r.ok()) << c.output;
     EXPECT_EQ(r->settings.formatIndex, c.format) << c.output;
   }
-  EXPECT_FALSE(Parse({"convert", "in.bmp", "out.tif"}).ok());
-  EXPECT_EQ(Parse({"convert", "in.bmp", "out.tif", "--format", "ico4"})->settings.formatIndex, 13);
+  EXPECT_FALSE(Parse({"convert", "in.bmp", "out.pcx"}).ok());
+  EXPECT_EQ(Parse({"convert", "in.bmp", "out.pcx", "--format", "ico4"})->settings.formatIndex, 13);
   EXPECT_EQ(Parse({"convert", "in.bmp", "out", "--format=png"})->settings.formatIndex, 16);
   EXPECT_EQ(ExtensionOfFormat(13), ".ico");
   EXPECT_EQ(ExtensionOfFormat(15), ".jpg");
   EXPECT_EQ(ExtensionOfFormat(3), ".bmp");
+  EXPECT_EQ(ExtensionOfFormat(18), ".webp");
+  EXPECT_EQ(ExtensionOfFormat(20), ".tif");
   // --help and the completion offer the choices of the table: each must be taken, as the
   // format at its place in the save dialog's order.
   const std::string_view choices = FindSetting("--format", "convert")->choices;
-  for (int index = 1; index <= 16; ++index) {
+  for (int index = 1; index <= 20; ++index) {
     const std::string name(WordAt(choices, static_cast<size_t>(index - 1)));
     auto r = Parse({"convert", "in.bmp", "out", "--format", name});
     ASSERT_TRUE(r.ok()) << name;
     EXPECT_EQ(r->settings.formatIndex, index) << name;
   }
-  EXPECT_EQ(WordAt(choices, 16), "");
+  EXPECT_EQ(WordAt(choices, 20), "");
 }
 
 TEST(CliArguments, ConvertSettingsAndOperations) {
@@ -125,11 +128,11 @@ TEST(CliArguments, UsageErrorsNameTheWord) {
        "--hotspot takes X,Y with each from 0 to 255"},
       {{"convert", "a.bmp", "b.bmp", "--background", "red"},
        "--background takes a colour RRGGBB, RRGGBBAA or transparent"},
-      {{"convert", "a.bmp", "b.bmp", "--format", "tiff"}, "unknown format \"tiff\""},
+      {{"convert", "a.bmp", "b.bmp", "--format", "pcx"}, "unknown format \"pcx\""},
       {{"convert", "a.bmp", "b.bmp", "--bogus"}, "unknown option --bogus"},
       {{"convert", "a.bmp", "b.bmp", "--threads", "0"},
        "--threads takes a whole number from 1 to 1024"},
-      {{"convert", "a.bmp", "b\n.tif"}, "cannot tell the format from \"b\\n.tif\": give --format"},
+      {{"convert", "a.bmp", "b\n.pcx"}, "cannot tell the format from \"b\\n.pcx\": give --format"},
       {{"convert", "a.bmp", "b.bmp", "--op", "bogus"}, "unknown operation \"bogus\""},
       {{"convert", "a.bmp", "b.bmp", "--op"}, "--op needs a value"},
       {{"convert", "a.bmp", "b.bmp", "--op", "two\nlines"}, "unknown operation \"two\\nlines\""},

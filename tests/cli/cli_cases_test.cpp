@@ -112,7 +112,7 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
   std::ostringstream help, convertHelp;
   WriteHelp(help);
   WriteSubcommandHelp(convertHelp, *FindSubcommand("convert"));
-  const std::string notAPicture = "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture";
+  const std::string notAPicture = "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture";
   struct Case {
     std::vector<std::string> args;
     std::string input;
@@ -296,7 +296,7 @@ TEST_F(CliCases, ManyFilesGoOnPastABadOne) {
     EXPECT_EQ(got.out, "");
     // Files converted at once may finish in any order; each line is whole.
     const std::string bad =
-        "pictorine-cli: bad.bmp: The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n";
+        "pictorine-cli: bad.bmp: The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n";
     const std::string missing = "pictorine-cli: missing.bmp: No such file or directory\n";
     EXPECT_TRUE(got.err == bad + missing || got.err == missing + bad) << got.err;
     EXPECT_TRUE(fs::exists(dir / "out/a.png"));
@@ -327,7 +327,7 @@ TEST_F(CliCases, ProgressCountsTheFilesOnATerminal) {
   const std::string bad = EscapedName((dir / "bad.bmp").string());
   EXPECT_EQ(err.str(), "[1/3] " + EscapedName((dir / "a.bmp").string()) +
                            "\npictorine-cli: " + bad +
-                           ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n[2/3] " +
+                           ": The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n[2/3] " +
                            bad + "\n[3/3] " + EscapedName((dir / "c.bmp").string()) + "\n");
   err.str("");
   {
@@ -338,7 +338,7 @@ TEST_F(CliCases, ProgressCountsTheFilesOnATerminal) {
     EXPECT_EQ(RunCli(quiet, streams), 1);
   }
   EXPECT_EQ(err.str(), "pictorine-cli: " + bad +
-                           ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n");
+                           ": The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n");
   err.str("");
   {
     CliStreams streams(out, err);

@@ -310,7 +310,8 @@ TEST_F(CliTest, ConvertHelpNamesEveryFormat) {
       std::unique(help.begin(), help.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
       help.end());
   EXPECT_NE(help.find("NAME is one of bmp32, bmp24, bmp8, bmp4, bmp1, cur24, cur8, cur4, cur1, "
-                      "gif, ico24, ico8, ico4, ico1, jpeg and png"),
+                      "gif, ico24, ico8, ico4, ico1, jpeg, png, webp, webp-lossless, tiff and "
+                      "tiff-uncompressed"),
             std::string::npos)
       << help;
 }

@@ -162,7 +162,7 @@ TEST_F(ComposerCliTest, ARefusedInputIsNamedAndNothingIsWritten) {
   const std::string text = Write("notes.txt", std::vector<uint8_t>{'h', 'i', '\n'});
   EXPECT_EQ(Run({"animated-gif", Path("o.gif"), icon, text, "--delay", "3"}), 1);
   EXPECT_EQ(err.str(), "pictorine-cli: " + text +
-                           ": The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture\n");
+                           ": The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n");
   // A frame the reader could give only in part would go into the animation unseen.
   Bitmap32 noise(64, 48);
   for (size_t i = 0; i < noise.pixels.size(); ++i)

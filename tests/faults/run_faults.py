@@ -41,16 +41,17 @@ OPS = [
     "rotate-270", "edge-colorized", "emboss-colorized", "rotate=30", "resize=1500x1000",
     "resize=600x450", "adjust=brightness:10,contrast:20,saturation:-30,hue:40,gamma:1.5",
 ]
-# Address-space caps in MiB: below what loading the large picture needs; where libjpeg's own
+# Address-space caps in MiB: below what loading the large picture needs (and above what the
+# program and its shared libraries take to start: 8 is too few since libtiff); where libjpeg's own
 # buffers for the large progressive JPEG no longer fit; enough for some steps of a command
 # but not all; enough for everything.
-ADDRESS_SPACE_CAPS = [8, 16, 24, 48, 256]
+ADDRESS_SPACE_CAPS = [12, 16, 24, 48, 256]
 # Pictures over half a million pixels make the parallel loops start threads.
 BIG = (1200, 900)
 SMALL = (97, 61)
 
 MEMORY = r"There is not enough memory[^\n]*"
-NOT_A_PICTURE = "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture"
+NOT_A_PICTURE = "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture"
 DAMAGED = "The file is damaged or incomplete; give --allow-damaged to use what could be read"
 DAMAGED_WARNING = "warning: The file is damaged or incomplete; parts of the picture may be missing"
 READ_ONLY_FOLDER = ("The folder is not writable (Permission denied); a save writes a new file "

@@ -2,7 +2,7 @@
 // The calls every fuzz target and the replay program make on one input. Each reader is run
 // on the bytes whatever their first bytes say, and a picture it returns is checked for the
 // promises the readers make: the buffer matches the size, the size is within the limits, and
-// no pixel carries an alpha byte.
+// no pixel carries an alpha byte unless the reader keeps alpha.
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +27,8 @@
 #include "formats/ne/icon_library_writer.h"
 #include "formats/png/png_reader.h"
 #include "formats/recovery/recovery_copy.h"
+#include "formats/tiff/tiff_reader.h"
+#include "formats/webp/webp_reader.h"
 
 namespace pict::fuzz {
 
@@ -158,6 +160,18 @@ inline void RunComposedFiles(std::span<const uint8_t> bytes) {
   const auto directory = ParseIconDirectory(icons->firstIcon);
   CheckResult(directory);
   if (directory.ok()) RunIconDirectory(icons->firstIcon);
+}
+
+inline void RunWebp(std::span<const uint8_t> bytes) {
+  const auto result = DecodeWebp(bytes);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result->pixels);
+}
+
+inline void RunTiff(std::span<const uint8_t> bytes) {
+  const auto result = DecodeTiff(bytes);
+  CheckResult(result);
+  if (result.ok()) CheckPicture(result->pixels);
 }
 
 inline void RunLoadPicture(std::span<const uint8_t> bytes) {

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     pict::fuzz::RunJpeg(*bytes);
     pict::fuzz::RunPng(*bytes);
     pict::fuzz::RunComposedFiles(*bytes);
+    pict::fuzz::RunWebp(*bytes);
+    pict::fuzz::RunTiff(*bytes);
     pict::fuzz::RunLoadPicture(*bytes);
     pict::fuzz::RunRecoveryCopy(*bytes);
   }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/dialogs/jpeg_dialog.h"
 #include "app/dialogs/multiple_rotation_dialog.h"
 #include "app/main_frame.h"
 #include "core/alpha.h"
@@ -318,6 +319,57 @@ TEST_F(FileCommandsTest, TitleNamesThePictureAndMarksUnsavedChanges) {
   EXPECT_EQ(platform.titles.size(), count);
 }
 
+// Lossy WebP asks its quality through the JPEG dialog; lossless WebP and TIFF ask nothing. Each
+// file opens again as what it is, and Save writes it back so.
+TEST_F(FileCommandsTest, WebpAndTiffSaveAsTheirRowsSayAndSaveBackTheSame) {
+  Open(WriteBmp("start.bmp", Picture(64, 48), 24));
+  const auto saveAs = [&](const std::string& name, SaveFormat format) {
+    const std::string path = (dir / name).string();
+    platform.saveAnswers.push_back(FileDialogResult{path, static_cast<int>(format)});
+    Run(CommandId::SaveAs);
+    return path;
+  };
+  const auto withQuality = [&](int quality) {
+    platform.dialogScripts["JPEG"].push_back([quality](testing::FakeDialog& d) {
+      d.slide(kJpegQualityTrackbarId, quality);
+      d.click(kIdOk);
+    });
+  };
+  withQuality(5);
+  const std::string low = saveAs("low.webp", SaveFormat::Webp);
+  withQuality(100);
+  const std::string high = saveAs("high.webp", SaveFormat::Webp);
+  EXPECT_TRUE(platform.dialogScripts["JPEG"].empty());
+  EXPECT_LT(Bytes(low).size(), Bytes(high).size());
+
+  struct Case {
+    std::string path;
+    ImageFileKind kind;
+  };
+  const Case cases[] = {
+      {high, ImageFileKind::Webp},
+      {saveAs("exact.webp", SaveFormat::WebpLossless), ImageFileKind::WebpLossless},
+      {saveAs("deflated.tif", SaveFormat::Tiff), ImageFileKind::Tiff},
+      {saveAs("plain.tiff", SaveFormat::TiffUncompressed), ImageFileKind::Tiff},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Open(c.path);
+    EXPECT_EQ(frame.statusBar().text(0), "\t64 x 48 x 24 BPP");
+    Edit();
+    // A lossy WebP saved again asks its quality again.
+    if (c.kind == ImageFileKind::Webp) withQuality(90);
+    Run(CommandId::Save);
+    const auto again = LoadPicture(Bytes(c.path), 0x00FFFFFF);
+    ASSERT_TRUE(again.ok()) << again.error().message;
+    EXPECT_EQ(again->kind, c.kind);
+    if (c.kind != ImageFileKind::Webp) {
+      EXPECT_EQ(again->pixels, frame.document().committed());
+    }
+  }
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.back().text;
+}
+
 TEST_F(FileCommandsTest, SaveAsGivesTheNameThatSaveThenUsesAndProposesIt) {
   frame.updateMenu(PopupId::File);
   EXPECT_TRUE(frame.findMenuItem(CommandId::Save)->greyed);
@@ -400,7 +452,7 @@ TEST_F(FileCommandsTest, OpenAndPasteFromShowEveryPictureAfterASave) {
 
   for (const SaveFormatInfo& info : kSaveFormats) {
     const int index = FilterIndexOf(info.format);
-    if (info.format == SaveFormat::Jpeg)
+    if (info.format == SaveFormat::Jpeg || info.format == SaveFormat::Webp)
       platform.dialogScripts["JPEG"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
     if (info.format == SaveFormat::Gif)
       platform.dialogScripts["GIF"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });

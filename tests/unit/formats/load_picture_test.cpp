@@ -4,6 +4,7 @@
 
 #include "core/bitmap_header.h"
 #include "core/file_io.h"
+#include "formats/webp/webp_writer.h"
 #include "support/corpus.h"
 #include "unit/formats/bmp/bmp_builder.h"
 #include "unit/formats/gif/gif_builder.h"
@@ -97,6 +98,9 @@ TEST(PictureSizeOf, GivesTheSizeLoadPictureGivesFromTheHeadersAlone) {
   const auto bmpFile = MakeBmp(bmp);
   testing::PngSpec png = testing::SpecOf(9, 4, 8, 2);
   png.samples.assign(9 * 4 * 3, 7);
+  const auto encodedWebp = EncodeWebp(Bitmap32(11, 3), WebpCompression::Lossless, 90);
+  ASSERT_TRUE(encodedWebp.ok());
+  const std::vector<uint8_t> webp(encodedWebp->bytes.begin(), encodedWebp->bytes.end());
   auto huge = gif;
   huge[6] = huge[7] = huge[8] = huge[9] = 0xFF;  // a 65,535 x 65,535 screen
   struct Case {
@@ -109,6 +113,8 @@ TEST(PictureSizeOf, GivesTheSizeLoadPictureGivesFromTheHeadersAlone) {
       {"GIF", gif, std::pair(7, 6)},
       {"PNG", testing::MakePng(png), std::pair(9, 4)},
       {"icon", icon, std::pair(5, 4)},
+      {"WebP", webp, std::pair(11, 3)},
+      {"WebP cut in its header", {webp.begin(), webp.begin() + 16}, std::nullopt},
       {"GIF larger than a picture", huge, std::nullopt},
       {"BMP cut in its header", {bmpFile.begin(), bmpFile.begin() + 20}, std::nullopt},
       {"text", {'h', 'i'}, std::nullopt},
@@ -129,7 +135,8 @@ TEST(LoadPicture, ContentDecidesAndOtherFilesAreRefused) {
         std::vector<uint8_t>{}}) {
     auto loaded = LoadPicture(bytes, 0);
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error().message, "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.");
+    EXPECT_EQ(loaded.error().message,
+              "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.");
   }
   // The reader's own error comes through unchanged.
   auto cut = LoadPicture(std::vector<uint8_t>{'B', 'M', 0, 0, 0}, 0);

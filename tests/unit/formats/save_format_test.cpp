@@ -15,7 +15,7 @@ TEST(SaveFormat, FilterIndexZeroSavesLikeTheFirst) {
   ASSERT_TRUE(SaveFormatFromFilterIndex(15).ok());
   EXPECT_EQ(SaveFormatFromFilterIndex(15).value(), SaveFormat::Jpeg);
   EXPECT_EQ(SaveFormatFromFilterIndex(16).value(), SaveFormat::Png);
-  for (int bad : {-1, 17}) {
+  for (int bad : {-1, 21}) {
     const auto result = SaveFormatFromFilterIndex(bad);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, ErrorCode::InvalidArgument);
@@ -45,6 +45,11 @@ TEST(SaveFormat, ATypedExtensionOfAnotherKindChoosesTheFormat) {
       {"hand.cur", SaveFormat::IconMonochrome, SaveFormat::CursorMonochrome},
       {"hand.cur", SaveFormat::Jpeg, SaveFormat::CursorTrueColor},
       {"app.ico", SaveFormat::Bitmap8, SaveFormat::IconTrueColor},
+      {"scan.tiff", SaveFormat::Png, SaveFormat::Tiff},
+      {"scan.TIF", SaveFormat::TiffUncompressed, SaveFormat::TiffUncompressed},
+      {"web.webp", SaveFormat::Jpeg, SaveFormat::Webp},
+      {"web.webp", SaveFormat::WebpLossless, SaveFormat::WebpLossless},
+      {"web.png", SaveFormat::WebpLossless, SaveFormat::Png},
       // Names the list does not know keep the chosen filter.
       {"notes.txt", SaveFormat::Bitmap8, SaveFormat::Bitmap8},
       {"noextension", SaveFormat::Gif, SaveFormat::Gif},
@@ -64,7 +69,8 @@ TEST(EncodeBitmapFormat, WritesEachFormatAsItsFilterSays) {
   for (const SaveFormatInfo& info : kSaveFormats) {
     SCOPED_TRACE(info.filterText);
     const auto result = EncodeBitmapFormat(image, info.format, {.hotspotX = 2, .hotspotY = 1});
-    if (info.kind == SaveKind::Gif || info.kind == SaveKind::Jpeg || info.kind == SaveKind::Png) {
+    if (info.kind == SaveKind::Gif || info.kind == SaveKind::Jpeg || info.kind == SaveKind::Png ||
+        info.kind == SaveKind::Webp || info.kind == SaveKind::Tiff) {
       ASSERT_FALSE(result.ok());
       EXPECT_EQ(result.error().code, ErrorCode::InvalidArgument);
       continue;

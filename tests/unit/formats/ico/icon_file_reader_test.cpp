@@ -149,7 +149,7 @@ TEST(OpenIconFile, IsTakenOnlyWhenItsWholeDirectoryFits) {
   const auto notAPicture = LoadPicture(header, 0);
   ASSERT_FALSE(notAPicture.ok());
   EXPECT_EQ(notAPicture.error().message,
-            "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture.");
+            "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.");
 
   auto file = EncodeIconFile(Sample(false), 1, {});
   ASSERT_TRUE(file.ok());

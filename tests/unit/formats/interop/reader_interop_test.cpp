@@ -284,7 +284,7 @@ TEST(ReadersMatchIndependentDecoders, PngRefusesMalformedFiles) {
     ASSERT_FALSE(loaded.ok());
     const std::string& message = loaded.error().message;
     const bool ours = message == "The PNG file is truncated or damaged." ||
-                      message == "The file is not a BMP, GIF, JPEG, PNG, ICO or CUR picture." ||
+                      message == "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture." ||
                       message.starts_with("The PNG file is damaged or not supported (");
     EXPECT_TRUE(ours) << message;
   }

@@ -80,7 +80,7 @@ TEST(RecoveryCopyTest, DamagedCopiesAreRefusedWithTheirReason) {
       {"over the budget", [](auto& f) { Put32(f, 12, 65535), Put32(f, 16, 65535); },
        "The picture size 65,535 x 65,535 is larger than Pictorine can hold (65,535 pixels per "
        "side and 67,108,864 pixels in all)."},
-      {"unknown format", [](auto& f) { Put32(f, 20, 17); },
+      {"unknown format", [](auto& f) { Put32(f, 20, 21); },
        "The recovery copy names an unknown save format."},
       {"no format", [](auto& f) { Put32(f, 20, 0); },
        "The recovery copy names an unknown save format."},
