@@ -2,6 +2,11 @@
 # going into the global options, so that a project that builds ours inside it keeps its own.
 add_library(pictorine_warnings INTERFACE)
 target_compile_options(pictorine_warnings INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12's optimiser reports overlapping copies inside std::string's operator+ that cannot
+# happen (GCC bug 105329); every sum of strings built at -O3 can set it off.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(pictorine_warnings INTERFACE -Wno-restrict)
+endif()
 
 # One static library per layer. Sources are picked up from the layer's folder, so adding a file
 # needs no edit here; the allowed dependencies of each layer are spelled out in src/CMakeLists.txt.

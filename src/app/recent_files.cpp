@@ -93,18 +93,8 @@ std::string RecentMenuText(size_t index, const std::string& path) {
   const std::string folder = home != nullptr ? std::string(home) + "/" : std::string();
   if (folder.size() > 2 && shown.compare(0, folder.size(), folder) == 0)
     shown = "~/" + shown.substr(folder.size());
-  // Built by appends: GCC 12 at -O3 misreads a sum of temporaries here as overlapping copies.
-  std::string text;
-  if (index < 9) {
-    text += '&';
-    text += std::to_string(index + 1);
-    text += ' ';
-  } else if (index == 9) {
-    text = "1&0 ";
-  } else {
-    text += std::to_string(index + 1);
-    text += ' ';
-  }
+  std::string text = index < 9 ? "&" + std::to_string(index + 1) + " " : "1&0 ";
+  if (index > 9) text = std::to_string(index + 1) + " ";
   for (char c : shown) text += c == '&' ? std::string("&&") : std::string(1, c);
   return text;
 }

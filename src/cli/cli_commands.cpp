@@ -191,14 +191,8 @@ void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
   options.hotspotX = picture.hotspotX;
   options.hotspotY = picture.hotspotY;
   if (!picture.fileHotspot) return;
-  // Built by appends: GCC 12 at -O3 misreads a chain of string sums here as overlapping copies.
   const auto point = [](int x, int y) {
-    std::string text = "(";
-    text += std::to_string(x);
-    text += ", ";
-    text += std::to_string(y);
-    text += ")";
-    return text;
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
   };
   SayLine(streams, std::string(kProgram) + ": " + ShownName(input, false) +
                        ": warning: The cursor's hot spot " +

@@ -579,10 +579,7 @@ TEST_F(FileCommandsTest, OpenRecentListsWhatWasOpenedAndSavedNewestFirst) {
   EXPECT_EQ(frame.recentFiles(), std::vector<std::string>{});
   std::vector<std::string> opened;
   for (int i = 0; i < 11; ++i) {
-    std::string name = "p";  // appended: GCC 12 at -O3 misreads a sum of temporaries here
-    name += std::to_string(i);
-    name += ".bmp";
-    opened.push_back(WriteBmp(name, Picture(2, 2), 24));
+    opened.push_back(WriteBmp("p" + std::to_string(i) + ".bmp", Picture(2, 2), 24));
     Open(opened.back());
   }
   const std::string saved = (dir / "saved.png").string();
