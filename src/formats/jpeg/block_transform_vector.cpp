@@ -114,6 +114,9 @@ PICT_AVX2 inline void WriteZigZag(const __m256i natural[8], int16_t* zigzagOut) 
 // warning then reports at every call; the operand is masked off and never read.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"  // the same, as the sanitizer builds see it
+#endif
 
 PICT_AVX512 inline __m512d Widen(__m256 v) {
   return _mm512_cvtps_pd(v);
