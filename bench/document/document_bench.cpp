@@ -27,7 +27,7 @@ struct BigDocument {
     Bitmap32 picture(kWidth, kHeight);
     for (size_t i = 0; i < picture.pixels.size(); ++i)
       picture.pixels[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
-    doc.ReplaceImage(std::move(picture));
+    doc.replaceImage(std::move(picture));
   }
 };
 
@@ -46,7 +46,7 @@ BENCHMARK(BM_MemcpyImage);
 void BM_RestoreSurface(benchmark::State& state) {
   auto& doc = Shared().doc;
   for (auto _ : state) {
-    doc.RestoreSurface();
+    doc.restoreSurface();
     benchmark::ClobberMemory();
   }
   SetBytesPerIteration(state, doc.committed().byteSize());
@@ -56,7 +56,7 @@ BENCHMARK(BM_RestoreSurface);
 void BM_CommitSurface(benchmark::State& state) {
   auto& doc = Shared().doc;
   for (auto _ : state) {
-    doc.CommitSurface();
+    doc.commitSurface();
     benchmark::ClobberMemory();
   }
   SetBytesPerIteration(state, doc.committed().byteSize());
@@ -88,7 +88,7 @@ struct LargestDocument {
   HeadlessWindow env;
   ImageDocument doc{env};
   LargestDocument() {
-    doc.ReplaceImage(Bitmap32(kLargestSide, kLargestSide, 0x00FFFFFF));
+    doc.replaceImage(Bitmap32(kLargestSide, kLargestSide, 0x00FFFFFF));
     doc.setViewport(kViewport);
   }
 };
@@ -114,11 +114,11 @@ void BM_OnePixelMoveLargestImage(benchmark::State& state) {
   int32_t x = kViewport.x;
   PixelRect last{x, kViewport.y, x + 1, kViewport.y + 1};
   for (auto _ : state) {
-    doc.RestoreSurface(last);
+    doc.restoreSurface(last);
     x = x + 1 < kViewport.x + kViewport.width ? x + 1 : kViewport.x;
     const PixelRect dot{x, kViewport.y + 7, x + 1, kViewport.y + 8};
     doc.surface().at(dot.left, dot.top) = 0;
-    doc.RefreshZoomedView(last.united(dot));
+    doc.refreshZoomedView(last.united(dot));
     last = dot;
     benchmark::ClobberMemory();
   }

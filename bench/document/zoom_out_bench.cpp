@@ -46,7 +46,7 @@ struct PhotoDocument {
       memcpySeconds =
           std::min(memcpySeconds, std::chrono::duration<double>(Clock::now() - start).count());
     }
-    doc.ReplaceImage(std::move(*photo));
+    doc.replaceImage(std::move(*photo));
     loaded = true;
   }
 
@@ -55,7 +55,7 @@ struct PhotoDocument {
     doc.setZoomShift(shift);
     doc.setViewport({0, 0, std::min(kViewportWidth, ZoomedExtent(doc.width(), shift)),
                      std::min(kViewportHeight, ZoomedExtent(doc.height(), shift))});
-    doc.RefreshZoomedView();
+    doc.refreshZoomedView();
   }
 };
 
@@ -83,7 +83,7 @@ void BM_FullViewportRefresh(benchmark::State& state) {
   const int32_t shift = static_cast<int32_t>(state.range(0));
   PhotoDocument& p = Photo();
   if (p.loaded) p.show(shift);
-  Measure(state, [&] { p.doc.RefreshZoomedView(); });
+  Measure(state, [&] { p.doc.refreshZoomedView(); });
   state.SetLabel(shift == -1 ? "50 %" : shift == -2 ? "25 %" : "12.5 %");
 }
 BENCHMARK(BM_FullViewportRefresh)->Arg(-1)->Arg(-2)->Arg(-3)->Unit(benchmark::kMillisecond);
@@ -95,11 +95,11 @@ void BM_OnePixelMoveAt12_5(benchmark::State& state) {
   int32_t x = 0;
   PixelRect last{0, 100, 1, 101};
   Measure(state, [&] {
-    p.doc.RestoreSurface(last);
+    p.doc.restoreSurface(last);
     x = x + 1 < p.doc.width() ? x + 1 : 0;
     const PixelRect dot{x, 107, x + 1, 108};
     p.doc.surface().at(dot.left, dot.top) = 0;
-    p.doc.RefreshZoomedView(last.united(dot));
+    p.doc.refreshZoomedView(last.united(dot));
     last = dot;
   });
   state.SetLabel("12.5 %");
@@ -114,12 +114,12 @@ void BM_LineMoveAt12_5(benchmark::State& state) {
   TouchedSpans last, next;
   int32_t x = 0;
   Measure(state, [&] {
-    p.doc.RestoreSurface(last);
+    p.doc.restoreSurface(last);
     x = (x + 37) % p.doc.width();
     next.clear();
     CanvasLine(p.doc.surface(), {0, 0}, {x, p.doc.height() - 1}, 0x00FF0000, &next);
-    p.doc.RefreshZoomedView(last);
-    p.doc.RefreshZoomedView(next);
+    p.doc.refreshZoomedView(last);
+    p.doc.refreshZoomedView(next);
     std::swap(last, next);
   });
   state.SetLabel("12.5 %");

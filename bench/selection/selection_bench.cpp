@@ -64,20 +64,20 @@ void BM_DragStep(benchmark::State& state) {
   HeadlessWindow env;
   env.look.transparent = state.range(0) >= 1;
   ImageDocument doc(env);
-  doc.ReplaceImage(Bitmap32(Photo()));
+  doc.replaceImage(Bitmap32(Photo()));
   doc.setViewport(kViewport);
-  doc.RefreshDisplay();
+  doc.refreshDisplay();
   if (state.range(0) == 2)
-    doc.ShowSelection(HalfTransparentSelection(), {600, 300});
+    doc.showSelection(HalfTransparentSelection(), {600, 300});
   else
-    doc.MakeSelection({600, 300, 2600, 1800}, LiftSource::Image);
-  doc.BeginSelectionDrag(600, 300);
+    doc.liftSelection({600, 300, 2600, 1800}, LiftSource::Image);
+  doc.beginSelectionDrag(600, 300);
   int step = 0;
   for (auto _ : state) {
     ++step;
     const int32_t dx = (step / 40) % 2 ? -3 : 3;  // back and forth inside the view
     const FloatingSelection& s = doc.selection();
-    doc.DragSelectionTo(s.x + dx, s.y + (dx > 0 ? 2 : -2));
+    doc.dragSelectionTo(s.x + dx, s.y + (dx > 0 ? 2 : -2));
     benchmark::ClobberMemory();
   }
   const char* labels[] = {"opaque", "transparent", "transparent, half-transparent selection"};
@@ -90,19 +90,19 @@ BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_DragStepZoomedOut(benchmark::State& state) {
   HeadlessWindow env;
   ImageDocument doc(env);
-  doc.ReplaceImage(Bitmap32(Photo()));
+  doc.replaceImage(Bitmap32(Photo()));
   const auto shift = static_cast<int32_t>(state.range(0));
   doc.setZoomShift(shift);
   doc.setViewport({0, 0, ZoomedExtent(doc.width(), shift), ZoomedExtent(doc.height(), shift)});
-  doc.RefreshDisplay();
-  doc.MakeSelection({600, 300, 2600, 1800}, LiftSource::Image);
-  doc.BeginSelectionDrag(ToZoomed(600, shift), ToZoomed(300, shift));
+  doc.refreshDisplay();
+  doc.liftSelection({600, 300, 2600, 1800}, LiftSource::Image);
+  doc.beginSelectionDrag(ToZoomed(600, shift), ToZoomed(300, shift));
   int step = 0;
   for (auto _ : state) {
     ++step;
     const int32_t dx = (step / 40) % 2 ? -1 : 1;  // one zoomed pixel, back and forth
     const FloatingSelection& s = doc.selection();
-    doc.DragSelectionTo(ToZoomed(s.x, shift) + dx, ToZoomed(s.y, shift) + dx);
+    doc.dragSelectionTo(ToZoomed(s.x, shift) + dx, ToZoomed(s.y, shift) + dx);
     benchmark::ClobberMemory();
   }
 }
@@ -111,7 +111,7 @@ BENCHMARK(BM_DragStepZoomedOut)->Arg(-2)->Arg(-3)->Unit(benchmark::kMicrosecond)
 struct Window {
   ui::MainWindow window{ScreenMetrics{{0, 0, 1920, 1080}, 17}, std::nullopt};
   Window() {
-    window.frame().document().ReplaceImage(Bitmap32(Photo()));
+    window.frame().document().replaceImage(Bitmap32(Photo()));
     window.frame().pumpMessages();
   }
 };
@@ -130,8 +130,8 @@ void BM_SelectAllThenCopy(benchmark::State& state) {
     frame.dispatchCommand(CommandId::SelectAll);
     frame.dispatchCommand(CommandId::Copy);
     state.PauseTiming();
-    frame.dispatchCommand(CommandId::ClearSelection);
-    frame.document().StepBack();
+    frame.dispatchCommand(CommandId::clearSelection);
+    frame.document().stepBack();
     frame.pumpMessages();
     state.ResumeTiming();
   }
@@ -156,7 +156,7 @@ void BM_PastePngFromTheClipboard(benchmark::State& state) {
     frame.dispatchCommand(CommandId::Paste);
     state.PauseTiming();
     // Cleared without a step: a paste leaves the image under it alone.
-    frame.dispatchCommand(CommandId::ClearSelection);
+    frame.dispatchCommand(CommandId::clearSelection);
     frame.pumpMessages();
     state.ResumeTiming();
   }

@@ -52,7 +52,7 @@ struct Bench {
   Canvas canvas{env};
 
   explicit Bench(Bitmap32 picture, ToolId tool) {
-    document.ReplaceImage(std::move(picture));
+    document.replaceImage(std::move(picture));
     document.setViewport({0, 0, 1920, 1080});
     colors[kPaletteForeground] = 0x000000FF;
     colors[kPaletteBackground] = 0x00FF0000;

@@ -80,7 +80,7 @@ std::vector<MenuEntry> FullMenuLayout() {
       Popup(PopupId::Edit, "&Edit",
             {Item(C::Undo, "&Undo"), Item(C::Repeat, "&Repeat"), Separator(), Item(C::Cut, "Cu&t"),
              Item(C::Copy, "&Copy"), Item(C::Paste, "&Paste"),
-             Item(C::ClearSelection, "C&lear Selection"), Item(C::Crop, "Cr&op"),
+             Item(C::clearSelection, "C&lear Selection"), Item(C::Crop, "Cr&op"),
              Item(C::SelectAll, "Select &All"), Separator(), Item(C::CopyTo, "Cop&y To"),
              Item(C::PasteFrom, "Paste &From")}),
       Popup(PopupId::Image, "&Image",
@@ -133,7 +133,7 @@ bool IsCommandBuilt(CommandId id) {
     case CommandId::Cut:
     case CommandId::Copy:
     case CommandId::Paste:
-    case CommandId::ClearSelection:
+    case CommandId::clearSelection:
     case CommandId::Crop:
     case CommandId::SelectAll:
     case CommandId::CopyTo:

@@ -16,7 +16,7 @@ enum class CommandId : uint16_t {
   Exit = 4099,
   Undo = 4100,
   Repeat = 4101,
-  ClearSelection = 4102,
+  clearSelection = 4102,
   Cut = 4103,
   Copy = 4104,
   CopyTo = 4105,

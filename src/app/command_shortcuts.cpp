@@ -25,7 +25,7 @@ KeyBinding CommandKeys(CommandId id) {
       return {S::Paste, {"Ctrl+V"}};
     case CommandId::SelectAll:
       return {S::SelectAll, {"Ctrl+A"}};
-    case CommandId::ClearSelection:
+    case CommandId::clearSelection:
       return {S::Delete, {"Del"}};
     case CommandId::Zoom100:
       return {S::None, {"Ctrl+0"}};

@@ -136,7 +136,7 @@ void FileCommands::markSaved() {
   savedStateId_ = document_.history().currentStateId();
 }
 
-bool FileCommands::ConfirmDiscard() {
+bool FileCommands::confirmDiscard() {
   if (!modified()) return true;
   const MessageBoxAnswer answer =
       platform_.messageBox("The image has changed. Save the changes?", kMessageCaption,
@@ -144,14 +144,14 @@ bool FileCommands::ConfirmDiscard() {
   if (answer == MessageBoxAnswer::No) return true;
   if (answer != MessageBoxAnswer::Yes) return false;
   if (document_.fileName().empty() || menu_.saveGreyed == kMfGrayed)
-    SaveAs();
+    saveAs();
   else
-    SaveDocument();
+    saveDocument();
   return !modified();
 }
 
-void FileCommands::OpenImageDialog() {
-  if (!ConfirmDiscard()) return;
+void FileCommands::openImageDialog() {
+  if (!confirmDiscard()) return;
   FileDialogRequest request;
   request.title = "Open";
   request.filters = OpenFilters();
@@ -162,16 +162,16 @@ void FileCommands::OpenImageDialog() {
   if (!chosen) return;
   state_.fileDialog.openFilterIndex = chosen->filterIndex;
   state_.dialogFileName = chosen->path;
-  OpenImageByName(chosen->path);
+  openImageByName(chosen->path);
 }
 
-void FileCommands::OpenDroppedFile(const std::string& path) {
-  if (!ConfirmDiscard()) return;
+void FileCommands::openDroppedFile(const std::string& path) {
+  if (!confirmDiscard()) return;
   state_.dialogFileName = path;
-  OpenImageByName(path);
+  openImageByName(path);
 }
 
-void FileCommands::OpenImageByName(const std::string& name) {
+void FileCommands::openImageByName(const std::string& name) {
   try {
     openImage(name);
   } catch (const std::bad_alloc&) {
@@ -184,7 +184,7 @@ void FileCommands::OpenImageByName(const std::string& name) {
 
 void FileCommands::openImage(const std::string& name) {
   // Everything is read, decoded and allocated before the old image is let go; what follows
-  // ReplaceImage cannot fail.
+  // replaceImage cannot fail.
   auto bytes = ReadWholeFile(name);
   Result<LoadedPicture> picture =
       bytes.ok()
@@ -199,12 +199,12 @@ void FileCommands::openImage(const std::string& name) {
   const bool composed =
       picture->kind == ImageFileKind::AnimatedCursor || picture->kind == ImageFileKind::IconLibrary;
   std::string fileName = name;
-  document_.ReplaceImage(std::move(picture->pixels));
+  document_.replaceImage(std::move(picture->pixels));
   document_.setFileBitDepth(bitDepth);
   document_.setFileName(std::move(fileName));
   view_.resetScrollPosition();
   view_.hostVisible = false;
-  document_.RefreshDisplay();
+  document_.refreshDisplay();
   menu_.saveGreyed = composed ? kMfGrayed : kMfEnabled;
   documentSaveFormat_ = saveFormat;
   // So that saving the cursor again keeps where it points.
@@ -224,7 +224,7 @@ void FileCommands::openImage(const std::string& name) {
   }
 }
 
-Status FileCommands::WriteImage(const Bitmap32& source, SaveFormat format,
+Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
                                 const std::string& path) {
   SaveOptions options;
   options.jpeg = state_.jpeg;
@@ -270,13 +270,13 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
 }
 
 bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
-  const Status written = WriteImage(source, target.format, target.path);
+  const Status written = writeImage(source, target.format, target.path);
   if (!written.ok())
     ShowError(platform_, NamingTheFile("Pictorine cannot save", target.path, written.error()));
   return written.ok();
 }
 
-void FileCommands::SaveAs() {
+void FileCommands::saveAs() {
   const auto target = chooseSaveTarget("Save As", ProposedName(document_.fileName()));
   if (!target || !writeTo(document_.committed(), *target)) return;
   document_.setFileName(target->path);
@@ -287,16 +287,16 @@ void FileCommands::SaveAs() {
   env_.postViewRefresh();
 }
 
-void FileCommands::SaveSelectionAs(const Bitmap32& selection) {
+void FileCommands::saveSelectionAs(const Bitmap32& selection) {
   // The document keeps its own name, format and saved state. Its name is not proposed: one Yes
   // at the replace question would write the selection over the picture's own file.
   const auto target = chooseSaveTarget("Copy To", "untitled");
   if (target && writeTo(selection, *target)) recent_.recordUse(target->path);
 }
 
-void FileCommands::SaveDocument() {
+void FileCommands::saveDocument() {
   const Status written =
-      WriteImage(document_.committed(), documentSaveFormat_, document_.fileName());
+      writeImage(document_.committed(), documentSaveFormat_, document_.fileName());
   if (!written.ok()) {
     ShowError(platform_,
               NamingTheFile("Pictorine cannot save", document_.fileName(), written.error()));
@@ -307,19 +307,19 @@ void FileCommands::SaveDocument() {
   env_.postViewRefresh();
 }
 
-void FileCommands::OpenRecent(const std::string& path) {
+void FileCommands::openRecent(const std::string& path) {
   std::error_code error;
   if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
     recent_.forget(path);
     const Error gone{ErrorCode::Io, "The file is no longer there, and leaves the recent pictures"};
     return ShowError(platform_, NamingTheFile("Pictorine cannot open", path, gone));
   }
-  if (!ConfirmDiscard()) return;
+  if (!confirmDiscard()) return;
   state_.dialogFileName = path;
-  OpenImageByName(path);
+  openImageByName(path);
 }
 
-void FileCommands::MultipleRotation() {
+void FileCommands::multipleRotation() {
   int32_t step = 0;
   MultipleRotationDialog dialog(step);
   if (platform_.runDialog(MultipleRotationDialogTemplate(), dialog) != kIdOk) return;

@@ -26,36 +26,36 @@ class FileCommands {
                MenuState& menu, WindowEnvironment& env);
 
   // "&Open…": asks about unsaved changes, then the open dialog.
-  void OpenImageDialog();
+  void openImageDialog();
   // A file dropped on the window: the same question, then the file, as if the dialog chose it.
-  void OpenDroppedFile(const std::string& path);
+  void openDroppedFile(const std::string& path);
   // Opens `name` as the new image; a file that cannot be read or decoded is reported and the
   // document stays as it was.
-  void OpenImageByName(const std::string& name);
+  void openImageByName(const std::string& name);
   // "Save &As…" and "&Save".
-  void SaveAs();
-  void SaveDocument();
+  void saveAs();
+  void saveDocument();
   // "Cop&y To": the selection's pixels under a chosen name and format.
-  void SaveSelectionAs(const Bitmap32& selection);
+  void saveSelectionAs(const Bitmap32& selection);
   // An item of File > Open Recent: opened as Open opens it, or, when the file is gone, taken
   // off the list with a message that says so.
-  void OpenRecent(const std::string& path);
+  void openRecent(const std::string& path);
   // Where opened and saved pictures are recorded (the desktop's list); none at start.
   void useRecentList(std::string listPath) { recent_ = RecentFiles(std::move(listPath)); }
   const RecentFiles& recent() const { return recent_; }
   // "Multiple &Rotation".
-  void MultipleRotation();
+  void multipleRotation();
   // Asks whether to save a changed image (Yes, No, Cancel); true when it may be discarded.
-  bool ConfirmDiscard();
+  bool confirmDiscard();
   // A picture recovered after a crash becomes the image, changed and unsaved, with the name,
   // save format, depth and hot spot it had (file_commands_recovery.cpp).
-  void RestoreRecovered(RecoveryCopy&& copy);
+  void restoreRecovered(RecoveryCopy&& copy);
 
   bool modified() const;
   SaveFormat documentSaveFormat() const { return documentSaveFormat_; }
   // Encodes and writes `source` atomically; on success the document's file bit depth follows
   // a BMP, icon or cursor save.
-  Status WriteImage(const Bitmap32& source, SaveFormat format, const std::string& path);
+  Status writeImage(const Bitmap32& source, SaveFormat format, const std::string& path);
 
  private:
   struct SaveTarget {

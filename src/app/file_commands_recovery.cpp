@@ -10,14 +10,14 @@
 
 namespace pict {
 
-void FileCommands::RestoreRecovered(RecoveryCopy&& copy) {
-  // ReplaceImage starts a history whose state was never saved: the picture reads as changed.
-  document_.ReplaceImage(std::move(copy.picture));
+void FileCommands::restoreRecovered(RecoveryCopy&& copy) {
+  // replaceImage starts a history whose state was never saved: the picture reads as changed.
+  document_.replaceImage(std::move(copy.picture));
   document_.setFileBitDepth(copy.facts.fileBitDepth);
   document_.setFileName(std::move(copy.facts.fileName));
   view_.resetScrollPosition();
   view_.hostVisible = false;
-  document_.RefreshDisplay();
+  document_.refreshDisplay();
   // Save is offered once the picture has a name to save to, as after Open or Save As.
   menu_.saveGreyed = document_.fileName().empty() ? kMfGrayed : kMfEnabled;
   documentSaveFormat_ = copy.facts.saveFormat;

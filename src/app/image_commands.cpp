@@ -75,14 +75,14 @@ void ImageCommands::run(CommandId id, Operand& operand) {
   for (const EffectCommand& command : kEffectCommands) {
     if (command.id != id) continue;
     ApplyEffect(operand, command.effect);
-    document_.FinishOperandInPlace(operand);
+    document_.finishOperandInPlace(operand);
     return;
   }
 }
 
 void ImageCommands::turn(Operand& operand, QuarterTurn quarterTurn) {
   ApplyQuarterTurn(operand, quarterTurn, false);
-  document_.FinishOperandResized(operand);
+  document_.finishOperandResized(operand);
 }
 
 void ImageCommands::rotateCustom(Operand& operand) {
@@ -98,10 +98,10 @@ void ImageCommands::resize(Operand& operand) {
 }
 
 void ImageCommands::adjustColors(Operand& operand) {
-  ColorAdjustmentDialog dialog(operand, [this] { document_.RefreshZoomedView(); });
+  ColorAdjustmentDialog dialog(operand, [this] { document_.refreshZoomedView(); });
   if (platform_.runDialog(ColorAdjustmentTemplate(), dialog) == kIdOk)
-    document_.FinishOperandInPlace(operand);
-  document_.RefreshZoomedView();
+    document_.finishOperandInPlace(operand);
+  document_.refreshZoomedView();
   if (dialog.ranOutOfMemory()) ShowOutOfMemory(platform_);
 }
 
@@ -110,7 +110,7 @@ void ImageCommands::finishResized(Operand& operand, const Status& status) {
     ShowError(platform_, status.error());
     return;
   }
-  document_.FinishOperandResized(operand);
+  document_.finishOperandResized(operand);
 }
 
 }  // namespace pict

@@ -61,7 +61,7 @@ void MainFrame::start() {
   // The first paste mode and tool are chosen by their own press handling.
   post({MessageKind::PressPasteModeCell, static_cast<int>(PasteMode::Opaque), {}});
   post({MessageKind::PressToolButton, static_cast<int>(ToolId::SelectRect), {}});
-  document_.RefreshDisplay();
+  document_.refreshDisplay();
   post({MessageKind::FrameRefresh, 0, {}});
   post({MessageKind::StatusSetParts, 0, {}});
   post({MessageKind::StatusSetText, 3, "0,0"});
@@ -173,7 +173,7 @@ void MainFrame::layoutChildren() {
   }
   if (state_.pendingOpen) {
     state_.pendingOpen = false;
-    fileCommands_.OpenImageByName(state_.dialogFileName);
+    fileCommands_.openImageByName(state_.dialogFileName);
   }
 }
 
@@ -251,19 +251,19 @@ void MainFrame::runCommand(CommandId id) {
   }
   switch (id) {
     case CommandId::Open:
-      fileCommands_.OpenImageDialog();
+      fileCommands_.openImageDialog();
       break;
     case CommandId::Save:
       selectionCommands_.finish(true);
-      fileCommands_.SaveDocument();
+      fileCommands_.saveDocument();
       break;
     case CommandId::SaveAs:
       selectionCommands_.finish(true);
-      fileCommands_.SaveAs();
+      fileCommands_.saveAs();
       break;
     case CommandId::MultipleRotation:
       selectionCommands_.finish(true);
-      fileCommands_.MultipleRotation();
+      fileCommands_.multipleRotation();
       break;
     case CommandId::Exit:
       close();
@@ -288,13 +288,13 @@ void MainFrame::runCommand(CommandId id) {
 }
 
 void MainFrame::runImageCommand(CommandId id) {
-  Operand operand = document_.SelectOperand();
+  Operand operand = document_.selectOperand();
   const uint64_t before = document_.history().currentStateId();
   try {
     imageCommands_.run(id, operand);
   } catch (...) {
     // Only an operation that did not reach its history step has anything to put back.
-    if (document_.history().currentStateId() == before) document_.AbandonOperand(operand);
+    if (document_.history().currentStateId() == before) document_.abandonOperand(operand);
     throw;
   }
 }
@@ -343,11 +343,11 @@ void MainFrame::scrollByKey(ViewKey key) {
 }
 
 void MainFrame::openDroppedFile(const std::string& path) {
-  whileOpen([&] { fileCommands_.OpenDroppedFile(path); });
+  whileOpen([&] { fileCommands_.openDroppedFile(path); });
 }
 
 void MainFrame::openRecentFile(const std::string& path) {
-  whileOpen([&] { fileCommands_.OpenRecent(path); });
+  whileOpen([&] { fileCommands_.openRecent(path); });
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
@@ -356,9 +356,9 @@ void MainFrame::undoOrRepeat(CommandId id) {
     if (id == CommandId::Repeat) return;
   }
   if (id == CommandId::Undo)
-    document_.StepBack();
+    document_.stepBack();
   else
-    document_.StepForward();
+    document_.stepForward();
 }
 
 void MainFrame::changeZoom(int32_t shift) {
@@ -369,7 +369,7 @@ void MainFrame::changeZoom(int32_t shift) {
     return;
   }
   if (MenuEntry* old = findItem(ZoomCommandOf(document_.zoomShift()))) old->checked = false;
-  view_.ChangeZoom(shift);
+  view_.changeZoom(shift);
   platform_.invalidate(WindowPart::Menu);
 }
 
@@ -387,7 +387,7 @@ void MainFrame::updateMenu(PopupId popup) {
       setGreyed(CommandId::Paste, !platform_.clipboardHasPicture());
       setGreyed(CommandId::Undo, !sel && !document_.history().canUndo());
       setGreyed(CommandId::Repeat, !sel && !document_.history().canRepeat());
-      for (CommandId id : {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
+      for (CommandId id : {CommandId::clearSelection, CommandId::Cut, CommandId::Copy,
                            CommandId::CopyTo, CommandId::Crop})
         setGreyed(id, !sel);
       break;
@@ -416,7 +416,7 @@ const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
 
 void MainFrame::close() {
   whileOpen([&] {
-    if (fileCommands_.ConfirmDiscard()) destroy();
+    if (fileCommands_.confirmDiscard()) destroy();
   });
 }
 
@@ -427,7 +427,7 @@ void MainFrame::destroy() {
     std::lock_guard lock(queueMutex_);
     queue_.clear();
   }
-  document_.Close();
+  document_.close();
   platform_.quit(0);
 }
 

@@ -23,7 +23,7 @@ void MainFrame::chooseTextFont() {
 }
 
 void MainFrame::onPasteModeChanged() {
-  runGuarded([&] { document_.RecomposeSelection(); });
+  runGuarded([&] { document_.recomposeSelection(); });
 }
 
 void MainFrame::selectRectangleTool() {
@@ -42,7 +42,7 @@ bool MainFrame::runSelectionCommand(CommandId id) {
     case CommandId::Cut:
       selectionCommands_.cut();
       return true;
-    case CommandId::ClearSelection:
+    case CommandId::clearSelection:
       selectionCommands_.clear();
       return true;
     case CommandId::Paste:
@@ -81,10 +81,10 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, const CanvasGeometry& 
   if (s.dragging) {
     runGuarded([&] {
       if (e.action == MouseAction::Move) {
-        document_.DragSelectionTo(canvas.x, canvas.y);
+        document_.dragSelectionTo(canvas.x, canvas.y);
       } else if (e.action == MouseAction::Release && e.button == MouseButton::Left) {
-        document_.EndSelectionDrag();
-        document_.RefreshDisplay();
+        document_.endSelectionDrag();
+        document_.refreshDisplay();
       } else if (press && e.button == MouseButton::Right) {
         // Finishing during a drag never pastes back.
         selectionCommands_.finish(false);
@@ -108,7 +108,7 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, const CanvasGeometry& 
       // The edit over the box takes the keys; a double click picks its font.
       if (e.action == MouseAction::DoubleClick) chooseTextFont();
     } else if (e.button == MouseButton::Left) {
-      document_.BeginSelectionDrag(canvas.x, canvas.y);
+      document_.beginSelectionDrag(canvas.x, canvas.y);
     }
   });
   return true;

@@ -28,17 +28,17 @@ void SelectionCommands::drawText(const FinishedSelection& done) {
   // The text goes into the current history state, over what finishing left there.
   platform_.drawText(document_.surface(), done.box, done.text, state_.textFont,
                      PixelFromColorRef(state_.paletteColors[kPaletteForeground]));
-  document_.CommitSurface(done.box);
-  document_.RefreshZoomedView(done.box);
+  document_.commitSurface(done.box);
+  document_.refreshZoomedView(done.box);
 }
 
 void SelectionCommands::finish(bool pasteBack) {
-  drawText(document_.FinishSelection(pasteBack));
+  drawText(document_.finishSelection(pasteBack));
 }
 
 void SelectionCommands::selectAll(bool textBox) {
   finish(true);
-  document_.MakeSelection({0, 0, document_.width(), document_.height()},
+  document_.liftSelection({0, 0, document_.width(), document_.height()},
                           textBox ? LiftSource::TextBox : LiftSource::Image);
 }
 
@@ -55,7 +55,7 @@ void SelectionCommands::cut() {
 }
 
 void SelectionCommands::clear() {
-  if (document_.hasSelection()) drawText(document_.ClearSelection());
+  if (document_.hasSelection()) drawText(document_.clearSelection());
 }
 
 void SelectionCommands::paste() {
@@ -72,7 +72,7 @@ void SelectionCommands::paste() {
     if (picture.error().code != ErrorCode::Cancelled) ShowError(platform_, picture.error());
     return;
   }
-  document_.ShowSelection(std::move(picture).value(), visibleCorner());
+  document_.showSelection(std::move(picture).value(), visibleCorner());
   // Clear and Cut leave the image under a pasted picture alone.
   document_.setSelectionFillHole(false);
 }
@@ -94,28 +94,28 @@ void SelectionCommands::pasteFrom() {
           ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
           : Result<LoadedPicture>(bytes.error());
   if (!picture) return ShowOpenFailure(platform_, chosen->path, picture.error().message);
-  document_.ShowSelection(std::move(picture->pixels), visibleCorner());
+  document_.showSelection(std::move(picture->pixels), visibleCorner());
 }
 
 void SelectionCommands::copyTo() {
-  if (document_.hasSelection()) files_.SaveSelectionAs(document_.selection().pixels);
+  if (document_.hasSelection()) files_.saveSelectionAs(document_.selection().pixels);
 }
 
 void SelectionCommands::crop() {
   // A text box's text is drawn into the cropped image, where the user saw it.
-  if (document_.hasSelection()) drawText(document_.CropToSelection());
+  if (document_.hasSelection()) drawText(document_.cropToSelection());
 }
 
 void SelectionCommands::attributes() {
   const auto size = RunAttributesDialog(platform_, document_.width(), document_.height());
   if (!size) return;
   finish(true);
-  document_.ResizeCanvas(size->width, size->height, true);
+  document_.resizeCanvas(size->width, size->height, true);
 }
 
 void SelectionCommands::clearImage() {
   finish(true);
-  document_.ResizeCanvas(document_.width(), document_.height(), false);
+  document_.resizeCanvas(document_.width(), document_.height(), false);
 }
 
 }  // namespace pict

@@ -57,7 +57,7 @@ class BatchCanvas {
  public:
   BatchCanvas(Bitmap32&& image, const CliSettings& settings, PixelWord foreground,
               PixelWord background) {
-    document_.ReplaceImage(std::move(image));
+    document_.replaceImage(std::move(image));
     colors_[kPaletteForeground] = ColorRefFromPixel(foreground);
     colors_[kPaletteBackground] = ColorRefFromPixel(background);
     state_.lineWidth = settings.lineWidth;

@@ -41,7 +41,7 @@ void CopySpans(const Bitmap32& from, Bitmap32& to, const TouchedSpans& spans) {
 
 ImageDocument::ImageDocument(WindowEnvironment& env)
     : env_(env), committed_(kStartWidth, kStartHeight, kWhite) {
-  history_.Reset(std::make_unique<Bitmap32>(committed_));
+  history_.reset(std::make_unique<Bitmap32>(committed_));
 }
 
 BitmapInfoHeader ImageDocument::zoomedInfo() const {
@@ -58,63 +58,63 @@ void ImageDocument::setZoomShift(int32_t shift) {
   zoomShift_ = std::clamp(shift, kMinZoomShift, kMaxZoomShift);
   // The selection no longer stands where it was taken from, as far as Clear and Cut are concerned.
   if (selection_.active) selection_.fillHoleOnClear = false;
-  RebuildZoomedInfo();
+  rebuildZoomedInfo();
 }
 
 void ImageDocument::setViewport(ZoomRect area) {
   zoomedView_.setViewport(area);
 }
 
-void ImageDocument::RestoreSurface(const PixelRect& region) {
+void ImageDocument::restoreSurface(const PixelRect& region) {
   CopyRegion(committed_, surface(), region);
 }
 
-void ImageDocument::RestoreSurface(const TouchedSpans& spans) {
+void ImageDocument::restoreSurface(const TouchedSpans& spans) {
   CopySpans(committed_, surface(), spans);
 }
 
-void ImageDocument::CommitSurface(const PixelRect& region) {
+void ImageDocument::commitSurface(const PixelRect& region) {
   CopyRegion(surface(), committed_, region);
 }
 
-void ImageDocument::CommitSurface(const TouchedSpans& spans) {
+void ImageDocument::commitSurface(const TouchedSpans& spans) {
   CopySpans(surface(), committed_, spans);
 }
 
-void ImageDocument::RefreshZoomedView(const PixelRect& region) {
+void ImageDocument::refreshZoomedView(const PixelRect& region) {
   const Bitmap32& s = surface();
   zoomedView_.render(s, zoomShift_, region.intersected(ImageArea(s)));
   if (selection_.active) renderSelection(region);
   env_.postShowZoomedView();
 }
 
-void ImageDocument::RefreshZoomedView(const TouchedSpans& spans) {
+void ImageDocument::refreshZoomedView(const TouchedSpans& spans) {
   zoomedView_.render(surface(), zoomShift_, spans);
   env_.postShowZoomedView();
 }
 
-void ImageDocument::RefreshDisplay() {
-  RefreshZoomedView();
+void ImageDocument::refreshDisplay() {
+  refreshZoomedView();
 }
 
-void ImageDocument::CommitEdit() {
-  history_.PushSnapshot(committed_);
+void ImageDocument::commitEdit() {
+  history_.pushSnapshot(committed_);
 }
 
-void ImageDocument::RebuildZoomedInfo() {
+void ImageDocument::rebuildZoomedInfo() {
   const BitmapInfoHeader zoomed = zoomedInfo();
   zoomedView_.clampTo(zoomed.biWidth, zoomed.biHeight);
   env_.moveCanvas(zoomed.biWidth, zoomed.biHeight);
 }
 
-void ImageDocument::RebuildForNewSize() {
-  CommitEdit();  // the one step that can fail: nothing has changed before it
-  RebuildZoomedInfo();
-  RefreshDisplay();
+void ImageDocument::rebuildForNewSize() {
+  commitEdit();  // the one step that can fail: nothing has changed before it
+  rebuildZoomedInfo();
+  refreshDisplay();
   env_.postViewRefresh();
 }
 
-Operand ImageDocument::SelectOperand() {
+Operand ImageDocument::selectOperand() {
   Operand op;
   if (selection_.active) {
     op.pixels = &selection_.pixels;
@@ -127,30 +127,30 @@ Operand ImageDocument::SelectOperand() {
   return op;
 }
 
-void ImageDocument::FinishOperandInPlace(const Operand& operand) {
+void ImageDocument::finishOperandInPlace(const Operand& operand) {
   if (operand.isSelection) {
-    RebuildSelectionSurface();
+    rebuildSelectionSurface();
     return;
   }
-  CommitEdit();
-  RefreshDisplay();
+  commitEdit();
+  refreshDisplay();
 }
 
-void ImageDocument::FinishOperandResized(const Operand& operand) {
+void ImageDocument::finishOperandResized(const Operand& operand) {
   if (operand.isSelection) {
-    RebuildSelectionSurface();
+    rebuildSelectionSurface();
     env_.postViewRefresh();
     return;
   }
-  RebuildForNewSize();
+  rebuildForNewSize();
 }
 
-void ImageDocument::AbandonOperand(Operand& operand) {
+void ImageDocument::abandonOperand(Operand& operand) {
   if (operand.isSelection) {
     // The operations fail before they write in place; a result of another size is undone,
     // and the display (perhaps a preview) is shown from the pixels again.
     if (!operand.replaced.empty()) selection_.pixels = std::move(operand.replaced);
-    RecomposeSelection();
+    recomposeSelection();
     return;
   }
   if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
@@ -158,26 +158,26 @@ void ImageDocument::AbandonOperand(Operand& operand) {
   if (committed_.width == surface().width && committed_.height == surface().height) {
     CopyRegion(surface(), committed_, kWholeImage);
   }
-  RefreshDisplay();
+  refreshDisplay();
 }
 
-void ImageDocument::ReplaceImage(Bitmap32&& picture) {
+void ImageDocument::replaceImage(Bitmap32&& picture) {
   auto newSurface = std::make_unique<Bitmap32>(picture);  // may throw: nothing changed yet
   committed_ = std::move(picture);
   selection_ = FloatingSelection{};  // opening a file discards the selection
-  history_.Reset(std::move(newSurface));
-  RebuildZoomedInfo();
+  history_.reset(std::move(newSurface));
+  rebuildZoomedInfo();
 }
 
-bool ImageDocument::StepBack() {
-  return InstallState(history_.undoCount - 1, true);
+bool ImageDocument::stepBack() {
+  return installState(history_.undoCount - 1, true);
 }
 
-bool ImageDocument::StepForward() {
-  return InstallState(history_.undoCount + 1, false);
+bool ImageDocument::stepForward() {
+  return installState(history_.undoCount + 1, false);
 }
 
-bool ImageDocument::InstallState(int slot, bool back) {
+bool ImageDocument::installState(int slot, bool back) {
   if (back ? history_.undoCount == 0 : history_.redoCount == 0) return false;
   const Bitmap32& target = *history_.slotSurface(slot);
   if (target.width == committed_.width && target.height == committed_.height) {
@@ -186,9 +186,9 @@ bool ImageDocument::InstallState(int slot, bool back) {
     Bitmap32 refilled = target;  // may throw: nothing changed yet
     committed_ = std::move(refilled);
   }
-  back ? history_.StepBack() : history_.StepForward();
-  RebuildZoomedInfo();
-  RefreshDisplay();
+  back ? history_.stepBack() : history_.stepForward();
+  rebuildZoomedInfo();
+  refreshDisplay();
   env_.postViewRefresh();
   return true;
 }

@@ -76,26 +76,26 @@ class ImageDocument {
   // an edit changed; the copies and the re-render touch only those rows and spans, so a small
   // edit costs what it touches.
   // Discards a preview: the surface becomes the committed pixels again.
-  void RestoreSurface(const PixelRect& region = kWholeImage);
-  void RestoreSurface(const TouchedSpans& spans);
+  void restoreSurface(const PixelRect& region = kWholeImage);
+  void restoreSurface(const TouchedSpans& spans);
   // Ends an edit drawn on the surface: the committed pixels take the surface.
-  void CommitSurface(const PixelRect& region = kWholeImage);
-  void CommitSurface(const TouchedSpans& spans);
+  void commitSurface(const PixelRect& region = kWholeImage);
+  void commitSurface(const TouchedSpans& spans);
   // Re-renders the part of the visible zoomed view that shows `region` from the surface and
   // asks for the view to be shown.
-  void RefreshZoomedView(const PixelRect& region = kWholeImage);
-  void RefreshZoomedView(const TouchedSpans& spans);
-  void RefreshDisplay();
+  void refreshZoomedView(const PixelRect& region = kWholeImage);
+  void refreshZoomedView(const TouchedSpans& spans);
+  void refreshDisplay();
   // The commit point of every edit: a new history state filled from the committed pixels.
-  void CommitEdit();
+  void commitEdit();
 
   // The image operations' target, and their two ends. An operation computes into
   // `operand.pixels` (the committed pixels), then finishes; should it or the finish throw,
-  // AbandonOperand puts the committed pixels back as the surface still shows them.
-  Operand SelectOperand();
-  void FinishOperandInPlace(const Operand& operand);
-  void FinishOperandResized(const Operand& operand);
-  void AbandonOperand(Operand& operand);
+  // abandonOperand puts the committed pixels back as the surface still shows them.
+  Operand selectOperand();
+  void finishOperandInPlace(const Operand& operand);
+  void finishOperandResized(const Operand& operand);
+  void abandonOperand(Operand& operand);
 
   // The floating selection (see floating_selection.h). While it is active the image operations
   // act on it, and the view shows it over the image.
@@ -103,23 +103,23 @@ class ImageDocument {
   bool hasSelection() const { return selection_.active; }
   // Lifts `area` (inside the image) into a new selection; `outline` is the closed free-form
   // outline for LiftSource::FreeForm. Any earlier selection must have been finished.
-  void MakeSelection(const PixelRect& area, LiftSource source,
+  void liftSelection(const PixelRect& area, LiftSource source,
                      std::span<const PixelPoint> outline = {});
   // A selection that was not lifted from the image (pasted): it is always pasted back.
-  void ShowSelection(Bitmap32&& pixels, PixelPoint at);
+  void showSelection(Bitmap32&& pixels, PixelPoint at);
   // Ends the selection, pasting it back into the image as one history step when it moved or
   // changed and `pasteBack` holds.
-  FinishedSelection FinishSelection(bool pasteBack);
+  FinishedSelection finishSelection(bool pasteBack);
   // Clear Selection: fills the hole it left while it still stands where it was taken from
   // (one history step), then ends it without pasting it back.
-  FinishedSelection ClearSelection();
+  FinishedSelection clearSelection();
   // The drag of the selection by the pointer, in zoomed canvas pixels. A step returns whether
   // the selection moved.
-  void BeginSelectionDrag(int32_t canvasX, int32_t canvasY);
-  bool DragSelectionTo(int32_t canvasX, int32_t canvasY);
-  void EndSelectionDrag();
+  void beginSelectionDrag(int32_t canvasX, int32_t canvasY);
+  bool dragSelectionTo(int32_t canvasX, int32_t canvasY);
+  void endSelectionDrag();
   // After the paste mode or the background colour changed.
-  void RecomposeSelection();
+  void recomposeSelection();
   // The text box's text (UTF-8), cut after kTextBoxMaxLength characters; the edit that takes
   // the typing reads back what was kept.
   void setSelectionText(std::string text);
@@ -127,27 +127,27 @@ class ImageDocument {
   // Attributes and Clear Image: the image takes the new size, filled with the background
   // colour, keeping its top-left part when `keepImage`; one history step. Crop: the
   // selection's own pixels become the image; one history step.
-  void ResizeCanvas(int32_t width, int32_t height, bool keepImage);
-  FinishedSelection CropToSelection();
+  void resizeCanvas(int32_t width, int32_t height, bool keepImage);
+  FinishedSelection cropToSelection();
 
   // Replaces the image by an opened picture: the history restarts with it as its only state.
-  void ReplaceImage(Bitmap32&& picture);
+  void replaceImage(Bitmap32&& picture);
   // Undo and Repeat: the previous / next history state becomes the image; false when there is
   // none.
-  bool StepBack();
-  bool StepForward();
+  bool stepBack();
+  bool stepForward();
   // Shutdown: every surface is let go.
-  void Close() { history_.ClearHistory(); }
+  void close() { history_.clearHistory(); }
 
  private:
   // After the committed pixels took a new size.
-  void RebuildForNewSize();
+  void rebuildForNewSize();
   // Makes history slot `slot` the image: refilled from it before the step is taken.
-  bool InstallState(int slot, bool back);
+  bool installState(int slot, bool back);
   // Keeps the zoomed view inside the zoomed image and moves the canvas.
-  void RebuildZoomedInfo();
+  void rebuildZoomedInfo();
   // The selection's display changed: recompose it and show it again.
-  void RebuildSelectionSurface();
+  void rebuildSelectionSurface();
   void renderSelection(const PixelRect& region);
   // Makes `next` the image as one history step; on failure the image stays as it was.
   void installImage(Bitmap32&& next);

@@ -41,7 +41,7 @@ void ImageDocument::renderSelection(const PixelRect& region) {
                       region.intersected({0, 0, s.width, s.height}));
 }
 
-void ImageDocument::MakeSelection(const PixelRect& area, LiftSource source,
+void ImageDocument::liftSelection(const PixelRect& area, LiftSource source,
                                   std::span<const PixelPoint> outline) {
   FloatingSelection next;
   next.pixels = Bitmap32(area.width(), area.height(), background());
@@ -73,10 +73,10 @@ void ImageDocument::MakeSelection(const PixelRect& area, LiftSource source,
   next.active = true;
   selection_ = std::move(next);
   env_.sendStatusText(2, SizeText(area.width(), area.height()));
-  RefreshZoomedView(selection_.rect());
+  refreshZoomedView(selection_.rect());
 }
 
-void ImageDocument::ShowSelection(Bitmap32&& pixels, PixelPoint at) {
+void ImageDocument::showSelection(Bitmap32&& pixels, PixelPoint at) {
   FloatingSelection next;
   next.fillHoleOnClear = selection_.fillHoleOnClear;
   next.pixels = std::move(pixels);
@@ -88,13 +88,13 @@ void ImageDocument::ShowSelection(Bitmap32&& pixels, PixelPoint at) {
   next.active = true;
   selection_ = std::move(next);
   env_.sendStatusText(2, SizeText(selection_.width(), selection_.height()));
-  RefreshZoomedView(selection_.rect());
+  refreshZoomedView(selection_.rect());
 }
 
-FinishedSelection ImageDocument::FinishSelection(bool pasteBack) {
+FinishedSelection ImageDocument::finishSelection(bool pasteBack) {
   FinishedSelection done;
   if (!selection_.active) {
-    RefreshDisplay();
+    refreshDisplay();
     return done;
   }
   done.wasActive = true;
@@ -105,47 +105,47 @@ FinishedSelection ImageDocument::FinishSelection(bool pasteBack) {
     ComposeSelection(selection_, committed_, env_.selectionLook());
     PasteDisplayInto(selection_, committed_, env_.selectionLook());
     try {
-      CommitEdit();  // the paste-back is one history step
+      commitEdit();  // the paste-back is one history step
     } catch (...) {
-      CommitSurface(done.box);  // the surface still shows the image as it was
+      commitSurface(done.box);  // the surface still shows the image as it was
       throw;
     }
   }
   selection_ = FloatingSelection{};
   env_.postViewRefresh();
-  RefreshDisplay();
+  refreshDisplay();
   return done;
 }
 
-FinishedSelection ImageDocument::ClearSelection() {
+FinishedSelection ImageDocument::clearSelection() {
   if (selection_.fillHoleOnClear) {
     const PixelWord bg = background();
     if (!selection_.freeFormOutline.empty()) {
-      CommitEdit();
+      commitEdit();
       const PixelRect drawn = DrawPolygonAlternate(surface(), selection_.freeFormOutline, bg, bg);
-      CommitSurface(drawn);
+      commitSurface(drawn);
     } else {
       const PixelRect hole = ClippedToImage(selection_, width(), height());
       FillPixelRect(committed_, hole, bg);
       try {
-        CommitEdit();
+        commitEdit();
       } catch (...) {
-        CommitSurface(hole);
+        commitSurface(hole);
         throw;
       }
     }
   }
-  return FinishSelection(false);
+  return finishSelection(false);
 }
 
-void ImageDocument::BeginSelectionDrag(int32_t canvasX, int32_t canvasY) {
+void ImageDocument::beginSelectionDrag(int32_t canvasX, int32_t canvasY) {
   selection_.grabX = canvasX - ToZoomed(selection_.x, zoomShift_);
   selection_.grabY = canvasY - ToZoomed(selection_.y, zoomShift_);
   selection_.dragging = true;
   selection_.fillHoleOnClear = false;
 }
 
-bool ImageDocument::DragSelectionTo(int32_t canvasX, int32_t canvasY) {
+bool ImageDocument::dragSelectionTo(int32_t canvasX, int32_t canvasY) {
   const BitmapInfoHeader zoomed = zoomedInfo();
   const PixelPoint to =
       DragStepPosition(selection_, canvasX, canvasY, zoomShift_, zoomed.biWidth, zoomed.biHeight);
@@ -164,16 +164,16 @@ bool ImageDocument::DragSelectionTo(int32_t canvasX, int32_t canvasY) {
   return true;
 }
 
-void ImageDocument::EndSelectionDrag() {
+void ImageDocument::endSelectionDrag() {
   selection_.dragging = false;
   if (env_.selectionLook().transparent)
     ComposeSelection(selection_, committed_, env_.selectionLook());
 }
 
-void ImageDocument::RecomposeSelection() {
+void ImageDocument::recomposeSelection() {
   if (!selection_.active) return;
   ComposeSelection(selection_, committed_, env_.selectionLook());
-  RefreshDisplay();
+  refreshDisplay();
 }
 
 void ImageDocument::setSelectionText(std::string text) {
@@ -189,15 +189,15 @@ void ImageDocument::setSelectionText(std::string text) {
   selection_.text = std::move(text);
 }
 
-void ImageDocument::RebuildSelectionSurface() {
+void ImageDocument::rebuildSelectionSurface() {
   selection_.fillHoleOnClear = false;
   selection_.originX = kNotLifted;
   ComposeSelection(selection_, committed_, env_.selectionLook());
   env_.sendStatusText(2, SizeText(selection_.width(), selection_.height()));
-  RefreshDisplay();
+  refreshDisplay();
 }
 
-void ImageDocument::ResizeCanvas(int32_t newWidth, int32_t newHeight, bool keepImage) {
+void ImageDocument::resizeCanvas(int32_t newWidth, int32_t newHeight, bool keepImage) {
   Bitmap32 next(newWidth, newHeight, background());
   if (keepImage) {
     const int32_t keptWidth = std::min(newWidth, width());
@@ -207,7 +207,7 @@ void ImageDocument::ResizeCanvas(int32_t newWidth, int32_t newHeight, bool keepI
   installImage(std::move(next));
 }
 
-FinishedSelection ImageDocument::CropToSelection() {
+FinishedSelection ImageDocument::cropToSelection() {
   Bitmap32 next = selection_.pixels;  // its own pixels, also in transparent mode
   FinishedSelection done;
   done.wasActive = true;
@@ -216,17 +216,17 @@ FinishedSelection ImageDocument::CropToSelection() {
   done.box = {0, 0, next.width, next.height};
   installImage(std::move(next));
   selection_ = FloatingSelection{};
-  RefreshDisplay();
+  refreshDisplay();
   return done;
 }
 
 void ImageDocument::installImage(Bitmap32&& next) {
   Bitmap32 old = std::exchange(committed_, std::move(next));
   try {
-    RebuildForNewSize();
+    rebuildForNewSize();
   } catch (...) {
     committed_ = std::move(old);
-    RebuildZoomedInfo();
+    rebuildZoomedInfo();
     throw;
   }
 }

@@ -35,14 +35,14 @@ int32_t ScrollView::clientHeight() const {
 void ScrollView::onRefreshViewMessage() {
   env_.sendStatusText(2, "");
   hostVisible = true;
-  UpdateScrollBars();
-  Place(false);
+  updateScrollBars();
+  place(false);
 }
 
 void ScrollView::onSizeChanged() {
   lastHostY = -1;
-  UpdateScrollBars();
-  Place(false);
+  updateScrollBars();
+  place(false);
 }
 
 void ScrollView::onScrollRequest(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition) {
@@ -74,10 +74,10 @@ void ScrollView::onScrollRequest(ScrollBarKind bar, ScrollCode code, int32_t thu
       break;
   }
   r.apply();
-  Place(true);
+  place(true);
 }
 
-void ScrollView::UpdateScrollBars() {
+void ScrollView::updateScrollBars() {
   const BitmapInfoHeader zoomed = document_.zoomedInfo();
   zoomedWidth = zoomed.biWidth;
   zoomedHeight = zoomed.biHeight;
@@ -97,7 +97,7 @@ void ScrollView::UpdateScrollBars() {
       0, ImageDescription(document_.width(), document_.height(), document_.fileBitDepth()));
 }
 
-void ScrollView::Place(bool afterScrollRequest) {
+void ScrollView::place(bool afterScrollRequest) {
   const int32_t w = clientWidth();
   const int32_t h = clientHeight();
   const int32_t hostWidth = std::max(w, zoomedWidth + 1) + 1;
@@ -108,14 +108,14 @@ void ScrollView::Place(bool afterScrollRequest) {
   lastHostX = horizontal.position;
   lastHostY = vertical.position;
   host = {-horizontal.position, -vertical.position, hostWidth, hostHeight};
-  UpdateViewport();
+  updateViewport();
 }
 
-void ScrollView::UpdateViewport() {
+void ScrollView::updateViewport() {
   ZoomRect area = visibleZoomedArea();
   if (area == document_.zoomedView().viewport()) return;
   document_.setViewport(area);
-  document_.RefreshZoomedView();
+  document_.refreshZoomedView();
 }
 
 CanvasGeometry ScrollView::geometry() const {
@@ -143,13 +143,13 @@ void ScrollView::resetScrollPosition() {
   lastHostX = lastHostY = -1;
 }
 
-void ScrollView::ChangeZoom(int32_t newShift) {
+void ScrollView::changeZoom(int32_t newShift) {
   const int32_t oldShift = document_.zoomShift();
   horizontal.position = ToZoomed(ToImage(horizontal.position, oldShift), newShift);
   vertical.position = ToZoomed(ToImage(vertical.position, oldShift), newShift);
   document_.setZoomShift(newShift);
   hostVisible = false;
-  document_.RefreshZoomedView();
+  document_.refreshZoomedView();
   env_.postViewRefresh();
 }
 

@@ -59,7 +59,7 @@ class ScrollView {
   void onScrollRequest(ScrollBarKind bar, ScrollCode code, int32_t thumbPosition);
   // The zoom commands; the caller refuses them while the text tool is current. The same image
   // point stays at the top-left corner, up to the zoomed pixels a smaller zoom cannot show.
-  void ChangeZoom(int32_t newShift);
+  void changeZoom(int32_t newShift);
   // The largest zoom from 12.5 % to 100 % at which the whole image shows without scroll bars
   // in the view's present size, or 12.5 % when none does.
   int32_t fitZoomShift() const;
@@ -83,9 +83,9 @@ class ScrollView {
   bool hostVisible = true;
 
  private:
-  void UpdateScrollBars();
-  void Place(bool afterScrollRequest);
-  void UpdateViewport();
+  void updateScrollBars();
+  void place(bool afterScrollRequest);
+  void updateViewport();
   CanvasGeometry geometryOver(int32_t canvasWidth, int32_t canvasHeight) const;
 
   ImageDocument& document_;

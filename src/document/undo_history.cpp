@@ -5,13 +5,13 @@
 
 namespace pict {
 
-void UndoHistory::Reset(std::unique_ptr<Bitmap32> surface) {
-  ClearHistory();
+void UndoHistory::reset(std::unique_ptr<Bitmap32> surface) {
+  clearHistory();
   slots_[0].surface = std::move(surface);
   slots_[0].stateId = ++nextStateId_;
 }
 
-std::unique_ptr<Bitmap32> UndoHistory::TakeDroppedSurface(int32_t width, int32_t height) {
+std::unique_ptr<Bitmap32> UndoHistory::takeDroppedSurface(int32_t width, int32_t height) {
   if (topIndex == 0) return nullptr;
   const int first = undoCount == kMaxUndo ? 0 : undoCount + 1;
   const int last = undoCount == kMaxUndo ? 0 : undoCount + redoCount;
@@ -22,12 +22,12 @@ std::unique_ptr<Bitmap32> UndoHistory::TakeDroppedSurface(int32_t width, int32_t
   return nullptr;
 }
 
-Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed) {
+Bitmap32& UndoHistory::pushSnapshot(const Bitmap32& committed) {
   // The copy is the new surface: it starts equal to the committed pixels. Everything after it
   // moves pointers and cannot fail. A state this step drops lends its buffer when it has the
   // size: a copy into it cannot fail, and a large picture is spared a fresh allocation (and its
   // page faults) at every edit once the history is full.
-  std::unique_ptr<Bitmap32> fresh = TakeDroppedSurface(committed.width, committed.height);
+  std::unique_ptr<Bitmap32> fresh = takeDroppedSurface(committed.width, committed.height);
   if (fresh)
     std::memcpy(fresh->pixels.data(), committed.pixels.data(), committed.byteSize());
   else
@@ -49,21 +49,21 @@ Bitmap32& UndoHistory::PushSnapshot(const Bitmap32& committed) {
   return *slots_[n].surface;
 }
 
-bool UndoHistory::StepBack() {
+bool UndoHistory::stepBack() {
   if (undoCount == 0) return false;
   ++redoCount;
   --undoCount;
   return true;
 }
 
-bool UndoHistory::StepForward() {
+bool UndoHistory::stepForward() {
   if (redoCount == 0) return false;
   ++undoCount;
   --redoCount;
   return true;
 }
 
-void UndoHistory::ClearHistory() {
+void UndoHistory::clearHistory() {
   for (auto& slot : slots_) slot.surface.reset();
   topIndex = undoCount = redoCount = 0;
 }

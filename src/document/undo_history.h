@@ -19,19 +19,19 @@ class UndoHistory {
   static constexpr int kMaxUndo = kSlotCount - 1;
 
   // Start-up and open: `surface` becomes slot 0, the only state.
-  void Reset(std::unique_ptr<Bitmap32> surface);
+  void reset(std::unique_ptr<Bitmap32> surface);
 
   // Starts a new state whose surface is a copy of `committed`; drops the oldest state when five
   // are already behind the current one, and any undone states. The copy is made first: when it
   // cannot be, std::bad_alloc leaves every state as it was.
-  Bitmap32& PushSnapshot(const Bitmap32& committed);
+  Bitmap32& pushSnapshot(const Bitmap32& committed);
 
   // Make the previous / next state current; false when there is none.
-  bool StepBack();
-  bool StepForward();
+  bool stepBack();
+  bool stepForward();
 
   // Deletes every surface, the current one among them.
-  void ClearHistory();
+  void clearHistory();
 
   Bitmap32& currentSurface() { return *slots_[undoCount].surface; }
   const Bitmap32& currentSurface() const { return *slots_[undoCount].surface; }
@@ -53,7 +53,7 @@ class UndoHistory {
  private:
   // The surface of a state the next step drops (the oldest when the history is full, else the
   // first undone one), when it has this size; the slot is left empty.
-  std::unique_ptr<Bitmap32> TakeDroppedSurface(int32_t width, int32_t height);
+  std::unique_ptr<Bitmap32> takeDroppedSurface(int32_t width, int32_t height);
 
   struct Slot {
     std::unique_ptr<Bitmap32> surface;

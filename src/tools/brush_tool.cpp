@@ -15,8 +15,8 @@ Brush BrushOf(const ToolState& s) {
 
 void BrushTool::hover(ToolEnvironment& env, PixelPoint at) {
   const PixelRect r = DrawBrushFootprint(env.surface(), at, BrushOf(env.state()), kMarkerColour);
-  env.RefreshZoomedView(hoverShown_.united(r));
-  env.RestoreSurface(r);
+  env.refreshZoomedView(hoverShown_.united(r));
+  env.restoreSurface(r);
   hoverShown_ = r;
 }
 
@@ -41,27 +41,27 @@ void BrushTool::step(ToolEnvironment& env, PixelPoint at) {
   const PixelRect segment = DrawBrushSegment(env.surface(), from, at, brush, env.dragColor());
   const PixelRect tip = DrawBrushFootprint(env.surface(), at, brush, kMarkerColour);
   stroke_ = stroke_.united(segment).united(tip);
-  env.RefreshZoomedView(segment.united(tip));
+  env.refreshZoomedView(segment.united(tip));
 }
 
 void BrushTool::finish(ToolEnvironment& env) {
-  env.RestoreSurface(stroke_);
-  env.CommitEdit();
+  env.restoreSurface(stroke_);
+  env.commitEdit();
   Bitmap32& surface = env.surface();
   const Brush brush = BrushOf(env.state());
   const PixelWord colour = env.dragColor();
   PixelRect painted;
   for (size_t i = 0; i + 1 < points_.size(); ++i)
     painted = painted.united(DrawBrushSegment(surface, points_[i], points_[i + 1], brush, colour));
-  env.RefreshZoomedView(stroke_.united(painted));
-  env.CommitSurface(painted);
+  env.refreshZoomedView(stroke_.united(painted));
+  env.commitSurface(painted);
   points_ = {};
   stroke_ = {};
 }
 
 void BrushTool::abandon(ToolEnvironment& env) {
-  env.RestoreSurface(stroke_);
-  env.RefreshZoomedView(stroke_);
+  env.restoreSurface(stroke_);
+  env.refreshZoomedView(stroke_);
   points_ = {};
   stroke_ = {};
 }

@@ -112,7 +112,7 @@ void Canvas::setTool(std::unique_ptr<Tool> tool) {
   cancel();
   tool_ = std::move(tool);
   // A curve between its gestures leaves its last preview in the view; the surface is clean.
-  if (replacing) env_.RefreshZoomedView();
+  if (replacing) env_.refreshZoomedView();
 }
 
 void Canvas::runPostedWork() {

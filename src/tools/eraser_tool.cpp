@@ -33,8 +33,8 @@ PixelRect EraserTool::eraseStroke(ToolEnvironment& env, size_t fromPoint) const 
 
 void EraserTool::hover(ToolEnvironment& env, PixelPoint at) {
   const PixelRect r = DrawEraserOutline(env.surface(), at, SizeOf(env), kMarkerColour);
-  env.RefreshZoomedView(hoverShown_.united(r));
-  env.RestoreSurface(r);
+  env.refreshZoomedView(hoverShown_.united(r));
+  env.restoreSurface(r);
   hoverShown_ = r;
 }
 
@@ -79,24 +79,24 @@ void EraserTool::step(ToolEnvironment& env, PixelPoint at) {
   const PixelRect segment = eraseStroke(env, points_.size() - 2);
   showTip(env, at);
   stroke_ = stroke_.united(segment).united(tip_);
-  env.RefreshZoomedView(segment.united(tip_).united(oldTip));
+  env.refreshZoomedView(segment.united(tip_).united(oldTip));
 }
 
 void EraserTool::finish(ToolEnvironment& env) {
   hideTip(env);
-  env.RestoreSurface(stroke_);
-  env.CommitEdit();
+  env.restoreSurface(stroke_);
+  env.commitEdit();
   const PixelRect erased = eraseStroke(env, 0);
-  env.RefreshZoomedView(stroke_.united(erased));
-  env.CommitSurface(erased);
+  env.refreshZoomedView(stroke_.united(erased));
+  env.commitSurface(erased);
   points_ = {};
   stroke_ = {};
 }
 
 void EraserTool::abandon(ToolEnvironment& env) {
   hideTip(env);
-  env.RestoreSurface(stroke_);
-  env.RefreshZoomedView(stroke_);
+  env.restoreSurface(stroke_);
+  env.refreshZoomedView(stroke_);
   points_ = {};
   stroke_ = {};
 }

@@ -13,12 +13,12 @@ void FillTool::click(ToolEnvironment& env, PixelPoint at, MouseButton button) {
   PixelRect r = kWholeImage;  // until the fill says what it changed
   try {
     r = FloodFillSurface(committed, at, seed, env.buttonColor(button));
-    env.CommitEdit();
+    env.commitEdit();
   } catch (...) {
-    env.CommitSurface(r);  // the surface still holds the picture as it was
+    env.commitSurface(r);  // the surface still holds the picture as it was
     throw;
   }
-  env.RefreshZoomedView(r);
+  env.refreshZoomedView(r);
 }
 
 }  // namespace pict

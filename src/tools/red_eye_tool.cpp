@@ -25,14 +25,14 @@ PixelWord CorrectRedEye(PixelWord pixel) {
 }
 
 void RedEyeTool::onRectangle(ToolEnvironment& env, const PixelRect& rect) {
-  env.CommitEdit();
+  env.commitEdit();
   Bitmap32& s = env.surface();
   for (int32_t y = rect.top; y < rect.bottom; ++y) {
     uint32_t* row = s.row(y).data();
     for (int32_t x = rect.left; x < rect.right; ++x) row[x] = CorrectRedEye(row[x]);
   }
-  env.CommitSurface(rect);
-  env.RefreshZoomedView(rect);
+  env.commitSurface(rect);
+  env.refreshZoomedView(rect);
 }
 
 }  // namespace pict

@@ -47,7 +47,7 @@ class EdgeRefresh {
     edges_[count_++] = grown;
   }
   void refresh(ToolEnvironment& env) const {
-    for (size_t i = 0; i < count_; ++i) env.RefreshZoomedView(edges_[i]);
+    for (size_t i = 0; i < count_; ++i) env.refreshZoomedView(edges_[i]);
   }
 
  private:
@@ -60,7 +60,7 @@ class EdgeRefresh {
 void RubberBandTool::erase(ToolEnvironment& env) {
   EdgeRefresh changed;
   for (const PixelRect& edge : Edges(rect_)) {
-    env.RestoreSurface(edge);
+    env.restoreSurface(edge);
     changed.add(edge);
   }
   changed.refresh(env);
@@ -70,7 +70,7 @@ void RubberBandTool::show(ToolEnvironment& env, const PixelRect& next) {
   EdgeRefresh changed;
   if (shown_)
     for (const PixelRect& edge : Edges(rect_)) {
-      env.RestoreSurface(edge);
+      env.restoreSurface(edge);
       changed.add(edge);
     }
   rect_ = next;

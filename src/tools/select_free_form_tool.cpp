@@ -50,7 +50,7 @@ void FreeFormSelectTool::move(ToolEnvironment& env, const PointerEvent& e) {
     s.at(x, y) = FreeFormTraceColour(image.at(x, y));
   });
   traced_ = traced_.united(line);
-  env.RefreshZoomedView(line);
+  env.refreshZoomedView(line);
 }
 
 void FreeFormSelectTool::release(ToolEnvironment& env, const PointerEvent& e) {
@@ -62,15 +62,15 @@ void FreeFormSelectTool::release(ToolEnvironment& env, const PointerEvent& e) {
   points_.clear();
   const PixelRect bounds = FreeFormBounds(outline, env.imageWidth(), env.imageHeight());
   outline.push_back(outline.front());  // closed where it began
-  env.RestoreSurface(traced_);
+  env.restoreSurface(traced_);
   env.liftSelection(bounds, LiftSource::FreeForm, outline);
-  env.RefreshZoomedView(traced_);
+  env.refreshZoomedView(traced_);
 }
 
 void FreeFormSelectTool::cancel(ToolEnvironment& env) {
   if (tracing_) {
-    env.RestoreSurface(traced_);
-    env.RefreshZoomedView(traced_);
+    env.restoreSurface(traced_);
+    env.refreshZoomedView(traced_);
   }
   tracing_ = false;
   points_.clear();

@@ -23,14 +23,14 @@ class ShapePreview {
     figure(env.surface(), &next_);
     next_.coalesce();
     if (shown_.bounds().intersected(next_.bounds()).empty()) {
-      env.RefreshZoomedView(shown_);
-      env.RefreshZoomedView(next_);
+      env.refreshZoomedView(shown_);
+      env.refreshZoomedView(next_);
     } else {
       // The old preview's log is not needed after this refresh: it takes the union.
       shown_.unite(next_);
-      env.RefreshZoomedView(shown_);
+      env.refreshZoomedView(shown_);
     }
-    env.RestoreSurface(next_);
+    env.restoreSurface(next_);
     interrupted_ = false;
     std::swap(shown_, next_);
   }
@@ -39,24 +39,24 @@ class ShapePreview {
   void hide(ToolEnvironment& env) {
     if (interrupted_) {
       // The span log ran out of memory while the figure was drawn: what it wrote is unknown.
-      env.RestoreSurface();
-      env.RefreshZoomedView();
+      env.restoreSurface();
+      env.refreshZoomedView();
       interrupted_ = false;
     }
-    env.RestoreSurface(shown_);
-    env.RefreshZoomedView(shown_);
+    env.restoreSurface(shown_);
+    env.refreshZoomedView(shown_);
     shown_.clear();
   }
 
   // The final figure on the new surface of one history step.
   template <class Figure>
   void commit(ToolEnvironment& env, const Figure& figure) {
-    env.CommitEdit();
+    env.commitEdit();
     // The final figure logs no spans: nothing may allocate between the history step and the
     // commit of its pixels.
     const PixelRect r = figure(env.surface(), nullptr);
-    env.RefreshZoomedView(r);
-    env.CommitSurface(r);
+    env.refreshZoomedView(r);
+    env.commitSurface(r);
     shown_.clear();  // the view shows the committed figure, where the last preview was
   }
 

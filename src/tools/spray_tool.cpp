@@ -96,7 +96,7 @@ void SprayTool::work(ToolEnvironment& env) {
   }
   batch_.clear();
   painted_ = painted_.united(r);
-  env.RefreshZoomedView(r);
+  env.refreshZoomedView(r);
 }
 
 void SprayTool::stopWorker() {
@@ -109,12 +109,12 @@ void SprayTool::finish(ToolEnvironment& env) {
   stopWorker();
   work(env);  // the dots the worker made before it stopped
   // The history keeps the image as it was before the spray; the new state holds the dots.
-  env.RestoreSurface(painted_);
-  env.CommitEdit();
+  env.restoreSurface(painted_);
+  env.commitEdit();
   Bitmap32& surface = env.surface();
   for (const PixelPoint& p : drawn_) surface.at(p.x, p.y) = colour_;
-  env.RefreshZoomedView(painted_);
-  env.CommitSurface(painted_);
+  env.refreshZoomedView(painted_);
+  env.commitSurface(painted_);
   drawn_ = {};
   painted_ = {};
 }
@@ -125,8 +125,8 @@ void SprayTool::abandon(ToolEnvironment& env) {
     std::lock_guard lock(pendingMutex_);
     pending_.clear();
   }
-  env.RestoreSurface(painted_);
-  env.RefreshZoomedView(painted_);
+  env.restoreSurface(painted_);
+  env.refreshZoomedView(painted_);
   drawn_ = {};
   painted_ = {};
 }

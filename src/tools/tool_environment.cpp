@@ -17,7 +17,7 @@ const Bitmap32& ToolEnvironment::committed() const {
   return document_.committed();
 }
 Bitmap32& ToolEnvironment::committedForInPlaceEdit() {
-  return *document_.SelectOperand().pixels;
+  return *document_.selectOperand().pixels;
 }
 int32_t ToolEnvironment::imageWidth() const {
   return document_.width();
@@ -26,34 +26,34 @@ int32_t ToolEnvironment::imageHeight() const {
   return document_.height();
 }
 
-void ToolEnvironment::RestoreSurface(const PixelRect& region) {
-  document_.RestoreSurface(wholeImage_ ? kWholeImage : region);
+void ToolEnvironment::restoreSurface(const PixelRect& region) {
+  document_.restoreSurface(wholeImage_ ? kWholeImage : region);
 }
-void ToolEnvironment::RestoreSurface(const TouchedSpans& spans) {
-  if (wholeImage_) return document_.RestoreSurface(kWholeImage);
-  document_.RestoreSurface(spans);
+void ToolEnvironment::restoreSurface(const TouchedSpans& spans) {
+  if (wholeImage_) return document_.restoreSurface(kWholeImage);
+  document_.restoreSurface(spans);
 }
-void ToolEnvironment::CommitSurface(const TouchedSpans& spans) {
-  if (wholeImage_) return document_.CommitSurface(kWholeImage);
-  document_.CommitSurface(spans);
+void ToolEnvironment::commitSurface(const TouchedSpans& spans) {
+  if (wholeImage_) return document_.commitSurface(kWholeImage);
+  document_.commitSurface(spans);
 }
-void ToolEnvironment::RefreshZoomedView(const TouchedSpans& spans) {
-  if (wholeImage_) return document_.RefreshZoomedView(kWholeImage);
-  document_.RefreshZoomedView(spans);
+void ToolEnvironment::refreshZoomedView(const TouchedSpans& spans) {
+  if (wholeImage_) return document_.refreshZoomedView(kWholeImage);
+  document_.refreshZoomedView(spans);
 }
-void ToolEnvironment::CommitEdit() {
-  document_.CommitEdit();
+void ToolEnvironment::commitEdit() {
+  document_.commitEdit();
 }
-void ToolEnvironment::CommitSurface(const PixelRect& region) {
-  document_.CommitSurface(wholeImage_ ? kWholeImage : region);
+void ToolEnvironment::commitSurface(const PixelRect& region) {
+  document_.commitSurface(wholeImage_ ? kWholeImage : region);
 }
-void ToolEnvironment::RefreshZoomedView(const PixelRect& region) {
-  document_.RefreshZoomedView(wholeImage_ ? kWholeImage : region);
+void ToolEnvironment::refreshZoomedView(const PixelRect& region) {
+  document_.refreshZoomedView(wholeImage_ ? kWholeImage : region);
 }
 
 void ToolEnvironment::liftSelection(const PixelRect& area, LiftSource source,
                                     std::span<const PixelPoint> outline) {
-  document_.MakeSelection(area, source, outline);
+  document_.liftSelection(area, source, outline);
 }
 
 PixelWord ToolEnvironment::foreground() const {

@@ -3,9 +3,9 @@
 // buttons, the tool options, the status bar and a few window services. Everything else about
 // the program stays out of a tool's sight.
 //
-// A preview:        draw on surface(), RefreshZoomedView(r), RestoreSurface(r).
-// A completed edit: RestoreSurface(preview), CommitEdit(), draw on the new surface(),
-//                   RefreshZoomedView(r), CommitSurface(r).
+// A preview:        draw on surface(), refreshZoomedView(r), restoreSurface(r).
+// A completed edit: restoreSurface(preview), commitEdit(), draw on the new surface(),
+//                   refreshZoomedView(r), commitSurface(r).
 // `r` is what the drawing touched: the PixelRect a raster primitive returns, or the
 // TouchedSpans it logged (a thin figure across a large picture touches far less than its
 // rectangle); the whole image when omitted. Outside an edit in progress surface() equals
@@ -37,24 +37,24 @@ class ToolEnvironment {
   ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
                   WindowEnvironment& window);
 
-  // The current surface: it changes at every CommitEdit, so take it again afterwards.
+  // The current surface: it changes at every commitEdit, so take it again afterwards.
   Bitmap32& surface();
   const Bitmap32& committed() const;
   // For an edit that computes its result straight into the committed pixels and then calls
-  // CommitEdit, in the order of the image operations: the new state is the one copy made.
-  // Should it fail before the step, CommitSurface(r) puts back what the surface still shows.
+  // commitEdit, in the order of the image operations: the new state is the one copy made.
+  // Should it fail before the step, commitSurface(r) puts back what the surface still shows.
   Bitmap32& committedForInPlaceEdit();
   int32_t imageWidth() const;
   int32_t imageHeight() const;
 
-  void RestoreSurface(const PixelRect& region = kWholeImage);
-  void RestoreSurface(const TouchedSpans& spans);
+  void restoreSurface(const PixelRect& region = kWholeImage);
+  void restoreSurface(const TouchedSpans& spans);
   // One history step; may throw std::bad_alloc, leaving the image and its history unchanged.
-  void CommitEdit();
-  void CommitSurface(const PixelRect& region = kWholeImage);
-  void CommitSurface(const TouchedSpans& spans);
-  void RefreshZoomedView(const PixelRect& region = kWholeImage);
-  void RefreshZoomedView(const TouchedSpans& spans);
+  void commitEdit();
+  void commitSurface(const PixelRect& region = kWholeImage);
+  void commitSurface(const TouchedSpans& spans);
+  void refreshZoomedView(const PixelRect& region = kWholeImage);
+  void refreshZoomedView(const TouchedSpans& spans);
 
   // The floating selection made by the selection tools (any earlier one has been finished by
   // the canvas before the press reached the tool).

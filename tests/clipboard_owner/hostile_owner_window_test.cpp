@@ -147,7 +147,7 @@ class HostileOwnerWindowTest : public QObject {
     for (int32_t y = 0; y < 2100; ++y)
       for (int32_t x = 0; x < 2100; ++x)
         picture.at(x, y) = static_cast<uint32_t>(x * 7 + y * 131) & 0xFFFFFFu;
-    window.frame().document().ReplaceImage(Bitmap32(picture));
+    window.frame().document().replaceImage(Bitmap32(picture));
     window.frame().dispatchCommand(CommandId::SelectAll);
     window.frame().dispatchCommand(CommandId::Copy);
     window.frame().pumpMessages();

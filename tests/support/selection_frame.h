@@ -27,8 +27,8 @@ class SelectionFrameTest : public ::testing::Test {
   void SetUp() override {
     StartFrame(frame);
     frame.setTool(MakeRectangleSelectTool());
-    frame.document().ReplaceImage(NoisePicture(100, 80, 5));
-    frame.document().RefreshDisplay();
+    frame.document().replaceImage(NoisePicture(100, 80, 5));
+    frame.document().refreshDisplay();
     original = frame.document().committed();
   }
   void Mouse(MouseAction action, int32_t x, int32_t y, MouseButton button = MouseButton::Left) {

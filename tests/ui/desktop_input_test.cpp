@@ -47,9 +47,9 @@ Bitmap32 Pattern(int32_t w, int32_t h) {
 }
 
 void Show(MainFrame& frame, Bitmap32 picture) {
-  frame.document().ReplaceImage(std::move(picture));
+  frame.document().replaceImage(std::move(picture));
   frame.view().resetScrollPosition();
-  frame.document().RefreshDisplay();
+  frame.document().refreshDisplay();
   frame.postViewRefresh();
   frame.pumpMessages();
 }
@@ -158,9 +158,9 @@ class DesktopInputTest : public QObject {
     emit window->popup(PopupId::Edit)->aboutToHide();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);  // nothing to undo: nothing happens
 
-    Operand op = frame.document().SelectOperand();
+    Operand op = frame.document().selectOperand();
     op.pixels->at(0, 0) = 0x00FF0000;
-    frame.document().FinishOperandInPlace(op);
+    frame.document().finishOperandInPlace(op);
     frame.pumpMessages();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(frame.document().committed().at(0, 0), PixelWord{0x00FFFFFF});
@@ -279,9 +279,9 @@ class DesktopInputTest : public QObject {
     QCOMPARE(window->frame().document().fileName(), first);
 
     // A changed picture: the question comes first, and Cancel keeps it.
-    Operand op = window->frame().document().SelectOperand();
+    Operand op = window->frame().document().selectOperand();
     op.pixels->at(0, 0) = 0x00FF0000;
-    window->frame().document().FinishOperandInPlace(op);
+    window->frame().document().finishOperandInPlace(op);
     QString asked;
     ModalScript script({[&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
@@ -348,9 +348,9 @@ class DesktopInputTest : public QObject {
       emit window->popup(id)->aboutToHide();
     };
     auto corner = [&] { return frame.document().committed().at(0, 0); };
-    Operand op = frame.document().SelectOperand();
+    Operand op = frame.document().selectOperand();
     op.pixels->at(0, 0) = 0x00FF0000;
-    frame.document().FinishOperandInPlace(op);
+    frame.document().finishOperandInPlace(op);
     frame.pumpMessages();
 
     struct Press {

@@ -37,7 +37,7 @@ class FileOpenTest : public QObject {
       }
     });
     closer.start(10);
-    window.frame().files().OpenImageByName(path);
+    window.frame().files().openImageByName(path);
     QCoreApplication::processEvents();
     return shown;
   }

@@ -97,7 +97,7 @@ class MainWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.frame().document().surface().at(1, 0) = 0x00FF0000;  // a red pixel beside the corner
-    window.frame().document().CommitSurface();
+    window.frame().document().commitSurface();
     window.action(CommandId::Zoom800)->trigger();
     QCoreApplication::processEvents();
     emit window.popup(PopupId::Zoom)->aboutToShow();
@@ -121,7 +121,7 @@ class MainWindowTest : public QObject {
     Bitmap32& surface = window.frame().document().surface();
     for (int y = 4; y < 6; ++y)
       for (int x = 4; x < 6; ++x) surface.at(x, y) = 0;  // a black 2 x 2 block
-    window.frame().document().CommitSurface();
+    window.frame().document().commitSurface();
     window.action(CommandId::Zoom400)->trigger();
     window.action(CommandId::ShowGrid)->trigger();
     QVERIFY(window.frame().state().showGrid);

@@ -54,8 +54,8 @@ class PaintingUiTest : public QObject {
 
   void prepare(MainWindow& window, uint32_t shift, ToolId tool) {
     MainFrame& frame = window.frame();
-    frame.document().ReplaceImage(Bitmap32(100, 100, kWhite));
-    frame.document().RefreshDisplay();
+    frame.document().replaceImage(Bitmap32(100, 100, kWhite));
+    frame.document().refreshDisplay();
     frame.dispatchCommand(static_cast<CommandId>(static_cast<int>(CommandId::Zoom100) + shift));
     frame.pumpMessages();
     frame.state().paletteColors[kPaletteForeground] = ColorRefFromPixel(kRed);

@@ -45,7 +45,7 @@ class RecentMenuTest : public QObject {
       paths.push_back(pictures.filePath(QString::fromLatin1(name)).toStdString());
       const auto bmp = EncodeBmp(Bitmap32(3, 2, 0x00102030), 24).value().bytes;
       QVERIFY(WriteFileAtomically(paths.back(), bmp).ok());
-      window.frame().files().OpenImageByName(paths.back());
+      window.frame().files().openImageByName(paths.back());
     }
     emit recent->aboutToShow();
     QCOMPARE(Texts(recent), (QStringList{QString::fromStdString(RecentMenuText(0, paths[1])),

@@ -66,8 +66,8 @@ class SelectionUiTest : public QObject {
     auto window = std::make_unique<MainWindow>(Desktop(), std::nullopt);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-    window->frame().document().ReplaceImage(Gradient(120, 90));
-    window->frame().document().RefreshDisplay();
+    window->frame().document().replaceImage(Gradient(120, 90));
+    window->frame().document().refreshDisplay();
     window->frame().state().toolState.tool = tool;
     window->frame().setTool(MakeSelectionTool(tool));
     window->frame().pumpMessages();

@@ -33,27 +33,27 @@ struct LineTool : Tool {
   }
   void move(ToolEnvironment& env, const PointerEvent& e) override {
     if (!env.captured()) return;
-    env.RestoreSurface(preview);
-    env.RefreshZoomedView(preview);
+    env.restoreSurface(preview);
+    env.refreshZoomedView(preview);
     preview.clear();
     CanvasLine(env.surface(), start, {e.x, e.y}, 0x00FF0000, &preview);
-    env.RefreshZoomedView(preview);
+    env.refreshZoomedView(preview);
   }
   void release(ToolEnvironment& env, const PointerEvent& e) override {
     if (!env.captured()) return;
-    env.RestoreSurface(preview);
-    env.RefreshZoomedView(preview);
-    env.CommitEdit();
+    env.restoreSurface(preview);
+    env.refreshZoomedView(preview);
+    env.commitEdit();
     preview.clear();
     CanvasLine(env.surface(), start, {e.x, e.y}, 0x00FF0000, &preview);
-    env.RefreshZoomedView(preview);
-    env.CommitSurface(preview);
+    env.refreshZoomedView(preview);
+    env.commitSurface(preview);
     preview.clear();
     env.setCapture(false);
   }
   void cancel(ToolEnvironment& env) override {
-    env.RestoreSurface(preview);
-    env.RefreshZoomedView(preview);
+    env.restoreSurface(preview);
+    env.refreshZoomedView(preview);
     preview.clear();
     env.setCapture(false);
   }
@@ -84,7 +84,7 @@ ScreenMetrics Desktop(int32_t width, int32_t height) {
 constexpr int kCanvasOrigin = kViewBorder + 1;
 
 void ShowPicture(MainWindow& window, Bitmap32 picture) {
-  window.frame().document().ReplaceImage(std::move(picture));
+  window.frame().document().replaceImage(std::move(picture));
   window.frame().view().resetScrollPosition();
   window.frame().postViewRefresh();
   window.frame().pumpMessages();

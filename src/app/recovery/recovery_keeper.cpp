@@ -89,10 +89,10 @@ void RecoveryKeeper::offerRestore() {
   }
   // The picture on show may have changed while the question was open, or be a named file the
   // program opened at start; it goes only as any other picture would.
-  if (!frame_.files().ConfirmDiscard()) return;  // the copy stays for the next start
+  if (!frame_.files().confirmDiscard()) return;  // the copy stays for the next start
   const RecoveryFacts facts = (*copy)->facts;
   try {
-    frame_.files().RestoreRecovered(std::move(copy->value()));
+    frame_.files().restoreRecovered(std::move(copy->value()));
   } catch (const std::bad_alloc&) {
     ShowOutOfMemory(platform_);  // the picture on show stays, and the copy for the next start
     return;

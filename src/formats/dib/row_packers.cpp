@@ -63,7 +63,7 @@ void PackRows8(int32_t width, int32_t height, std::span<const uint32_t> source,
                const LookupPalette& lookup, std::span<uint8_t> destination) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
   ForEachRow(width, height, source, destination, 8, [&](const uint32_t* in, uint8_t* out) {
-    for (size_t x = 0; x < w; ++x) out[x] = lookup.NearestIndex(in[x]);
+    for (size_t x = 0; x < w; ++x) out[x] = lookup.nearestIndex(in[x]);
   });
 }
 
@@ -72,7 +72,7 @@ void PackRows4(int32_t width, int32_t height, std::span<const uint32_t> source,
   const size_t w = static_cast<size_t>(std::max(width, 0));
   ForEachRow(width, height, source, destination, 4, [&](const uint32_t* in, uint8_t* out) {
     for (size_t x = 0; x < w; ++x) {
-      const uint8_t index = lookup.NearestIndex(in[x]) & 0x0Fu;
+      const uint8_t index = lookup.nearestIndex(in[x]) & 0x0Fu;
       out[x / 2] |= static_cast<uint8_t>(x % 2 == 0 ? index << 4 : index);
     }
   });
@@ -83,7 +83,7 @@ void PackRows1(int32_t width, int32_t height, std::span<const uint32_t> source,
   const size_t w = static_cast<size_t>(std::max(width, 0));
   ForEachRow(width, height, source, destination, 1, [&](const uint32_t* in, uint8_t* out) {
     for (size_t x = 0; x < w; ++x) {
-      const uint8_t bit = lookup.NearestIndex(in[x]) & 0x01u;
+      const uint8_t bit = lookup.nearestIndex(in[x]) & 0x01u;
       out[x / 8] |= static_cast<uint8_t>(bit << (7 - x % 8));
     }
   });

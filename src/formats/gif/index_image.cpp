@@ -39,13 +39,13 @@ IndexImage MapEachPixel(const Bitmap32& image, IndexOf indexOf) {
 }  // namespace
 
 IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup) {
-  return MapEachPixel(image, [&](PixelWord p) { return lookup.NearestIndex(p); });
+  return MapEachPixel(image, [&](PixelWord p) { return lookup.nearestIndex(p); });
 }
 
 IndexImage MapToIndexImage(const Bitmap32& image, const LookupPalette& lookup,
                            uint8_t transparent) {
   return MapEachPixel(
-      image, [&](PixelWord p) { return IsMaskedOut(p) ? transparent : lookup.NearestIndex(p); });
+      image, [&](PixelWord p) { return IsMaskedOut(p) ? transparent : lookup.nearestIndex(p); });
 }
 
 std::vector<uint32_t> ShownPixels(std::span<const uint32_t> pixels) {

@@ -38,7 +38,7 @@ void ChooseIconPalette(const std::vector<uint32_t>& colour, int entries, Palette
   }
   BuildPalette(entries, colour, table);
   const LookupPalette lookup(table, entries);
-  table[lookup.NearestIndex(kBlack)] = kBlack;
+  table[lookup.nearestIndex(kBlack)] = kBlack;
 }
 
 void PackColourImage(int32_t width, int32_t height, const std::vector<uint32_t>& colour,

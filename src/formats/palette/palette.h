@@ -31,16 +31,16 @@ int BuildPalette(int maximum, std::span<const std::span<const uint32_t>> parts,
 // 256 is taken as the nearer of the two bounds.
 //
 // Queries go through a small colour cache and, on a miss, scan only the entries that can be
-// nearest to some colour of the query's grid cell. NearestIndex may be called from several
+// nearest to some colour of the query's grid cell. nearestIndex may be called from several
 // threads at once: the cache words are atomic and every word is complete in itself.
 class LookupPalette {
  public:
   LookupPalette(const PaletteTable& table, int count);
-  uint8_t NearestIndex(PixelWord pixel) const;
+  uint8_t nearestIndex(PixelWord pixel) const;
   int count() const { return count_; }
 
  private:
-  uint8_t SearchCell(PixelWord colour) const;
+  uint8_t searchCell(PixelWord colour) const;
 
   std::array<uint32_t, 256> entries_{};
   int count_ = 0;

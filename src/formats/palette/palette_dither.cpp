@@ -77,7 +77,7 @@ void DitherColumns(Rgb* current, Rgb* next, uint32_t* out, size_t begin, size_t 
                    const PaletteTable& table, const LookupPalette& lookup) {
   for (size_t x = begin; x < end; ++x) {
     const Rgb& p = current[x];
-    const uint32_t q = table[lookup.NearestIndex(MakePixel(
+    const uint32_t q = table[lookup.nearestIndex(MakePixel(
         static_cast<uint32_t>(p.r), static_cast<uint32_t>(p.g), static_cast<uint32_t>(p.b)))];
     out[x] = q;
     const Rgb error{p.r - static_cast<int>(RedOf(q)), p.g - static_cast<int>(GreenOf(q)),

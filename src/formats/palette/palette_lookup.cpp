@@ -125,19 +125,19 @@ LookupPalette::LookupPalette(const PaletteTable& table, int count)
   cellStart_.push_back(static_cast<uint32_t>(candidates_.size()));
 }
 
-uint8_t LookupPalette::NearestIndex(PixelWord pixel) const {
+uint8_t LookupPalette::nearestIndex(PixelWord pixel) const {
   const uint32_t colour = pixel & kColorMask;
   const uint32_t mixed = MixColour(colour);
   const uint32_t tagged = kCacheValid | (mixed & kTagMask) << 8;
   std::atomic<uint32_t>& slot = cache_[mixed >> kTagBits];
   const uint32_t cached = slot.load(std::memory_order_relaxed);
   if ((cached & ~0xFFu) == tagged) return static_cast<uint8_t>(cached);
-  const uint8_t index = SearchCell(colour);
+  const uint8_t index = searchCell(colour);
   slot.store(tagged | index, std::memory_order_relaxed);
   return index;
 }
 
-uint8_t LookupPalette::SearchCell(PixelWord colour) const {
+uint8_t LookupPalette::searchCell(PixelWord colour) const {
   const int cell = CellOf(colour);
   const uint32_t* it = candidates_.data() + cellStart_[cell];
   const uint32_t* end = candidates_.data() + cellStart_[cell + 1];

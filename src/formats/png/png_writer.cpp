@@ -39,15 +39,15 @@ constexpr int32_t kSampleRows = 64;
 class ColourIndex {
  public:
   // True when the picture holds at most 256 colours.
-  bool Build(const Bitmap32& image) {
+  bool build(const Bitmap32& image) {
     indices_.fill(kFree);
     for (uint32_t pixel : image.pixels) {
-      if (Find(pixel) < 0) return false;
+      if (find(pixel) < 0) return false;
     }
     return true;
   }
   // The palette index of `pixel`, adding it as a new colour; -1 when the palette is full.
-  int Find(uint32_t pixel) {
+  int find(uint32_t pixel) {
     // An open-addressed table four times the largest palette, probed from the top bits of a
     // Fibonacci hash: a probe meets a free slot within a few steps.
     size_t slot = (pixel * 2654435761u) >> (32 - kSlotBits);
@@ -165,7 +165,7 @@ Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows, 
     const uint32_t* pixels = image.row(y).data();
     uint8_t* out = row.data();
     if (palette != nullptr) {
-      for (size_t x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(palette->Find(pixels[x]));
+      for (size_t x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(palette->find(pixels[x]));
     } else if (layout == RowLayout::Rgba) {
       for (size_t x = 0; x < width; ++x, out += 4) {
         out[0] = static_cast<uint8_t>(RedOf(pixels[x]));
@@ -204,7 +204,7 @@ const Compression& ChooseTrueColour(const Bitmap32& image, RowLayout layout) {
 Result<EncodedImage> EncodePng(const Bitmap32& image) {
   PICT_TRY(CheckImageSize(image.width, image.height));
   ColourIndex index;
-  const bool palette = index.Build(image);
+  const bool palette = index.build(image);
   // A picture of more colours keeps its alpha in a fourth sample only when it has any, so an
   // opaque one is written as it always was.
   const RowLayout layout = palette                  ? RowLayout::Palette

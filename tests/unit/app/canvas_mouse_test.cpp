@@ -33,26 +33,26 @@ struct DotTool : Tool {
   void move(ToolEnvironment& env, const PointerEvent& e) override {
     if (!env.captured()) return;
     moves.push_back(e);
-    env.RestoreSurface(preview);
+    env.restoreSurface(preview);
     const PixelRect dot = Dot(env.surface(), e, env.buttonColor(presses.back().button));
-    env.RefreshZoomedView(preview.united(dot));
+    env.refreshZoomedView(preview.united(dot));
     preview = dot;
   }
   void release(ToolEnvironment& env, const PointerEvent& e) override {
     releases.push_back(e);
     if (!env.captured()) return;
-    env.RestoreSurface(preview);
-    env.CommitEdit();
+    env.restoreSurface(preview);
+    env.commitEdit();
     const PixelRect dot = Dot(env.surface(), e, env.buttonColor(presses.back().button));
-    env.RefreshZoomedView(preview.united(dot));
-    env.CommitSurface(dot);
+    env.refreshZoomedView(preview.united(dot));
+    env.commitSurface(dot);
     preview = {};
     env.setCapture(false);
   }
   void cancel(ToolEnvironment& env) override {
     ++cancels;
-    env.RestoreSurface(preview);
-    env.RefreshZoomedView(preview);
+    env.restoreSurface(preview);
+    env.refreshZoomedView(preview);
     preview = {};
     env.setCapture(false);
   }
@@ -68,7 +68,7 @@ class CanvasMouseTest : public ::testing::Test {
   }
   // A 300 x 200 white picture at 400 %, scrolled to (100, 40) in zoomed pixels.
   void ZoomedAndScrolled() {
-    frame.document().ReplaceImage(Bitmap32(300, 200, 0x00FFFFFF));
+    frame.document().replaceImage(Bitmap32(300, 200, 0x00FFFFFF));
     frame.dispatchCommand(CommandId::Zoom400);
     frame.pumpMessages();
     frame.onScroll(ScrollBarKind::Horizontal, ScrollCode::ThumbPosition, 100);
@@ -130,7 +130,7 @@ TEST_F(CanvasMouseTest, CapturedDragOutsideTheCanvasGivesNegativePixels) {
 // Zoomed out, the pointer maps to the top-left pixel of the block it covers, and a captured
 // pointer left of or above the image to the block that would lie there.
 TEST_F(CanvasMouseTest, ZoomedOutPointerMapsToTheTopLeftPixelOfItsBlock) {
-  frame.document().ReplaceImage(Bitmap32(300, 200, 0x00FFFFFF));
+  frame.document().replaceImage(Bitmap32(300, 200, 0x00FFFFFF));
   frame.dispatchCommand(CommandId::Zoom25);
   frame.pumpMessages();
   struct Step {

@@ -50,9 +50,9 @@ class FileCommandsTest : public ::testing::Test {
     Run(CommandId::Open);
   }
   void Edit() {
-    Operand op = frame.document().SelectOperand();
+    Operand op = frame.document().selectOperand();
     op.pixels->at(0, 0) = 0x123456;
-    frame.document().FinishOperandInPlace(op);
+    frame.document().finishOperandInPlace(op);
     frame.pumpMessages();
   }
   ByteBuffer Bytes(const std::string& path) { return ReadWholeFile(path).value(); }
@@ -228,9 +228,9 @@ TEST_F(FileCommandsTest, SaveAsGifShowsItsOptionsAndWritesAGif) {
 // background colour (white here), and the window says so once per save; the formats that keep
 // transparency say nothing.
 TEST_F(FileCommandsTest, SavingTransparencyWhereTheFormatHasNoneSaysSoOnce) {
-  Operand op = frame.document().SelectOperand();
+  Operand op = frame.document().selectOperand();
   op.pixels->at(0, 0) = MakePixelWithAlpha(255, 0, 0, 128);
-  frame.document().FinishOperandInPlace(op);
+  frame.document().finishOperandInPlace(op);
   frame.pumpMessages();
   platform.dialogScripts["JPEG"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
   platform.dialogScripts["GIF"].push_back([](testing::FakeDialog& d) { d.click(kIdOk); });
@@ -399,7 +399,7 @@ TEST_F(FileCommandsTest, SaveAsGivesTheNameThatSaveThenUsesAndProposesIt) {
   // A name given relative to the starting folder (the command line's) is proposed in its folder.
   const fs::path started = fs::current_path();
   fs::current_path(dir);
-  frame.files().OpenImageByName("opened.bmp");
+  frame.files().openImageByName("opened.bmp");
   platform.saveAnswers.push_back(std::nullopt);
   Run(CommandId::SaveAs);
   fs::current_path(started);
@@ -524,14 +524,14 @@ TEST(PendingFile, OpensOnceAtTheFirstLayout) {
   testing::StartFrame(frame);
   EXPECT_EQ(frame.document().width(), 11);
   EXPECT_FALSE(frame.state().pendingOpen);
-  frame.document().ReplaceImage(Bitmap32(2, 2));
+  frame.document().replaceImage(Bitmap32(2, 2));
   frame.onFrameResized(900, 700, 20);
   EXPECT_EQ(frame.document().width(), 2);  // not opened again
   fs::remove_all(dir);
 }
 
 TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
-  frame.files().OpenImageByName(WriteBmp("grey.bmp", Bitmap32(100, 50, 0x00808080), 8));
+  frame.files().openImageByName(WriteBmp("grey.bmp", Bitmap32(100, 50, 0x00808080), 8));
   frame.pumpMessages();
   platform.dialogScripts["MULTIPLE"].push_back([](testing::FakeDialog& d) {
     d.type(kMultipleRotationStepEdit, "120");
@@ -551,7 +551,7 @@ TEST_F(FileCommandsTest, RotationSeriesWritesOneFilePerAngle) {
 }
 
 TEST_F(FileCommandsTest, RotationSeriesNamesEachFileItCouldNotWrite) {
-  frame.document().ReplaceImage(Bitmap32(10, 10, 0x00808080));
+  frame.document().replaceImage(Bitmap32(10, 10, 0x00808080));
   fs::create_directories(dir / "spin120.bmp" / "inside");
   platform.dialogScripts["MULTIPLE"].push_back([](testing::FakeDialog& d) {
     d.type(kMultipleRotationStepEdit, "120");

@@ -21,7 +21,7 @@ class ImageCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::StartFrame(frame); }
   void Open(Bitmap32 picture) {
-    frame.document().ReplaceImage(std::move(picture));
+    frame.document().replaceImage(std::move(picture));
     frame.pumpMessages();
   }
   void Run(CommandId id) {

@@ -17,9 +17,9 @@ class KeyboardAndWheel : public ::testing::Test {
     testing::StartFrame(frame);  // a 736 x 526 view
   }
   void Open(int32_t w, int32_t h) {
-    frame.document().ReplaceImage(Bitmap32(w, h, 0));
+    frame.document().replaceImage(Bitmap32(w, h, 0));
     frame.view().resetScrollPosition();
-    frame.document().RefreshDisplay();
+    frame.document().refreshDisplay();
     frame.postViewRefresh();
     frame.pumpMessages();
   }
@@ -151,9 +151,9 @@ TEST_F(KeyboardAndWheel, ShortcutsRunOnlyWhatTheMenuWouldOffer) {
   frame.requestCommand(CommandId::Save);
   frame.pumpMessages();
   EXPECT_TRUE(platform.messages.empty());
-  Operand op = frame.document().SelectOperand();
+  Operand op = frame.document().selectOperand();
   op.pixels->at(0, 0) = 0x123456;
-  frame.document().FinishOperandInPlace(op);
+  frame.document().finishOperandInPlace(op);
   EXPECT_TRUE(frame.commandAvailable(CommandId::Undo));
   frame.requestCommand(CommandId::Undo);
   EXPECT_EQ(frame.document().committed().at(0, 0), 0x00FFFFFFu);

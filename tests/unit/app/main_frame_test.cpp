@@ -18,9 +18,9 @@ class MainFrameTest : public ::testing::Test {
   bool Greyed(CommandId id) const { return frame.findMenuItem(id)->greyed; }
   bool Checked(CommandId id) const { return frame.findMenuItem(id)->checked; }
   void Edit(PixelWord colour) {
-    Operand op = frame.document().SelectOperand();
+    Operand op = frame.document().selectOperand();
     std::fill(op.pixels->pixels.begin(), op.pixels->pixels.end(), colour);
-    frame.document().FinishOperandInPlace(op);
+    frame.document().finishOperandInPlace(op);
     frame.pumpMessages();
   }
 
@@ -144,7 +144,7 @@ TEST_F(MainFrameTest, FitToWindowPicksTheLargestLevelThatShowsTheWholePicture) {
                         {1469, 100, -2}, {2936, 2096, -2}, {2937, 10, -3}, {100000 / 16, 1, -3},
                         {1, 524, 0},     {100, 4300, -3}};
   for (const Case& c : cases) {
-    frame.document().ReplaceImage(Bitmap32(c.width, c.height));
+    frame.document().replaceImage(Bitmap32(c.width, c.height));
     frame.dispatchCommand(CommandId::Zoom800);
     frame.dispatchCommand(CommandId::FitToWindow);
     frame.pumpMessages();

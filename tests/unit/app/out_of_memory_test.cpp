@@ -52,11 +52,11 @@ struct DotTool : Tool {
   void press(ToolEnvironment& env, const PointerEvent&) override { env.setCapture(true); }
   void move(ToolEnvironment&, const PointerEvent&) override {}
   void release(ToolEnvironment& env, const PointerEvent& e) override {
-    env.CommitEdit();
+    env.commitEdit();
     env.surface().at(e.x, e.y) = 0x00ABCDEF;
     const PixelRect dot{e.x, e.y, e.x + 1, e.y + 1};
-    env.RefreshZoomedView(dot);
-    env.CommitSurface(dot);
+    env.refreshZoomedView(dot);
+    env.commitSurface(dot);
     env.setCapture(false);
   }
   void cancel(ToolEnvironment& env) override { env.setCapture(false); }
@@ -66,7 +66,7 @@ class OutOfMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::StartFrame(frame);
-    frame.document().ReplaceImage(Noise(300, 200));
+    frame.document().replaceImage(Noise(300, 200));
     frame.postViewRefresh();  // the view shows the whole picture from here on
     frame.pumpMessages();
   }
@@ -145,7 +145,7 @@ TEST_F(OutOfMemoryTest, OpeningNamesTheFileOnce) {
   const std::string path = (dir / "big.bmp").string();
   ASSERT_TRUE(WriteFileAtomically(path, EncodeBmp(Noise(256, 256), 24)->bytes).ok());
   const int failures = SweepUntilItSucceeds(
-      [&] { frame.files().OpenImageByName(path); },
+      [&] { frame.files().openImageByName(path); },
       "Pictorine cannot open \"" + path + "\".\n\n" + std::string(kOutOfMemoryText));
   EXPECT_GE(failures, 1);
   EXPECT_EQ(frame.document().width(), 256);
@@ -234,17 +234,17 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
   ImageDocument& doc = frame.document();
   const std::string message(kOutOfMemoryText);
   // Finishing a moved selection: the paste-back is one step or none.
-  doc.MakeSelection({10, 10, 110, 90}, LiftSource::Image);
-  doc.BeginSelectionDrag(10, 10);
-  doc.DragSelectionTo(40, 30);
-  doc.EndSelectionDrag();
+  doc.liftSelection({10, 10, 110, 90}, LiftSource::Image);
+  doc.beginSelectionDrag(10, 10);
+  doc.dragSelectionTo(40, 30);
+  doc.endSelectionDrag();
   EXPECT_GE(SweepUntilItSucceeds([&] { frame.dropFloatingSelection(); }, message), 1);
   EXPECT_FALSE(doc.hasSelection());
   // Clear of an unmoved rectangle fills its hole as one step or not at all.
-  doc.MakeSelection({0, 0, 100, 100}, LiftSource::Image);
-  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::ClearSelection); }, message), 1);
+  doc.liftSelection({0, 0, 100, 100}, LiftSource::Image);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::clearSelection); }, message), 1);
   EXPECT_EQ(doc.committed().at(50, 50), 0x00FFFFFFu);
-  doc.MakeSelection({0, 0, 200, 100}, LiftSource::Image);
+  doc.liftSelection({0, 0, 200, 100}, LiftSource::Image);
   EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Crop); }, message), 1);
   EXPECT_EQ(doc.width(), 200);
   platform.dialogScripts["ATTRIBUTES"].assign(20, [](testing::FakeDialog& d) {
@@ -260,7 +260,7 @@ TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
   for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::Brush, ToolId::Fill,
                       ToolId::Spray}) {
     // A fresh history: its next step needs a new surface.
-    frame.document().ReplaceImage(Noise(300, 200));
+    frame.document().replaceImage(Noise(300, 200));
     frame.state().toolState.tool = tool;
     frame.state().toolState.fillStyle = FillStyle::Same;
     frame.onToolChanged();

@@ -46,9 +46,9 @@ class RecoveryKeeperTest : public ::testing::Test {
   }
 
   void Edit(uint32_t colour) {
-    Operand op = frame.document().SelectOperand();
+    Operand op = frame.document().selectOperand();
     op.pixels->at(0, 0) = colour;
-    frame.document().FinishOperandInPlace(op);
+    frame.document().finishOperandInPlace(op);
     frame.pumpMessages();
   }
   void Tick(std::chrono::seconds at) {

@@ -65,7 +65,7 @@ std::vector<uint8_t> BmpForm(const std::vector<uint8_t>& dib, uint32_t tableByte
 }
 
 TEST_F(SelectionFrameTest, CopyThenPasteGivesTheSamePixelsAtTheVisibleCorner) {
-  doc().MakeSelection({10, 20, 30, 30}, LiftSource::Image);
+  doc().liftSelection({10, 20, 30, 30}, LiftSource::Image);
   const Bitmap32 lifted = doc().selection().pixels;
   frame.dispatchCommand(CommandId::Copy);
   // The BMP form is our DIB block behind a 14-byte file header.
@@ -92,7 +92,7 @@ TEST_F(SelectionFrameTest, CopyThenPasteGivesTheSamePixelsAtTheVisibleCorner) {
 TEST_F(SelectionFrameTest, PasteFromAnotherToolShowsTheSelectToolsPanel) {
   frame.toolPanel().pressToolButton(ToolId::Brush);
   ASSERT_TRUE(frame.toolPanel().panelVisible(OptionPanel::Brush));
-  doc().MakeSelection({0, 0, 8, 8}, LiftSource::Image);
+  doc().liftSelection({0, 0, 8, 8}, LiftSource::Image);
   frame.dispatchCommand(CommandId::Copy);
   frame.dispatchCommand(CommandId::Paste);
   EXPECT_EQ(frame.state().toolState.tool, ToolId::SelectRect);
@@ -203,10 +203,10 @@ TEST_F(SelectionFrameTest, PasteRefusesABitmapItCannotReadAndChangesNothing) {
   for (const Case& c : cases) {
     SetUp();
     platform.messages.clear();
-    doc().MakeSelection({0, 0, 10, 10}, LiftSource::Image);
-    doc().BeginSelectionDrag(0, 0);
-    doc().DragSelectionTo(5, 5);
-    doc().EndSelectionDrag();
+    doc().liftSelection({0, 0, 10, 10}, LiftSource::Image);
+    doc().beginSelectionDrag(0, 0);
+    doc().dragSelectionTo(5, 5);
+    doc().endSelectionDrag();
     const Bitmap32 lifted = doc().selection().pixels;
     platform.clipboard = {{std::string(c.mimeType), c.dib}};
     frame.dispatchCommand(CommandId::Paste);
@@ -259,7 +259,7 @@ TEST_F(SelectionFrameTest, PasteTakesAPngOrAnyPictureTheDesktopDecodes) {
 // gets it encoded then, and our own paste takes the held pixels, the same pixels the BMP and
 // PNG forms give back.
 TEST_F(SelectionFrameTest, CopyHoldsThePixelsAndEncodesAFormOnlyWhenAsked) {
-  doc().MakeSelection({3, 4, 40, 33}, LiftSource::Image);
+  doc().liftSelection({3, 4, 40, 33}, LiftSource::Image);
   const Bitmap32 lifted = doc().selection().pixels;
   frame.dispatchCommand(CommandId::Copy);
   ASSERT_TRUE(platform.copied);
@@ -284,13 +284,13 @@ TEST_F(SelectionFrameTest, CopyHoldsThePixelsAndEncodesAFormOnlyWhenAsked) {
 // A copy with transparency keeps it in the PNG form; the BMP form, which other programs read
 // without alpha, is composed over the background colour.
 TEST_F(SelectionFrameTest, CopyKeepsAlphaInThePngFormAndComposesTheBmpForm) {
-  Operand op = doc().SelectOperand();
+  Operand op = doc().selectOperand();
   for (int32_t y = 0; y < 20; ++y)
     for (int32_t x = 0; x < 20; ++x)
       op.pixels->at(x, y) = MakePixelWithAlpha(static_cast<uint32_t>(x * 12), 0,
                                                static_cast<uint32_t>(y * 12), 0x40 + x);
-  doc().FinishOperandInPlace(op);
-  doc().MakeSelection({0, 0, 20, 20}, LiftSource::Image);
+  doc().finishOperandInPlace(op);
+  doc().liftSelection({0, 0, 20, 20}, LiftSource::Image);
   const Bitmap32 lifted = doc().selection().pixels;
   ASSERT_TRUE(HasTransparency(lifted));
   frame.dispatchCommand(CommandId::Copy);
@@ -372,7 +372,7 @@ TEST_F(SelectionFrameTest, PasteReadsEveryFormWithTheCapOfAFile) {
 }
 
 TEST_F(SelectionFrameTest, ImageOperationsChangeOnlyTheFloatingSelection) {
-  doc().MakeSelection({0, 0, 4, 3}, LiftSource::Image);
+  doc().liftSelection({0, 0, 4, 3}, LiftSource::Image);
   const Bitmap32 lifted = doc().selection().pixels;
   const int before = undoCount();
   frame.dispatchCommand(CommandId::FlipHorizontal);
@@ -392,19 +392,19 @@ TEST_F(SelectionFrameTest, ImageOperationsChangeOnlyTheFloatingSelection) {
 }
 
 TEST_F(SelectionFrameTest, UndoAndRepeatFirstFinishTheSelection) {
-  doc().MakeSelection({0, 0, 10, 10}, LiftSource::Image);
+  doc().liftSelection({0, 0, 10, 10}, LiftSource::Image);
   frame.updateMenu(PopupId::Edit);
   EXPECT_FALSE(frame.findMenuItem(CommandId::Undo)->greyed);
   frame.dispatchCommand(CommandId::Undo);
   EXPECT_FALSE(doc().hasSelection());
   EXPECT_EQ(doc().committed(), original);
-  doc().MakeSelection({0, 0, 10, 10}, LiftSource::Image);
+  doc().liftSelection({0, 0, 10, 10}, LiftSource::Image);
   frame.dispatchCommand(CommandId::Repeat);
   EXPECT_FALSE(doc().hasSelection());
 }
 
 TEST_F(SelectionFrameTest, TheEditMenuGreysWhatNeedsASelectionOrAPicture) {
-  const CommandId needSelection[] = {CommandId::ClearSelection, CommandId::Cut, CommandId::Copy,
+  const CommandId needSelection[] = {CommandId::clearSelection, CommandId::Cut, CommandId::Copy,
                                      CommandId::CopyTo, CommandId::Crop};
   frame.updateMenu(PopupId::Edit);
   for (CommandId id : needSelection) EXPECT_TRUE(frame.findMenuItem(id)->greyed);
@@ -464,7 +464,7 @@ TEST_F(SelectionFrameTest, ClearImageFillsWithTheBackgroundAndUndoBringsItBack) 
 
 TEST_F(SelectionFrameTest, CropOfATextBoxDrawsItsTextIntoTheCroppedImage) {
   frame.state().paletteColors[kPaletteForeground] = 0x00FF0000;  // blue, as ColorRef
-  doc().MakeSelection({20, 20, 50, 40}, LiftSource::TextBox);
+  doc().liftSelection({20, 20, 50, 40}, LiftSource::TextBox);
   frame.setSelectionText("abc");
   frame.dispatchCommand(CommandId::Crop);
   ASSERT_EQ(std::make_pair(doc().width(), doc().height()), std::make_pair(30, 20));
@@ -477,7 +477,7 @@ TEST_F(SelectionFrameTest, CropOfATextBoxDrawsItsTextIntoTheCroppedImage) {
 
 TEST_F(SelectionFrameTest, CopyToWritesTheSelectionAndLeavesTheDocumentsName) {
   const std::string path = ::testing::TempDir() + "pict-copy-to.bmp";
-  doc().MakeSelection({10, 5, 17, 9}, LiftSource::Image);
+  doc().liftSelection({10, 5, 17, 9}, LiftSource::Image);
   const Bitmap32 lifted = doc().selection().pixels;
   platform.saveAnswers.push_back(FileDialogResult{path, 1});  // 32-bit bitmap
   frame.dispatchCommand(CommandId::CopyTo);
@@ -500,7 +500,7 @@ TEST_F(SelectionFrameTest, CopyToWritesTheSelectionAndLeavesTheDocumentsName) {
 // left chosen; the document's own save format stays.
 TEST_F(SelectionFrameTest, CopyToWritesTheFormatTheTypedNameSays) {
   const std::string path = ::testing::TempDir() + "pict-copyto.png";
-  doc().MakeSelection({10, 5, 17, 9}, LiftSource::Image);
+  doc().liftSelection({10, 5, 17, 9}, LiftSource::Image);
   const Bitmap32 lifted = doc().selection().pixels;
   platform.saveAnswers.push_back(FileDialogResult{path, FilterIndexOf(SaveFormat::Bitmap24)});
   frame.dispatchCommand(CommandId::CopyTo);
@@ -535,7 +535,7 @@ TEST_F(SelectionFrameTest, PasteFromMakesAnUnmovedSelectionWhoseClearFillsItsRec
   ASSERT_TRUE(doc().hasSelection());
   EXPECT_EQ(doc().selection().pixels, picture);
   EXPECT_EQ(doc().selection().rect(), (PixelRect{0, 0, 6, 4}));
-  frame.dispatchCommand(CommandId::ClearSelection);
+  frame.dispatchCommand(CommandId::clearSelection);
   EXPECT_EQ(doc().committed().at(5, 3), kWhite);
   EXPECT_EQ(doc().committed().at(6, 3), original.at(6, 3));
   std::remove(path.c_str());

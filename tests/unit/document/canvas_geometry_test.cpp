@@ -22,12 +22,12 @@ class CanvasGeometryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     view.setWindowSize(60, 50, kBar);
-    doc.ReplaceImage(Bitmap32(kImageWidth, kImageHeight, 0));
+    doc.replaceImage(Bitmap32(kImageWidth, kImageHeight, 0));
     view.resetScrollPosition();
     view.onRefreshViewMessage();
   }
   void Show(int32_t shift, Scroll scroll) {
-    view.ChangeZoom(shift);
+    view.changeZoom(shift);
     view.onRefreshViewMessage();  // the posted refresh
     for (ScrollBarKind bar : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical}) {
       const ScrollCode code = scroll == Scroll::Origin ? ScrollCode::Top

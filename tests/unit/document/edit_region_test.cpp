@@ -27,7 +27,7 @@ void ExpectOnlyCopied(const std::function<void(ImageDocument&)>& restore,
                       const std::function<bool(int32_t, int32_t)>& inside, const char* what) {
   testing::RecordingEnvironment env;
   ImageDocument doc(env);
-  doc.ReplaceImage(Noise(kW, kH, 1));
+  doc.replaceImage(Noise(kW, kH, 1));
   const Bitmap32 drawn = Noise(kW, kH, 2);
   const Bitmap32 before = doc.committed();
 
@@ -52,8 +52,8 @@ TEST(EditRegion, RestoreAndCommitCopyOnlyTheRegion) {
                              {-5, 0, 35, 2}, {30, 30, 34, 34}, {5, 5, 5, 8},    kWholeImage};
   for (const PixelRect& region : cases) {
     const PixelRect in = region.intersected({0, 0, kW, kH});
-    ExpectOnlyCopied([&](ImageDocument& d) { d.RestoreSurface(region); },
-                     [&](ImageDocument& d) { d.CommitSurface(region); },
+    ExpectOnlyCopied([&](ImageDocument& d) { d.restoreSurface(region); },
+                     [&](ImageDocument& d) { d.commitSurface(region); },
                      [&](int32_t x, int32_t y) { return in.contains(x, y); }, "rectangle");
   }
 }
@@ -71,8 +71,8 @@ TEST(EditRegion, RestoreAndCommitCopyOnlyTheSpans) {
       if (s.y == y && x >= s.left && x < s.right) return true;
     return false;
   };
-  ExpectOnlyCopied([&](ImageDocument& d) { d.RestoreSurface(spans); },
-                   [&](ImageDocument& d) { d.CommitSurface(spans); }, inside, "spans");
+  ExpectOnlyCopied([&](ImageDocument& d) { d.restoreSurface(spans); },
+                   [&](ImageDocument& d) { d.commitSurface(spans); }, inside, "spans");
 }
 
 // Showing a change through its spans gives the pixels of a full re-render, at every zoom: for
@@ -96,16 +96,16 @@ TEST(EditRegion, SpanRefreshEqualsFullRefresh) {
     for (int32_t shift = kMinZoomShift; shift <= kMaxZoomShift; ++shift) {
       testing::RecordingEnvironment env;
       ImageDocument doc(env);
-      doc.ReplaceImage(Noise(kW, kH, 3));
+      doc.replaceImage(Noise(kW, kH, 3));
       doc.setZoomShift(shift);
       doc.setViewport({1, 1, ZoomedExtent(kW, shift) - 2, ZoomedExtent(kH, shift) - 1});
-      doc.RefreshZoomedView();
+      doc.refreshZoomedView();
       std::mt19937 rng(static_cast<unsigned>(shift + 3));
       const TouchedSpans spans = log(rng);
       for (const RowSpan& s : spans.spans())
         for (int32_t x = std::max(s.left, 0); x < std::min(s.right, kW); ++x)
           doc.surface().at(x, s.y) = rng() & 0xFFFFFF;
-      doc.RefreshZoomedView(spans);
+      doc.refreshZoomedView(spans);
       testing::ExpectShowsAFullRender(doc);
     }
   }

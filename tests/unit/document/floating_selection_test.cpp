@@ -46,17 +46,17 @@ struct SelectionFixture : ::testing::Test {
     Bitmap32 picture = Noise(40, 30, 7);
     picture.at(2, 3) = kBackground;
     picture.at(1, 1) = kBackground;
-    doc.ReplaceImage(std::move(picture));
+    doc.replaceImage(std::move(picture));
     doc.setViewport({0, 0, 40, 30});
-    doc.RefreshDisplay();
+    doc.refreshDisplay();
     original = doc.committed();
   }
   // Drags the selection by (dx, dy) image pixels at 100 %.
   void Drag(int32_t dx, int32_t dy) {
     const FloatingSelection& s = doc.selection();
-    doc.BeginSelectionDrag(s.x, s.y);
-    doc.DragSelectionTo(s.x + dx, s.y + dy);
-    doc.EndSelectionDrag();
+    doc.beginSelectionDrag(s.x, s.y);
+    doc.dragSelectionTo(s.x + dx, s.y + dy);
+    doc.endSelectionDrag();
   }
   int undoCount() const { return doc.history().undoCount; }
 };
@@ -78,11 +78,11 @@ TEST_F(SelectionFixture, FinishingPastesBackOnlyWhatMoved) {
     SetUp();
     env.look = {c.transparent, kBackground};
     const int before = undoCount();
-    doc.MakeSelection({2, 3, 12, 13}, LiftSource::Image);
+    doc.liftSelection({2, 3, 12, 13}, LiftSource::Image);
     // Its top-left pixel has the background colour: in transparent mode the image shows.
     const Bitmap32 lifted = doc.selection().pixels;
     Drag(c.dx, c.dy);
-    doc.FinishSelection(true);
+    doc.finishSelection(true);
     EXPECT_EQ(undoCount() - before, c.steps) << c.what;
     for (int32_t y = 0; y < 30; ++y)
       for (int32_t x = 0; x < 40; ++x) {
@@ -108,10 +108,10 @@ TEST_F(SelectionFixture, ClearFillsTheHoleOnlyWhileTheSelectionStandsWhereItWasT
                         Case{"after a zoom change", false, true}}) {
     SetUp();
     const int before = undoCount();
-    doc.MakeSelection({4, 5, 14, 10}, LiftSource::Image);
+    doc.liftSelection({4, 5, 14, 10}, LiftSource::Image);
     if (c.dragged) Drag(6, 6);
     if (c.zoomed) doc.setZoomShift(1);
-    doc.ClearSelection();
+    doc.clearSelection();
     const bool filled = !c.dragged && !c.zoomed;
     EXPECT_EQ(undoCount() - before, filled ? 1 : 0) << c.what;
     for (int32_t y = 0; y < 30; ++y)
@@ -126,11 +126,11 @@ TEST_F(SelectionFixture, ClearFillsTheHoleOnlyWhileTheSelectionStandsWhereItWasT
 
 TEST_F(SelectionFixture, ClearOfAnUnmovedFreeFormSelectionFillsExactlyThePolygon) {
   const std::vector<PixelPoint> outline{{5, 5}, {30, 8}, {12, 25}, {20, 12}, {5, 5}};
-  doc.MakeSelection({5, 5, 31, 26}, LiftSource::FreeForm, outline);
+  doc.liftSelection({5, 5, 31, 26}, LiftSource::FreeForm, outline);
   // Outside the outline the selection holds the background colour.
   EXPECT_EQ(doc.selection().pixels.at(25, 19), kBackground);
   EXPECT_EQ(doc.selection().pixels.at(0, 0), original.at(5, 5));
-  doc.ClearSelection();
+  doc.clearSelection();
   Bitmap32 mask(40, 30, 0);
   DrawPolygonAlternate(mask, outline, 1, 1);
   for (int32_t y = 0; y < 30; ++y)
@@ -157,13 +157,13 @@ TEST_F(SelectionFixture, DragKeepsOneZoomedPixelOverTheImage) {
   for (const Case& c : cases) {
     SetUp();
     doc.setZoomShift(c.shift);
-    doc.MakeSelection({2, 3, 12, 13}, LiftSource::Image);
-    doc.BeginSelectionDrag(2 << c.shift, 3 << c.shift);
-    doc.DragSelectionTo(c.toX, c.toY);
+    doc.liftSelection({2, 3, 12, 13}, LiftSource::Image);
+    doc.beginSelectionDrag(2 << c.shift, 3 << c.shift);
+    doc.dragSelectionTo(c.toX, c.toY);
     EXPECT_EQ(doc.selection().x, c.x) << c.shift << " " << c.toX;
     EXPECT_EQ(doc.selection().y, c.y) << c.shift << " " << c.toY;
     EXPECT_EQ(env.status[1], std::to_string(c.x) + "," + std::to_string(c.y));
-    doc.FinishSelection(true);
+    doc.finishSelection(true);
   }
 }
 
@@ -171,7 +171,7 @@ TEST_F(SelectionFixture, TheViewShowsTheSelectionOverTheImageAndTheSurfaceStaysT
   for (const bool transparent : {false, true}) {
     SetUp();
     env.look = {transparent, kBackground};
-    doc.MakeSelection({0, 0, 6, 6}, LiftSource::Image);
+    doc.liftSelection({0, 0, 6, 6}, LiftSource::Image);
     const Bitmap32 lifted = doc.selection().pixels;
     Drag(20, 10);
     EXPECT_EQ(doc.surface(), original);
@@ -186,10 +186,10 @@ TEST_F(SelectionFixture, TheViewShowsTheSelectionOverTheImageAndTheSurfaceStaysT
 TEST_F(SelectionFixture, AtZoomEverySelectionPixelIsABlockOfTheZoomedView) {
   doc.setZoomShift(2);
   doc.setViewport({0, 0, 160, 120});
-  doc.MakeSelection({1, 1, 5, 4}, LiftSource::Image);
+  doc.liftSelection({1, 1, 5, 4}, LiftSource::Image);
   const Bitmap32 lifted = doc.selection().pixels;
-  doc.BeginSelectionDrag(4, 4);
-  doc.DragSelectionTo(4 + 41, 4 + 23);  // 10 image pixels right, 5 down (23 / 4 truncated)
+  doc.beginSelectionDrag(4, 4);
+  doc.dragSelectionTo(4 + 41, 4 + 23);  // 10 image pixels right, 5 down (23 / 4 truncated)
   ASSERT_EQ(std::make_pair(doc.selection().x, doc.selection().y), std::make_pair(11, 6));
   for (int32_t zy = 24; zy < 36; ++zy)
     for (int32_t zx = 44; zx < 60; ++zx)
@@ -217,16 +217,16 @@ TEST_F(SelectionFixture, ZoomedOutTheSelectionLooksAsItWillWhenFinished) {
   for (const Case& c : cases) {
     SetUp();
     if (c.lifted.right > 40) {
-      doc.ReplaceImage(Noise(700, 500, 9));
+      doc.replaceImage(Noise(700, 500, 9));
       original = doc.committed();
     }
     env.look.transparent = c.transparent;
     doc.setZoomShift(c.shift);
     doc.setViewport(
         {0, 0, ZoomedExtent(doc.width(), c.shift), ZoomedExtent(doc.height(), c.shift)});
-    doc.RefreshDisplay();
+    doc.refreshDisplay();
     if (c.dx == 0 && c.dy == 0) {
-      doc.MakeSelection(c.lifted, LiftSource::Image);
+      doc.liftSelection(c.lifted, LiftSource::Image);
     } else {
       // Pasted: the lifted pixels, a few of them in the background colour.
       Bitmap32 pasted(c.lifted.width(), c.lifted.height());
@@ -234,10 +234,10 @@ TEST_F(SelectionFixture, ZoomedOutTheSelectionLooksAsItWillWhenFinished) {
         for (int32_t x = 0; x < pasted.width; ++x)
           pasted.at(x, y) =
               x % 3 == y % 2 ? kBackground : original.at(c.lifted.left + x, c.lifted.top + y);
-      doc.ShowSelection(std::move(pasted), {c.lifted.left + c.dx, c.lifted.top + c.dy});
+      doc.showSelection(std::move(pasted), {c.lifted.left + c.dx, c.lifted.top + c.dy});
     }
     ExpectLooksAsFinished(doc, env.look);
-    doc.FinishSelection(true);
+    doc.finishSelection(true);
     testing::ExpectShowsAFullRender(doc);
   }
 }
@@ -265,20 +265,20 @@ TEST_F(SelectionFixture, PastingBackKeepsOrComposesAlphaByMode) {
     SetUp();
     Bitmap32 image(40, 30, grey);
     image.at(13, 10) = kTransparentPixel;
-    doc.ReplaceImage(std::move(image));
+    doc.replaceImage(std::move(image));
     env.look = {c.transparent, kBackground};
     doc.setZoomShift(c.shift);
     doc.setViewport(
         {0, 0, ZoomedExtent(doc.width(), c.shift), ZoomedExtent(doc.height(), c.shift)});
-    doc.RefreshDisplay();
+    doc.refreshDisplay();
     Bitmap32 selection(4, 1);
     for (int32_t x = 0; x < 4; ++x) selection.at(x, 0) = lifted[size_t(x)];
-    doc.ShowSelection(std::move(selection), {2, 2});
-    doc.BeginSelectionDrag(ToZoomed(2, c.shift), ToZoomed(2, c.shift));
-    doc.DragSelectionTo(ToZoomed(10, c.shift), ToZoomed(10, c.shift));
+    doc.showSelection(std::move(selection), {2, 2});
+    doc.beginSelectionDrag(ToZoomed(2, c.shift), ToZoomed(2, c.shift));
+    doc.dragSelectionTo(ToZoomed(10, c.shift), ToZoomed(10, c.shift));
     ExpectLooksAsFinished(doc, env.look);
-    doc.EndSelectionDrag();
-    doc.FinishSelection(true);
+    doc.endSelectionDrag();
+    doc.finishSelection(true);
     for (int32_t x = 0; x < 4; ++x)
       EXPECT_EQ(doc.committed().at(10 + x, 10), c.pasted[size_t(x)])
           << (c.transparent ? "transparent" : "opaque") << " at shift " << c.shift << ", pixel "
@@ -295,54 +295,54 @@ TEST_F(SelectionFixture, ATransparentDragOfRandomAlphaLooksAsFinished) {
     Bitmap32 image = Noise(40, 30, 3);
     if (imageHasAlpha)
       for (auto& p : image.pixels) p |= (rng() & 1) ? (rng() & 0xFF000000u) : 0;
-    doc.ReplaceImage(std::move(image));
-    doc.RefreshDisplay();
+    doc.replaceImage(std::move(image));
+    doc.refreshDisplay();
     env.look = {true, kBackground};
     Bitmap32 selection(37, 5);
     for (auto& p : selection.pixels) p = rng() % 7 == 0 ? kBackground : rng();
-    doc.ShowSelection(std::move(selection), {0, 0});
-    doc.BeginSelectionDrag(0, 0);
-    doc.DragSelectionTo(2, 3);
+    doc.showSelection(std::move(selection), {0, 0});
+    doc.beginSelectionDrag(0, 0);
+    doc.dragSelectionTo(2, 3);
     ExpectLooksAsFinished(doc, env.look);
-    doc.EndSelectionDrag();
+    doc.endSelectionDrag();
   }
 }
 
 TEST_F(SelectionFixture, ZoomedOutADragStepIsAWholeBlock) {
   doc.setZoomShift(-2);            // 25 %: one zoomed pixel shows 4 x 4 image pixels
   doc.setViewport({0, 0, 10, 8});  // the whole zoomed image
-  doc.RefreshDisplay();
-  doc.MakeSelection({8, 8, 16, 12}, LiftSource::Image);
+  doc.refreshDisplay();
+  doc.liftSelection({8, 8, 16, 12}, LiftSource::Image);
   const Bitmap32 lifted = doc.selection().pixels;
-  doc.BeginSelectionDrag(2, 2);
-  doc.DragSelectionTo(2 + 3, 2 + 1);
+  doc.beginSelectionDrag(2, 2);
+  doc.dragSelectionTo(2 + 3, 2 + 1);
   ASSERT_EQ(std::make_pair(doc.selection().x, doc.selection().y), std::make_pair(20, 12));
   ExpectLooksAsFinished(doc, env.look);
   // Dragged far left, one zoomed pixel of it stays over the image.
-  doc.DragSelectionTo(-100, 2);
+  doc.dragSelectionTo(-100, 2);
   EXPECT_EQ(doc.selection().x, -4);
-  doc.EndSelectionDrag();
+  doc.endSelectionDrag();
 }
 
 TEST_F(SelectionFixture, CropAndAttributesGiveTheImageANewSizeInOneStep) {
-  doc.MakeSelection({30, 20, 40, 30}, LiftSource::Image);
+  doc.liftSelection({30, 20, 40, 30}, LiftSource::Image);
   Drag(5, 5);  // partly outside the image: crop keeps every pixel
   const Bitmap32 lifted = doc.selection().pixels;
   const int before = undoCount();
-  doc.CropToSelection();
+  doc.cropToSelection();
   EXPECT_EQ(doc.committed(), lifted);
   EXPECT_EQ(undoCount() - before, 1);
   EXPECT_FALSE(doc.hasSelection());
 
-  doc.ReplaceImage(Noise(100, 100, 3));
+  doc.replaceImage(Noise(100, 100, 3));
   const Bitmap32 old = doc.committed();
-  doc.ResizeCanvas(150, 80, true);
+  doc.resizeCanvas(150, 80, true);
   ASSERT_EQ(doc.width(), 150);
   ASSERT_EQ(doc.height(), 80);
   for (int32_t y = 0; y < 80; ++y)
     for (int32_t x = 0; x < 150; ++x)
       ASSERT_EQ(doc.committed().at(x, y), x < 100 ? old.at(x, y) : kBackground) << x << "," << y;
-  ASSERT_TRUE(doc.StepBack());
+  ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(doc.committed(), old);
 }
 

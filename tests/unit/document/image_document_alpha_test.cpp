@@ -27,29 +27,29 @@ TEST(ImageDocumentAlpha, AttributesAndCropKeepAlphaAndUndoAndRepeatRestoreIt) {
   const PixelWord transparentBackground = WithAlpha(0x00336699, 0);
   env.look.background = transparentBackground;
   ImageDocument doc{env};
-  doc.ReplaceImage(MixedAlpha(20, 10));
+  doc.replaceImage(MixedAlpha(20, 10));
   const Bitmap32 original = doc.committed();
 
-  doc.ResizeCanvas(30, 12, true);
+  doc.resizeCanvas(30, 12, true);
   const Bitmap32 wider = doc.committed();
   for (int32_t y = 0; y < 12; ++y)
     for (int32_t x = 0; x < 30; ++x)
       ASSERT_EQ(wider.at(x, y), x < 20 && y < 10 ? original.at(x, y) : transparentBackground)
           << x << "," << y;
 
-  doc.MakeSelection({3, 2, 11, 7}, LiftSource::Image);
-  doc.CropToSelection();
+  doc.liftSelection({3, 2, 11, 7}, LiftSource::Image);
+  doc.cropToSelection();
   ASSERT_EQ(doc.width(), 8);
   for (int32_t y = 0; y < 5; ++y)
     for (int32_t x = 0; x < 8; ++x) ASSERT_EQ(doc.committed().at(x, y), original.at(x + 3, y + 2));
   const Bitmap32 cropped = doc.committed();
 
-  ASSERT_TRUE(doc.StepBack());
+  ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(doc.committed(), wider);
-  ASSERT_TRUE(doc.StepBack());
+  ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(doc.committed(), original);
-  ASSERT_TRUE(doc.StepForward());
-  ASSERT_TRUE(doc.StepForward());
+  ASSERT_TRUE(doc.stepForward());
+  ASSERT_TRUE(doc.stepForward());
   EXPECT_EQ(doc.committed(), cropped);
 }
 

@@ -15,12 +15,12 @@ class ScrollViewTest : public ::testing::Test {
     view.onSizeChanged();
   }
   void Open(int32_t w, int32_t h) {
-    doc.ReplaceImage(Bitmap32(w, h, 0));
+    doc.replaceImage(Bitmap32(w, h, 0));
     view.resetScrollPosition();
     view.onRefreshViewMessage();
   }
   void Zoom(int32_t shift) {
-    view.ChangeZoom(shift);
+    view.changeZoom(shift);
     view.onRefreshViewMessage();  // the posted refresh
   }
   testing::RecordingEnvironment env;

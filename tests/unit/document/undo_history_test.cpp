@@ -12,9 +12,9 @@ namespace {
 // An edit as image operations make it: the result goes into the committed pixels, then a
 // history step holds it.
 void PaintAll(ImageDocument& doc, PixelWord colour) {
-  Operand op = doc.SelectOperand();
+  Operand op = doc.selectOperand();
   std::fill(op.pixels->pixels.begin(), op.pixels->pixels.end(), colour);
-  doc.FinishOperandInPlace(op);
+  doc.finishOperandInPlace(op);
 }
 
 class UndoHistoryTest : public ::testing::Test {
@@ -37,21 +37,21 @@ TEST_F(UndoHistoryTest, StartsWithWhiteImageInSlotZero) {
 TEST_F(UndoHistoryTest, FiveUndosGiveBackTheStart) {
   for (PixelWord c = 1; c <= 5; ++c) PaintAll(doc, c);
   EXPECT_EQ(colourOf(), 5u);
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.StepBack());
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(colourOf(), 0x00FFFFFFu);
   EXPECT_EQ(doc.committed(), doc.surface());
   EXPECT_FALSE(doc.history().canUndo());
   EXPECT_TRUE(doc.history().canRepeat());
-  EXPECT_FALSE(doc.StepBack());
+  EXPECT_FALSE(doc.stepBack());
 
-  ASSERT_TRUE(doc.StepForward());
+  ASSERT_TRUE(doc.stepForward());
   EXPECT_EQ(colourOf(), 1u);
 }
 
 TEST_F(UndoHistoryTest, SevenEditsKeepOnlyTheLastFive) {
   for (PixelWord c = 1; c <= 7; ++c) PaintAll(doc, c);
   int steps = 0;
-  while (doc.StepBack()) {
+  while (doc.stepBack()) {
     ++steps;
   }
   EXPECT_EQ(steps, 5);
@@ -61,29 +61,29 @@ TEST_F(UndoHistoryTest, SevenEditsKeepOnlyTheLastFive) {
 TEST_F(UndoHistoryTest, NewEditAfterUndoDiscardsTheUndoneState) {
   PaintAll(doc, 1);
   PaintAll(doc, 2);
-  ASSERT_TRUE(doc.StepBack());
+  ASSERT_TRUE(doc.stepBack());
   PaintAll(doc, 3);
   EXPECT_FALSE(doc.history().canRepeat());
-  EXPECT_FALSE(doc.StepForward());
+  EXPECT_FALSE(doc.stepForward());
   EXPECT_EQ(doc.history().topIndex, 2);
-  ASSERT_TRUE(doc.StepBack());
+  ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(colourOf(), 1u);
 }
 
 TEST_F(UndoHistoryTest, SteppingCopiesNoSurfaceAndRestoresTheSize) {
-  Operand op = doc.SelectOperand();
+  Operand op = doc.selectOperand();
   op.replacePixels(Bitmap32(30, 20, 7));
-  doc.FinishOperandResized(op);
+  doc.finishOperandResized(op);
   const Bitmap32* resizedSurface = &doc.surface();
   EXPECT_EQ(env.canvasWidth, 30);
 
-  ASSERT_TRUE(doc.StepBack());
+  ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(&doc.surface(), doc.history().slotSurface(0));  // the old surface object, not a copy
   EXPECT_EQ(doc.width(), 100);
   EXPECT_EQ(doc.committed().width, 100);
   EXPECT_EQ(env.canvasWidth, 100);
 
-  ASSERT_TRUE(doc.StepForward());
+  ASSERT_TRUE(doc.stepForward());
   EXPECT_EQ(&doc.surface(), resizedSurface);
   EXPECT_EQ(doc.info().biSizeImage, 30u * 20u * 4u);
 }
@@ -97,12 +97,12 @@ TEST_F(UndoHistoryTest, FailedSnapshotKeepsEveryState) {
   const uint64_t state = doc.history().currentStateId();
   {
     testing::AllocationFailureScope failing(1, 40000);
-    EXPECT_THROW(doc.CommitEdit(), std::bad_alloc);
+    EXPECT_THROW(doc.commitEdit(), std::bad_alloc);
   }
   EXPECT_EQ(doc.history().currentStateId(), state);
   EXPECT_EQ(doc.history().undoCount, 4);
   EXPECT_EQ(doc.surface().at(0, 0), 4u);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(doc.StepBack());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(colourOf(), 1u);
 }
 
@@ -113,10 +113,10 @@ TEST_F(UndoHistoryTest, FullHistoryStepsWithoutAllocating) {
   ASSERT_EQ(doc.history().undoCount, UndoHistory::kMaxUndo);
   {
     testing::AllocationFailureScope failing(1, 40000);
-    doc.CommitEdit();
+    doc.commitEdit();
   }
   EXPECT_EQ(doc.surface().at(0, 0), 6u);
-  for (int i = 0; i < UndoHistory::kMaxUndo; ++i) ASSERT_TRUE(doc.StepBack());
+  for (int i = 0; i < UndoHistory::kMaxUndo; ++i) ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(colourOf(), 2u);  // the oldest state left: the first edit's went
 }
 
@@ -126,7 +126,7 @@ TEST_F(UndoHistoryTest, FailedReplaceKeepsTheImage) {
   Bitmap32 picture(200, 100, 3);
   {
     testing::AllocationFailureScope failing(1, 40000);
-    EXPECT_THROW(doc.ReplaceImage(std::move(picture)), std::bad_alloc);
+    EXPECT_THROW(doc.replaceImage(std::move(picture)), std::bad_alloc);
   }
   EXPECT_EQ(doc.width(), 100);
   EXPECT_EQ(doc.info(), MakeHeader32(100, 100));

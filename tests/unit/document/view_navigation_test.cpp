@@ -52,7 +52,7 @@ TEST(ZoomAnchor, ThePixelUnderThePointerStaysThereForEveryZoomChange) {
 class ViewKeys : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc.ReplaceImage(Bitmap32(300, 200, 0));
+    doc.replaceImage(Bitmap32(300, 200, 0));
     view.setWindowSize(500, 400, 17);
     doc.setZoomShift(2);  // 1200 x 800 zoomed
     view.onSizeChanged();

@@ -29,8 +29,8 @@ class PaintingFixture {
 
   // Opens `picture` as a file would be opened.
   void setPicture(Bitmap32 picture) {
-    frame.document().ReplaceImage(std::move(picture));
-    frame.document().RefreshDisplay();
+    frame.document().replaceImage(std::move(picture));
+    frame.document().refreshDisplay();
     frame.pumpMessages();
   }
   void use(ToolId tool) {

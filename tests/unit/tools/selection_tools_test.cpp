@@ -136,7 +136,7 @@ TEST(RedEye, CorrectsRedDominantPixelsByTheFixedPointRules) {
 
 TEST_F(SelectionFrameTest, TheRedEyeRectangleIsCorrectedAsOneStep) {
   Bitmap32 picture(40, 40, 0xFF0000);
-  doc().ReplaceImage(std::move(picture));
+  doc().replaceImage(std::move(picture));
   frame.setTool(std::make_unique<RedEyeTool>());
   const int before = undoCount();
   DragMouse(5, 5, 9, 7);

@@ -24,7 +24,7 @@ std::vector<uint8_t> ReferencePack(int32_t width, int32_t height,
         o[3 * x + 2] = static_cast<uint8_t>(RedOf(p));
         continue;
       }
-      const uint8_t index = lookup->NearestIndex(p);
+      const uint8_t index = lookup->nearestIndex(p);
       const int perByte = 8 / bits;
       const int shift = 8 - bits * (x % perByte + 1);
       o[x / perByte] |= static_cast<uint8_t>(index << shift);

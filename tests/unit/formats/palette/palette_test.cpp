@@ -195,10 +195,10 @@ TEST(LookupPalette, TiesGoToTheLowestIndex) {
   table[2] = MakePixel(0, 0, 0);  // a repeat of entry 1
   table[3] = MakePixel(4, 0, 0);
   const LookupPalette lookup(table, 4);
-  EXPECT_EQ(lookup.NearestIndex(MakePixel(1, 0, 0)), 0);  // entries 0 and 1 are 1 away
-  EXPECT_EQ(lookup.NearestIndex(MakePixel(0, 0, 0)), 1);
-  EXPECT_EQ(lookup.NearestIndex(MakePixel(3, 0, 0)), 0);
-  EXPECT_EQ(lookup.NearestIndex(0xFF000000u | MakePixel(4, 0, 1)), 3);  // top byte ignored
+  EXPECT_EQ(lookup.nearestIndex(MakePixel(1, 0, 0)), 0);  // entries 0 and 1 are 1 away
+  EXPECT_EQ(lookup.nearestIndex(MakePixel(0, 0, 0)), 1);
+  EXPECT_EQ(lookup.nearestIndex(MakePixel(3, 0, 0)), 0);
+  EXPECT_EQ(lookup.nearestIndex(0xFF000000u | MakePixel(4, 0, 1)), 3);  // top byte ignored
 }
 
 TEST(LookupPalette, OnlyTheFirstCountEntriesTakePart) {
@@ -207,7 +207,7 @@ TEST(LookupPalette, OnlyTheFirstCountEntriesTakePart) {
   table[1] = MakePixel(255, 255, 255);
   table[2] = MakePixel(250, 0, 0);
   const LookupPalette lookup(table, 2);
-  EXPECT_EQ(lookup.NearestIndex(MakePixel(250, 0, 0)), 0);
+  EXPECT_EQ(lookup.nearestIndex(MakePixel(250, 0, 0)), 0);
   EXPECT_EQ(lookup.count(), 2);
 }
 
@@ -233,7 +233,7 @@ TEST(LookupPalette, MatchesBruteForceOverRandomPalettes) {
           };
           pixel = MakePixel(near(RedOf(e)), near(GreenOf(e)), near(BlueOf(e)));
         }
-        ASSERT_EQ(lookup.NearestIndex(pixel), BruteForceNearest(table, count, pixel))
+        ASSERT_EQ(lookup.nearestIndex(pixel), BruteForceNearest(table, count, pixel))
             << "count " << count << " pixel " << std::hex << pixel;
       }
     }
