@@ -131,14 +131,15 @@ bool NarrowAlphaMask(std::span<const uint8_t> b) {
 // fourth byte as alpha, which neither gdk-pixbuf nor Qt does, so it is no reference here. Files
 // gdk-pixbuf cannot read are left out.
 TEST(ReadersMatchIndependentDecoders, BmpAlpha) {
-#ifndef PICTORINE_PIXBUF_ALPHA_PROBE
+#ifndef PICTORINE_PIXBUF_PIXELS_PROBE
   GTEST_SKIP() << "gdk-pixbuf is missing";
 #else
   std::vector<std::string> files = CorpusFiles("bmp/", "valid");
   for (const std::string& file : CorpusFiles("bmp/", "quirky")) files.push_back(file);
   if (files.empty()) GTEST_SKIP() << "the foreign corpus is missing";
   const auto probe = [](const std::string& f) {
-    return std::string(PICTORINE_PIXBUF_ALPHA_PROBE) + " " + ShellQuote(f) + " 2>/dev/null";
+    return std::string(PICTORINE_PIXBUF_PIXELS_PROBE) + " --alpha-pgm " + ShellQuote(f) +
+           " 2>/dev/null";
   };
   // gdk-pixbuf leaves the pixels that run-length data skip transparent, where ours stay as
   // they always were, and widens an alpha mask of fewer than 8 bits by shifting, so that its
