@@ -2,7 +2,7 @@
 # Runs a test program under an X server of its own: Xvfb on a free display, which it reports
 # through -displayfd. Skips (exit 77) where Xvfb is not installed.
 if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "Xvfb is not installed: the clipboard owner tests are skipped."
+  echo "Xvfb is not installed: the tests on an X server are skipped."
   exit 77
 fi
 fifo_dir=$(mktemp -d) || exit 1
