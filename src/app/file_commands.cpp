@@ -14,7 +14,6 @@
 #include "app/save_encoder.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
-#include "document/image_description.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
 
@@ -100,8 +99,7 @@ void ShowOpenFailure(Platform& platform, const std::string& name, std::string_vi
 }
 
 std::vector<FileFilter> OpenFilters() {
-  return {{"All Supported Files",
-           "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.ico;*.cur"},
+  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.ico;*.cur"},
           {"Bitmap", "*.bmp"},
           {"GIF", "*.gif"},
           {"JPEG", "*.jpg;*.jpeg"},
@@ -192,7 +190,6 @@ void FileCommands::openImage(const std::string& name) {
           : Result<LoadedPicture>(bytes.error());
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const SaveFormat saveFormat = SaveFormatFor(picture.value());
-  const uint16_t bitDepth = ShownBitDepth(picture->pixels, picture->bitDepth);
   const bool cursor =
       picture->kind == ImageFileKind::Cursor || picture->kind == ImageFileKind::AnimatedCursor;
   // Save would write the one picture shown over the file of many: only Save As is offered.
@@ -200,7 +197,7 @@ void FileCommands::openImage(const std::string& name) {
       picture->kind == ImageFileKind::AnimatedCursor || picture->kind == ImageFileKind::IconLibrary;
   std::string fileName = name;
   document_.replaceImage(std::move(picture->pixels));
-  document_.setFileBitDepth(bitDepth);
+  document_.setFileBitDepth(picture->bitDepth);
   document_.setFileName(std::move(fileName));
   view_.resetScrollPosition();
   view_.hostVisible = false;
@@ -237,7 +234,7 @@ Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
   PICT_TRY(WriteFileAtomically(path, saved->bytes));
   if (format == SaveFormat::Jpeg && state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
   if (saved->fileBitDepth != 0)
-    document_.setFileBitDepth(ShownBitDepth(source, static_cast<uint16_t>(saved->fileBitDepth)));
+    document_.setFileBitDepth(static_cast<uint16_t>(saved->fileBitDepth));
   // The file is written; the user hears once that it lost what the format cannot hold.
   if (saved->transparencyReplaced) {
     platform_.messageBox("The picture's transparency is replaced by the background colour.",
@@ -264,7 +261,8 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
   state_.fileDialog.openFilterIndex = 0;  // the next Open shows every picture, this one too
   const SaveFormat named = SaveFormatForName(chosen->path, format.value());
   // Lossy WebP asks its quality through the JPEG dialog and keeps it with JPEG's.
-  if (named == SaveFormat::Jpeg || named == SaveFormat::Webp) ShowJpegDialog(platform_, state_.jpeg);
+  if (named == SaveFormat::Jpeg || named == SaveFormat::Webp)
+    ShowJpegDialog(platform_, state_.jpeg);
   if (named == SaveFormat::Gif) RunGifDialog(platform_, state_.gif);
   return SaveTarget{chosen->path, named};
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/alpha.h"
 #include "core/zoom_shift.h"
 
 namespace pict {
@@ -75,10 +76,48 @@ void ImageDocument::restoreSurface(const TouchedSpans& spans) {
 
 void ImageDocument::commitSurface(const PixelRect& region) {
   CopyRegion(surface(), committed_, region);
+  noteCommitted(region);
 }
 
 void ImageDocument::commitSurface(const TouchedSpans& spans) {
   CopySpans(surface(), committed_, spans);
+  noteCommitted(spans);
+}
+
+void ImageDocument::noteCommitted(const PixelRect& touched) {
+  const PixelRect area = touched.intersected(ImageArea(committed_));
+  bool found = false;
+  for (int32_t y = area.top; y < area.bottom && !found; ++y)
+    found = HasTransparency(committed_.row(y).subspan(static_cast<size_t>(area.left),
+                                                      static_cast<size_t>(area.width())));
+  noteCommittedTransparency(found);
+}
+
+void ImageDocument::noteCommitted(const TouchedSpans& touched) {
+  const PixelRect image = ImageArea(committed_);
+  bool found = false;
+  for (const RowSpan& span : touched.spans()) {
+    const PixelRect run = PixelRect{span.left, span.y, span.right, span.y + 1}.intersected(image);
+    if (run.empty()) continue;
+    found = HasTransparency(committed_.row(run.top).subspan(static_cast<size_t>(run.left),
+                                                            static_cast<size_t>(run.width())));
+    if (found) break;
+  }
+  noteCommittedTransparency(found);
+}
+
+void ImageDocument::noteCommittedTransparency(bool touchedHasTransparency) {
+  setTransparent(touchedHasTransparency || (transparent_ && HasTransparency(committed_)));
+}
+
+void ImageDocument::rescanTransparency() {
+  setTransparent(HasTransparency(committed_));
+}
+
+void ImageDocument::setTransparent(bool transparent) {
+  if (transparent == transparent_) return;
+  transparent_ = transparent;
+  env_.postViewRefresh();  // the status bar's depth follows
 }
 
 void ImageDocument::refreshZoomedView(const PixelRect& region) {
@@ -109,6 +148,7 @@ void ImageDocument::rebuildZoomedInfo() {
 
 void ImageDocument::rebuildForNewSize() {
   commitEdit();  // the one step that can fail: nothing has changed before it
+  rescanTransparency();
   rebuildZoomedInfo();
   refreshDisplay();
   env_.postViewRefresh();
@@ -133,6 +173,7 @@ void ImageDocument::finishOperandInPlace(const Operand& operand) {
     return;
   }
   commitEdit();
+  rescanTransparency();
   refreshDisplay();
 }
 
@@ -158,6 +199,7 @@ void ImageDocument::abandonOperand(Operand& operand) {
   if (committed_.width == surface().width && committed_.height == surface().height) {
     CopyRegion(surface(), committed_, kWholeImage);
   }
+  rescanTransparency();
   refreshDisplay();
 }
 
@@ -166,6 +208,7 @@ void ImageDocument::replaceImage(Bitmap32&& picture) {
   committed_ = std::move(picture);
   selection_ = FloatingSelection{};  // opening a file discards the selection
   history_.reset(std::move(newSurface));
+  transparent_ = HasTransparency(committed_);  // whoever opens it shows the view again
   rebuildZoomedInfo();
 }
 
@@ -187,6 +230,7 @@ bool ImageDocument::installState(int slot, bool back) {
     committed_ = std::move(refilled);
   }
   back ? history_.stepBack() : history_.stepForward();
+  transparent_ = HasTransparency(committed_);  // the view is refreshed just below
   rebuildZoomedInfo();
   refreshDisplay();
   env_.postViewRefresh();

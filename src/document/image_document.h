@@ -69,8 +69,12 @@ class ImageDocument {
 
   const std::string& fileName() const { return fileName_; }
   void setFileName(std::string name) { fileName_ = std::move(name); }
-  uint16_t fileBitDepth() const { return fileBitDepth_; }
+  // The depth the status bar shows: 32 while the picture has transparency, since its pixels then
+  // hold alpha whatever its file held, else the depth of the file it was read from or saved to.
+  uint16_t fileBitDepth() const { return transparent_ ? kAlphaBitDepth : fileBitDepth_; }
   void setFileBitDepth(uint16_t depth) { fileBitDepth_ = depth; }
+  // Whether some committed pixel is not opaque, kept up to date by every committed step.
+  bool hasTransparency() const { return transparent_; }
 
   // `region` (image pixels, clipped to the image), or the row spans a drawing logged, names what
   // an edit changed; the copies and the re-render touch only those rows and spans, so a small
@@ -152,6 +156,16 @@ class ImageDocument {
   // Makes `next` the image as one history step; on failure the image stays as it was.
   void installImage(Bitmap32&& next);
   PixelWord background() const { return env_.selectionLook().background; }
+  // After a commit that wrote `touched` (the committed pixels): a step can only add transparency
+  // where it wrote, so an opaque picture checks just those pixels, and the whole picture is
+  // scanned again only when it had transparency that the step may have painted over.
+  void noteCommitted(const PixelRect& touched);
+  void noteCommitted(const TouchedSpans& touched);
+  void noteCommittedTransparency(bool touchedHasTransparency);
+  // After a step that may have changed any pixel (an operation, a new size).
+  void rescanTransparency();
+  // Shows the new depth in the status bar when the picture gained or lost transparency.
+  void setTransparent(bool transparent);
 
   WindowEnvironment& env_;
   Bitmap32 committed_;
@@ -161,6 +175,8 @@ class ImageDocument {
   int32_t zoomShift_ = 0;
   std::string fileName_;
   uint16_t fileBitDepth_ = 24;
+  bool transparent_ = false;
+  static constexpr uint16_t kAlphaBitDepth = 32;
 };
 
 }  // namespace pict

@@ -110,6 +110,7 @@ FinishedSelection ImageDocument::finishSelection(bool pasteBack) {
       commitSurface(done.box);  // the surface still shows the image as it was
       throw;
     }
+    noteCommitted(done.box);
   }
   selection_ = FloatingSelection{};
   env_.postViewRefresh();
@@ -133,6 +134,7 @@ FinishedSelection ImageDocument::clearSelection() {
         commitSurface(hole);
         throw;
       }
+      noteCommitted(hole);
     }
   }
   return finishSelection(false);

@@ -150,7 +150,8 @@ class Platform {
   virtual Result<std::optional<Bitmap32>> clipboardPicture(uint64_t limit,
                                                            const ClipboardProgress& progress) = 0;
   // Draws `text` with `font` in `colour` into `box` of `surface`, wrapped at word breaks; the
-  // pixels between the glyphs keep what they hold.
+  // glyphs replace the pixels they cover, alpha included, and the pixels between the glyphs keep
+  // what they hold.
   virtual void drawText(Bitmap32& surface, const PixelRect& box, std::string_view text,
                         const TextFont& font, PixelWord colour) = 0;
   // The font chooser, opened on `font`; true when the user chose one (then in `font`).

@@ -6,13 +6,17 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
+#include "core/alpha.h"
+#include "document/checkerboard.h"
 #include "platform/radio_group.h"
 
 namespace pict::ui {
@@ -200,6 +204,19 @@ void DialogHost::setSwatchColor(int id, ColorRef color) {
                      QColor(static_cast<int>(RedOf(p)), static_cast<int>(GreenOf(p)),
                             static_cast<int>(BlueOf(p))));
     w->setPalette(palette);
+    // A colour that is not opaque is shown over the view's checkerboard, as on the palette bar,
+    // so that a transparent choice does not look like its RGB alone.
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label && !IsOpaque(p)) {
+      QImage shown(label->contentsRect().size(), QImage::Format_RGB32);
+      for (int y = 0; y < shown.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x) row[x] = ShownOverChecker(p, x, y);
+      }
+      label->setPixmap(QPixmap::fromImage(shown));
+    } else if (label) {
+      label->clear();
+    }
   }
 }
 

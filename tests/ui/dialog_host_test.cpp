@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/alpha.h"
+#include "document/checkerboard.h"
 #include "support/scripted_platform.h"
 #include "ui/dialog_host.h"
 
@@ -96,6 +99,31 @@ class DialogHostTest : public QObject {
     });
     QCOMPARE(result, 1);
     QCOMPARE(proc.width, 320);
+  }
+
+  // A swatch shows an opaque colour as its fill, and one that is not opaque over the view's
+  // checkerboard, so that a transparent rotation fill does not look like black.
+  void swatchShowsAColourThatIsNotOpaqueOverTheCheckerboard() {
+    DialogTemplate t;
+    t.cx = 100;
+    t.cy = 60;
+    t.controls = {{3073, ControlKind::ColorSwatch, "", 10, 10, 40, 30}};
+    SizeProcedure proc;
+    testing::ScriptedPlatform platform;
+    DialogHost host(t, proc, platform, nullptr);
+    auto* swatch = qobject_cast<QLabel*>(host.control(3073));
+    QVERIFY(swatch);
+    host.setSwatchColor(3073, ColorRefFromPixel(kTransparentPixel));
+    const QImage shown = swatch->pixmap().toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixel(0, 0) & 0xFFFFFFu, kCheckerLight);
+    QCOMPARE(shown.pixel(8, 0) & 0xFFFFFFu, kCheckerDark);
+    host.setSwatchColor(3073, ColorRefFromPixel(MakePixelWithAlpha(255, 0, 0, 128)));
+    QCOMPARE(swatch->pixmap().toImage().pixel(0, 0) & 0xFFFFFFu,
+             ComposeOverOpaque(MakePixelWithAlpha(255, 0, 0, 128), kCheckerLight));
+    host.setSwatchColor(3073, MakeColorRef(255, 0, 0));
+    QVERIFY(swatch->pixmap().isNull());
+    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(255, 0, 0));
   }
 
   void radioGroupsFollowTheTemplateAndSlidersReportUserMoves() {

@@ -1,15 +1,23 @@
 // Real mouse events on the view widget, offscreen, for each painting tool at 100 % and 400 %:
 // what reaches the document's pixels.
 
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app/panels/palette_bar.h"
 #include "core/alpha.h"
+#include "core/file_io.h"
+#include "formats/png/png_reader.h"
 #include "ui/main_window.h"
+#include "ui/modal_script.h"
 #include "ui/panel_widget.h"
 #include "ui/view_widget.h"
 
 using namespace pict;
 using namespace pict::ui;
+using pict::ui::testing::ModalScript;
 
 namespace {
 
@@ -140,33 +148,70 @@ class PaintingUiTest : public QObject {
     QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
   }
 
-  // The eraser chosen on the tool panel, a transparent background, a drag through the view:
-  // the document's pixels become transparent under the square and nowhere else.
-  void eraserErasesToTransparency() {
+  // The eraser chosen on the tool panel, the transparent swatch as the background colour, a drag
+  // through the view, Save As PNG: the document's pixels and the saved file's are transparent
+  // under the square and nowhere else.
+  void eraserErasesToTransparencyAndSavesIt() {
     MainWindow window(ScreenMetrics{}, std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Painter p{window, 0};
     prepare(window, 0, ToolId::SelectRect);
-    auto click = [&](const PixelRect& r) {
-      QTest::mouseClick(window.toolPanel(), Qt::LeftButton, {},
-                        QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    auto centre = [](const PixelRect& r) {
+      return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     };
-    click(ToolButtonRect(ToolId::Eraser));
+    QTest::mouseClick(window.toolPanel(), Qt::LeftButton, {},
+                      centre(ToolButtonRect(ToolId::Eraser)));
     QCOMPARE(window.frame().state().toolState.tool, ToolId::Eraser);
-    click(OptionCellRect(OptionPanel::Eraser, 6));
+    QTest::mouseClick(window.toolPanel(), Qt::LeftButton, {},
+                      centre(OptionCellRect(OptionPanel::Eraser, 6)));
     QCOMPARE(window.frame().state().toolState.eraserSize, 6u);
-    window.frame().state().paletteColors[kPaletteBackground] = ColorRefFromPixel(kTransparentPixel);
+    QTest::mouseClick(window.paletteBar(), Qt::RightButton, {},
+                      centre(PaletteBoxRect(kTransparentSwatch)));
+    QCOMPARE(window.frame().state().paletteColors[kPaletteBackground],
+             ColorRefFromPixel(kTransparentPixel));
 
     p.drag(20, 30, 60, 30);
     // The square of 6 reaches 3 pixels up and left of the stroke and 2 down and right.
-    for (int y = 0; y < 100; ++y) {
-      for (int x = 0; x < 100; ++x) {
-        const bool erased = x >= 17 && x <= 62 && y >= 27 && y <= 32;
-        QCOMPARE(p.pixel(x, y), erased ? kTransparentPixel : kWhite);
-      }
-    }
+    auto erased = [](int x, int y) { return x >= 17 && x <= 62 && y >= 27 && y <= 32; };
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x)
+        QCOMPARE(p.pixel(x, y), erased(x, y) ? kTransparentPixel : kWhite);
     QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
+
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("erased.png"));
+    ModalScript script({[&](QWidget* w) {
+      auto* chooser = qobject_cast<QFileDialog*>(w);
+      QVERIFY(chooser);
+      chooser->selectFile(target);
+      QMetaObject::invokeMethod(chooser, "accept");
+    }});
+    window.frame().dispatchCommand(CommandId::SaveAs);
+    QVERIFY(script.done());
+
+    auto bytes = ReadWholeFile(target.toStdString());
+    QVERIFY(bytes.ok());
+    auto saved = DecodePng(std::span<const uint8_t>(bytes->data(), bytes->size()));
+    QVERIFY(saved.ok());
+    QCOMPARE(saved->pixels.width, 100);
+    QCOMPARE(saved->pixels.height, 100);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x)
+        QCOMPARE(AlphaOf(saved->pixels.at(x, y)), erased(x, y) ? 0u : 255u);
+
+    // Pillow, an independent reader, counts the same transparent pixels at the same places.
+    const char* probe =
+        "import sys; from PIL import Image\n"
+        "a = Image.open(sys.argv[1]).convert('RGBA').getchannel('A')\n"
+        "print(sum(1 for v in a.getdata() if v == 0), a.getpixel((17, 27)), a.getpixel((16, 27)),"
+        " a.getpixel((62, 32)), a.getpixel((62, 33)))\n";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(probe), target});
+    QVERIFY(python.waitForFinished(20000));
+    QCOMPARE(python.exitCode(), 0);
+    QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("276 0 255 0 255"));
   }
 };
 

@@ -57,7 +57,8 @@ void RotateDialog::onCommand(DialogContext& ctx, int id) {
 void RotateDialog::chooseBackground(DialogContext& ctx) {
   auto chosen = ctx.platform().chooseColor(swatchColor_, customColors_);
   if (!chosen) return;
-  swatchColor_ = *chosen & kColorMask;
+  // The chooser's alpha stays: the corners the rotation uncovers may be transparent.
+  swatchColor_ = *chosen;
   settings_.rotationBackground = PixelFromColorRef(swatchColor_);
   ctx.setSwatchColor(kRotateColorSwatch, swatchColor_);
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/dialogs/rotate_dialog.h"
+#include "core/alpha.h"
 #include "support/scripted_platform.h"
 #include "support/template_expectations.h"
 
@@ -110,6 +111,20 @@ TEST_F(RotateDialogTest, ChosenColourAndToggleOutliveCancelButTheAngleDoesNot) {
   EXPECT_EQ(again.state().control(kRotateColorSwatch).color, MakeColorRef(10, 20, 30));
   EXPECT_TRUE(again.isChecked(kRotateTopLeftCheckBox));
   EXPECT_EQ(again.itemText(kRotateAngleEdit), "12.5");
+}
+
+// The rotation's fill may be transparent: the chooser's alpha reaches the swatch and the
+// settings, whole or partial.
+TEST_F(RotateDialogTest, ChosenColourKeepsItsAlpha) {
+  for (const uint32_t alpha : {0u, 100u}) {
+    const ColorRef chosen = WithAlpha(MakeColorRef(10, 20, 30), alpha);
+    platform.colorAnswers = {chosen};
+    dialog.open();
+    dialog.click(kRotateSelectColorButton);
+    EXPECT_EQ(settings.rotationBackground, MakePixelWithAlpha(10, 20, 30, alpha)) << alpha;
+    EXPECT_EQ(dialog.state().control(kRotateColorSwatch).color, chosen) << alpha;
+    dialog.click(kIdOk);
+  }
 }
 
 TEST_F(RotateDialogTest, CancelledChooserChangesNothingAndTogglesAlternate) {
