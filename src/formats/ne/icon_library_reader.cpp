@@ -6,18 +6,12 @@
 
 #include "core/byte_reader.h"
 #include "formats/ico/icon_directory.h"
+#include "formats/ne/ne_layout.h"
 
 namespace pict {
 namespace {
 
-constexpr size_t kNewHeaderPointerAt = 0x3C;
-constexpr size_t kResourceTableField = 0x24;
-constexpr uint16_t kGroupIconType = 0x800E;
-constexpr uint16_t kIconType = 0x8003;
-constexpr uint16_t kIdIsNumber = 0x8000;
-constexpr uint32_t kMaxShift = 15;
-constexpr size_t kResourceEntrySize = 12;
-constexpr size_t kGroupEntrySize = 14;
+using namespace ne;
 
 constexpr const char* kDamaged = "The icon library is damaged: a part of it lies past its end.";
 

@@ -8,16 +8,18 @@
 #include "core/byte_writer.h"
 #include "formats/composed_file_size.h"
 #include "formats/ico/icon_source.h"
+#include "formats/ne/ne_layout.h"
 
 namespace pict {
 namespace {
+
+using namespace ne;
 
 // The DOS header: its signature, the offset of its relocation table (which marks a module with
 // a new header) and where that new header starts.
 constexpr uint32_t kNewHeaderOffset = 0x80;
 constexpr uint32_t kRelocationTableAt = 0x18;
 constexpr uint16_t kRelocationTableOffset = 0x0040;
-constexpr uint32_t kNewHeaderPointerAt = 0x3C;
 constexpr uint32_t kStubAt = 0x40;
 // The DOS program that says so and ends.
 constexpr std::array<uint8_t, 14> kStubCode = {0x0E, 0x1F, 0xBA, 0x0E, 0x00, 0xB4, 0x09,
@@ -26,7 +28,6 @@ constexpr std::string_view kStubText = "This program cannot be run in DOS mode."
 constexpr std::array<uint8_t, 4> kStubEnd = {0x0D, 0x0D, 0x0A, 0x24};
 
 // The NE header's fields, from its start.
-constexpr uint32_t kResourceTableField = 0x24;
 constexpr uint32_t kResidentNamesField = 0x26;
 constexpr uint32_t kTargetSystemField = 0x36;
 constexpr uint32_t kWindowsVersionField = 0x3E;
@@ -36,20 +37,14 @@ constexpr uint16_t kWindows3 = 0x0300;
 
 // The resource table.
 constexpr uint32_t kResourceTableFixedSize = 20;  // shift, two type headers, end of types
-constexpr uint32_t kResourceEntrySize = 12;
-constexpr uint16_t kGroupIconType = 0x800E;
-constexpr uint16_t kIconType = 0x8003;
-constexpr uint16_t kResourceFlags = 0x1C30;  // movable, shared, discardable, priority
-constexpr uint16_t kIdIsNumber = 0x8000;
+constexpr uint16_t kResourceFlags = 0x1C30;       // movable, shared, discardable, priority
 constexpr uint32_t kMaxResourceNumber = 0x7FFF;
-constexpr uint32_t kMaxShift = 15;
 
 constexpr std::string_view kProduct = "The icon library";  // begins its size refusal
 constexpr std::string_view kModuleName = "ICL";
 constexpr size_t kMaxNameLength = 255;  // a one-byte length
 constexpr size_t kMaxNameTableSize = size_t{1} << 16;
 constexpr uint32_t kGroupHeaderSize = 6;
-constexpr uint32_t kGroupEntrySize = 14;
 
 Error Refused(const std::string& why) {
   return MakeError(ErrorCode::InvalidArgument, why);
