@@ -1,11 +1,11 @@
 #include "tools/brush_tool.h"
 
+#include <vector>
+
 namespace pict {
 namespace {
 
 constexpr PixelWord kMarkerColour = 0x00000000;  // black, whatever the colours
-// The stroke's list starts at the size of a long stroke and grows past it when needed.
-constexpr size_t kStrokeCapacity = 32768;
 
 Brush BrushOf(const ToolState& s) {
   return {s.brushShape, static_cast<int32_t>(s.brushSize)};
@@ -14,56 +14,38 @@ Brush BrushOf(const ToolState& s) {
 }  // namespace
 
 void BrushTool::hover(ToolEnvironment& env, PixelPoint at) {
-  const PixelRect r = DrawBrushFootprint(env.surface(), at, BrushOf(env.state()), kMarkerColour);
-  env.refreshZoomedView(hoverShown_.united(r));
-  env.restoreSurface(r);
-  hoverShown_ = r;
+  stroke_.showHover(env,
+                    DrawBrushFootprint(env.surface(), at, BrushOf(env.state()), kMarkerColour));
 }
 
 void BrushTool::begin(ToolEnvironment& env, PixelPoint at) {
-  // The hover marker is already off the surface; the view shows it until the stroke covers it
-  // or the release's refresh does.
-  points_.clear();
-  points_.reserve(kStrokeCapacity);
-  points_.push_back(at);
-  points_.push_back(at);
-  stroke_ = hoverShown_;
-  hoverShown_ = {};
-  env.setStatusText(kPointerStatusPart, PointText(at));
+  stroke_.start(env, at);
 }
 
 void BrushTool::step(ToolEnvironment& env, PixelPoint at) {
-  env.setStatusText(kPointerStatusPart, PointText(at));
-  if (at == points_.back()) return;
-  const PixelPoint from = points_.back();
-  points_.push_back(at);
+  if (!stroke_.advance(env, at)) return;
+  const PixelPoint from = stroke_.points().end()[-2];
   const Brush brush = BrushOf(env.state());
   const PixelRect segment = DrawBrushSegment(env.surface(), from, at, brush, env.dragColor());
   const PixelRect tip = DrawBrushFootprint(env.surface(), at, brush, kMarkerColour);
-  stroke_ = stroke_.united(segment).united(tip);
+  stroke_.wrote(segment.united(tip));
   env.refreshZoomedView(segment.united(tip));
 }
 
 void BrushTool::finish(ToolEnvironment& env) {
-  env.restoreSurface(stroke_);
-  env.commitEdit();
+  stroke_.putBackForReplay(env);
   Bitmap32& surface = env.surface();
   const Brush brush = BrushOf(env.state());
   const PixelWord colour = env.dragColor();
+  const std::vector<PixelPoint>& points = stroke_.points();
   PixelRect painted;
-  for (size_t i = 0; i + 1 < points_.size(); ++i)
-    painted = painted.united(DrawBrushSegment(surface, points_[i], points_[i + 1], brush, colour));
-  env.refreshZoomedView(stroke_.united(painted));
-  env.commitSurface(painted);
-  points_ = {};
-  stroke_ = {};
+  for (size_t i = 0; i + 1 < points.size(); ++i)
+    painted = painted.united(DrawBrushSegment(surface, points[i], points[i + 1], brush, colour));
+  stroke_.commit(env, painted);
 }
 
 void BrushTool::abandon(ToolEnvironment& env) {
-  env.restoreSurface(stroke_);
-  env.refreshZoomedView(stroke_);
-  points_ = {};
-  stroke_ = {};
+  stroke_.abandon(env);
 }
 
 }  // namespace pict

@@ -8,8 +8,6 @@ namespace pict {
 namespace {
 
 constexpr PixelWord kMarkerColour = 0x00000000;  // black, whatever the colours
-// The stroke's list starts at the size of a long stroke and grows past it when needed.
-constexpr size_t kStrokeCapacity = 32768;
 
 int32_t SizeOf(ToolEnvironment& env) {
   return static_cast<int32_t>(env.state().eraserSize);
@@ -24,18 +22,16 @@ std::optional<PixelWord> EraserTool::erasedColour(ToolEnvironment& env) const {
 
 PixelRect EraserTool::eraseStroke(ToolEnvironment& env, size_t fromPoint) const {
   const std::optional<PixelWord> only = erasedColour(env);
+  const std::vector<PixelPoint>& points = stroke_.points();
   PixelRect erased;
-  for (size_t i = fromPoint; i + 1 < points_.size(); ++i)
-    erased = erased.united(EraseSegment(env.surface(), points_[i], points_[i + 1], SizeOf(env),
-                                        env.background(), only));
+  for (size_t i = fromPoint; i + 1 < points.size(); ++i)
+    erased = erased.united(
+        EraseSegment(env.surface(), points[i], points[i + 1], SizeOf(env), env.background(), only));
   return erased;
 }
 
 void EraserTool::hover(ToolEnvironment& env, PixelPoint at) {
-  const PixelRect r = DrawEraserOutline(env.surface(), at, SizeOf(env), kMarkerColour);
-  env.refreshZoomedView(hoverShown_.united(r));
-  env.restoreSurface(r);
-  hoverShown_ = r;
+  stroke_.showHover(env, DrawEraserOutline(env.surface(), at, SizeOf(env), kMarkerColour));
 }
 
 void EraserTool::showTip(ToolEnvironment& env, PixelPoint at) {
@@ -59,46 +55,28 @@ void EraserTool::hideTip(ToolEnvironment& env) {
 }
 
 void EraserTool::begin(ToolEnvironment& env, PixelPoint at) {
-  // The hover marker is already off the surface; the view shows it until the stroke covers it
-  // or the release's refresh does.
-  points_.clear();
-  points_.reserve(kStrokeCapacity);
-  points_.push_back(at);
-  points_.push_back(at);
-  stroke_ = hoverShown_;
-  hoverShown_ = {};
-  env.setStatusText(kPointerStatusPart, PointText(at));
+  stroke_.start(env, at);
 }
 
 void EraserTool::step(ToolEnvironment& env, PixelPoint at) {
-  env.setStatusText(kPointerStatusPart, PointText(at));
-  if (at == points_.back()) return;
+  if (!stroke_.advance(env, at)) return;
   const PixelRect oldTip = tip_;
   hideTip(env);
-  points_.push_back(at);
-  const PixelRect segment = eraseStroke(env, points_.size() - 2);
+  const PixelRect segment = eraseStroke(env, stroke_.points().size() - 2);
   showTip(env, at);
-  stroke_ = stroke_.united(segment).united(tip_);
+  stroke_.wrote(segment.united(tip_));
   env.refreshZoomedView(segment.united(tip_).united(oldTip));
 }
 
 void EraserTool::finish(ToolEnvironment& env) {
   hideTip(env);
-  env.restoreSurface(stroke_);
-  env.commitEdit();
-  const PixelRect erased = eraseStroke(env, 0);
-  env.refreshZoomedView(stroke_.united(erased));
-  env.commitSurface(erased);
-  points_ = {};
-  stroke_ = {};
+  stroke_.putBackForReplay(env);
+  stroke_.commit(env, eraseStroke(env, 0));
 }
 
 void EraserTool::abandon(ToolEnvironment& env) {
   hideTip(env);
-  env.restoreSurface(stroke_);
-  env.refreshZoomedView(stroke_);
-  points_ = {};
-  stroke_ = {};
+  stroke_.abandon(env);
 }
 
 }  // namespace pict

@@ -4,12 +4,14 @@
 // the right button is the colour eraser, which turns only pixels of the foreground colour into
 // the background colour. Its drag runs as the brush's does: while hovering the view shows the
 // square's outline in black, each move erases the new segment on the surface with the outline
-// at its tip, and the release replays the whole stroke from its points on a new history state.
+// at its tip, and the release replays the whole stroke from its points on a new history state
+// (see stroke_record.h).
 
 #include <optional>
 #include <vector>
 
 #include "tools/drag_tool.h"
+#include "tools/stroke_record.h"
 
 namespace pict {
 
@@ -30,9 +32,7 @@ class EraserTool final : public DragTool {
   void showTip(ToolEnvironment& env, PixelPoint at);
   void hideTip(ToolEnvironment& env);
 
-  std::vector<PixelPoint> points_;  // the stroke: points 0 and 1 are both the press point
-  PixelRect stroke_;                // what the stroke and its markers wrote on the surface
-  PixelRect hoverShown_;            // the outline the view shows while hovering
+  StrokeRecord stroke_;
   // The tip's outline covers pixels the next segment may need to read (the colour eraser
   // tests each one), so they are kept and put back before the stroke goes on.
   PixelRect tip_;
