@@ -48,14 +48,7 @@ uint64_t DirectoryEnd(uint16_t count) {
 }
 
 IconDirectoryEntry ReadEntry(ByteReader& in) {
-  IconDirectoryEntry entry;
-  entry.width = in.u8();
-  entry.height = in.u8();
-  entry.colourCount = in.u8();
-  entry.reserved = in.u8();
-  entry.planes = in.u16();
-  entry.bitCount = in.u16();
-  entry.bytesInImage = in.u32();
+  IconDirectoryEntry entry = ReadIconEntryHead(in);
   entry.imageOffset = in.u32();
   return entry;
 }
@@ -178,6 +171,18 @@ std::span<const uint8_t> IconImageBytes(std::span<const uint8_t> file,
                                         const IconDirectoryEntry& entry) {
   if (uint64_t{entry.imageOffset} + entry.bytesInImage > file.size()) return {};
   return file.subspan(entry.imageOffset, entry.bytesInImage);
+}
+
+IconDirectoryEntry ReadIconEntryHead(ByteReader& in) {
+  IconDirectoryEntry entry;
+  entry.width = in.u8();
+  entry.height = in.u8();
+  entry.colourCount = in.u8();
+  entry.reserved = in.u8();
+  entry.planes = in.u16();
+  entry.bitCount = in.u16();
+  entry.bytesInImage = in.u32();
+  return entry;
 }
 
 }  // namespace pict

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "core/byte_reader.h"
 #include "core/result.h"
 
 namespace pict {
@@ -31,6 +32,11 @@ struct IconDirectoryEntry {
   uint32_t bytesInImage = 0;
   uint32_t imageOffset = 0;  // from the start of the file
 };
+
+// An entry's first 12 bytes, from the width to the image's size, which an icon file's directory
+// and an icon library's group icon share; the reader's failure flag tells a cut entry. The
+// image's offset (or the group's resource number) that follows is the caller's to read.
+IconDirectoryEntry ReadIconEntryHead(ByteReader& in);
 
 // Writes an icon or cursor file image by image: begin announces how many images follow, each
 // add writes the next entry and appends its image, and finish hands back the file once every

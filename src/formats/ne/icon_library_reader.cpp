@@ -92,13 +92,8 @@ Result<std::vector<uint8_t>> IconFileOf(std::span<const uint8_t> whole,
   size_t imageBytes = 0;
   for (uint16_t i = 0; i < count; ++i) {
     IconDirectoryEntry& e = entries[i];
-    e.width = r.u8();
-    e.height = r.u8();
-    e.colourCount = r.u8();
-    e.reserved = r.u8();
-    e.planes = r.u16();
-    e.bitCount = r.u16();
-    const uint32_t stated = r.u32();
+    e = ReadIconEntryHead(r);
+    const uint32_t stated = e.bytesInImage;
     const auto found = icons.find(static_cast<uint16_t>(r.u16() & ~kIdIsNumber));
     if (found == icons.end())
       return MakeError(ErrorCode::Malformed, "The icon library names an icon it does not hold.");
