@@ -9,6 +9,7 @@
 #include "app/composer_commands.h"
 #include "app/window_title.h"
 #include "core/zoom_shift.h"
+#include "document/autoscroll.h"
 
 namespace pict {
 namespace {
@@ -190,6 +191,7 @@ void MainFrame::routeCanvasMouse(const ViewMouseEvent& e) {
   const CanvasGeometry geometry = view_.geometry();
   const ViewPoint at{e.x, e.y};
   const bool overCanvas = geometry.overCanvas(at);
+  showSelectionCursor(e, geometry);
   if (routeToSelection(e, geometry, overCanvas)) return;
   if (!overCanvas && !toolEnv_.captured()) {
     // Over the host around the image: no pointer position to report.
@@ -217,7 +219,41 @@ void MainFrame::routeCanvasMouse(const ViewMouseEvent& e) {
 }
 
 void MainFrame::cancelCanvasEdit() {
-  guarded([&] { canvas_.cancel(); });
+  whileOpen([&] {
+    if (document_.hasSelection() && document_.selection().dragging) {
+      document_.cancelSelectionDrag();
+    } else if (document_.hasSelection() && !toolEnv_.captured()) {
+      selectionCommands_.finish(true);
+    } else {
+      canvas_.cancel();
+    }
+  });
+}
+
+bool MainFrame::autoscrollStep(const ViewMouseEvent& pointer) {
+  if (destroyed_ || !canvas_.hasTool()) return false;
+  const bool dragging =
+      toolEnv_.captured() || (document_.hasSelection() && document_.selection().dragging);
+  if (!dragging) return false;
+  const ScrollDelta delta =
+      AutoscrollDelta(view_.geometry(), {pointer.x, pointer.y}, document_.zoomShift());
+  bool scrolled = false;
+  guarded([&] {
+    const int32_t left = view_.horizontal.position, top = view_.vertical.position;
+    if (delta.x != 0)
+      view_.onScrollRequest(ScrollBarKind::Horizontal, ScrollCode::ThumbPosition, left + delta.x);
+    if (delta.y != 0)
+      view_.onScrollRequest(ScrollBarKind::Vertical, ScrollCode::ThumbPosition, top + delta.y);
+    scrolled = view_.horizontal.position != left || view_.vertical.position != top;
+  });
+  if (!scrolled) return false;
+  platform_.invalidate(WindowPart::View);
+  // The pointer stays where it is over a canvas that moved: the drag follows it there.
+  ViewMouseEvent move = pointer;
+  move.action = MouseAction::Move;
+  move.button = MouseButton::None;
+  onCanvasMouse(move);
+  return true;
 }
 
 void MainFrame::onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {

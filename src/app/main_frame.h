@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,17 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // Mouse input on the view: over the canvas, or anywhere while a tool holds the capture, it
   // goes to the current tool in image pixels; a double click is a second press.
   void onCanvasMouse(const ViewMouseEvent& event);
-  // Abandons the current tool's edit in progress (Escape).
+  // Escape: abandons the drag in progress, the current tool's or the floating selection's;
+  // with none, a floating selection is finished and pasted back.
   void cancelCanvasEdit();
+  // The arrow keys over a floating selection: it moves by (dx, dy) image pixels. False when
+  // no selection takes them (there is none, or it is being dragged), so that they scroll.
+  bool nudgeSelection(int32_t dx, int32_t dy);
+  // The text box needs `height` pixels for its lines: it grows downward, within the picture.
+  void growTextBox(int32_t height);
+  // One step of the scroll that follows a drag past the edge of the view, the pointer at the
+  // view position (x, y): true while it scrolled, so that the caller's timer keeps going.
+  bool autoscrollStep(const ViewMouseEvent& pointer);
   // Mouse input on the tool panel and on the palette bar, in their window coordinates.
   void onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
   void onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);
@@ -160,6 +170,14 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // selection takes the mouse before the tool does; true when it took this event.
   bool routeToSelection(const ViewMouseEvent& event, const CanvasGeometry& geometry,
                         bool overCanvas);
+  // The zoomed selection in view coordinates, and which part of it lies under `at`.
+  ViewRect shownSelection(const CanvasGeometry& geometry) const;
+  SelectionPart selectionPartAt(ViewPoint at, const CanvasGeometry& geometry) const;
+  // The move and resize cursors over the selection, and the tool's again off it.
+  void showSelectionCursor(const ViewMouseEvent& event, const CanvasGeometry& geometry);
+  // The release of a handle: the selection resampled once to the dragged size, from its
+  // pixels as they were before the drag.
+  void completeSelectionResize();
   // The Edit menu's selection commands, Attributes, Clear Image and Crop; false for others.
   bool runSelectionCommand(CommandId id);
   // Paste and Paste From first make the rectangle selection the current tool.
@@ -190,6 +208,8 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   int32_t canvasWidth_ = 100, canvasHeight_ = 100;
   bool copyToSelection_ = false;
   bool destroyed_ = false;
+  // The cursor shown over the floating selection; none while the tool's own is shown.
+  std::optional<CanvasCursor> selectionCursor_;
   ToolEnvironment toolEnv_;
   Artwork artwork_;
   ToolPanel toolPanel_;

@@ -3,6 +3,8 @@
 
 #include "app/main_frame.h"
 
+#include "imageops/resize/resize_operand.h"
+
 namespace pict {
 
 SelectionLook MainFrame::selectionLook() const {
@@ -71,6 +73,34 @@ bool MainFrame::runSelectionCommand(CommandId id) {
   }
 }
 
+ViewRect MainFrame::shownSelection(const CanvasGeometry& geometry) const {
+  const FloatingSelection& s = document_.selection();
+  return geometry.imageBlockToView({s.x, s.y}, s.width(), s.height());
+}
+
+SelectionPart MainFrame::selectionPartAt(ViewPoint at, const CanvasGeometry& geometry) const {
+  if (!document_.hasSelection() || !geometry.inClient(at)) return SelectionPart::Outside;
+  return SelectionPartAt(shownSelection(geometry), at);
+}
+
+void MainFrame::showSelectionCursor(const ViewMouseEvent& e, const CanvasGeometry& geometry) {
+  // A drag keeps the cursor it began with.
+  if (e.action != MouseAction::Move || e.buttonsHeld != 0 || toolEnv_.captured()) return;
+  SelectionPart part = selectionPartAt({e.x, e.y}, geometry);
+  // A text box's body belongs to the edit over it, which shows its own cursor.
+  if (part == SelectionPart::Body && document_.selection().textBox) part = SelectionPart::Outside;
+  if (part == SelectionPart::Outside) {
+    if (!selectionCursor_) return;
+    selectionCursor_.reset();
+    platform_.setCanvasCursor(CursorOf(state_.toolState.tool));
+    return;
+  }
+  const CanvasCursor cursor = CursorOver(part);
+  if (selectionCursor_ == cursor) return;
+  selectionCursor_ = cursor;
+  platform_.setCanvasCursor(cursor);
+}
+
 bool MainFrame::routeToSelection(const ViewMouseEvent& e, const CanvasGeometry& geometry,
                                  bool overCanvas) {
   if (!document_.hasSelection()) return false;
@@ -80,11 +110,17 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, const CanvasGeometry& 
   const bool press = e.action == MouseAction::Press || e.action == MouseAction::DoubleClick;
   if (s.dragging) {
     runGuarded([&] {
-      if (e.action == MouseAction::Move) {
+      if (e.action == MouseAction::Move && s.resizing()) {
+        document_.resizeSelectionTo(canvas.x, canvas.y, (e.modifiers & kShiftDown) != 0);
+      } else if (e.action == MouseAction::Move) {
         document_.dragSelectionTo(canvas.x, canvas.y);
       } else if (e.action == MouseAction::Release && e.button == MouseButton::Left) {
-        document_.endSelectionDrag();
-        document_.refreshDisplay();
+        if (s.resizing()) {
+          completeSelectionResize();
+        } else {
+          document_.endSelectionDrag();
+          document_.refreshDisplay();
+        }
       } else if (press && e.button == MouseButton::Right) {
         // Finishing during a drag never pastes back.
         selectionCommands_.finish(false);
@@ -93,17 +129,21 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, const CanvasGeometry& 
     return true;
   }
   if (!press) return false;
-  // The frame: the zoomed selection and its one-pixel dashed border, inside the view.
-  const ViewRect frame = geometry.imageBlockToView({s.x, s.y}, s.width(), s.height()).grownBy(1);
-  const bool onFrame = geometry.inClient(at) && frame.contains(at);
-  if (!onFrame) {
-    // A press elsewhere on the canvas ends the selection before the tool acts.
-    if (overCanvas) runGuarded([&] { selectionCommands_.finish(true); });
+  const SelectionPart part = selectionPartAt(at, geometry);
+  if (part == SelectionPart::Outside) {
+    // A press elsewhere on the canvas ends the selection before the tool acts; but the
+    // free-form tool does nothing with the right button unless it is tracing, so there a
+    // right press leaves the selection floating.
+    const bool inertPress =
+        e.button == MouseButton::Right && state_.toolState.tool == ToolId::SelectFreeForm;
+    if (overCanvas && !inertPress) runGuarded([&] { selectionCommands_.finish(true); });
     return false;
   }
   runGuarded([&] {
     if (e.button == MouseButton::Right) {
       selectionCommands_.finish(true);
+    } else if (e.button == MouseButton::Left && IsHandle(part)) {
+      document_.beginSelectionResize(part, canvas.x, canvas.y);
     } else if (e.button == MouseButton::Left && s.textBox) {
       // The edit over the box takes the keys; a double click picks its font.
       if (e.action == MouseAction::DoubleClick) chooseTextFont();
@@ -112,6 +152,37 @@ bool MainFrame::routeToSelection(const ViewMouseEvent& e, const CanvasGeometry& 
     }
   });
   return true;
+}
+
+void MainFrame::completeSelectionResize() {
+  const FloatingSelection& s = document_.selection();
+  const int32_t width = s.width(), height = s.height();
+  Operand source = document_.selectionResizeOperand();
+  if (source.width() == width && source.height() == height) {
+    document_.endSelectionResize(false);  // back where it began: nothing to resample
+    return;
+  }
+  Status resampled = Status::Ok();
+  try {
+    resampled = ResizeOperandTo(source, width, height);
+  } catch (...) {
+    if (!source.replaced.empty()) *source.pixels = std::move(source.replaced);
+    document_.endSelectionResize(false);
+    throw;
+  }
+  document_.endSelectionResize(resampled.ok());
+  if (!resampled.ok()) ShowError(platform_, resampled.error());
+}
+
+bool MainFrame::nudgeSelection(int32_t dx, int32_t dy) {
+  if (destroyed_ || !document_.hasSelection() || document_.selection().dragging) return false;
+  runGuarded([&] { document_.nudgeSelection(dx, dy); });
+  return true;
+}
+
+void MainFrame::growTextBox(int32_t height) {
+  if (destroyed_ || !document_.hasSelection() || document_.selection().dragging) return;
+  runGuarded([&] { document_.growTextBox(height); });
 }
 
 }  // namespace pict

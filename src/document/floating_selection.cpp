@@ -48,6 +48,15 @@ PixelPoint DragStepPosition(const FloatingSelection& s, int32_t canvasX, int32_t
           DragAxis(canvasY, s.grabY, s.height(), zoomShift, zoomedHeight)};
 }
 
+PixelPoint NudgedPosition(const FloatingSelection& s, int32_t dx, int32_t dy, int32_t width,
+                          int32_t height) {
+  auto axis = [](int32_t at, int32_t by, int32_t size, int32_t extent) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{at} + by, int64_t{1} - size, int64_t{extent} - 1));
+  };
+  return {axis(s.x, dx, s.width(), width), axis(s.y, dy, s.height(), height)};
+}
+
 PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t height) {
   // 64-bit edges: a selection far outside must not wrap into the image.
   const int64_t left = std::max<int64_t>(s.x, 0);

@@ -18,6 +18,7 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "document/selection_handles.h"
 
 namespace pict {
 
@@ -47,6 +48,15 @@ struct FloatingSelection {
   bool dragging = false;
   // The pointer's zoomed offset from the selection's zoomed top-left, while dragging.
   int32_t grabX = 0, grabY = 0;
+  // Where the drag began, for Escape to put the selection back.
+  PixelPoint dragFrom;
+  // A drag by a handle (`dragging` holds too): the handle, the box and the canvas position
+  // where it began, and the pixels as they were then. `pixels` holds a quick preview at the
+  // dragged size meanwhile; the result is resampled once, from `resizeSource`.
+  SelectionPart resizeHandle = SelectionPart::Outside;
+  PixelRect resizeFrom;
+  int32_t resizePressX = 0, resizePressY = 0;
+  Bitmap32 resizeSource;
   // The closed outline of a free-form selection (its last point is its first).
   std::vector<PixelPoint> freeFormOutline;
   bool textBox = false;
@@ -56,6 +66,7 @@ struct FloatingSelection {
   int32_t height() const { return pixels.height; }
   PixelRect rect() const { return {x, y, x + pixels.width, y + pixels.height}; }
   bool unmoved() const { return x == originX && y == originY; }
+  bool resizing() const { return resizeHandle != SelectionPart::Outside; }
 };
 
 // Rebuilds `display` from `pixels` for the look, against the committed image under the
@@ -66,6 +77,11 @@ void ComposeSelection(FloatingSelection& s, const Bitmap32& committed, const Sel
 // (canvasX, canvasY), clamped so that at least one zoomed pixel stays over the zoomed image.
 PixelPoint DragStepPosition(const FloatingSelection& s, int32_t canvasX, int32_t canvasY,
                             int32_t zoomShift, int32_t zoomedWidth, int32_t zoomedHeight);
+
+// The top-left after a nudge by (dx, dy) image pixels, with the drag step's clamp: at least one
+// pixel of the selection stays over the width x height image.
+PixelPoint NudgedPosition(const FloatingSelection& s, int32_t dx, int32_t dy, int32_t width,
+                          int32_t height);
 
 // The part of the selection that lies over a width x height image, in image pixels.
 PixelRect ClippedToImage(const FloatingSelection& s, int32_t width, int32_t height);

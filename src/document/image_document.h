@@ -122,6 +122,24 @@ class ImageDocument {
   void beginSelectionDrag(int32_t canvasX, int32_t canvasY);
   bool dragSelectionTo(int32_t canvasX, int32_t canvasY);
   void endSelectionDrag();
+  // Escape during a drag: the selection goes back to where the drag began, at the size it had.
+  void cancelSelectionDrag();
+  // A drag by a handle, in zoomed canvas pixels. A step shows the new size at once from the
+  // pixels as they were when the drag began (nearest neighbour), and returns whether the box
+  // changed.
+  void beginSelectionResize(SelectionPart handle, int32_t canvasX, int32_t canvasY);
+  bool resizeSelectionTo(int32_t canvasX, int32_t canvasY, bool keepAspect);
+  // The release: the pixels as they were, for the caller to resample to the dragged size (an
+  // operand of the selection), then endSelectionResize with whether it did. Without a
+  // resample the drag is undone.
+  Operand selectionResizeOperand();
+  void endSelectionResize(bool resampled);
+  // The arrow keys: the selection moves by (dx, dy) image pixels, kept over the image as a drag
+  // keeps it; returns whether it moved.
+  bool nudgeSelection(int32_t dx, int32_t dy);
+  // A text box whose text needs more lines grows downward to `height`, within the picture;
+  // returns whether it grew.
+  bool growTextBox(int32_t height);
   // After the paste mode or the background colour changed.
   void recomposeSelection();
   // The text box's text (UTF-8), cut after kTextBoxMaxLength characters; the edit that takes
@@ -153,6 +171,8 @@ class ImageDocument {
   // The selection's display changed: recompose it and show it again.
   void rebuildSelectionSurface();
   void renderSelection(const PixelRect& region);
+  // Shows the selection at its new place or size, where it stood at `old` before.
+  void showSelectionMoved(const PixelRect& old);
   // Makes `next` the image as one history step; on failure the image stays as it was.
   void installImage(Bitmap32&& next);
   PixelWord background() const { return env_.selectionLook().background; }

@@ -1,6 +1,7 @@
 // The document's side of the floating selection: lifting, showing, dragging, finishing and
 // clearing it, and the commands that give the image a new size from it or around it.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/zoom_shift.h"
 #include "document/image_document.h"
 #include "raster/fill_rect.h"
+#include "raster/nearest_scale.h"
 #include "raster/polygon.h"
 
 namespace pict {
@@ -143,6 +145,7 @@ FinishedSelection ImageDocument::clearSelection() {
 void ImageDocument::beginSelectionDrag(int32_t canvasX, int32_t canvasY) {
   selection_.grabX = canvasX - ToZoomed(selection_.x, zoomShift_);
   selection_.grabY = canvasY - ToZoomed(selection_.y, zoomShift_);
+  selection_.dragFrom = {selection_.x, selection_.y};
   selection_.dragging = true;
   selection_.fillHoleOnClear = false;
 }
@@ -155,6 +158,12 @@ bool ImageDocument::dragSelectionTo(int32_t canvasX, int32_t canvasY) {
   const PixelRect old = selection_.rect();
   selection_.x = to.x;
   selection_.y = to.y;
+  showSelectionMoved(old);
+  env_.sendStatusText(1, std::to_string(to.x) + "," + std::to_string(to.y));
+  return true;
+}
+
+void ImageDocument::showSelectionMoved(const PixelRect& old) {
   // Only the uncovered strips need the image again; the selection is drawn over the rest.
   const Bitmap32& s = surface();
   const PixelRect image{0, 0, s.width, s.height};
@@ -162,14 +171,120 @@ bool ImageDocument::dragSelectionTo(int32_t canvasX, int32_t canvasY) {
     if (!strip.empty()) zoomedView_.render(s, zoomShift_, strip.intersected(image));
   renderSelection(selection_.rect());
   env_.postShowZoomedView();
-  env_.sendStatusText(1, std::to_string(to.x) + "," + std::to_string(to.y));
-  return true;
 }
 
 void ImageDocument::endSelectionDrag() {
   selection_.dragging = false;
   if (env_.selectionLook().transparent)
     ComposeSelection(selection_, committed_, env_.selectionLook());
+}
+
+void ImageDocument::cancelSelectionDrag() {
+  if (!selection_.dragging) return;
+  if (selection_.resizing()) {
+    endSelectionResize(false);
+    return;
+  }
+  const PixelRect old = selection_.rect();
+  selection_.x = selection_.dragFrom.x;
+  selection_.y = selection_.dragFrom.y;
+  selection_.dragging = false;
+  ComposeSelection(selection_, committed_, env_.selectionLook());
+  showSelectionMoved(old);
+  env_.sendStatusText(1, std::to_string(selection_.x) + "," + std::to_string(selection_.y));
+}
+
+void ImageDocument::beginSelectionResize(SelectionPart handle, int32_t canvasX, int32_t canvasY) {
+  Bitmap32 preview = selection_.pixels;  // may throw: nothing changed yet
+  selection_.resizeSource = std::exchange(selection_.pixels, std::move(preview));
+  selection_.resizeHandle = handle;
+  selection_.resizeFrom = selection_.rect();
+  selection_.resizePressX = canvasX;
+  selection_.resizePressY = canvasY;
+  selection_.dragFrom = {selection_.x, selection_.y};
+  selection_.dragging = true;
+  selection_.fillHoleOnClear = false;
+}
+
+bool ImageDocument::resizeSelectionTo(int32_t canvasX, int32_t canvasY, bool keepAspect) {
+  const int32_t dx = ZoomedDeltaToImage(canvasX - selection_.resizePressX, zoomShift_);
+  const int32_t dy = ZoomedDeltaToImage(canvasY - selection_.resizePressY, zoomShift_);
+  const PixelRect box =
+      ResizedBox(selection_.resizeFrom, selection_.resizeHandle, dx, dy, keepAspect);
+  if (box == selection_.rect()) return false;
+  const PixelRect old = selection_.rect();
+  if (box.width() != selection_.width() || box.height() != selection_.height()) {
+    Bitmap32 preview = Bitmap32::ForOverwrite(box.width(), box.height());  // may throw
+    ScaleNearest(selection_.resizeSource, preview);
+    selection_.pixels = std::move(preview);
+  }
+  selection_.x = box.left;
+  selection_.y = box.top;
+  ComposeSelection(selection_, committed_, env_.selectionLook());
+  showSelectionMoved(old);
+  env_.sendStatusText(2, SizeText(box.width(), box.height()));
+  return true;
+}
+
+Operand ImageDocument::selectionResizeOperand() {
+  Operand op;
+  op.pixels = &selection_.resizeSource;
+  op.displayPixels = &selection_.resizeSource;
+  op.isSelection = true;
+  return op;
+}
+
+void ImageDocument::endSelectionResize(bool resampled) {
+  const PixelRect old = selection_.rect();
+  // Resampled, the source now holds the result at the dragged size and place; else it is the
+  // selection as it was before the drag.
+  selection_.pixels = std::move(selection_.resizeSource);
+  if (!resampled) {
+    selection_.x = selection_.resizeFrom.left;
+    selection_.y = selection_.resizeFrom.top;
+  }
+  selection_.resizeSource = Bitmap32{};
+  selection_.resizeHandle = SelectionPart::Outside;
+  selection_.dragging = false;
+  if (resampled) {
+    // As any operation on the selection: it is pasted back, as one step, when it finishes.
+    rebuildSelectionSurface();
+    env_.postViewRefresh();
+    return;
+  }
+  ComposeSelection(selection_, committed_, env_.selectionLook());
+  showSelectionMoved(old);
+  env_.sendStatusText(2, SizeText(selection_.width(), selection_.height()));
+}
+
+bool ImageDocument::nudgeSelection(int32_t dx, int32_t dy) {
+  const PixelPoint to = NudgedPosition(selection_, dx, dy, width(), height());
+  if (to.x == selection_.x && to.y == selection_.y) return false;
+  const PixelRect old = selection_.rect();
+  selection_.x = to.x;
+  selection_.y = to.y;
+  selection_.fillHoleOnClear = false;
+  ComposeSelection(selection_, committed_, env_.selectionLook());
+  showSelectionMoved(old);
+  env_.sendStatusText(1, std::to_string(to.x) + "," + std::to_string(to.y));
+  return true;
+}
+
+bool ImageDocument::growTextBox(int32_t newHeight) {
+  const int64_t room = int64_t{height()} - selection_.y;
+  const auto grown = static_cast<int32_t>(std::min<int64_t>(newHeight, room));
+  if (!selection_.textBox || grown <= selection_.height()) return false;
+  Bitmap32 next(selection_.width(), grown, background());  // may throw: nothing changed yet
+  for (int32_t y = 0; y < selection_.height(); ++y)
+    std::memcpy(next.row(y).data(), selection_.pixels.row(y).data(),
+                static_cast<size_t>(next.width) * 4);
+  const PixelRect old = selection_.rect();
+  selection_.pixels = std::move(next);
+  ComposeSelection(selection_, committed_, env_.selectionLook());
+  showSelectionMoved(old);
+  env_.sendStatusText(2, SizeText(selection_.width(), selection_.height()));
+  env_.postViewRefresh();
+  return true;
 }
 
 void ImageDocument::recomposeSelection() {

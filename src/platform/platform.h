@@ -58,8 +58,20 @@ enum class SystemColor {
   HighlightText,
 };
 
-// The canvas cursors of the tools.
-enum class CanvasCursor { Crosshair, Dropper, Bucket, SprayCan, Eraser };
+// The canvas cursors: the tools' own, then those shown over a floating selection (moving it,
+// and resizing it across, up and down, and along either diagonal).
+enum class CanvasCursor {
+  Crosshair,
+  Dropper,
+  Bucket,
+  SprayCan,
+  Eraser,
+  Move,
+  SizeHorizontal,
+  SizeVertical,
+  SizeFallingDiagonal,  // top-left to bottom-right
+  SizeRisingDiagonal,   // bottom-left to top-right
+};
 
 // A picture that Copy put on the clipboard. It holds the one copy of the pixels and encodes a
 // form only when a program asks for that form, so that a copy nobody pastes costs no encoding.

@@ -18,9 +18,20 @@ QCursor CursorOf(const IconPicture& picture) {
   return QCursor(QPixmap::fromImage(image), picture.hotspotX, picture.hotspotY);
 }
 
-std::array<QCursor, kCanvasCursorCount> CanvasCursors(const Artwork& artwork) {
-  std::array<QCursor, kCanvasCursorCount> cursors;
+std::array<QCursor, kShownCursorCount> CanvasCursors(const Artwork& artwork) {
+  static_assert(static_cast<size_t>(CanvasCursor::Move) == kCanvasCursorCount,
+                "the tools' cursors come first, in the artwork's order");
+  std::array<QCursor, kShownCursorCount> cursors;
   for (size_t i = 0; i < kCanvasCursorCount; ++i) cursors[i] = CursorOf(artwork.cursors[i]);
+  // The desktop's own, as every program shows them over a frame's edges.
+  auto set = [&](CanvasCursor c, Qt::CursorShape shape) {
+    cursors[static_cast<size_t>(c)] = QCursor(shape);
+  };
+  set(CanvasCursor::Move, Qt::SizeAllCursor);
+  set(CanvasCursor::SizeHorizontal, Qt::SizeHorCursor);
+  set(CanvasCursor::SizeVertical, Qt::SizeVerCursor);
+  set(CanvasCursor::SizeFallingDiagonal, Qt::SizeFDiagCursor);
+  set(CanvasCursor::SizeRisingDiagonal, Qt::SizeBDiagCursor);
   return cursors;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The canvas cursors of the tools, made from the program's own cursor artwork with its hot
-// spots.
+// The canvas cursors: the tools' own, made from the program's cursor artwork with its hot
+// spots, and the desktop's move and resize cursors over a floating selection.
 
 #include <QCursor>
 #include <array>
@@ -13,6 +13,10 @@ namespace pict::ui {
 // cursor; every other pixel is opaque.
 QCursor CursorOf(const IconPicture& picture);
 
-std::array<QCursor, kCanvasCursorCount> CanvasCursors(const Artwork& artwork);
+// Every CanvasCursor, in its order.
+inline constexpr size_t kShownCursorCount =
+    static_cast<size_t>(CanvasCursor::SizeRisingDiagonal) + 1;
+
+std::array<QCursor, kShownCursorCount> CanvasCursors(const Artwork& artwork);
 
 }  // namespace pict::ui

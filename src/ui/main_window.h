@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/main_frame.h"
+#include "ui/canvas_cursors.h"
 #include "ui/qt_platform.h"
 
 class QAction;
@@ -64,7 +65,7 @@ class MainWindow : public QMainWindow {
   ClientArea* client_ = nullptr;
   PanelWidget* toolPanel_ = nullptr;
   PanelWidget* paletteBar_ = nullptr;
-  std::array<QCursor, kCanvasCursorCount> canvasCursors_;
+  std::array<QCursor, kShownCursorCount> canvasCursors_;
   ViewWidget* view_ = nullptr;
   StatusBarWidget* status_ = nullptr;
   std::map<CommandId, QAction*> actions_;

@@ -47,6 +47,13 @@ void SelectionOverlay::paintFrame(QPainter& painter) const {
   DashLine(painter, {outer.left(), outer.bottom()}, {1, 0}, width, true);
   DashLine(painter, outer.topLeft(), {0, 1}, height, false);
   DashLine(painter, {outer.right(), outer.top()}, {0, 1}, height, false);
+  // The handles: white squares with a black edge, readable on any picture.
+  const ViewRect shown{inner.x(), inner.y(), inner.width(), inner.height()};
+  for (const ViewRect& handle : HandleRects(shown)) {
+    const QRect square(handle.x, handle.y, handle.width, handle.height);
+    painter.fillRect(square, Qt::black);
+    painter.fillRect(square.adjusted(1, 1, -1, -1), Qt::white);
+  }
 }
 
 void SelectionOverlay::sync() {
@@ -89,6 +96,15 @@ void SelectionOverlay::sync() {
   const QFont font = ToQFont(frame_.state().textFont);
   if (edit_->font() != font) edit_->setFont(font);
   edit_->setGeometry(ZoomedSelection(frame_));
+  fitTextBox();
+}
+
+void SelectionOverlay::fitTextBox() {
+  const FloatingSelection& s = frame_.document().selection();
+  if (!edit_ || !s.active || !s.textBox || s.dragging) return;
+  // The text tool keeps the zoom at 100 %: a line's pixels are the picture's.
+  const int needed = TextBoxHeight(edit_->toPlainText(), edit_->font(), s.width());
+  if (needed > s.height()) frame_.growTextBox(needed);
 }
 
 void SelectionOverlay::onTextChanged() {
@@ -101,6 +117,8 @@ void SelectionOverlay::onTextChanged() {
     edit_->setPlainText(QString::fromStdString(kept));
     edit_->moveCursor(QTextCursor::End);
   }
+  fitTextBox();
+  frame_.pumpMessages();
 }
 
 bool SelectionOverlay::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the view shows of a floating selection beyond its pixels (which the program composites
-// into the zoomed view): the frame of 4-white-4-black dashes around it, and over a text box the
-// transparent edit that takes the typed text. Both follow the selection's zoomed position and
-// size; the text itself is kept by the program.
+// into the zoomed view): the frame of 4-white-4-black dashes around it with its eight resize
+// handles, and over a text box the transparent edit that takes the typed text, which asks the
+// program for a taller box when its lines need one. All follow the selection's zoomed position
+// and size; the text itself is kept by the program.
 
 #include <QObject>
 
@@ -30,6 +31,8 @@ class SelectionOverlay : public QObject {
 
  private:
   void onTextChanged();
+  // Grows the box downward when the typed lines need more height than it has.
+  void fitTextBox();
 
   MainFrame& frame_;
   QWidget* view_;

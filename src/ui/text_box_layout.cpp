@@ -1,5 +1,8 @@
 #include "ui/text_box_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pict::ui {
 
 std::vector<std::unique_ptr<QTextLayout>> LayOutTextBox(const QString& text, const QFont& font,
@@ -22,6 +25,17 @@ std::vector<std::unique_ptr<QTextLayout>> LayOutTextBox(const QString& text, con
     paragraphs.push_back(std::move(layout));
   }
   return paragraphs;
+}
+
+int TextBoxHeight(const QString& text, const QFont& font, qreal width) {
+  qreal bottom = 0;
+  for (const auto& paragraph : LayOutTextBox(text, font, width)) {
+    const int lines = paragraph->lineCount();
+    if (lines == 0) continue;
+    const QTextLine last = paragraph->lineAt(lines - 1);
+    bottom = std::max(bottom, last.y() + last.height());
+  }
+  return static_cast<int>(std::ceil(bottom));
 }
 
 }  // namespace pict::ui

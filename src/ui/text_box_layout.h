@@ -20,4 +20,7 @@ inline constexpr QTextOption::WrapMode kTextBoxWrap = QTextOption::WrapAtWordBou
 std::vector<std::unique_ptr<QTextLayout>> LayOutTextBox(const QString& text, const QFont& font,
                                                         qreal width);
 
+// The height in whole pixels that those lines take.
+int TextBoxHeight(const QString& text, const QFont& font, qreal width);
+
 }  // namespace pict::ui

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <utility>
 
@@ -45,6 +46,11 @@ uint8_t ModifiersDown(Qt::KeyboardModifiers modifiers) {
   return down;
 }
 
+// The autoscroll's pace: about 30 steps a second, as the desktop's list views scroll.
+constexpr int kAutoscrollIntervalMs = 33;
+// Shift+arrow moves a floating selection this many pixels.
+constexpr int32_t kShiftNudge = 10;
+
 }  // namespace
 
 ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
@@ -52,7 +58,10 @@ ViewWidget::ViewWidget(MainFrame& frame, QWidget* parent)
       frame_(frame),
       horizontal_(new QScrollBar(Qt::Horizontal, this)),
       vertical_(new QScrollBar(Qt::Vertical, this)),
-      overlay_(new SelectionOverlay(frame, this)) {
+      overlay_(new SelectionOverlay(frame, this)),
+      autoscrollTimer_(new QTimer(this)) {
+  autoscrollTimer_->setInterval(kAutoscrollIntervalMs);
+  connect(autoscrollTimer_, &QTimer::timeout, this, &ViewWidget::autoscroll);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held report the pointer position too.
   setMouseTracking(true);
@@ -186,7 +195,27 @@ void ViewWidget::forwardMouse(MouseAction action, QMouseEvent* event) {
   e.modifiers = ModifiersDown(event->modifiers());
   frame_.onCanvasMouse(e);
   frame_.pumpMessages();
+  if (action == MouseAction::Move) followDrag(e);
+  if (action == MouseAction::Release && e.buttonsHeld == 0) autoscrollTimer_->stop();
   event->accept();
+}
+
+void ViewWidget::followDrag(const ViewMouseEvent& move) {
+  lastDragMove_ = move;
+  const bool outside = !frame_.view().geometry().clientArea().contains({move.x, move.y});
+  if (move.buttonsHeld != 0 && outside) {
+    if (!autoscrollTimer_->isActive()) autoscrollTimer_->start();
+  } else {
+    autoscrollTimer_->stop();
+  }
+}
+
+void ViewWidget::autoscroll() {
+  if (!frame_.autoscrollStep(lastDragMove_)) {
+    autoscrollTimer_->stop();
+    return;
+  }
+  frame_.pumpMessages();
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -215,6 +244,22 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
       {Qt::Key_PageUp, ViewKey::PageUp}, {Qt::Key_PageDown, ViewKey::PageDown},
       {Qt::Key_Home, ViewKey::Home},     {Qt::Key_End, ViewKey::End},
   };
+  // The arrows move a floating selection by a pixel, with Shift by ten.
+  static constexpr std::pair<int, std::pair<int32_t, int32_t>> kNudges[] = {{Qt::Key_Left, {-1, 0}},
+                                                                            {Qt::Key_Right, {1, 0}},
+                                                                            {Qt::Key_Up, {0, -1}},
+                                                                            {Qt::Key_Down, {0, 1}}};
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+    const int32_t step = modifiers == Qt::ShiftModifier ? kShiftNudge : 1;
+    for (const auto& [key, direction] : kNudges) {
+      if (event->key() != key) continue;
+      if (!frame_.nudgeSelection(direction.first * step, direction.second * step)) break;
+      frame_.pumpMessages();
+      event->accept();
+      return;
+    }
+  }
   if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
     for (const auto& [key, navigation] : kNavigation) {
       if (event->key() != key) continue;

@@ -3,13 +3,16 @@
 // program's view state, turns scroll-bar actions, the mouse wheel and the navigation keys into
 // scroll requests and Ctrl+wheel into a zoom at the pointer, and hands mouse input to the
 // program's canvas. While a button is held the widget keeps
-// receiving the mouse outside itself, so a drag that leaves the view goes on.
+// receiving the mouse outside itself, so a drag that leaves the view goes on, and a timer
+// scrolls the view towards the pointer while it is out. The arrow keys move a floating
+// selection, else they scroll.
 
 #include <QWidget>
 
 #include "app/main_frame.h"
 
 class QScrollBar;
+class QTimer;
 
 namespace pict::ui {
 
@@ -39,11 +42,16 @@ class ViewWidget : public QWidget {
  private:
   void onBarAction(ScrollBarKind kind, QScrollBar* bar, int action);
   void forwardMouse(MouseAction action, QMouseEvent* event);
+  // Starts the autoscroll timer while a held button drags past the client area.
+  void followDrag(const ViewMouseEvent& move);
+  void autoscroll();
 
   MainFrame& frame_;
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   SelectionOverlay* overlay_;
+  QTimer* autoscrollTimer_;
+  ViewMouseEvent lastDragMove_;
   bool painted_ = false;
 };
 

@@ -131,6 +131,10 @@ class SelectionUiTest : public QObject {
     QCOMPARE(doc.selection().text, std::string("Hello wrapped words"));
     QTest::keyClicks(edit, QString(300, QChar('x')));
     QCOMPARE(edit->toPlainText().size(), qsizetype(255));
+    // The lines of 255 characters need more than the picture's height: the box grows down to
+    // its bottom edge and no further.
+    const PixelRect grown = doc.selection().rect();
+    QCOMPARE(grown, (PixelRect{20, 20, 100, 90}));
     edit->setPlainText(QStringLiteral("Hello wrapped words"));
     // What the edit shows while typing is where the text is drawn: no margin moves it.
     const QRect box(kOrigin + 20, kOrigin + 20, 80, 40);
@@ -152,7 +156,7 @@ class SelectionUiTest : public QObject {
     int ink = 0;
     for (int32_t y = 0; y < doc.height(); ++y)
       for (int32_t x = 0; x < doc.width(); ++x) {
-        const bool inside = x >= 20 && x < 100 && y >= 20 && y < 60;
+        const bool inside = x >= 20 && x < 100 && y >= 20 && y < grown.bottom;
         const PixelWord p = doc.committed().at(x, y);
         if (!inside) QCOMPARE(p, Gradient(120, 90).at(x, y));
         if (inside && p != 0x00FFFFFF) ++ink;
