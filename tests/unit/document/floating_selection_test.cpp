@@ -6,6 +6,7 @@
 #include "core/alpha.h"
 #include "core/zoom_shift.h"
 #include "document/image_document.h"
+#include "raster/nearest_scale.h"
 #include "raster/polygon.h"
 #include "support/full_render_check.h"
 #include "unit/document/recording_environment.h"
@@ -344,6 +345,89 @@ TEST_F(SelectionFixture, CropAndAttributesGiveTheImageANewSizeInOneStep) {
       ASSERT_EQ(doc.committed().at(x, y), x < 100 ? old.at(x, y) : kBackground) << x << "," << y;
   ASSERT_TRUE(doc.stepBack());
   EXPECT_EQ(doc.committed(), old);
+}
+
+TEST_F(SelectionFixture, AHandleDragPreviewsEveryStepFromThePixelsItBeganWith) {
+  for (const bool transparent : {false, true}) {
+    SetUp();
+    env.look = {transparent, kBackground};
+    doc.liftSelection({10, 8, 22, 18}, LiftSource::Image);  // 12 x 10
+    const Bitmap32 lifted = doc.selection().pixels;
+    doc.beginSelectionResize(SelectionPart::BottomRight, 22, 18);
+    // Down to 2 x 2, then up again: the second step is scaled from the lifted pixels, never
+    // from the first step's.
+    EXPECT_TRUE(doc.resizeSelectionTo(12, 10, false));
+    EXPECT_TRUE(doc.resizeSelectionTo(27, 21, false));
+    Bitmap32 expected(17, 13);
+    ScaleNearest(lifted, expected);
+    EXPECT_EQ(doc.selection().pixels, expected);
+    EXPECT_EQ(doc.selection().rect(), (PixelRect{10, 8, 27, 21}));
+    EXPECT_EQ(env.status[2], "17 x 13");
+    ExpectLooksAsFinished(doc, env.look);
+    // Abandoned, it is the lifted selection again, in its place and at its size.
+    doc.cancelSelectionDrag();
+    EXPECT_FALSE(doc.selection().dragging);
+    EXPECT_EQ(doc.selection().pixels, lifted);
+    EXPECT_EQ(doc.selection().rect(), (PixelRect{10, 8, 22, 18}));
+    EXPECT_EQ(env.status[2], "12 x 10");
+    ExpectLooksAsFinished(doc, env.look);
+    const int before = undoCount();
+    doc.finishSelection(true);
+    EXPECT_EQ(undoCount(), before);
+    EXPECT_EQ(doc.committed(), original);
+  }
+}
+
+TEST_F(SelectionFixture, EscapeDuringAMovePutsTheSelectionBack) {
+  doc.liftSelection({10, 8, 22, 18}, LiftSource::Image);
+  doc.beginSelectionDrag(12, 9);
+  doc.dragSelectionTo(20, 19);
+  ASSERT_EQ(doc.selection().x, 18);
+  doc.cancelSelectionDrag();
+  EXPECT_FALSE(doc.selection().dragging);
+  EXPECT_EQ(doc.selection().rect(), (PixelRect{10, 8, 22, 18}));
+  ExpectLooksAsFinished(doc, env.look);
+}
+
+TEST_F(SelectionFixture, NudgingKeepsAPixelOverTheImage) {
+  doc.liftSelection({10, 8, 22, 18}, LiftSource::Image);  // 12 x 10 in a 40 x 30 image
+  struct Case {
+    int32_t dx, dy;
+    PixelPoint at;
+  };
+  const Case cases[] = {
+      {1, 0, {11, 8}},
+      {0, -10, {11, -2}},
+      {-1000, 0, {-11, -2}},
+      {1000, 1000, {39, 29}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(doc.nudgeSelection(c.dx, c.dy));
+    EXPECT_EQ(doc.selection().x, c.at.x) << c.dx << "," << c.dy;
+    EXPECT_EQ(doc.selection().y, c.at.y) << c.dx << "," << c.dy;
+    EXPECT_EQ(env.status[1], std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+  }
+  EXPECT_FALSE(doc.nudgeSelection(1, 1));  // already at the clamp
+  EXPECT_FALSE(doc.selection().fillHoleOnClear);
+  ExpectLooksAsFinished(doc, env.look);
+}
+
+TEST_F(SelectionFixture, ATextBoxGrowsDownwardWithinThePicture) {
+  doc.liftSelection({5, 10, 25, 16}, LiftSource::Image);
+  EXPECT_FALSE(doc.growTextBox(12));  // only a text box grows
+  doc.finishSelection(true);
+  doc.liftSelection({5, 10, 25, 16}, LiftSource::TextBox);
+  EXPECT_TRUE(doc.growTextBox(12));
+  EXPECT_EQ(doc.selection().rect(), (PixelRect{5, 10, 25, 22}));
+  EXPECT_TRUE(doc.growTextBox(100));
+  EXPECT_EQ(doc.selection().rect(), (PixelRect{5, 10, 25, 30}));  // the picture's bottom
+  EXPECT_FALSE(doc.growTextBox(100));
+  EXPECT_FALSE(doc.growTextBox(5));  // it never shrinks
+  for (int32_t y = 0; y < 20; ++y)
+    for (int32_t x = 0; x < 20; ++x)
+      ASSERT_EQ(doc.selection().pixels.at(x, y), kBackground) << x << "," << y;
+  EXPECT_EQ(env.status[2], "20 x 20");
+  ExpectLooksAsFinished(doc, env.look);
 }
 
 }  // namespace
