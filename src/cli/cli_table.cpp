@@ -121,6 +121,8 @@ constexpr OperationRow kOperations[] = {
   {"Edit", "select", "X,Y,W,H", "lift the rectangle into a floating selection", CheckSelect,
    RunSelect},
   {"Edit", "move", "DX,DY", "drag the floating selection", CheckMove, RunMove},
+  {"Edit", "scale", "WxH", "resize the floating selection as its handles do, from its top-left",
+   CheckScale, RunScale},
   {"Edit", "finish", "", "paste the floating selection back (saving also does)", nullptr,
    RunFinish},
   {"Edit", "crop", "X,Y,W,H", "select the rectangle, then Crop", CheckCrop, RunCrop},

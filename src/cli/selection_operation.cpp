@@ -8,6 +8,7 @@
 #include "cli/number_list.h"
 #include "core/image_limits.h"
 #include "core/message_text.h"
+#include "imageops/resize/resize_operand.h"
 #include "tools/red_eye_tool.h"
 
 namespace pict::cli {
@@ -83,6 +84,15 @@ Status BatchSelection::move(std::string_view offset) {
   if (!d) return CheckMove(offset);
   if (!selection_.active) return UsageError("move needs a selection: give select=X,Y,W,H first");
   placeAt(int64_t{selection_.x} + (*d)[0], int64_t{selection_.y} + (*d)[1]);
+  return Status::Ok();
+}
+
+Status BatchSelection::scale(std::string_view size) {
+  const auto s = ParseSize(size);
+  if (!s) return CheckScale(size);
+  // The top-left corner stays, and the pixels are resampled once, as Resize does them.
+  PICT_TRY(ResizeOperandTo(operand(), s->width, s->height));
+  changed();
   return Status::Ok();
 }
 
@@ -175,6 +185,20 @@ Status CheckMove(std::string_view argument) {
 
 Status RunMove(OperationContext& context, std::string_view argument) {
   return context.asUsageError(context.selection.move(argument));
+}
+
+Status CheckScale(std::string_view argument) {
+  if (!ParseSize(argument))
+    return UsageError("scale takes WIDTHxHEIGHT, for example scale=640x480");
+  return Status::Ok();
+}
+
+Status RunScale(OperationContext& context, std::string_view argument) {
+  // A size too large for a picture fails the file, as resize= does; no selection is a usage
+  // error.
+  if (!context.selection.floating())
+    return context.asUsageError(UsageError("scale needs a selection: give select=X,Y,W,H first"));
+  return context.selection.scale(argument);
 }
 
 Status RunFinish(OperationContext& context, std::string_view) {

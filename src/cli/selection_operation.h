@@ -1,9 +1,10 @@
 #pragma once
 // The batch tool's floating selection: select=X,Y,W,H lifts a rectangle, move=DX,DY drags it,
-// finish pastes it back in the paste mode (as does saving), and while it floats every image
-// operation acts on it alone; painting pastes it back first. crop=, canvas=WxH (Attributes), clear
-// (Clear Image), paste=FILE,X,Y (an overlay pasted back at once) and redeye=X,Y,W,H act as their
-// menu commands and tools do.
+// scale=WxH resamples it to a new size as its bottom-right handle does, finish pastes it back in
+// the paste mode (as does saving), and while it floats every image operation acts on it alone;
+// painting pastes it back first. crop=, canvas=WxH (Attributes), clear (Clear Image),
+// paste=FILE,X,Y (an overlay pasted back at once) and redeye=X,Y,W,H act as their menu commands and
+// tools do.
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,7 @@ class BatchSelection {
 
   // The paste mode and background as the running operation sees them.
   void setLook(SelectionLook look) { look_ = look; }
+  bool floating() const { return selection_.active; }
   // The target of the other operations: the floating selection while there is one.
   Operand& operand();
   // After another operation changed the selection: it is always pasted back.
@@ -46,6 +48,7 @@ class BatchSelection {
 
   Status select(std::string_view rectangle, const char* word);
   Status move(std::string_view offset);
+  Status scale(std::string_view size);
   Status crop(std::string_view rectangle);
   Status canvas(std::string_view size);
   Status clear();
@@ -68,6 +71,8 @@ Status CheckSelect(std::string_view argument);
 Status RunSelect(OperationContext& context, std::string_view argument);
 Status CheckMove(std::string_view argument);
 Status RunMove(OperationContext& context, std::string_view argument);
+Status CheckScale(std::string_view argument);
+Status RunScale(OperationContext& context, std::string_view argument);
 Status RunFinish(OperationContext& context, std::string_view argument);
 Status CheckCrop(std::string_view argument);
 Status RunCrop(OperationContext& context, std::string_view argument);

@@ -8,8 +8,10 @@
 
 #include "cli/cli_commands.h"
 #include "core/file_io.h"
+#include "core/standalone_operand.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
+#include "imageops/resize/resize_operand.h"
 
 namespace pict::cli {
 namespace {
@@ -70,6 +72,12 @@ TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
     std::function<PixelWord(int32_t, int32_t)> expected;
   };
   const Bitmap32 in = Numbered();
+  // The 2 x 2 block at (1, 1) resampled to 4 x 3, as Resize gives it.
+  StandaloneOperand block(Bitmap32(2, 2), true);
+  for (int32_t y = 0; y < 2; ++y)
+    for (int32_t x = 0; x < 2; ++x) block.pixels.at(x, y) = in.at(1 + x, 1 + y);
+  ASSERT_TRUE(ResizeOperandTo(block.operand, 4, 3).ok());
+  const Bitmap32 scaled = block.pixels;
   const Case cases[] = {
       {"an unmoved selection writes nothing",
        {"--op", "select=1,1,2,2", "--op", "finish"},
@@ -99,6 +107,13 @@ TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
        6,
        4,
        [&](int32_t x, int32_t y) { return x == 2 && y == 0 ? PixelWord{0x0000FF} : in.at(x, y); }},
+      {"scale resamples the selection from its top-left; the picture keeps the rest",
+       {"--op", "select=1,1,2,2", "--op", "scale=4x3"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) {
+         return x >= 1 && x < 5 && y >= 1 ? scaled.at(x - 1, y - 1) : in.at(x, y);
+       }},
       {"crop",
        {"--op", "crop=2,1,3,2"},
        3,
@@ -200,6 +215,12 @@ TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
        2,
        usage("move=1,1", "move needs a selection: give select=X,Y,W,H first")},
       {{"--op", "move=1"}, 2, usage("move=1", "move takes DX,DY, for example move=10,-5")},
+      {{"--op", "scale=4x3"},
+       2,
+       usage("scale=4x3", "scale needs a selection: give select=X,Y,W,H first")},
+      {{"--op", "select=0,0,1,1", "--op", "scale=4"},
+       2,
+       usage("scale=4", "scale takes WIDTHxHEIGHT, for example scale=640x480")},
       {{"--op", "line=6,0,0,0"},
        2,
        usage("line=6,0,0,0", "presses at 6,0, outside the 6 x 4 picture")},
@@ -222,6 +243,7 @@ TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
       {{"--op", "paste=" + missing + ",0,0"}, 1, failure(missingReason)},
       {{"--op", "canvas=100000x100000"}, 1, failure(tooLarge)},
       {{"--op", "resize=100000x100000"}, 1, failure(tooLarge)},
+      {{"--op", "select=0,0,1,1", "--op", "scale=100000x100000"}, 1, failure(tooLarge)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
