@@ -1,6 +1,7 @@
 // The floating selection on the 12-megapixel photo at 100 %: a drag step of a 2,000 x 1,500
 // selection beside one memcpy of the image (the goal: at most 0.2 of it, in both paste modes and
-// for a half-transparent selection),
+// for a half-transparent selection), a step of a drag by its bottom-right handle (the quick
+// preview at the new size) and the release that resamples it once,
 // Select All then Copy through the real clipboard, and Paste of the photo as a PNG from the
 // clipboard beside a plain decode of the same PNG by Qt. Runs offscreen.
 
@@ -16,10 +17,12 @@
 #include <memory>
 
 #include "core/alpha.h"
+#include "core/standalone_operand.h"
 #include "core/zoom_shift.h"
 #include "document/headless_window.h"
 #include "document/image_document.h"
 #include "formats/png/png_writer.h"
+#include "imageops/resize/resize_operand.h"
 #include "support/bench_picture.h"
 #include "support/memcpy_baseline.h"
 #include "ui/main_window.h"
@@ -84,6 +87,43 @@ void BM_DragStep(benchmark::State& state) {
   state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// One step of a drag by the bottom-right handle: the selection previewed at its new size from
+// the lifted pixels, and shown over the image. The size changes at every step, a few pixels
+// larger and smaller, as a hand drags it. Arg 0 and 1 are the opaque and transparent modes.
+void BM_HandleDragStep(benchmark::State& state) {
+  HeadlessWindow env;
+  env.look.transparent = state.range(0) == 1;
+  ImageDocument doc(env);
+  doc.replaceImage(Bitmap32(Photo()));
+  doc.setViewport(kViewport);
+  doc.refreshDisplay();
+  doc.liftSelection({600, 300, 2600, 1800}, LiftSource::Image);
+  doc.beginSelectionResize(SelectionPart::BottomRight, 2600, 1800);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    const int32_t d = 3 * (step % 20) - 30;  // -30 to +27 pixels, back and forth
+    doc.resizeSelectionTo(2600 + d, 1800 + d, false);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(state.range(0) == 1 ? "transparent" : "opaque");
+}
+BENCHMARK(BM_HandleDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The release of that drag: the 2,000 x 1,500 pixels resampled once to 2,030 x 1,520, as
+// Resize does it.
+void BM_HandleReleaseResample(benchmark::State& state) {
+  Bitmap32 lifted(2000, 1500);
+  for (int32_t y = 0; y < lifted.height; ++y)
+    for (int32_t x = 0; x < lifted.width; ++x) lifted.at(x, y) = Photo().at(600 + x, 300 + y);
+  for (auto _ : state) {
+    StandaloneOperand operand(lifted, true);
+    if (!ResizeOperandTo(operand.operand, 2030, 1520).ok()) state.SkipWithError("refused");
+    benchmark::DoNotOptimize(operand.pixels.pixels.data());
+  }
+}
+BENCHMARK(BM_HandleReleaseResample)->Unit(benchmark::kMillisecond);
 
 // The same drag zoomed out to 25 % (Arg -2) and 12.5 % (Arg -3), the whole picture in view:
 // each step averages every block the selection covers, as the finished image will show it.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "core/color.h"
 #include "core/large_buffer.h"
@@ -29,6 +30,24 @@ struct Bitmap32 {
     b.width = w;
     b.height = h;
     return b;
+  }
+
+  // Takes a new size whose pixels a pass will all write: the buffer is kept when it has room,
+  // else replaced by one with an eighth more, so that a picture resized a little at every
+  // step of a drag allocates (and faults in) new memory only now and then. Throws before
+  // anything changed.
+  void reshapeForOverwrite(int32_t w, int32_t h) {
+    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (count > pixels.capacity()) {
+      LargeVector<uint32_t> room;
+      room.reserve(count + count / 8);
+      room.resize(count);
+      pixels = std::move(room);
+    } else {
+      pixels.resize(count);
+    }
+    width = w;
+    height = h;
   }
 
   bool empty() const { return pixels.empty(); }

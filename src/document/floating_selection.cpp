@@ -9,12 +9,10 @@
 namespace pict {
 
 void ComposeSelection(FloatingSelection& s, const Bitmap32& committed, const SelectionLook& look) {
-  if (s.display.width != s.pixels.width || s.display.height != s.pixels.height) {
-    Bitmap32 display = s.pixels;  // may throw: the old display stays
-    s.display = std::move(display);
-  } else {
-    std::memcpy(s.display.pixels.data(), s.pixels.pixels.data(), s.pixels.byteSize());
-  }
+  // May throw: the old display stays.
+  if (s.display.width != s.pixels.width || s.display.height != s.pixels.height)
+    s.display.reshapeForOverwrite(s.pixels.width, s.pixels.height);
+  std::memcpy(s.display.pixels.data(), s.pixels.pixels.data(), s.pixels.byteSize());
   if (!look.transparent) return;
   const PixelRect over = ClippedToImage(s, committed.width, committed.height);
   for (int32_t y = over.top; y < over.bottom; ++y) {

@@ -214,9 +214,8 @@ bool ImageDocument::resizeSelectionTo(int32_t canvasX, int32_t canvasY, bool kee
   if (box == selection_.rect()) return false;
   const PixelRect old = selection_.rect();
   if (box.width() != selection_.width() || box.height() != selection_.height()) {
-    Bitmap32 preview = Bitmap32::ForOverwrite(box.width(), box.height());  // may throw
-    ScaleNearest(selection_.resizeSource, preview);
-    selection_.pixels = std::move(preview);
+    selection_.pixels.reshapeForOverwrite(box.width(), box.height());  // may throw
+    ScaleNearest(selection_.resizeSource, selection_.pixels);
   }
   selection_.x = box.left;
   selection_.y = box.top;
