@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "core/standalone_operand.h"
 #include "imageops/resize/resize_operand.h"
@@ -200,6 +203,37 @@ class SelectionResizeUiTest : public QObject {
     for (int y = 20 + int(third.y()); y < 20 + int(third.y() + third.height()); ++y)
       for (int x = 20; x < 221; ++x) ink += doc.committed().at(x, y) != 0x00FFFFFF;
     QVERIFY(ink > 0);
+  }
+
+  // A text box narrowed by its right handle keeps its text, and the edit re-wraps it at the new
+  // width.
+  void aTextBoxResizedByAHandleKeepsItsText() {
+    auto window = OpenWindow(ToolId::Text, Bitmap32(300, 200, 0x00FFFFFF));
+    QVERIFY(window);
+    MainFrame& frame = window->frame();
+    ImageDocument& doc = frame.document();
+    Drag(window->view(), ViewOf(*window, {20, 20}), ViewOf(*window, {219, 119}));
+    frame.pumpMessages();
+    QCoreApplication::processEvents();
+    QPlainTextEdit* edit = window->view()->selectionOverlay().textEdit();
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("one two three four five six"));
+    const ViewRect shown = frame.view().geometry().imageBlockToView({20, 20}, 200, 100);
+    const ViewRect right = HandleRects(shown)[3];
+    const QPoint grab(right.x + kHandleSize / 2, right.y + kHandleSize / 2);
+    SendMouse(window->view(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window->view(), QEvent::MouseMove, grab - QPoint(140, 0), Qt::NoButton,
+              Qt::LeftButton);
+    SendMouse(window->view(), QEvent::MouseButtonRelease, grab - QPoint(140, 0), Qt::LeftButton,
+              Qt::NoButton);
+    frame.pumpMessages();
+    QCoreApplication::processEvents();
+    QCOMPARE(doc.selection().width(), 60);
+    QCOMPARE(doc.selection().text, std::string("one two three four five six"));
+    QCOMPARE(window->view()->selectionOverlay().textEdit(), edit);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("one two three four five six"));
+    QCOMPARE(edit->width(), 60);
+    QVERIFY(edit->document()->firstBlock().layout()->lineCount() > 1);
   }
 
   // At 800 % a drag held past the right edge scrolls the view while the pointer stays out.
