@@ -65,8 +65,8 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   bool nudgeSelection(int32_t dx, int32_t dy);
   // The text box needs `height` pixels for its lines: it grows downward, within the picture.
   void growTextBox(int32_t height);
-  // One step of the scroll that follows a drag past the edge of the view, the pointer at the
-  // view position (x, y): true while it scrolled, so that the caller's timer keeps going.
+  // One step of the scroll that follows a drag past the edge of the view, `pointer` being the
+  // drag's last move: true while it scrolled, so that the caller's timer keeps going.
   bool autoscrollStep(const ViewMouseEvent& pointer);
   // Mouse input on the tool panel and on the palette bar, in their window coordinates.
   void onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button);

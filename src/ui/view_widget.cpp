@@ -245,16 +245,18 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
       {Qt::Key_Home, ViewKey::Home},     {Qt::Key_End, ViewKey::End},
   };
   // The arrows move a floating selection by a pixel, with Shift by ten.
-  static constexpr std::pair<int, std::pair<int32_t, int32_t>> kNudges[] = {{Qt::Key_Left, {-1, 0}},
-                                                                            {Qt::Key_Right, {1, 0}},
-                                                                            {Qt::Key_Up, {0, -1}},
-                                                                            {Qt::Key_Down, {0, 1}}};
+  struct Nudge {
+    int key;
+    int32_t dx, dy;
+  };
+  static constexpr Nudge kNudges[] = {
+      {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
     const int32_t step = modifiers == Qt::ShiftModifier ? kShiftNudge : 1;
-    for (const auto& [key, direction] : kNudges) {
-      if (event->key() != key) continue;
-      if (!frame_.nudgeSelection(direction.first * step, direction.second * step)) break;
+    for (const Nudge& nudge : kNudges) {
+      if (event->key() != nudge.key) continue;
+      if (!frame_.nudgeSelection(nudge.dx * step, nudge.dy * step)) break;
       frame_.pumpMessages();
       event->accept();
       return;
