@@ -219,7 +219,11 @@ bool ImageDocument::resizeSelectionTo(int32_t canvasX, int32_t canvasY, bool kee
   }
   selection_.x = box.left;
   selection_.y = box.top;
-  ComposeSelection(selection_, committed_, env_.selectionLook());
+  // The view keys transparent mode on the selection's own pixels, so the preview needs only
+  // their copy; the release (or a finish, which never pastes back mid-drag) composes in full.
+  SelectionLook preview = env_.selectionLook();
+  preview.transparent = false;
+  ComposeSelection(selection_, committed_, preview);
   showSelectionMoved(old);
   env_.sendStatusText(2, SizeText(box.width(), box.height()));
   return true;
