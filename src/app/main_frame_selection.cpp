@@ -80,7 +80,7 @@ ViewRect MainFrame::shownSelection(const CanvasGeometry& geometry) const {
 
 SelectionPart MainFrame::selectionPartAt(ViewPoint at, const CanvasGeometry& geometry) const {
   if (!document_.hasSelection() || !geometry.inClient(at)) return SelectionPart::Outside;
-  return SelectionPartAt(shownSelection(geometry), at);
+  return SelectionPartAt(shownSelection(geometry), geometry.clientArea(), at);
 }
 
 void MainFrame::showSelectionCursor(const ViewMouseEvent& e, const CanvasGeometry& geometry) {

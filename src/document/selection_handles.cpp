@@ -31,9 +31,18 @@ int32_t PlacedStart(int32_t start, int32_t end, int64_t size, bool movesStart, b
   return static_cast<int32_t>(start + (int64_t{end} - start - size) / 2);
 }
 
+// A handle's start on one axis, moved inside low .. high when the edge would cut it.
+int32_t Pinned(int32_t at, int32_t low, int32_t high) {
+  constexpr int32_t kReach = kHandleSize + 1;
+  const int32_t last = high - kHandleSize;
+  if (at < low && at >= low - kReach) return low;
+  if (at > last && at <= last + kReach) return last;
+  return at;
+}
+
 }  // namespace
 
-std::array<ViewRect, kHandleCount> HandleRects(const ViewRect& shown) {
+std::array<ViewRect, kHandleCount> HandleRects(const ViewRect& shown, const ViewRect& visible) {
   // Outside the border, which lies one pixel around `shown`.
   const int32_t left = shown.x - 1 - kHandleSize;
   const int32_t right = shown.x + shown.width + 1;
@@ -41,14 +50,17 @@ std::array<ViewRect, kHandleCount> HandleRects(const ViewRect& shown) {
   const int32_t bottom = shown.y + shown.height + 1;
   const int32_t middleX = shown.x + shown.width / 2 - kHandleSize / 2;
   const int32_t middleY = shown.y + shown.height / 2 - kHandleSize / 2;
-  auto square = [](int32_t x, int32_t y) { return ViewRect{x, y, kHandleSize, kHandleSize}; };
+  auto square = [&](int32_t x, int32_t y) {
+    return ViewRect{Pinned(x, visible.x, visible.x + visible.width),
+                    Pinned(y, visible.y, visible.y + visible.height), kHandleSize, kHandleSize};
+  };
   return {square(left, top),      square(middleX, top),  square(right, top),
           square(right, middleY), square(right, bottom), square(middleX, bottom),
           square(left, bottom),   square(left, middleY)};
 }
 
-SelectionPart SelectionPartAt(const ViewRect& shown, ViewPoint at) {
-  const auto squares = HandleRects(shown);
+SelectionPart SelectionPartAt(const ViewRect& shown, const ViewRect& visible, ViewPoint at) {
+  const auto squares = HandleRects(shown, visible);
   for (size_t i = 0; i < kHandleCount; ++i)
     if (squares[i].contains(at)) return kHandles[i];
   return shown.grownBy(1).contains(at) ? SelectionPart::Body : SelectionPart::Outside;

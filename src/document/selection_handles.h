@@ -45,10 +45,14 @@ constexpr bool IsHandle(SelectionPart part) {
   return part != SelectionPart::Outside && part != SelectionPart::Body;
 }
 
-// `shown` is the zoomed selection in view coordinates, inside its one-pixel border.
-std::array<ViewRect, kHandleCount> HandleRects(const ViewRect& shown);
+// `shown` is the zoomed selection in view coordinates, inside its one-pixel border, and
+// `visible` the part of the view that shows the canvas. A handle that the edge of `visible`
+// would cut (a selection at the picture's edge while the view is not scrolled, as after Select
+// All) moves inward over the border, by up to its own size and the border's, so that it stays
+// whole and can be grabbed; handles farther out are left where they are.
+std::array<ViewRect, kHandleCount> HandleRects(const ViewRect& shown, const ViewRect& visible);
 // Handles first: at a small selection they reach over the border.
-SelectionPart SelectionPartAt(const ViewRect& shown, ViewPoint at);
+SelectionPart SelectionPartAt(const ViewRect& shown, const ViewRect& visible, ViewPoint at);
 // The move cursor over the body, the resize cursor of each handle's direction.
 CanvasCursor CursorOver(SelectionPart part);
 

@@ -49,7 +49,7 @@ void SelectionOverlay::paintFrame(QPainter& painter) const {
   DashLine(painter, {outer.right(), outer.top()}, {0, 1}, height, false);
   // The handles: white squares with a black edge, readable on any picture.
   const ViewRect shown{inner.x(), inner.y(), inner.width(), inner.height()};
-  for (const ViewRect& handle : HandleRects(shown)) {
+  for (const ViewRect& handle : HandleRects(shown, frame_.view().geometry().clientArea())) {
     const QRect square(handle.x, handle.y, handle.width, handle.height);
     painter.fillRect(square, Qt::black);
     painter.fillRect(square.adjusted(1, 1, -1, -1), Qt::white);

@@ -110,7 +110,8 @@ class SelectionResizeUiTest : public QObject {
         QVERIFY2(doc.selection().rect() == (PixelRect{30, 30, 60, 50}), qPrintable(what));
         const Bitmap32 lifted = doc.selection().pixels;
         const CanvasGeometry geometry = frame.view().geometry();
-        const ViewRect handle = HandleRects(geometry.imageBlockToView({30, 30}, 30, 20))[i];
+        const ViewRect handle =
+            HandleRects(geometry.imageBlockToView({30, 30}, 30, 20), geometry.clientArea())[i];
         const QPoint grab(handle.x + kHandleSize / 2, handle.y + kHandleSize / 2);
         // The square is drawn there: a black edge around white.
         const QImage shot = window->view()->grab().toImage();
@@ -218,8 +219,9 @@ class SelectionResizeUiTest : public QObject {
     QPlainTextEdit* edit = window->view()->selectionOverlay().textEdit();
     QVERIFY(edit);
     QTest::keyClicks(edit, QStringLiteral("one two three four five six"));
-    const ViewRect shown = frame.view().geometry().imageBlockToView({20, 20}, 200, 100);
-    const ViewRect right = HandleRects(shown)[3];
+    const CanvasGeometry geometry = frame.view().geometry();
+    const ViewRect shown = geometry.imageBlockToView({20, 20}, 200, 100);
+    const ViewRect right = HandleRects(shown, geometry.clientArea())[3];
     const QPoint grab(right.x + kHandleSize / 2, right.y + kHandleSize / 2);
     SendMouse(window->view(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     SendMouse(window->view(), QEvent::MouseMove, grab - QPoint(140, 0), Qt::NoButton,

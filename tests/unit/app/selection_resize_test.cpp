@@ -72,6 +72,16 @@ TEST_F(SelectionResizeTest, AHandleDragResamplesOnceAndFinishesAsOneStep) {
   EXPECT_EQ(doc().committed(), original);
 }
 
+TEST_F(SelectionResizeTest, AfterSelectAllTheTopLeftHandleIsInsideTheViewAndResizes) {
+  frame.dispatchCommand(CommandId::SelectAll);
+  ASSERT_EQ(doc().selection().rect(), (PixelRect{0, 0, 100, 80}));
+  // The handle moved inside the client area, over the picture's corner.
+  Event(MouseAction::Press, 1, 1, 0, kLeftHeld);
+  Event(MouseAction::Move, 11, 6, 0, kLeftHeld);
+  Event(MouseAction::Release, 11, 6, 0, 0);
+  EXPECT_EQ(doc().selection().rect(), (PixelRect{10, 5, 100, 80}));
+}
+
 TEST_F(SelectionResizeTest, ThePointerShowsWhatAPressWouldDo) {
   Lift();
   struct Case {

@@ -31,15 +31,33 @@ TEST(SelectionHandles, TheHandleUnderThePointerWinsOverTheBody) {
       {{93, 67}, SelectionPart::Left},
       {{93, 70}, SelectionPart::Outside},  // beside the left edge, below its handle
   };
+  const ViewRect view{0, 0, 1000, 1000};
   for (const Case& c : cases)
-    EXPECT_EQ(SelectionPartAt(shown, c.at), c.part) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(SelectionPartAt(shown, view, c.at), c.part) << c.at.x << "," << c.at.y;
   // A one-pixel selection still has all eight handles: each one's centre picks it.
   const ViewRect dot{100, 50, 1, 1};
   for (size_t i = 0; i < kHandleCount; ++i) {
-    const ViewRect square = HandleRects(dot)[i];
+    const ViewRect square = HandleRects(dot, view)[i];
     const ViewPoint centre{square.x + kHandleSize / 2, square.y + kHandleSize / 2};
-    EXPECT_EQ(SelectionPartAt(dot, centre), kHandles[i]) << i;
+    EXPECT_EQ(SelectionPartAt(dot, view, centre), kHandles[i]) << i;
   }
+}
+
+TEST(SelectionHandles, HandlesCutByTheViewsEdgeMoveInside) {
+  // A whole 100 x 80 picture selected in a view whose client area starts at (2, 2), the canvas
+  // at (3, 3): the handles above and left of it would lie outside.
+  const ViewRect client{2, 2, 500, 400};
+  const auto squares = HandleRects({3, 3, 100, 80}, client);
+  EXPECT_EQ(squares[0], (ViewRect{2, 2, kHandleSize, kHandleSize}));     // top-left
+  EXPECT_EQ(squares[1], (ViewRect{50, 2, kHandleSize, kHandleSize}));    // top
+  EXPECT_EQ(squares[4], (ViewRect{104, 84, kHandleSize, kHandleSize}));  // bottom-right
+  EXPECT_EQ(squares[7], (ViewRect{2, 40, kHandleSize, kHandleSize}));    // left
+  EXPECT_EQ(SelectionPartAt({3, 3, 100, 80}, client, {4, 4}), SelectionPart::TopLeft);
+  // The same at the far edges of the view.
+  const auto far = HandleRects({400, 300, 100, 100}, client);
+  EXPECT_EQ(far[4], (ViewRect{496, 396, kHandleSize, kHandleSize}));
+  // A selection scrolled well out of the view keeps its handles where they are.
+  EXPECT_EQ(HandleRects({-300, 50, 100, 80}, client)[0].x, -307);
 }
 
 TEST(SelectionHandles, ADraggedHandleMovesItsEdgesAndKeepsTheOthers) {
