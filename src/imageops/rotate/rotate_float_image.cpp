@@ -398,10 +398,9 @@ Status Rotate(const FrameSource& source, int32_t width, int32_t height, int32_t 
       runs[static_cast<size_t>(y)] = FindRun(frame, map, y, destination);
   });
   // Every source row carries about a picture row's worth of pixels, so equal bands of source
-  // rows are equal work. A few per thread let a thread the system holds back fall behind
-  // without holding up the rest.
+  // rows are equal work: one band a thread, each with the few cell rows of its own.
   const int64_t sourceRows = frame.lastRow - frame.firstRow + 1;
-  const auto bands = static_cast<int64_t>(threads == 1 ? 1 : threads * 3);
+  const auto bands = static_cast<int64_t>(threads);
   const int64_t perBand = (sourceRows + bands - 1) / bands;
   ForEachBlock(static_cast<size_t>(bands), threads, [&](size_t band) {
     const int64_t low = frame.firstRow + static_cast<int64_t>(band) * perBand;
