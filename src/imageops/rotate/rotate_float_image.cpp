@@ -251,11 +251,11 @@ class PixelBatch {
     // Split straight into the batch's slot: a copy of the split would be written in halves and
     // read whole, which stalls the load.
     const int i = count_;
+    SplitCoordinate& splitX = splitX_[i];
     SplitCoordinate& splitY = splitY_[i];
+    splitX = SplitCoordinateOf(sourceX);
     splitY = SplitCoordinateOf(sourceY);
     if (splitY.whole >= limit) return false;
-    SplitCoordinate& splitX = splitX_[i];
-    splitX = SplitCoordinateOf(sourceX);
     uint32_t* target = row + x;
     // The run holds only accepted positions; the test keeps the windows inside the cells even so.
     if (!Inside(f_, splitX.whole, splitY.whole)) {
@@ -336,11 +336,14 @@ void RotateBand(const RotationFrame& f, const QuarterTurnMap& map, const std::ve
                                  static_cast<int32_t>(bandEnd - f.firstRow) + kTapRows - 1);
     PixelBatch batch(f, map, rows);
     for (RowCursor& cursor : cursors) {
-      const RowRun& run = runs[static_cast<size_t>(cursor.y)];
-      if (run.lowest >= bandEnd || cursor.k == run.length) continue;
-      uint32_t* row = DestinationRow(out, cursor.y);
-      while (cursor.k < run.length && batch.add(row, run.column(cursor.k), cursor.y, bandEnd))
-        ++cursor.k;
+      // Copies, since the pixels' stores could otherwise be taken to change them.
+      const RowRun run = runs[static_cast<size_t>(cursor.y)];
+      const int32_t y = cursor.y;
+      int32_t k = cursor.k;
+      if (run.lowest >= bandEnd || k == run.length) continue;
+      uint32_t* row = DestinationRow(out, y);
+      while (k < run.length && batch.add(row, run.column(k), y, bandEnd)) ++k;
+      cursor.k = k;
     }
     batch.finish();
   }
