@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +26,7 @@ constexpr int32_t kChunkRows = 8;
 // positions' taps read, kTapRows - 1 more.
 constexpr int32_t kBandRows = 8;
 constexpr int32_t kTapRows = PremultipliedFrame::kWindow;
+constexpr int64_t kBandsPerThread = 4;
 
 // An extended-precision value kept as the exact sum of two doubles: loading a long double from
 // memory, or storing one, takes the x87 unit many times longer than loading two doubles and
@@ -309,6 +313,77 @@ class PixelBatch {
   FastBatch batch_;
 };
 
+// The first pixel of the run of destination row y whose whole source row is `low` or more, or
+// run.length when there is none. The source rows climb almost evenly along the run, so a guess
+// from its ends is within a pixel or two; steps that double from it bracket the pixel, and a
+// bisection of the bracket finds it with the pixels' own test.
+int32_t FirstAtOrAbove(const RotationFrame& f, const QuarterTurnMap& map, const RowRun& run,
+                       int32_t y, int64_t low) {
+  if (low <= run.lowest) return 0;
+  if (low > run.highest) return run.length;
+  const auto reaches = [&](int32_t k) {
+    return SplitCoordinateOf(SourceOf(f, map, run.column(k), y).second).whole >= low;
+  };
+  // The answer lies in (below, above]: `reaches` fails at below and holds at above.
+  const auto guess =
+      static_cast<int32_t>((low - run.lowest) * (run.length - 1) / (run.highest - run.lowest));
+  int32_t below = guess, above = guess;
+  int32_t step = 1;
+  if (reaches(guess)) {
+    for (below = guess - 1; below >= 0 && reaches(below); below = above - step) {
+      above = below;
+      step *= 2;
+    }
+    below = std::max(below, -1);
+  } else {
+    for (above = guess + 1; above < run.length && !reaches(above); above = below + step) {
+      below = above;
+      step *= 2;
+    }
+    above = std::min(above, run.length);
+  }
+  while (above - below > 1) {
+    const int32_t middle = below + (above - below) / 2;
+    if (reaches(middle)) {
+      above = middle;
+    } else {
+      below = middle;
+    }
+  }
+  return above;
+}
+
+// Bands of cells for the threads: each band of work takes one and hands it back, so that there
+// are never more of them than threads, however many bands the work is cut into.
+class BandPool {
+ public:
+  BandPool(const Bitmap32& picture, PixelWord fill, bool premultiplied)
+      : picture_(picture), fill_(fill), premultiplied_(premultiplied) {}
+
+  std::unique_ptr<FramedBand> take() {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!free_.empty()) {
+        std::unique_ptr<FramedBand> band = std::move(free_.back());
+        free_.pop_back();
+        return band;
+      }
+    }
+    return std::make_unique<FramedBand>(picture_, fill_, kBandRows + kTapRows - 1, premultiplied_);
+  }
+  void give(std::unique_ptr<FramedBand> band) {
+    const std::lock_guard lock(mutex_);
+    free_.push_back(std::move(band));
+  }
+
+ private:
+  const Bitmap32& picture_;
+  PixelWord fill_;
+  bool premultiplied_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<FramedBand>> free_;
+};
+
 // Where a row's walk through its run has got to.
 struct RowCursor {
   int32_t y;
@@ -325,10 +400,7 @@ void RotateBand(const RotationFrame& f, const QuarterTurnMap& map, const std::ve
   for (int32_t y = 0; y < static_cast<int32_t>(runs.size()); ++y) {
     const RowRun& run = runs[static_cast<size_t>(y)];
     if (run.length == 0 || run.highest < low || run.lowest >= high) continue;
-    const int32_t k = FirstWhere(run.length, [&](int32_t j) {
-      return SplitCoordinateOf(SourceOf(f, map, run.column(j), y).second).whole >= low;
-    });
-    cursors.push_back({y, k});
+    cursors.push_back({y, FirstAtOrAbove(f, map, run, y, low)});
   }
   for (int64_t band = low; band < high; band += bandRows) {
     const int64_t bandEnd = std::min(high, band + bandRows);
@@ -401,9 +473,12 @@ Status Rotate(const FrameSource& source, int32_t width, int32_t height, int32_t 
       runs[static_cast<size_t>(y)] = FindRun(frame, map, y, destination);
   });
   // Every source row carries about a picture row's worth of pixels, so equal bands of source
-  // rows are equal work: one band a thread, each with the few cell rows of its own.
+  // rows are equal work. A few per thread let a thread the system holds back fall behind
+  // without holding up the rest.
   const int64_t sourceRows = frame.lastRow - frame.firstRow + 1;
-  const auto bands = static_cast<int64_t>(threads);
+  const auto bands = static_cast<int64_t>(threads == 1 ? 1 : threads * kBandsPerThread);
+  std::optional<BandPool> pool;
+  if (source.whole == nullptr) pool.emplace(*source.picture, fill, source.premultiplied);
   const int64_t perBand = (sourceRows + bands - 1) / bands;
   ForEachBlock(static_cast<size_t>(bands), threads, [&](size_t band) {
     const int64_t low = frame.firstRow + static_cast<int64_t>(band) * perBand;
@@ -415,14 +490,15 @@ Status Rotate(const FrameSource& source, int32_t width, int32_t height, int32_t 
           [&](int32_t, int32_t) -> const FrameRows& { return *source.whole; }, destination);
       return;
     }
-    FramedBand cells(*source.picture, fill, kBandRows + kTapRows - 1, source.premultiplied);
+    std::unique_ptr<FramedBand> cells = pool->take();
     RotateBand(
         frame, map, runs, low, high, kBandRows,
         [&](int32_t first, int32_t end) -> const FrameRows& {
-          cells.load(first, end);
-          return cells.rows();
+          cells->load(first, end);
+          return cells->rows();
         },
         destination);
+    pool->give(std::move(cells));
   });
   return Status::Ok();
 }
