@@ -59,6 +59,9 @@ Status ForEachAdjustment(std::string_view list, Item item) {
 
 void FinishPixels(Operand& operand) {
   *operand.displayPixels = *operand.pixels;
+  // The batch tool keeps no history, so what a result replaced goes now rather than staying
+  // beside the result while the picture is saved.
+  operand.replaced = Bitmap32();
 }
 
 Status CheckAngle(std::string_view argument) {

@@ -1,6 +1,7 @@
 #include "imageops/float_image/write_back.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "imageops/float_image/fast_yuv.h"
@@ -131,6 +132,32 @@ void AverageRow(const RowsFrom& rowAt, const AreaFootprint& rows,
   }
 }
 
+// Where a footprint covers whole pixels only, as when the sizes divide exactly, every partial
+// term of Combine is zero and the mean is the single-precision sum over its cells divided by the
+// area. That division rounds once here in double and once in extended precision in the
+// reference, so 2^-52 of the quotient bounds their difference, and the conversion in double
+// within that bound settles nearly every pixel; the rest take the reference's arithmetic.
+void WriteWholeRow(const RowsFrom& rowAt, const AreaFootprint& rows,
+                   const std::vector<AreaFootprint>& columns, long double area, uint32_t* out) {
+  const auto areaInDouble = static_cast<double>(area);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const AreaFootprint& cols = columns[i];
+    Sum whole;
+    for (int32_t r = rows.wholeBegin; r < rows.wholeEnd; ++r) {
+      const YuvCell* row = rowAt(r);
+      for (int32_t c = cols.wholeBegin; c < cols.wholeEnd; ++c) whole.add(row[c]);
+    }
+    const double y = whole.y / areaInDouble;
+    const double u = whole.u / areaInDouble;
+    const double v = whole.v / areaInDouble;
+    constexpr double kQuotientError = 0x1p-52;
+    if (!fast::YuvToRgbWithin(y, u, v, std::abs(y) * kQuotientError, std::abs(u) * kQuotientError,
+                              std::abs(v) * kQuotientError, out[i])) {
+      out[i] = YuvToRgb(whole.y / area, whole.u / area, whole.v / area);
+    }
+  }
+}
+
 // The cells are exact, so the conversion in double needs no bound of its own; the rare
 // channel it cannot settle takes the extended-precision conversion.
 void ConvertRow(const YuvCell* row, int32_t width, uint32_t* out) {
@@ -155,7 +182,9 @@ AreaWriteBack::AreaWriteBack(int32_t sourceWidth, int32_t sourceHeight, int32_t 
       rows_(AreaFootprints(sourceHeight, targetHeight)),
       area_(static_cast<long double>(int64_t{sourceWidth} * sourceHeight) /
             static_cast<long double>(int64_t{targetWidth} * targetHeight)),
-      plain_(sourceWidth == targetWidth && sourceHeight == targetHeight) {}
+      plain_(sourceWidth == targetWidth && sourceHeight == targetHeight),
+      wholeColumns_(sourceWidth % targetWidth == 0 &&
+                    static_cast<long double>(static_cast<double>(area_)) == area_) {}
 
 int32_t AreaWriteBack::firstRow(int32_t j) const {
   return FirstRowOf(rows_[static_cast<size_t>(j)]);
@@ -177,6 +206,10 @@ void AreaWriteBack::writeRow(int32_t j, const YuvCell* const* rows, uint32_t* ou
     return;
   }
   const AreaFootprint& footprint = rows_[static_cast<size_t>(j)];
+  if (wholeColumns_ && !footprint.hasFirst && !footprint.hasLast) {
+    WriteWholeRow(RowsFrom{rows, FirstRowOf(footprint)}, footprint, columns_, area_, out);
+    return;
+  }
   AverageRow(
       RowsFrom{rows, FirstRowOf(footprint)}, footprint, columns_, area_,
       [out](size_t i, long double y, long double u, long double v) { out[i] = YuvToRgb(y, u, v); });

@@ -65,6 +65,8 @@ class AreaWriteBack {
   std::vector<AreaFootprint> rows_;
   long double area_;
   bool plain_;
+  // Every column footprint covers whole pixels only, and the area is a double.
+  bool wholeColumns_;
 };
 
 }  // namespace pict

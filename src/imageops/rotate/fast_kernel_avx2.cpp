@@ -26,15 +26,18 @@ PICT_AVX2 inline __m256d Magnitude(__m256d x) {
 }
 
 // The taps of pixel i of the batch: its three vertical sums and their bounds into `sums`, or
-// false when a row sum does not round to one float.
+// false when a row sum does not round to one float. The bounds are relative to sum |c_k w_k|;
+// max |c_k| times sum |w_k| is never smaller and costs a maximum per cell instead of a product,
+// and the sum of the weights' magnitudes is the pixel's, for all six rows.
 PICT_AVX2 inline bool Avx2Taps(const YuvCell* window, size_t stride, const BatchWeights& wx,
                                const BatchWeights& wy, int i, BatchSums& sums) {
-  __m256d w[6], aw[6];
+  __m256d w[6];
 #pragma GCC unroll 6
-  for (int k = 0; k < 6; ++k) {
-    w[k] = _mm256_broadcast_sd(&wx.w[k][i]);
-    aw[k] = Magnitude(w[k]);
-  }
+  for (int k = 0; k < 6; ++k) w[k] = _mm256_broadcast_sd(&wx.w[k][i]);
+  const __m256d weightMagnitude =
+      _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(Magnitude(w[0]), Magnitude(w[1])),
+                                  _mm256_add_pd(Magnitude(w[2]), Magnitude(w[3]))),
+                    _mm256_add_pd(Magnitude(w[4]), Magnitude(w[5])));
   // All six rows first: their sums are independent, and one test settles all eighteen.
   __m256d row[6], rowMagnitude[6];
 #pragma GCC unroll 6
@@ -49,13 +52,11 @@ PICT_AVX2 inline bool Avx2Taps(const YuvCell* window, size_t stride, const Batch
     const __m256d s23 = _mm256_fmadd_pd(c[3], w[3], _mm256_mul_pd(c[2], w[2]));
     const __m256d s45 = _mm256_fmadd_pd(c[5], w[5], _mm256_mul_pd(c[4], w[4]));
     row[j] = _mm256_add_pd(_mm256_add_pd(s01, s23), s45);
-    const __m256d m01 =
-        _mm256_fmadd_pd(Magnitude(c[1]), aw[1], _mm256_mul_pd(Magnitude(c[0]), aw[0]));
-    const __m256d m23 =
-        _mm256_fmadd_pd(Magnitude(c[3]), aw[3], _mm256_mul_pd(Magnitude(c[2]), aw[2]));
-    const __m256d m45 =
-        _mm256_fmadd_pd(Magnitude(c[5]), aw[5], _mm256_mul_pd(Magnitude(c[4]), aw[4]));
-    rowMagnitude[j] = _mm256_add_pd(_mm256_add_pd(m01, m23), m45);
+    const __m256d largest =
+        _mm256_max_pd(_mm256_max_pd(_mm256_max_pd(Magnitude(c[0]), Magnitude(c[1])),
+                                    _mm256_max_pd(Magnitude(c[2]), Magnitude(c[3]))),
+                      _mm256_max_pd(Magnitude(c[4]), Magnitude(c[5])));
+    rowMagnitude[j] = _mm256_mul_pd(largest, weightMagnitude);
   }
   const __m256d rowBound = _mm256_set1_pd(wx.bound[i]);
   __m128 settled = _mm_castsi128_ps(_mm_set1_epi32(-1));
@@ -69,18 +70,20 @@ PICT_AVX2 inline bool Avx2Taps(const YuvCell* window, size_t stride, const Batch
     rounded[j] = _mm256_cvtps_pd(low);
   }
   if ((_mm_movemask_ps(settled) & 7) != 7) return false;
-  __m256d sum[3], magnitude[3];
+  __m256d sum[3], largest[3], weights[3];
 #pragma GCC unroll 3
   for (int k = 0; k < 3; ++k) {
     const __m256d w0 = _mm256_broadcast_sd(&wy.w[2 * k][i]);
     const __m256d w1 = _mm256_broadcast_sd(&wy.w[2 * k + 1][i]);
     sum[k] = _mm256_fmadd_pd(rounded[2 * k + 1], w1, _mm256_mul_pd(rounded[2 * k], w0));
-    magnitude[k] = _mm256_fmadd_pd(Magnitude(rounded[2 * k + 1]), Magnitude(w1),
-                                   _mm256_mul_pd(Magnitude(rounded[2 * k]), Magnitude(w0)));
+    largest[k] = _mm256_max_pd(Magnitude(rounded[2 * k]), Magnitude(rounded[2 * k + 1]));
+    weights[k] = _mm256_add_pd(Magnitude(w0), Magnitude(w1));
   }
   alignas(32) double s[4], m[4];
   _mm256_store_pd(s, _mm256_add_pd(_mm256_add_pd(sum[0], sum[1]), sum[2]));
-  _mm256_store_pd(m, _mm256_add_pd(_mm256_add_pd(magnitude[0], magnitude[1]), magnitude[2]));
+  _mm256_store_pd(m,
+                  _mm256_mul_pd(_mm256_max_pd(_mm256_max_pd(largest[0], largest[1]), largest[2]),
+                                _mm256_add_pd(_mm256_add_pd(weights[0], weights[1]), weights[2])));
   for (int channel = 0; channel < 3; ++channel) {
     sums.value[channel][i] = s[channel];
     sums.bound[channel][i] = wy.bound[i] * m[channel];

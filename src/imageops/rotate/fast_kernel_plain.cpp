@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,44 +21,48 @@ bool RoundsToOneFloat(double sum, double bound, float& rounded) {
 }
 
 // The taps of pixel i of the batch: its three vertical sums and their bounds into `sums`, or
-// false when a row sum does not round to one float.
+// false when a row sum does not round to one float. The bounds are relative to sum |c_k w_k|;
+// max |c_k| times sum |w_k| is never smaller and needs no product per cell.
 bool PlainTaps(const YuvCell* window, size_t stride, const BatchWeights& wx, const BatchWeights& wy,
                int i, BatchSums& sums) {
-  double aw[6];
-  for (int k = 0; k < 6; ++k) aw[k] = std::abs(wx.w[k][i]);
+  double across = 0, upward = 0;  // the sums of the weights' magnitudes
+  for (int k = 0; k < 6; ++k) {
+    across += std::abs(wx.w[k][i]);
+    upward += std::abs(wy.w[k][i]);
+  }
   double sumY = 0, sumU = 0, sumV = 0;  // vertical sums
-  double absY = 0, absU = 0, absV = 0;  // and their sums of magnitudes
+  double maxY = 0, maxU = 0, maxV = 0;  // and the largest row sums they take
   for (int j = 0; j < 6; ++j) {
     const YuvCell* cells = window + static_cast<size_t>(j) * stride;
-    double rowY = 0, rowU = 0, rowV = 0, rowAbsY = 0, rowAbsU = 0, rowAbsV = 0;
+    double rowY = 0, rowU = 0, rowV = 0, rowMaxY = 0, rowMaxU = 0, rowMaxV = 0;
     for (int k = 0; k < 6; ++k) {
       const double w = wx.w[k][i];
       rowY += cells[k].y * w;
       rowU += cells[k].u * w;
       rowV += cells[k].v * w;
-      rowAbsY += std::abs(cells[k].y) * aw[k];
-      rowAbsU += std::abs(cells[k].u) * aw[k];
-      rowAbsV += std::abs(cells[k].v) * aw[k];
+      rowMaxY = std::max(rowMaxY, static_cast<double>(std::abs(cells[k].y)));
+      rowMaxU = std::max(rowMaxU, static_cast<double>(std::abs(cells[k].u)));
+      rowMaxV = std::max(rowMaxV, static_cast<double>(std::abs(cells[k].v)));
     }
     float fy, fu, fv;
-    if (!RoundsToOneFloat(rowY, wx.bound[i] * rowAbsY, fy) ||
-        !RoundsToOneFloat(rowU, wx.bound[i] * rowAbsU, fu) ||
-        !RoundsToOneFloat(rowV, wx.bound[i] * rowAbsV, fv)) {
+    const double rowBound = wx.bound[i] * across;
+    if (!RoundsToOneFloat(rowY, rowBound * rowMaxY, fy) ||
+        !RoundsToOneFloat(rowU, rowBound * rowMaxU, fu) ||
+        !RoundsToOneFloat(rowV, rowBound * rowMaxV, fv)) {
       return false;
     }
     const double w = wy.w[j][i];
-    const double a = std::abs(w);
     sumY += fy * w;
     sumU += fu * w;
     sumV += fv * w;
-    absY += std::abs(fy) * a;
-    absU += std::abs(fu) * a;
-    absV += std::abs(fv) * a;
+    maxY = std::max(maxY, static_cast<double>(std::abs(fy)));
+    maxU = std::max(maxU, static_cast<double>(std::abs(fu)));
+    maxV = std::max(maxV, static_cast<double>(std::abs(fv)));
   }
-  const double values[3] = {sumY, sumU, sumV}, magnitudes[3] = {absY, absU, absV};
+  const double values[3] = {sumY, sumU, sumV}, largest[3] = {maxY, maxU, maxV};
   for (int channel = 0; channel < 3; ++channel) {
     sums.value[channel][i] = values[channel];
-    sums.bound[channel][i] = wy.bound[i] * magnitudes[channel];
+    sums.bound[channel][i] = wy.bound[i] * upward * largest[channel];
   }
   return true;
 }

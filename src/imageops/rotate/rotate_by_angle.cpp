@@ -5,11 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/alpha.h"
 #include "core/image_limits.h"
 #include "imageops/decimal_text.h"
-#include "imageops/float_image/float_image.h"
-#include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/rotate_float_image.h"
 #include "imageops/rotate/rotated_canvas_size.h"
 #include "imageops/rotate/split_rotation_angle.h"
@@ -28,23 +25,12 @@ Result<Bitmap32> Rotate(const Bitmap32& picture, long double degrees, PixelWord 
   const auto canvasWidth = static_cast<int32_t>(size.width);
   const auto canvasHeight = static_cast<int32_t>(size.height);
 
-  Result<FloatImage> source = BuildFramedPicture(picture, fill, workers);
-  PICT_TRY(source);
-  // Only a picture or fill with transparency needs the premultiplied cells; an opaque picture
-  // turned on an opaque fill takes the opaque path alone.
-  std::optional<PremultipliedFrame> premultiplied;
-  if (!IsOpaque(fill) || HasTransparency(picture)) {
-    Result<PremultipliedFrame> built = BuildPremultipliedFrame(picture, fill, workers);
-    PICT_TRY(built);
-    premultiplied = std::move(built).value();
-  }
   const bool across = split.quarterTurns % 2 == 1;
   // The resample writes every pixel.
   Bitmap32 turned = Bitmap32::ForOverwrite(across ? canvasHeight : canvasWidth,
                                            across ? canvasWidth : canvasHeight);
-  PICT_TRY(RotateFloatImage(source.value(), canvasWidth, canvasHeight, split.residualRadians,
-                            split.quarterTurns, fill, turned, workers, {},
-                            premultiplied ? &*premultiplied : nullptr));
+  PICT_TRY(RotatePicture(picture, canvasWidth, canvasHeight, split.residualRadians,
+                         split.quarterTurns, fill, turned, workers));
   return turned;
 }
 

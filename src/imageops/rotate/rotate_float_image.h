@@ -25,6 +25,8 @@ namespace pict {
 // the result does not depend on their number, nor on `sampling`, which only picks the
 // arithmetic that gets there. Fails, writing nothing, when the sizes do not fit together.
 //
+// The pixels do not depend on how the frame is held: RotatePicture below gives the same ones.
+//
 // `premultiplied`, built by BuildPremultipliedFrame from the same picture and fill, is given
 // when either has transparency. A pixel whose taps all read opaque cells is then computed as
 // above; any other is the premultiplied Lanczos-3 sum of its taps in extended precision,
@@ -35,5 +37,15 @@ Status RotateFloatImage(const FloatImage& source, int32_t canvasWidth, int32_t c
                         Bitmap32& destination, unsigned workers = WorkerCount(),
                         const SamplerOptions& sampling = {},
                         const PremultipliedFrame* premultiplied = nullptr);
+
+// The same turn of `picture` itself, framed in `fill`: the frame is made a few rows at a time
+// as the resampling climbs through the source rows, so it never exists whole, and the turned
+// pixels go straight into `destination`. The premultiplied cells are made beside the colour
+// cells where the picture or the fill has transparency. Throws std::bad_alloc when the few
+// rows' memory cannot be had.
+Status RotatePicture(const Bitmap32& picture, int32_t canvasWidth, int32_t canvasHeight,
+                     long double radians, int32_t quarterTurns, PixelWord fill,
+                     Bitmap32& destination, unsigned workers = WorkerCount(),
+                     const SamplerOptions& sampling = {});
 
 }  // namespace pict

@@ -137,6 +137,46 @@ TEST(WriteBackFloatImage, ConvertsEachCellAsTheExtendedPrecisionConversionDoes) 
   }
 }
 
+// Sizes that divide exactly average whole blocks: each mean is the single-precision sum of the
+// block, row by row, divided by its area in extended precision, and converted as the reference
+// converts, also where the mean lands on a tie or the edge of the channel range.
+TEST(WriteBackFloatImage, WholeBlocksAreTheExtendedPrecisionMeansOfTheirCells) {
+  std::mt19937 random(8);
+  std::uniform_real_distribution<float> value(-140.0f, 280.0f);
+  // Blocks of these sum to a half or to the range's edges.
+  const float awkward[] = {100.5f, 101.5f, 0.5f, 254.5f, 255.5f, -0.5f, 0.0f, 127.50001f};
+  const std::pair<int32_t, int32_t> factors[] = {{2, 2}, {3, 1}, {1, 4}, {5, 3}};
+  for (const auto& [fx, fy] : factors) {
+    constexpr int32_t kTargetWidth = 9, kTargetHeight = 7;
+    const int32_t w = kTargetWidth * fx, h = kTargetHeight * fy;
+    FloatImage image = FloatImage::Allocate(w, h).value();
+    for (int32_t r = 0; r < h; ++r) {
+      for (int32_t c = 0; c < w; ++c) {
+        auto pick = [&] { return random() % 2 == 0 ? value(random) : awkward[random() % 8]; };
+        image.at(c, r) = {pick(), pick(), pick()};
+      }
+    }
+    FillBorder(image);
+    const Bitmap32 out = WriteBack(image, kTargetWidth, kTargetHeight, 2);
+    const auto area = static_cast<long double>(fx * fy);
+    for (int32_t j = 0; j < kTargetHeight; ++j) {
+      for (int32_t i = 0; i < kTargetWidth; ++i) {
+        float y = 0, u = 0, v = 0;
+        for (int32_t r = j * fy; r < (j + 1) * fy; ++r) {
+          for (int32_t c = i * fx; c < (i + 1) * fx; ++c) {
+            y += image.at(c, r).y;
+            u += image.at(c, r).u;
+            v += image.at(c, r).v;
+          }
+        }
+        ASSERT_EQ(out.pixels[static_cast<size_t>(j) * kTargetWidth + static_cast<size_t>(i)],
+                  YuvToRgb(y / area, u / area, v / area))
+            << fx << " x " << fy << " at " << i << ", " << j;
+      }
+    }
+  }
+}
+
 TEST(WriteBackFloatImage, GivesTheSameResultOnAnyNumberOfThreads) {
   std::mt19937 rng(5);
   const FloatImage source = GreyImage(701, 499, [&](int32_t, int32_t) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <string>
 
+#include "core/alpha.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/float_image/yuv.h"
 #include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/quarter_turns.h"
+#include "imageops/rotate/rotated_canvas_size.h"
+#include "imageops/rotate/split_rotation_angle.h"
 
 namespace pict {
 namespace {
@@ -95,6 +100,90 @@ INSTANTIATE_TEST_SUITE_P(
                       MisfitCase{8, 7, 10, 12, 1, 10, 12},    // not turned across
                       MisfitCase{8, 7, 10, 12, 2, 12, 10},    // turned across by a half turn
                       MisfitCase{8, 8, 10, 10, 4, 10, 10}));  // no such count of quarters
+
+// Opaque on the left, clear in the middle and of every alpha on the right, with rows of each
+// kind, so that a turn meets windows of all three classes.
+Bitmap32 PatchyAlpha(int32_t width, int32_t height, uint32_t seed) {
+  Bitmap32 picture = Noise(width, height, seed);
+  std::mt19937 random(seed + 1);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t alpha = x < width / 3       ? 255
+                             : x < 2 * width / 3 ? (y % 11 < 7 ? 0 : 255)
+                                                 : random() & 0xFF;
+      PixelWord& p = picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                                    static_cast<size_t>(x)];
+      p = WithAlpha(p, alpha);
+    }
+  }
+  return picture;
+}
+
+struct BandedCase {
+  const char* name;
+  int32_t width, height;
+  long double degrees;
+  PixelWord fill;
+  bool transparentPicture;
+  unsigned workers;
+};
+
+class RotatePictureTest : public ::testing::TestWithParam<BandedCase> {};
+
+// Making the frame a few rows at a time, on any number of threads, gives the pixels of the
+// frame built whole.
+TEST_P(RotatePictureTest, GivesThePixelsOfTheWholeFrame) {
+  const BandedCase& c = GetParam();
+  const Bitmap32 picture =
+      c.transparentPicture ? PatchyAlpha(c.width, c.height, 3) : Noise(c.width, c.height, 3);
+  const RotationSplit split = SplitRotationAngle(c.degrees);
+  const CanvasSize size = RotatedCanvasSize(c.width, c.height, split);
+  const auto canvasWidth = static_cast<int32_t>(size.width);
+  const auto canvasHeight = static_cast<int32_t>(size.height);
+  const bool across = split.quarterTurns % 2 == 1;
+  const int32_t outWidth = across ? canvasHeight : canvasWidth;
+  const int32_t outHeight = across ? canvasWidth : canvasHeight;
+
+  const auto frame = BuildFramedPicture(picture, c.fill, 1);
+  ASSERT_TRUE(frame.ok());
+  std::optional<PremultipliedFrame> premultiplied;
+  if (c.transparentPicture || !IsOpaque(c.fill))
+    premultiplied = BuildPremultipliedFrame(picture, c.fill, 1).value();
+  Bitmap32 whole(outWidth, outHeight, 7);
+  ASSERT_TRUE(RotateFloatImage(frame.value(), canvasWidth, canvasHeight, split.residualRadians,
+                               split.quarterTurns, c.fill, whole, 1, {},
+                               premultiplied ? &*premultiplied : nullptr)
+                  .ok());
+  Bitmap32 banded(outWidth, outHeight, 7);
+  ASSERT_TRUE(RotatePicture(picture, canvasWidth, canvasHeight, split.residualRadians,
+                            split.quarterTurns, c.fill, banded, c.workers)
+                  .ok());
+  EXPECT_EQ(banded, whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RotatePictureTest,
+    ::testing::Values(BandedCase{"Tall", 23, 97, 30, 0x00FFFFFF, false, 1},
+                      BandedCase{"Wide", 97, 23, -41.5L, 0x00203040, false, 4},
+                      BandedCase{"QuarterAndMore", 61, 47, 130, 0x00FFFFFF, false, 3},
+                      BandedCase{"HalfTurnNearFortyFive", 61, 47, 224.9L, 0x00FFFFFF, false, 2},
+                      BandedCase{"ThreeQuartersBack", 61, 47, -95, 0x00FFFFFF, false, 5},
+                      BandedCase{"TransparentFill", 53, 41, 17, kTransparentPixel, false, 3},
+                      BandedCase{"PatchyAlpha", 67, 59, 33, 0x00FFFFFF, true, 1},
+                      BandedCase{"PatchyAlphaThreads", 67, 59, -12, 0x80FF0000, true, 6},
+                      BandedCase{"OneRow", 40, 1, 10, 0x00FFFFFF, false, 3},
+                      BandedCase{"OnePixel", 1, 1, 45, 0x00FFFFFF, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RotatePicture, RefusesPixelsThatDoNotMatchTheSize) {
+  Bitmap32 picture(4, 4);
+  picture.pixels.pop_back();
+  Bitmap32 destination(8, 8, 7);
+  const Status status = RotatePicture(picture, 8, 8, 0.1L, 0, 0x00FFFFFF, destination);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().message, "The picture's pixels do not match its size.");
+  EXPECT_EQ(destination, Bitmap32(8, 8, 7));
+}
 
 }  // namespace
 }  // namespace pict
