@@ -5,6 +5,7 @@
 
 #include "raster/canvas_line.h"
 #include "raster/fill_rect.h"
+#include "raster/thick_line.h"
 #include "raster/wide_int.h"
 
 namespace pict {
@@ -26,7 +27,8 @@ int64_t FirstColumnRightOfCut(const Edge& e, int64_t y) {
                               CeilDiv((Int128{y} - e.top.y) * (int64_t{e.bottom.x} - e.top.x), dy));
 }
 
-PixelRect FillAlternate(Bitmap32& surface, std::span<const PixelPoint> points, PixelWord colour) {
+PixelRect FillAlternate(Bitmap32& surface, std::span<const PixelPoint> points, PixelWord colour,
+                        TouchedSpans* spans = nullptr) {
   std::vector<Edge> edges;
   edges.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
@@ -54,7 +56,8 @@ PixelRect FillAlternate(Bitmap32& surface, std::span<const PixelPoint> points, P
     for (const Edge* e : active) cuts.push_back(FirstColumnRightOfCut(*e, y));
     std::sort(cuts.begin(), cuts.end());
     for (size_t i = 0; i + 1 < cuts.size(); i += 2) {
-      touched = touched.united(FillRectClipped(surface, cuts[i], y, cuts[i + 1], y + 1, colour));
+      touched =
+          touched.united(FillRectClipped(surface, cuts[i], y, cuts[i + 1], y + 1, colour, spans));
     }
   }
   return touched;
@@ -70,6 +73,22 @@ PixelRect DrawPolygonAlternate(Bitmap32& surface, std::span<const PixelPoint> po
   for (size_t i = 0; i < points.size(); ++i) {
     touched =
         touched.united(CanvasLine(surface, points[i], points[(i + 1) % points.size()], penColour));
+  }
+  return touched;
+}
+
+PixelRect DrawPolygon(Bitmap32& surface, std::span<const PixelPoint> points,
+                      const ShapeStyle& style, PolygonPath path, TouchedSpans* spans) {
+  if (points.empty()) return {};
+  PixelRect touched;
+  if (path == PolygonPath::Closed && style.brushColour)
+    touched = FillAlternate(surface, points, *style.brushColour, spans);
+  const size_t edges = path == PolygonPath::Closed ? points.size() : points.size() - 1;
+  if (edges == 0)
+    return DrawThickLine(surface, points[0], points[0], style.penColour, style.penWidth, spans);
+  for (size_t i = 0; i < edges; ++i) {
+    touched = touched.united(DrawThickLine(surface, points[i], points[(i + 1) % points.size()],
+                                           style.penColour, style.penWidth, spans));
   }
   return touched;
 }

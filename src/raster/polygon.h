@@ -14,10 +14,19 @@
 
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/touched_spans.h"
+#include "raster/shapes.h"
 
 namespace pict {
 
 PixelRect DrawPolygonAlternate(Bitmap32& surface, std::span<const PixelPoint> points,
                                PixelWord penColour, std::optional<PixelWord> brushColour);
+
+// The polygon of the shape tools: the same alternate fill with the style's brush, and the
+// thick lines of the pen along every edge. An open path (the polygon while it is drawn) has no
+// closing edge and no fill.
+enum class PolygonPath { Open, Closed };
+PixelRect DrawPolygon(Bitmap32& surface, std::span<const PixelPoint> points,
+                      const ShapeStyle& style, PolygonPath path, TouchedSpans* spans = nullptr);
 
 }  // namespace pict

@@ -178,5 +178,82 @@ TEST_F(ShapeToolsTest, CancellingACurveGestureKeepsItsClickCount) {
   EXPECT_GT(CountPainted(committed()), 0);
 }
 
+TEST_F(ShapeToolsTest, ShiftKeepsLinesTo45DegreesAndBoxesSquareAndShowsThatSize) {
+  struct Case {
+    ToolId tool;
+    PixelPoint from, pointer, drawnTo;
+    std::string extent;
+  };
+  const Case cases[] = {
+      {ToolId::Line, {5, 5}, {40, 12}, {40, 5}, "36 x 1"},
+      {ToolId::Line, {5, 5}, {12, 40}, {5, 40}, "1 x 36"},
+      {ToolId::Line, {30, 30}, {10, 14}, {10, 10}, "-21 x -21"},
+      {ToolId::Rectangle, {5, 5}, {40, 12}, {40, 40}, "36 x 36"},
+      {ToolId::Ellipse, {40, 30}, {30, 5}, {15, 5}, "-26 x -26"},
+      {ToolId::RoundedRectangle, {2, 2}, {12, 30}, {30, 30}, "29 x 29"},
+  };
+  modifiers = kShiftDown;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extent);
+    setPicture(Bitmap32(64, 48, kWhite));
+    use(c.tool);
+    press(c.from.x, c.from.y);
+    moveTo(c.pointer.x, c.pointer.y);
+    EXPECT_EQ(status(2), c.extent);
+    release(c.pointer.x, c.pointer.y);
+    Bitmap32 expected(64, 48, kWhite);
+    const PixelRect box = BoxFromCorners(c.from, c.drawnTo);
+    const ShapeStyle pen{kRed, 1, std::nullopt};
+    switch (c.tool) {
+      case ToolId::Line:
+        DrawThickLine(expected, c.from, c.drawnTo, kRed, 1);
+        break;
+      case ToolId::Rectangle:
+        DrawRectangle(expected, box, pen);
+        break;
+      case ToolId::Ellipse:
+        DrawEllipse(expected, box, pen);
+        break;
+      default:
+        DrawRoundedRectangle(expected, box, pen);
+        break;
+    }
+    EXPECT_EQ(committed(), expected);
+  }
+}
+
+TEST_F(ShapeToolsTest, ShiftKeepsTheCurvesFirstSegmentTo45Degrees) {
+  use(ToolId::Curve);
+  modifiers = kShiftDown;
+  drag({5, 5}, {40, 12});
+  EXPECT_EQ(frame.toolEnvironment().drag().curve[3], (PixelPoint{40, 5}));
+  modifiers = 0;  // the control points follow the pointer, Shift or not
+  drag({20, 30}, {20, 30});
+  drag({30, 30}, {30, 30});
+  Bitmap32 expected(64, 48, kWhite);
+  DrawBezier(expected, {PixelPoint{5, 5}, {20, 30}, {30, 30}, {40, 5}}, kRed, 1);
+  EXPECT_EQ(committed(), expected);
+}
+
+TEST_F(ShapeToolsTest, ShiftMakesTheSelectionRubberBandTheLargestSquareTheImageHolds) {
+  struct Case {
+    PixelPoint from, to;
+    PixelRect rect;
+  };
+  const Case cases[] = {
+      {{10, 10}, {40, 20}, {10, 10, 41, 41}},
+      {{50, 40}, {60, 20}, {50, 27, 64, 41}},  // cut to the 13 columns right of the press
+  };
+  modifiers = kShiftDown;
+  for (const Case& c : cases) {
+    use(ToolId::SelectRect);
+    drag(c.from, c.to);
+    ASSERT_TRUE(frame.document().hasSelection());
+    EXPECT_EQ(frame.document().selection().rect(), c.rect);
+    EXPECT_EQ(status(2), std::to_string(c.rect.width()) + " x " + std::to_string(c.rect.width()));
+    frame.document().finishSelection(true);
+  }
+}
+
 }  // namespace
 }  // namespace pict
