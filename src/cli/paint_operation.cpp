@@ -15,6 +15,7 @@
 #include "document/image_document.h"
 #include "tools/canvas.h"
 #include "tools/pointer_event.h"
+#include "tools/polygon_tool.h"
 
 namespace pict::cli {
 namespace {
@@ -80,7 +81,11 @@ class BatchCanvas {
   }
   const Bitmap32& picture() const { return document_.committed(); }
 
-  void use(ToolId tool) { tool_ = MakeTool(tool); }
+  void use(ToolId tool) {
+    // The points are exact: a polygon's vertex near its first one is a vertex, and only the
+    // closing double click ends it.
+    tool_ = tool == ToolId::Polygon ? std::make_unique<PolygonTool>(false) : MakeTool(tool);
+  }
   void mouse(CanvasAction action, PixelPoint at, MouseButton button) {
     PointerEvent e;
     e.x = e.canvasX = at.x;

@@ -25,7 +25,8 @@ ShapeStyle PolygonTool::style(ToolEnvironment& env) const {
 }
 
 bool PolygonTool::onFirstVertex(const PointerEvent& e) const {
-  return vertices_.size() >= 2 && std::abs(e.canvasX - firstCanvas_.x) <= kCloseReach &&
+  return closesOnFirstVertex_ && vertices_.size() >= 2 &&
+         std::abs(e.canvasX - firstCanvas_.x) <= kCloseReach &&
          std::abs(e.canvasY - firstCanvas_.y) <= kCloseReach;
 }
 

@@ -18,6 +18,11 @@ namespace pict {
 
 class PolygonTool final : public Tool {
  public:
+  // Without `closesOnFirstVertex` only a double click closes it: for points given exactly (the
+  // batch tool), where a vertex near the first one is meant as a vertex.
+  explicit PolygonTool(bool closesOnFirstVertex = true)
+      : closesOnFirstVertex_(closesOnFirstVertex) {}
+
   void press(ToolEnvironment& env, const PointerEvent& event) override;
   void move(ToolEnvironment& env, const PointerEvent& event) override;
   void release(ToolEnvironment& env, const PointerEvent& event) override;
@@ -39,6 +44,7 @@ class PolygonTool final : public Tool {
   void reset(ToolEnvironment& env);
   ShapeStyle style(ToolEnvironment& env) const;
 
+  bool closesOnFirstVertex_;
   Phase phase_ = Phase::Idle;
   MouseButton button_ = MouseButton::None;
   std::vector<PixelPoint> vertices_;  // the fixed ones

@@ -153,6 +153,12 @@ TEST_F(PaintCliTest, OperationsPaintWhatThePrimitivesDraw) {
          const PixelPoint points[] = {{2, 2}, {35, 5}, {-10, 40}, {20, 12}};
          DrawPolygon(b, points, {0, 1, 0}, PolygonPath::Closed);
        }},
+      // A vertex at the first one does not close it early, as a click there would.
+      {{"--op", "polygon=10,10,30,10,10,10,30,25"},
+       [](Bitmap32& b) {
+         const PixelPoint points[] = {{10, 10}, {30, 10}, {10, 10}, {30, 25}};
+         DrawPolygon(b, points, {0, 1, std::nullopt}, PolygonPath::Closed);
+       }},
       // --shift acts as a held Shift on the operations after it.
       {{"--op", "line=2,3,30,9", "--shift", "--op", "line=2,20,30,26", "--op",
         "rectangle=5,5,20,10"},
