@@ -106,9 +106,10 @@ void PolygonTool::close(ToolEnvironment& env) {
   // The last preview's rubber edge need not lie where the closing edge does.
   preview_.hide(env);
   const ShapeStyle s = style(env);
-  preview_.commit(env, [&](Bitmap32& surface, TouchedSpans* spans) {
-    return DrawPolygon(surface, vertices_, s, PolygonPath::Closed, spans);
-  });
+  // Its fill's lists are made before the history step, after which nothing may allocate.
+  PolygonFigure figure(vertices_, PolygonPath::Closed);
+  preview_.commit(
+      env, [&](Bitmap32& surface, TouchedSpans* spans) { return figure.draw(surface, s, spans); });
   reset(env);
 }
 
