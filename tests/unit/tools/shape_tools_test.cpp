@@ -65,7 +65,7 @@ TEST_F(ShapeToolsTest, EllipseBoxIncludesBothCornersAndTheExtentKeepsItsDirectio
   EXPECT_EQ(committed().at(10, 15), kRed);
 }
 
-TEST_F(ShapeToolsTest, RectangleFillStylesTakeTheButtonsColours) {
+TEST_F(ShapeToolsTest, RectangleAndRoundedRectangleFillStylesTakeTheButtonsColours) {
   struct Case {
     FillStyle fill;
     MouseButton button;
@@ -79,15 +79,20 @@ TEST_F(ShapeToolsTest, RectangleFillStylesTakeTheButtonsColours) {
       {FillStyle::Other, MouseButton::Left, kRed, kBlue},
       {FillStyle::Other, MouseButton::Right, kBlue, kRed},
   };
-  use(ToolId::Rectangle);
-  for (const Case& c : cases) {
-    setPicture(Bitmap32(32, 32, kWhite));
-    frame.state().toolState.fillStyle = c.fill;
-    drag({4, 4}, {20, 12}, c.button);
-    EXPECT_EQ(committed().at(4, 4), c.outline) << int(c.fill);
-    EXPECT_EQ(committed().at(20, 12), c.outline) << int(c.fill);
-    EXPECT_EQ(committed().at(10, 8), c.inside) << int(c.fill);
-    EXPECT_EQ(committed().at(21, 8), kWhite) << int(c.fill);
+  for (ToolId tool : {ToolId::Rectangle, ToolId::RoundedRectangle}) {
+    use(tool);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(static_cast<int>(tool) * 10 + static_cast<int>(c.fill));
+      setPicture(Bitmap32(32, 32, kWhite));
+      frame.state().toolState.fillStyle = c.fill;
+      drag({4, 4}, {20, 12}, c.button);
+      EXPECT_EQ(committed().at(12, 4), c.outline);
+      EXPECT_EQ(committed().at(20, 8), c.outline);
+      EXPECT_EQ(committed().at(10, 8), c.inside);
+      EXPECT_EQ(committed().at(21, 8), kWhite);
+      // The rounded rectangle's corner pixel lies outside it.
+      EXPECT_EQ(committed().at(4, 4), tool == ToolId::Rectangle ? c.outline : kWhite);
+    }
   }
 }
 
