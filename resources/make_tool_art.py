@@ -2,8 +2,8 @@
 """Draws Pictorine's tool artwork and writes it with pictorine-cli, as make_app_icon.py does for
 the application icon:
 
-- the fourteen tool-button icons, 16 x 16 in two colours with a transparency mask, in the order
-  of the tool buttons (tool_00_select_rect.ico to tool_13_eraser.ico);
+- the sixteen tool-button icons, 16 x 16 in two colours with a transparency mask, in the order
+  of the tool buttons (tool_00_select_rect.ico to tool_15_rounded_rectangle.ico);
 - the two paste-mode images, 35 x 23 in 16 colours (paste_opaque.ico, paste_transparent.ico);
 - the five canvas cursors, 32 x 32 in two colours with a mask, each with its hot spot
   (cursor_crosshair.cur 15,15; cursor_dropper.cur 8,23; cursor_bucket.cur 11,22;
@@ -178,6 +178,26 @@ def rectangle_tool():
     return c
 
 
+def polygon_tool():
+    """A concave five-sided outline: what sets it apart from the rectangle and the free-form
+    selection's dashed star at a glance."""
+    c = Canvas(16, 16)
+    c.polyline([(1, 13), (3, 2), (8, 7), (14, 3), (12, 13), (1, 13)], BLACK)
+    return c
+
+
+def rounded_rectangle_tool():
+    """The rectangle's box with each corner cut round by two pixels."""
+    c = Canvas(16, 16)
+    c.line(4, 3, 11, 3, BLACK)
+    c.line(4, 12, 11, 12, BLACK)
+    c.line(2, 5, 2, 10, BLACK)
+    c.line(13, 5, 13, 10, BLACK)
+    for x, y in ((3, 4), (12, 4), (3, 11), (12, 11)):
+        c.set(x, y, BLACK)
+    return c
+
+
 def hot_spot():
     c = Canvas(16, 16)
     c.art(0, 0, [
@@ -305,7 +325,8 @@ TOOLS = [("select_rect", select_rect), ("line", line_tool), ("picker", dropper),
          ("fill", bucket), ("curve", curve), ("ellipse", ellipse_tool),
          ("rectangle", rectangle_tool), ("hot_spot", hot_spot), ("brush", brush),
          ("spray", spray_can), ("select_free_form", free_form), ("text", text_tool),
-         ("red_eye", red_eye), ("eraser", eraser)]
+         ("red_eye", red_eye), ("eraser", eraser), ("polygon", polygon_tool),
+         ("rounded_rectangle", rounded_rectangle_tool)]
 
 # Paste-mode images, 35 x 23: a red ball on a yellow picture and, in front of it, a selection
 # holding a blue diamond on white. Opaque keeps the selection's white; transparent lets the

@@ -183,4 +183,9 @@ Status ParsePasteMode(std::string_view value, CliSettings& s) {
   return StoreChoice(value, kModes, "--paste-mode takes opaque or transparent", s.transparentPaste);
 }
 
+Status ParseShift(std::string_view value, CliSettings& s) {
+  s.shift = value != "off";
+  return Status::Ok();
+}
+
 }  // namespace pict::cli

@@ -44,6 +44,7 @@ struct CliSettings {
   BrushShape brushShape = BrushShape::Square;
   uint32_t brushSize = 1;
   uint32_t eraserSize = ToolState{}.eraserSize;  // the window's first choice
+  bool shift = false;  // --shift: the drawing operations after it act as with Shift held
   // How many times each colour was given so far: a colour given after a pick replaces the
   // picked one.
   uint32_t foregroundGiven = 0;
@@ -85,6 +86,9 @@ Status ParseBrush(std::string_view value, CliSettings& s);
 Status ParseBrushSize(std::string_view value, CliSettings& s);
 Status ParseEraserSize(std::string_view value, CliSettings& s);
 Status ParsePasteMode(std::string_view value, CliSettings& s);
+// A switch that applies to the operations after it: given, it has no value; "off" is its
+// default, which the operations before it see.
+Status ParseShift(std::string_view value, CliSettings& s);
 
 // RRGGBB (opaque), RRGGBBAA (AA the alpha) or the word transparent, for the colour settings.
 std::optional<PixelWord> ParseColour(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "core/pixel_rect.h"
 #include "document/image_document.h"
 #include "tools/canvas.h"
+#include "tools/pointer_event.h"
+#include "tools/polygon_tool.h"
 
 namespace pict::cli {
 namespace {
@@ -28,10 +31,12 @@ struct PaintForm {
 constexpr PaintForm kPaintForms[] = {
     {ToolId::Line, 2, 2, "line", "X0,Y0,X1,Y1"},
     {ToolId::Rectangle, 2, 2, "rectangle", "X0,Y0,X1,Y1"},
+    {ToolId::RoundedRectangle, 2, 2, "rounded-rectangle", "X0,Y0,X1,Y1"},
+    {ToolId::Polygon, 3, 0, "polygon", "X0,Y0,X1,Y1,X2,Y2[,X3,Y3...]"},
     {ToolId::Ellipse, 2, 2, "ellipse", "X0,Y0,X1,Y1"},
     {ToolId::Curve, 4, 4, "curve", "X0,Y0,X3,Y3,X1,Y1,X2,Y2"},
     {ToolId::Fill, 1, 1, "fill", "X,Y"},
-    {ToolId::Brush, 2, 0, "brush", "X0,Y0,X1,Y1[,X2,Y2...]"},
+    {ToolId::Brush, 1, 0, "brush", "X0,Y0[,X1,Y1...]"},
     {ToolId::Eraser, 2, 0, "erase", "X0,Y0,X1,Y1[,X2,Y2...]"},
     {ToolId::Picker, 1, 1, "pick", "X,Y"},
     {ToolId::HotSpot, 1, 1, "hotspot", "X,Y"},
@@ -51,8 +56,15 @@ Result<std::vector<PixelPoint>> PointsOf(ToolId tool, std::string_view argument)
   return result;
 }
 
-// The batch tool has no window: no status bar, no view to show.
-// The canvas of the window, at 100 %: canvas positions are image pixels.
+// The tools that read or mark the pixel they are pressed on; every other one draws a figure,
+// which may reach past the picture and is clipped to it.
+bool PressesOnThePicture(ToolId tool) {
+  return tool == ToolId::Fill || tool == ToolId::Picker || tool == ToolId::HotSpot;
+}
+
+// The batch tool has no window: no status bar, no view to show. Its events go to the tool
+// itself, in image pixels as the window's canvas maps them at 100 %, but without the window's
+// limit that a press lies on the canvas: a figure may begin anywhere.
 class BatchCanvas {
  public:
   BatchCanvas(Bitmap32&& image, const CliSettings& settings, PixelWord foreground,
@@ -65,16 +77,37 @@ class BatchCanvas {
     state_.brushShape = settings.brushShape;
     state_.brushSize = settings.brushSize;
     state_.eraserSize = settings.eraserSize;
+    modifiers_ = settings.shift ? kShiftDown : 0;
   }
   const Bitmap32& picture() const { return document_.committed(); }
 
-  void use(ToolId tool) { canvas_.setTool(tool); }
+  void use(ToolId tool) {
+    // The points are exact: a polygon's vertex near its first one is a vertex, and only the
+    // closing double click ends it.
+    tool_ = tool == ToolId::Polygon ? std::make_unique<PolygonTool>(false) : MakeTool(tool);
+  }
   void mouse(CanvasAction action, PixelPoint at, MouseButton button) {
-    CanvasEvent e;
-    e.action = action;
-    e.at = {at.x, at.y};
+    PointerEvent e;
+    e.x = e.canvasX = at.x;
+    e.y = e.canvasY = at.y;
     e.button = action == CanvasAction::Move ? MouseButton::None : button;
-    canvas_.handle(e);
+    e.modifiers = modifiers_;
+    try {
+      switch (action) {
+        case CanvasAction::Press:
+          tool_->press(env_, e);
+          break;
+        case CanvasAction::Move:
+          tool_->move(env_, e);
+          break;
+        case CanvasAction::Release:
+          tool_->release(env_, e);
+          break;
+      }
+    } catch (...) {
+      tool_->cancel(env_);  // the picture stays as it was before the operation
+      throw;
+    }
   }
   PixelWord foreground() const { return PixelFromColorRef(colors_[kPaletteForeground]); }
   PixelWord background() const { return PixelFromColorRef(colors_[kPaletteBackground]); }
@@ -86,7 +119,8 @@ class BatchCanvas {
   ToolState state_;
   PaletteColors colors_{};
   ToolEnvironment env_{document_, state_, colors_, window_};
-  Canvas canvas_{env_};
+  std::unique_ptr<Tool> tool_;
+  uint8_t modifiers_ = 0;
 };
 
 }  // namespace
@@ -104,15 +138,12 @@ Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view arg
   // Painting on the canvas pastes a floating selection back first, as a press does.
   context.selection.finish();
   Bitmap32& image = context.image.pixels;
-  // The points where the operation presses: the curve presses at P0, P1 and P2.
-  std::vector<PixelPoint> pressed = {p[0]};
-  if (tool == ToolId::Curve) pressed = {p[0], p[2], p[3]};
-  for (const PixelPoint& at : pressed) {
-    if (!(at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height)) {
-      return context.asUsageError(UsageError(
-          "presses at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", outside the " +
-          std::to_string(image.width) + " x " + std::to_string(image.height) + " picture"));
-    }
+  const PixelPoint at = p[0];
+  if (PressesOnThePicture(tool) &&
+      !(at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height)) {
+    return context.asUsageError(UsageError(
+        "presses at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", outside the " +
+        std::to_string(image.width) + " x " + std::to_string(image.height) + " picture"));
   }
   // A colour given since the picker last changed it replaces the picked one.
   if (settings.foregroundGiven != context.foregroundGiven) {
@@ -150,6 +181,20 @@ Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view arg
       canvas.mouse(CanvasAction::Press, p[0], b);
       canvas.mouse(CanvasAction::Release, p[0], b);
       break;
+    case ToolId::Polygon: {
+      // The first edge dragged, a click at each later vertex, and a double click (a second
+      // press on the last vertex) to close it. A vertex given twice in a row adds nothing.
+      gesture(p[0], p[1]);
+      PixelPoint last = p[1];
+      for (size_t i = 2; i < p.size(); ++i) {
+        if (p[i] == last) continue;
+        gesture(p[i], p[i]);
+        last = p[i];
+      }
+      canvas.mouse(CanvasAction::Press, last, b);
+      canvas.mouse(CanvasAction::Release, last, b);
+      break;
+    }
     default:
       gesture(p[0], p[1]);
       break;

@@ -1,8 +1,8 @@
 #pragma once
-// The batch tool's painting operations: synthetic presses, moves and releases fed through the
-// program's own canvas, so that a command line paints exactly what the window paints. The
+// The batch tool's painting operations: synthetic presses, moves and releases fed to the
+// program's own tools, so that a command line paints exactly what the window paints. The
 // drawing settings (--foreground, --background, --button, --line-width, --fill-style, --brush,
-// --brush-size, --eraser-size) apply to the operations after them.
+// --brush-size, --eraser-size, --shift) apply to the operations after them.
 
 #include <string_view>
 
@@ -13,14 +13,14 @@ namespace pict::cli {
 
 struct OperationContext;
 
-// Checks the points of "line=X0,Y0,X1,Y1", "rectangle=", "ellipse=",
-// "curve=X0,Y0,X3,Y3,X1,Y1,X2,Y2", "fill=X,Y", "brush=X0,Y0,X1,Y1[,...]",
-// "erase=X0,Y0,X1,Y1[,...]", "pick=X,Y" or "hotspot=X,Y".
+// Checks the points of "line=X0,Y0,X1,Y1", "rectangle=", "rounded-rectangle=", "ellipse=",
+// "curve=X0,Y0,X3,Y3,X1,Y1,X2,Y2", "polygon=X0,Y0,X1,Y1,X2,Y2[,...]", "fill=X,Y",
+// "brush=X0,Y0[,...]", "erase=X0,Y0,X1,Y1[,...]", "pick=X,Y" or "hotspot=X,Y".
 Status CheckPaintPoints(ToolId tool, std::string_view argument);
 
 // Paints with `tool` on the picture, after pasting a floating selection back as a press does.
-// A point where the operation presses must lie on the picture (the canvas only sees presses
-// there); later points may lie anywhere. The picker's colours and the hot spot stay in
+// The figures take points anywhere and are clipped to the picture; the fill, the picker and
+// the hot spot must be pressed on it. The picker's colours and the hot spot stay in
 // `context` for the operations after it.
 Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view argument);
 

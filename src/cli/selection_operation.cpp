@@ -62,11 +62,15 @@ void BatchSelection::finish() {
 
 Status BatchSelection::select(std::string_view rectangle, const char* word) {
   finish();
-  const auto r = ParseRectangle(rectangle);
+  const auto given = ParseRectangle(rectangle);
   const Bitmap32& image = image_.pixels;
-  if (!r || r->left < 0 || r->top < 0 || r->right > image.width || r->bottom > image.height)
-    return UsageError(std::string(word) + " takes X,Y,WIDTH,HEIGHT inside the " + SizeText(image) +
-                      " picture");
+  // A rectangle reaching past the picture keeps the part on it, as a drag clamped to the
+  // picture does; one wholly outside it selects nothing.
+  const PixelRect on = given ? given->intersected({0, 0, image.width, image.height}) : PixelRect{};
+  if (on.empty())
+    return UsageError(std::string(word) + " takes X,Y,WIDTH,HEIGHT reaching onto the " +
+                      SizeText(image) + " picture");
+  const PixelRect* r = &on;
   FloatingSelection next;
   next.pixels = Bitmap32(r->width(), r->height());
   for (int32_t y = 0; y < r->height(); ++y)

@@ -1,10 +1,10 @@
 #pragma once
-// The batch tool's floating selection: select=X,Y,W,H lifts a rectangle, move=DX,DY drags it,
-// scale=WxH resamples it to a new size as its bottom-right handle does, finish pastes it back in
-// the paste mode (as does saving), and while it floats every image operation acts on it alone;
-// painting pastes it back first. crop=, canvas=WxH (Attributes), clear (Clear Image),
-// paste=FILE,X,Y (an overlay pasted back at once) and redeye=X,Y,W,H act as their menu commands and
-// tools do.
+// The batch tool's floating selection: select=X,Y,W,H lifts a rectangle (the part of it on the
+// picture; crop= likewise), move=DX,DY drags it, scale=WxH resamples it to a new size as its
+// bottom-right handle does, finish pastes it back in the paste mode (as does saving), and while it
+// floats every image operation acts on it alone; painting pastes it back first. crop=, canvas=WxH
+// (Attributes), clear (Clear Image), paste=FILE,X,Y (an overlay pasted back at once) and
+// redeye=X,Y,W,H act as their menu commands and tools do.
 
 #include <cstdint>
 #include <functional>

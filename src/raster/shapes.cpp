@@ -83,11 +83,90 @@ class EllipseRows {
   int64_t centreX_, centreY_, a_, b_;
 };
 
+// A figure given row by row (`rows.at(y)`, the region's span of row y, empty outside it): the
+// brush inside and the pen stamped on the outline, the region's pixels with a left, right,
+// upper or lower neighbour outside it.
+template <class Rows>
+PixelRect DrawRowRegion(Bitmap32& surface, const Box64& b, const Rows& rows,
+                        const ShapeStyle& style, TouchedSpans* spans) {
+  const int32_t w = ClampPenWidth(style.penWidth);
+  // Only rows whose pen or brush can reach the surface are worked out.
+  const int64_t firstRow = std::max<int64_t>(b.top, -w);
+  const int64_t lastRow = std::min<int64_t>(b.bottom - 1, int64_t{surface.height} + w);
+
+  // A row's outline is its span less the columns whose four neighbours are all in the region;
+  // those inner columns form one centred run, which the brush fills. Each pass slides a window
+  // of three rows down the figure, so every row is worked out once per pass.
+  auto forEachRow = [&](auto&& visit) {
+    Span up = rows.at(firstRow - 1), row = rows.at(firstRow);
+    for (int64_t y = firstRow; y <= lastRow; ++y) {
+      const Span down = rows.at(y + 1);
+      Span inner;
+      if (!up.empty() && !down.empty()) {
+        inner = {std::max({row.first + 1, up.first, down.first}),
+                 std::min({row.last - 1, up.last, down.last})};
+      }
+      visit(y, row, inner);
+      up = row;
+      row = down;
+    }
+  };
+
+  PixelRect touched;
+  if (style.brushColour) {
+    forEachRow([&](int64_t y, const Span&, const Span& inner) {
+      if (inner.empty()) return;
+      touched = touched.united(FillRectClipped(surface, inner.first, y, inner.last + 1, y + 1,
+                                               *style.brushColour, spans));
+    });
+  }
+  forEachRow([&](int64_t y, const Span& row, const Span& inner) {
+    if (row.empty()) return;
+    auto pen = [&](int64_t first, int64_t last) {
+      touched = touched.united(StampPen(surface, first, last, y, w, style.penColour, spans));
+    };
+    if (inner.empty()) {
+      pen(row.first, row.last);
+    } else {
+      pen(row.first, inner.first - 1);
+      pen(inner.last + 1, row.last);
+    }
+  });
+  return touched;
+}
+
+// The rounded rectangle's rows: the box's full width, less the corners, each a quarter of the
+// ellipse region of a (2r + 1)-pixel square box, so that the corners are round in the same
+// pixels as the ellipse tool's circles.
+class RoundedRectangleRows {
+ public:
+  explicit RoundedRectangleRows(const Box64& box)
+      : box_(box),
+        radius_(RoundedCornerRadius(box.right - box.left, box.bottom - box.top)),
+        corner_(Box64{0, 0, 2 * radius_ + 1, 2 * radius_ + 1}) {}
+
+  Span at(int64_t y) const {
+    if (y < box_.top || y >= box_.bottom) return {};
+    const int64_t fromEdge = std::min(y - box_.top, box_.bottom - 1 - y);
+    const int64_t inset = fromEdge < radius_ ? corner_.at(fromEdge).first : 0;
+    return {box_.left + inset, box_.right - 1 - inset};
+  }
+
+ private:
+  Box64 box_;
+  int64_t radius_;
+  EllipseRows corner_;
+};
+
 }  // namespace
 
 PixelRect BoxFromCorners(PixelPoint a, PixelPoint b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), SaturatingAdd(std::max(a.x, b.x), 1),
           SaturatingAdd(std::max(a.y, b.y), 1)};
+}
+
+int64_t RoundedCornerRadius(int64_t width, int64_t height) {
+  return std::max<int64_t>(std::min(width, height), 0) / kRoundedCornerShare;
 }
 
 PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
@@ -140,50 +219,14 @@ PixelRect DrawEllipse(Bitmap32& surface, const PixelRect& box, const ShapeStyle&
                       TouchedSpans* spans) {
   if (box.empty()) return {};
   const Box64 b = ClampedBox(box);
-  const int32_t w = ClampPenWidth(style.penWidth);
-  const EllipseRows rows(b);
-  // Only rows whose pen or brush can reach the surface are worked out.
-  const int64_t firstRow = std::max<int64_t>(b.top, -w);
-  const int64_t lastRow = std::min<int64_t>(b.bottom - 1, int64_t{surface.height} + w);
+  return DrawRowRegion(surface, b, EllipseRows(b), style, spans);
+}
 
-  // A row's outline is its span less the columns whose four neighbours are all in the region;
-  // those inner columns form one centred run, which the brush fills. Each pass slides a window
-  // of three rows down the figure, so every row is worked out once per pass.
-  auto forEachRow = [&](auto&& visit) {
-    Span up = rows.at(firstRow - 1), row = rows.at(firstRow);
-    for (int64_t y = firstRow; y <= lastRow; ++y) {
-      const Span down = rows.at(y + 1);
-      Span inner;
-      if (!up.empty() && !down.empty()) {
-        inner = {std::max({row.first + 1, up.first, down.first}),
-                 std::min({row.last - 1, up.last, down.last})};
-      }
-      visit(y, row, inner);
-      up = row;
-      row = down;
-    }
-  };
-
-  PixelRect touched;
-  if (style.brushColour) {
-    forEachRow([&](int64_t y, const Span&, const Span& inner) {
-      if (inner.empty()) return;
-      touched = touched.united(FillRectClipped(surface, inner.first, y, inner.last + 1, y + 1,
-                                               *style.brushColour, spans));
-    });
-  }
-  forEachRow([&](int64_t y, const Span& row, const Span& inner) {
-    auto pen = [&](int64_t first, int64_t last) {
-      touched = touched.united(StampPen(surface, first, last, y, w, style.penColour, spans));
-    };
-    if (inner.empty()) {
-      pen(row.first, row.last);
-    } else {
-      pen(row.first, inner.first - 1);
-      pen(inner.last + 1, row.last);
-    }
-  });
-  return touched;
+PixelRect DrawRoundedRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
+                               TouchedSpans* spans) {
+  if (box.empty()) return {};
+  const Box64 b = ClampedBox(box);
+  return DrawRowRegion(surface, b, RoundedRectangleRows(b), style, spans);
 }
 
 }  // namespace pict

@@ -19,6 +19,11 @@
 // right, upper or lower neighbour outside it; the brush fills the rest of the region. Every row
 // is worked out exactly in integers, so the result does not depend on rounding.
 //
+// The rounded rectangle is the rectangle with its four corners cut round: each corner is a
+// quarter of the ellipse region of a square box 2r + 1 pixels wide, r being the smaller side
+// divided by kRoundedCornerShare (rounded down), so the figure keeps its look at any size and a
+// box under kRoundedCornerShare pixels is a plain rectangle. Pen and brush are the rectangle's.
+//
 // Box coordinates are brought into +-2^24 first, far beyond any surface, which keeps the
 // ellipse's integer arithmetic exact; every figure clips to the surface.
 
@@ -46,5 +51,14 @@ PixelRect DrawRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyl
                         TouchedSpans* spans = nullptr);
 PixelRect DrawEllipse(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
                       TouchedSpans* spans = nullptr);
+PixelRect DrawRoundedRectangle(Bitmap32& surface, const PixelRect& box, const ShapeStyle& style,
+                               TouchedSpans* spans = nullptr);
+
+// The corner radius of the rounded rectangle: a sixth of the smaller side, so each corner's
+// circle spans a third of it: round enough to tell from the rectangle at a glance at every
+// size, as the desktop paint programs' rounded rectangles are, and never so round that a
+// square looks like a circle.
+inline constexpr int64_t kRoundedCornerShare = 6;
+int64_t RoundedCornerRadius(int64_t width, int64_t height);
 
 }  // namespace pict

@@ -1,5 +1,7 @@
 #include "tools/box_figure_tool.h"
 
+#include "tools/shift_constraint.h"
+
 namespace pict {
 
 std::optional<PixelWord> FigureBrush(FillStyle style, DragState drag, PixelWord foreground,
@@ -23,8 +25,19 @@ PixelRect BoxFigureTool::draw(ToolEnvironment& env, Bitmap32& surface, TouchedSp
   style.penWidth = static_cast<int32_t>(env.state().lineWidth);
   style.brushColour =
       FigureBrush(env.state().fillStyle, env.drag().state, env.foreground(), env.background());
-  return figure_ == BoxFigure::Ellipse ? DrawEllipse(surface, box, style, spans)
-                                       : DrawRectangle(surface, box, style, spans);
+  switch (figure_) {
+    case BoxFigure::Ellipse:
+      return DrawEllipse(surface, box, style, spans);
+    case BoxFigure::Rectangle:
+      return DrawRectangle(surface, box, style, spans);
+    case BoxFigure::RoundedRectangle:
+      return DrawRoundedRectangle(surface, box, style, spans);
+  }
+  return {};
+}
+
+PixelPoint BoxFigureTool::constrained(PixelPoint from, PixelPoint to) const {
+  return ConstrainToSquare(from, to);
 }
 
 }  // namespace pict

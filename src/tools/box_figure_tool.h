@@ -1,7 +1,7 @@
 #pragma once
-// The ellipse and the rectangle: a drag between two corner pixels, both inside the box, drawn
-// with a pen of the line width in the button's colour and, by the fill style, no brush, the
-// button's own colour or the other button's.
+// The ellipse, the rectangle and the rounded rectangle: a drag between two corner pixels, both
+// inside the box, drawn with a pen of the line width in the button's colour and, by the fill
+// style, no brush, the button's own colour or the other button's. Shift makes the box a square.
 
 #include <optional>
 
@@ -10,7 +10,7 @@
 
 namespace pict {
 
-enum class BoxFigure { Ellipse, Rectangle };
+enum class BoxFigure { Ellipse, Rectangle, RoundedRectangle };
 
 // The brush inside the figure: FillSame paints the button's colour, FillOther the other one's.
 std::optional<PixelWord> FigureBrush(FillStyle style, DragState drag, PixelWord foreground,
@@ -22,6 +22,7 @@ class BoxFigureTool final : public TwoPointShapeTool {
 
  private:
   PixelRect draw(ToolEnvironment& env, Bitmap32& surface, TouchedSpans* spans) override;
+  PixelPoint constrained(PixelPoint from, PixelPoint to) const override;
 
   BoxFigure figure_;
 };

@@ -8,6 +8,7 @@
 #include "tools/hot_spot_tool.h"
 #include "tools/line_tool.h"
 #include "tools/picker_tool.h"
+#include "tools/polygon_tool.h"
 #include "tools/selection_tools.h"
 #include "tools/spray_tool.h"
 #include "tools/status_text.h"
@@ -28,6 +29,10 @@ std::unique_ptr<Tool> MakeTool(ToolId id) {
       return std::make_unique<BoxFigureTool>(BoxFigure::Ellipse);
     case ToolId::Rectangle:
       return std::make_unique<BoxFigureTool>(BoxFigure::Rectangle);
+    case ToolId::RoundedRectangle:
+      return std::make_unique<BoxFigureTool>(BoxFigure::RoundedRectangle);
+    case ToolId::Polygon:
+      return std::make_unique<PolygonTool>();
     case ToolId::HotSpot:
       return std::make_unique<HotSpotTool>();
     case ToolId::Brush:

@@ -1,6 +1,7 @@
 #include "tools/curve_tool.h"
 
 #include "raster/bezier.h"
+#include "tools/shift_constraint.h"
 
 namespace pict {
 namespace {
@@ -39,7 +40,7 @@ void CurveTool::step(ToolEnvironment& env, PixelPoint at) {
   auto& p = d.curve;
   switch (d.curveClicks) {
     case 1:
-      p[3] = at;
+      p[3] = shiftDown() ? ConstrainTo45Degrees(p[0], at) : at;
       break;
     case 2:
       p[1] = p[2] = at;
@@ -48,7 +49,7 @@ void CurveTool::step(ToolEnvironment& env, PixelPoint at) {
       p[2] = at;
       break;
   }
-  env.setStatusText(kExtentStatusPart, ExtentText(p[0], at));
+  env.setStatusText(kExtentStatusPart, ExtentText(p[0], d.curveClicks == 1 ? p[3] : at));
   preview_.show(env, CurveFigure(env));
 }
 

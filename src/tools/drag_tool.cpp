@@ -36,6 +36,7 @@ void DragTool::run(ToolEnvironment& env, Input input, const PointerEvent& event)
       event.button != MouseButton::Right)
     return;
   const PixelPoint at{event.x, event.y};
+  modifiers_ = event.modifiers;
   switch (StepFor(env.drag().state != DragState::None, input)) {
     case Step::Begin:
       env.drag().state = event.button == MouseButton::Right ? DragState::Right : DragState::Left;

@@ -34,6 +34,9 @@ class DragTool : public Tool {
   // A move with no button held (the pointer's position is already in status part 1).
   virtual void hover(ToolEnvironment&, PixelPoint) {}
 
+  // Whether Shift was down at the event being handled.
+  bool shiftDown() const { return (modifiers_ & kShiftDown) != 0; }
+
  private:
   enum class Input { Press, Move, Release };
   enum class Step { Begin, Hover, LetGo, Cancel, Continue, Finish };
@@ -42,6 +45,7 @@ class DragTool : public Tool {
   void endDrag(ToolEnvironment& env);
 
   bool showsExtent_;
+  uint8_t modifiers_ = 0;
 };
 
 }  // namespace pict

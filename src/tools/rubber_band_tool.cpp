@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,17 @@ class EdgeRefresh {
   size_t count_ = 0;
 };
 
+// The corner of the largest square from `start` towards `to` whose side is at most the
+// pointer's larger offset and which stays inside the image.
+PixelPoint SquareCorner(PixelPoint start, PixelPoint to, int32_t width, int32_t height) {
+  const int64_t dx = int64_t{to.x} - start.x, dy = int64_t{to.y} - start.y;
+  const int64_t roomX = dx < 0 ? start.x : width - 1 - start.x;
+  const int64_t roomY = dy < 0 ? start.y : height - 1 - start.y;
+  const int64_t side = std::min({std::max(std::abs(dx), std::abs(dy)), roomX, roomY});
+  return {static_cast<int32_t>(start.x + (dx < 0 ? -side : side)),
+          static_cast<int32_t>(start.y + (dy < 0 ? -side : side))};
+}
+
 }  // namespace
 
 void RubberBandTool::erase(ToolEnvironment& env) {
@@ -106,10 +118,16 @@ void RubberBandTool::press(ToolEnvironment& env, const PointerEvent& e) {
 
 void RubberBandTool::move(ToolEnvironment& env, const PointerEvent& e) {
   if (!dragging_) return;
-  const int32_t x = std::clamp(e.x, 0, env.imageWidth() - 1);
-  const int32_t y = std::clamp(e.y, 0, env.imageHeight() - 1);
   const int32_t sx = std::clamp(start_.x, 0, env.imageWidth() - 1);
   const int32_t sy = std::clamp(start_.y, 0, env.imageHeight() - 1);
+  int32_t x = std::clamp(e.x, 0, env.imageWidth() - 1);
+  int32_t y = std::clamp(e.y, 0, env.imageHeight() - 1);
+  if (e.modifiers & kShiftDown) {
+    const PixelPoint corner =
+        SquareCorner({sx, sy}, {e.x, e.y}, env.imageWidth(), env.imageHeight());
+    x = corner.x;
+    y = corner.y;
+  }
   const PixelRect next{std::min(sx, x), std::min(sy, y), std::max(sx, x) + 1, std::max(sy, y) + 1};
   env.setStatusText(kExtentStatusPart,
                     std::to_string(next.width()) + " x " + std::to_string(next.height()));

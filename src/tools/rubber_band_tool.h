@@ -1,7 +1,8 @@
 #pragma once
 // The rubber-band rectangle shared by the rectangle select, text and red-eye tools: dragged
 // with the left button, clamped to the image, drawn on the surface as dashes of 4 white and 4
-// black pixels along each edge. A rectangle larger than 2 x 2 when the button is released goes
+// black pixels along each edge; with Shift held it is the largest square towards the pointer
+// that the image holds. A rectangle larger than 2 x 2 when the button is released goes
 // to the tool's own action.
 
 #include "core/pixel_rect.h"

@@ -27,8 +27,10 @@ enum class ToolId : uint32_t {
   Text = 11,
   RedEye = 12,
   Eraser = 13,
+  Polygon = 14,
+  RoundedRectangle = 15,
 };
-inline constexpr int kToolCount = 14;
+inline constexpr int kToolCount = 16;
 
 enum class FillStyle : uint32_t { None = 0, Same = 1, Other = 2 };
 enum class PasteMode : uint32_t { Opaque = 0, Transparent = 1 };

@@ -8,8 +8,9 @@ void TwoPointShapeTool::begin(ToolEnvironment& env, PixelPoint at) {
 }
 
 void TwoPointShapeTool::step(ToolEnvironment& env, PixelPoint at) {
-  env.drag().current = at;
-  env.setStatusText(kExtentStatusPart, ExtentText(env.drag().start, at));
+  const PixelPoint to = shiftDown() ? constrained(env.drag().start, at) : at;
+  env.drag().current = to;
+  env.setStatusText(kExtentStatusPart, ExtentText(env.drag().start, to));
   preview_.show(env,
                 [&](Bitmap32& surface, TouchedSpans* spans) { return draw(env, surface, spans); });
 }

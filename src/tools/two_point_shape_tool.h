@@ -15,6 +15,8 @@ class TwoPointShapeTool : public DragTool {
   // Paints the figure from drag().start to drag().current on `surface`, logging its spans
   // when asked to, and returns what it touched.
   virtual PixelRect draw(ToolEnvironment& env, Bitmap32& surface, TouchedSpans* spans) = 0;
+  // Where a held Shift moves the pointer, seen from the press point.
+  virtual PixelPoint constrained(PixelPoint from, PixelPoint to) const = 0;
 
  private:
   void begin(ToolEnvironment& env, PixelPoint at) final;

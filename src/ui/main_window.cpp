@@ -52,13 +52,13 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
 
   client_ = new ClientArea(*this);
   setCentralWidget(client_);
-  toolPanel_ =
-      new PanelWidget([this](int32_t w, int32_t h) { return frame_->toolPanel().paint(w, h); },
-                      [this](MouseAction action, int32_t x, int32_t y, MouseButton button) {
-                        frame_->onToolPanelMouse(action, x, y, button);
-                        frame_->pumpMessages();
-                      },
-                      client_);
+  toolPanel_ = new PanelWidget(
+      [this](int32_t w, int32_t h) { return frame_->toolPanel().paint(w, h); },
+      [this](MouseAction action, int32_t x, int32_t y, MouseButton button) {
+        frame_->onToolPanelMouse(action, x, y, button);
+        frame_->pumpMessages();
+      },
+      client_, [this](int32_t x, int32_t y) { return frame_->toolPanel().tooltipAt(x, y); });
   view_ = new ViewWidget(*frame_, client_);
   paletteBar_ =
       new PanelWidget([this](int32_t w, int32_t h) { return frame_->paletteBar().paint(w, h); },

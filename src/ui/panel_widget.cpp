@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/mouse_button.h"
@@ -18,9 +19,25 @@ QImage ImageOf(const Bitmap32& bitmap) {
   return image;
 }
 
-PanelWidget::PanelWidget(Painter paint, MouseHandler mouse, QWidget* parent)
-    : QWidget(parent), paint_(std::move(paint)), mouse_(std::move(mouse)) {
+PanelWidget::PanelWidget(Painter paint, MouseHandler mouse, QWidget* parent, TooltipSource tooltips)
+    : QWidget(parent),
+      paint_(std::move(paint)),
+      mouse_(std::move(mouse)),
+      tooltips_(std::move(tooltips)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PanelWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !tooltips_) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const std::string tip = tooltips_(help->pos().x(), help->pos().y());
+  if (tip.empty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+  }
+  return true;
 }
 
 void PanelWidget::paintEvent(QPaintEvent*) {

@@ -37,6 +37,9 @@ expect "4:4" pictorine-cli convert a b --sampling 4 : 4
 expect "4" pictorine-cli convert a b --sampling 4 : 4 :
 expect "--quiet --quality" pictorine-cli convert a b --sampling 4 : 4 : 4 --qu
 expect "left" pictorine-cli convert a b --button l
+expect "polygon=" pictorine-cli convert a b --op pol
+expect "rounded-rectangle=" pictorine-cli convert a b --op rou
+expect "--shift" pictorine-cli convert a b --sh
 expect "--quiet --quality" pictorine-cli convert a --qu
 expect "--quiet" pictorine-cli info a --qu
 expect "--step" pictorine-cli rotation-series a b --st

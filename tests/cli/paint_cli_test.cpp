@@ -20,6 +20,7 @@
 #include "raster/eraser_stroke.h"
 #include "raster/fill_rect.h"
 #include "raster/flood_fill.h"
+#include "raster/polygon.h"
 #include "raster/shapes.h"
 #include "raster/thick_line.h"
 
@@ -124,6 +125,48 @@ TEST_F(PaintCliTest, OperationsPaintWhatThePrimitivesDraw) {
          DrawThickLine(b, {0, 29}, {39, 29}, 0x00000080, 1);
          DrawThickLine(b, {0, 28}, {39, 28}, 0x00FF0000, 1);
        }},
+      // Figures take points anywhere and are clipped to the picture.
+      {{"--op", "line=5,-7,40,60"},
+       [](Bitmap32& b) {
+         DrawThickLine(b, {5, -7}, {40, 60}, 0, 1);
+       }},
+      {{"--op", "curve=-5,1,45,1,20,28,30,40"},
+       [](Bitmap32& b) {
+         DrawBezier(b, {PixelPoint{-5, 1}, {20, 28}, {30, 40}, {45, 1}}, 0, 1);
+       }},
+      {{"--background", "00FF00", "--op", "erase=-5,-5,10,10"},
+       [](Bitmap32& b) {
+         EraseSegment(b, {-5, -5}, {-5, -5}, 4, 0x0000FF00);
+         EraseSegment(b, {-5, -5}, {10, 10}, 4, 0x0000FF00);
+       }},
+      // One point is one footprint, as a click.
+      {{"--brush-size", "5", "--op", "brush=10,10"},
+       [](Bitmap32& b) { FillRectClipped(b, 8, 8, 13, 13, 0); }},
+      {{"--background", "00FF00", "--fill-style", "other", "--line-width", "2", "--op",
+        "rounded-rectangle=30,20,-3,2"},
+       [](Bitmap32& b) {
+         DrawRoundedRectangle(b, {-3, 2, 31, 21}, {0, 2, 0x0000FF00});
+       }},
+      // The polygon closes back to its first point; a vertex given twice adds nothing.
+      {{"--fill-style", "same", "--op", "polygon=2,2,35,5,35,5,-10,40,20,12"},
+       [](Bitmap32& b) {
+         const PixelPoint points[] = {{2, 2}, {35, 5}, {-10, 40}, {20, 12}};
+         DrawPolygon(b, points, {0, 1, 0}, PolygonPath::Closed);
+       }},
+      // A vertex at the first one does not close it early, as a click there would.
+      {{"--op", "polygon=10,10,30,10,10,10,30,25"},
+       [](Bitmap32& b) {
+         const PixelPoint points[] = {{10, 10}, {30, 10}, {10, 10}, {30, 25}};
+         DrawPolygon(b, points, {0, 1, std::nullopt}, PolygonPath::Closed);
+       }},
+      // --shift acts as a held Shift on the operations after it.
+      {{"--op", "line=2,3,30,9", "--shift", "--op", "line=2,20,30,26", "--op",
+        "rectangle=5,5,20,10"},
+       [](Bitmap32& b) {
+         DrawThickLine(b, {2, 3}, {30, 9}, 0, 1);
+         DrawThickLine(b, {2, 20}, {30, 20}, 0, 1);
+         DrawRectangle(b, {5, 5, 21, 21}, {0, 1, std::nullopt});
+       }},
       // Settings apply to later operations only; image operations mix in.
       {{"--op", "line=0,0,39,0", "--line-width", "5", "--op", "negative", "--op",
         "line=0,20,39,20"},
@@ -174,23 +217,28 @@ TEST_F(PaintCliTest, MalformedOperationsAreUsageErrorsThatNameThem) {
       {{"--op", "curve=1,2,3,4"},
        "operation \"curve=1,2,3,4\": curve takes X0,Y0,X3,Y3,X1,Y1,X2,Y2"},
       {{"--op", "fill=a,b"}, "operation \"fill=a,b\": fill takes X,Y"},
-      {{"--op", "brush=1,1"}, "operation \"brush=1,1\": brush takes X0,Y0,X1,Y1[,X2,Y2...]"},
+      {{"--op", "brush=1"}, "operation \"brush=1\": brush takes X0,Y0[,X1,Y1...]"},
+      {{"--op", "polygon=1,1,5,5"},
+       "operation \"polygon=1,1,5,5\": polygon takes X0,Y0,X1,Y1,X2,Y2[,X3,Y3...]"},
+      {{"--op", "rounded-rectangle=1,1,5"},
+       "operation \"rounded-rectangle=1,1,5\": rounded-rectangle takes X0,Y0,X1,Y1"},
       {{"--line-width", "6"}, "--line-width takes a number from 1 to 5"},
       {{"--brush-size", "4"}, "--brush-size takes 1, 3, 5, 7 or 9"},
       {{"--op", "erase=1,1"}, "operation \"erase=1,1\": erase takes X0,Y0,X1,Y1[,X2,Y2...]"},
       {{"--eraser-size", "5"}, "--eraser-size takes 4, 6, 8 or 10"},
       {{"--eraser-size", "12"}, "--eraser-size takes 4, 6, 8 or 10"},
-      {{"--op", "erase=40,0,1,1"},
-       "operation \"erase=40,0,1,1\": presses at 40,0, outside the 40 x 30 picture"},
+      {{"--op", "fill=40,0"},
+       "operation \"fill=40,0\": presses at 40,0, outside the 40 x 30 picture"},
       {{"--button", "middle"}, "--button takes left or right"},
       {{"--fill-style", "solid"}, "--fill-style takes none, same or other"},
       {{"--foreground", "red"}, "--foreground takes a colour RRGGBB, RRGGBBAA or transparent"},
       {{"--brush", "round"}, "--brush takes square, backslash or slash"},
-      // Known only once the picture is read; the curve presses at P0, P1 and P2.
-      {{"--op", "line=-1,2,3,4"},
-       "operation \"line=-1,2,3,4\": presses at -1,2, outside the 40 x 30 picture"},
-      {{"--op", "curve=1,1,2,2,3,3,40,3"},
-       "operation \"curve=1,1,2,2,3,3,40,3\": presses at 40,3, outside the 40 x 30 picture"},
+      // Known only once the picture is read: the picker and the hot spot act on the pixel
+      // pressed.
+      {{"--op", "pick=-1,2"},
+       "operation \"pick=-1,2\": presses at -1,2, outside the 40 x 30 picture"},
+      {{"--op", "hotspot=3,30"},
+       "operation \"hotspot=3,30\": presses at 3,30, outside the 40 x 30 picture"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.args.back();

@@ -119,6 +119,16 @@ TEST_F(SelectionCliTest, OperationsOnAFloatingSelectionAndAroundIt) {
        3,
        2,
        [&](int32_t x, int32_t y) { return in.at(x + 2, y + 1); }},
+      {"crop past the edges keeps the part on the picture",
+       {"--op", "crop=-2,2,20,9"},
+       6,
+       2,
+       [&](int32_t x, int32_t y) { return in.at(x, y + 2); }},
+      {"a selection past the edge lifts the part on the picture",
+       {"--op", "select=4,-1,5,3", "--op", "move=-4,2"},
+       6,
+       4,
+       [&](int32_t x, int32_t y) { return x < 2 && y >= 2 ? in.at(x + 4, y - 2) : in.at(x, y); }},
       {"canvas keeps the top-left part",
        {"--op", "canvas=8x3"},
        8,
@@ -173,9 +183,9 @@ TEST_F(SelectionCliTest, RedEyeCorrectsTheRectangle) {
   EXPECT_EQ(out.at(3, 1), 0xFF0000u);
 }
 
-// A wrong word is a usage error (2), even when only the picture shows it: a rectangle or a
-// press outside it, a move with nothing selected. A file that cannot be read or a result that
-// cannot be made fails the file (1). Either way nothing is written.
+// A wrong word is a usage error (2), even when only the picture shows it: a rectangle wholly
+// outside it or a fill or pick pressed outside it, a move with nothing selected. A file that cannot
+// be read or a result that cannot be made fails the file (1). Either way nothing is written.
 TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
   const std::string in = Path("in.bmp");
   const std::string missing = Path("none.bmp");
@@ -196,15 +206,18 @@ TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
     std::string err;
   };
   const Case cases[] = {
-      {{"--op", "select=4,0,3,1"},
+      {{"--op", "select=6,0,3,1"},
        2,
-       usage("select=4,0,3,1", "select takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture")},
+       usage("select=6,0,3,1", "select takes X,Y,WIDTH,HEIGHT reaching onto the 6 x 4 picture")},
+      {{"--op", "select=-3,-2,3,9"},
+       2,
+       usage("select=-3,-2,3,9", "select takes X,Y,WIDTH,HEIGHT reaching onto the 6 x 4 picture")},
       {{"--op", "select=1,2"},
        2,
        usage("select=1,2", "select takes X,Y,WIDTH,HEIGHT, for example select=10,10,40,20")},
-      {{"--op", "crop=0,0,7,1"},
+      {{"--op", "crop=0,4,7,1"},
        2,
-       usage("crop=0,0,7,1", "crop takes X,Y,WIDTH,HEIGHT inside the 6 x 4 picture")},
+       usage("crop=0,4,7,1", "crop takes X,Y,WIDTH,HEIGHT reaching onto the 6 x 4 picture")},
       {{"--op", "crop=0,0,0,1"},
        2,
        usage("crop=0,0,0,1", "crop takes X,Y,WIDTH,HEIGHT, for example crop=10,10,40,20")},
@@ -221,9 +234,7 @@ TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
       {{"--op", "select=0,0,1,1", "--op", "scale=4"},
        2,
        usage("scale=4", "scale takes WIDTHxHEIGHT, for example scale=640x480")},
-      {{"--op", "line=6,0,0,0"},
-       2,
-       usage("line=6,0,0,0", "presses at 6,0, outside the 6 x 4 picture")},
+      {{"--op", "fill=6,0"}, 2, usage("fill=6,0", "presses at 6,0, outside the 6 x 4 picture")},
       {{"--op", "fill=x,1"}, 2, usage("fill=x,1", "fill takes X,Y")},
       {{"--op", "canvas=-3x2"},
        2,
@@ -257,10 +268,10 @@ TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
   err.str("");
   fs::create_directories(dir / "out");
   EXPECT_EQ(RunCli({"convert", in, Path("mark.bmp"), "--output-dir", Path("out"), "--format",
-                    "bmp24", "--op", "line=3,3,3,3"},
+                    "bmp24", "--op", "pick=3,3"},
                    out, err),
             2);
-  EXPECT_EQ(err.str(), usage("line=3,3,3,3", "presses at 3,3, outside the 2 x 1 picture"));
+  EXPECT_EQ(err.str(), usage("pick=3,3", "presses at 3,3, outside the 2 x 1 picture"));
   EXPECT_TRUE(fs::exists(Path("out/in.bmp")));
 }
 

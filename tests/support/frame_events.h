@@ -16,9 +16,11 @@ inline void StartFrame(MainFrame& frame) {
 }
 
 // A mouse event at view position (x, y); a move carries no button, as the window's moves do.
+// `modifiers` are the ModifierFlags held.
 inline void ViewMouse(MainFrame& frame, MouseAction action, int32_t x, int32_t y,
-                      MouseButton button = MouseButton::Left) {
+                      MouseButton button = MouseButton::Left, uint8_t modifiers = 0) {
   ViewMouseEvent e;
+  e.modifiers = modifiers;
   e.action = action;
   e.x = x;
   e.y = y;
@@ -30,9 +32,9 @@ inline void ViewMouse(MainFrame& frame, MouseAction action, int32_t x, int32_t y
 // The same at canvas position (x, y), in zoomed pixels from the image's top-left corner: the
 // view shows it past its client edge, the host's place and the canvas's one-pixel border.
 inline void CanvasMouse(MainFrame& frame, MouseAction action, int32_t x, int32_t y,
-                        MouseButton button = MouseButton::Left) {
+                        MouseButton button = MouseButton::Left, uint8_t modifiers = 0) {
   ViewMouse(frame, action, x + kViewBorder + frame.view().host.x + 1,
-            y + kViewBorder + frame.view().host.y + 1, button);
+            y + kViewBorder + frame.view().host.y + 1, button, modifiers);
 }
 
 }  // namespace pict::testing

@@ -2,6 +2,8 @@
 // what reaches the document's pixels.
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,12 +41,18 @@ class PaintingUiTest : public QObject {
       const int z = 1 << shift;
       return {kViewBorder + 1 + x * z + z / 2, kViewBorder + 1 + y * z + z / 2};
     }
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-      QTest::mousePress(window.view(), b, Qt::NoModifier, at(x, y));
+      QTest::mousePress(window.view(), b, modifiers, at(x, y));
     }
-    void move(int x, int y) { QTest::mouseMove(window.view(), at(x, y)); }
+    void move(int x, int y) {
+      // QTest::mouseMove carries no modifiers: a Shift-drag's moves are sent by hand.
+      QMouseEvent e(QEvent::MouseMove, at(x, y), window.view()->mapToGlobal(at(x, y)), Qt::NoButton,
+                    QGuiApplication::mouseButtons(), modifiers);
+      QCoreApplication::sendEvent(window.view(), &e);
+    }
     void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-      QTest::mouseRelease(window.view(), b, Qt::NoModifier, at(x, y));
+      QTest::mouseRelease(window.view(), b, modifiers, at(x, y));
     }
     void drag(int x0, int y0, int x1, int y1, Qt::MouseButton b = Qt::LeftButton) {
       press(x0, y0, b);
@@ -92,6 +100,35 @@ class PaintingUiTest : public QObject {
     p.drag(10, 10, 30, 10);
     for (int x = 10; x <= 30; ++x) QCOMPARE(p.pixel(x, 10), kRed);
     QCOMPARE(p.painted(), 21);
+
+    // Shift keeps the line horizontal.
+    prepare(window, shift, ToolId::Line);
+    p.modifiers = Qt::ShiftModifier;
+    p.drag(10, 10, 30, 14);
+    p.modifiers = Qt::NoModifier;
+    for (int x = 10; x <= 30; ++x) QCOMPARE(p.pixel(x, 10), kRed);
+    QCOMPARE(p.painted(), 21);
+
+    prepare(window, shift, ToolId::RoundedRectangle);
+    p.drag(10, 10, 40, 30);
+    QCOMPARE(p.pixel(25, 10), kRed);
+    QCOMPARE(p.pixel(10, 10), kWhite);  // the corner is cut round
+
+    // The polygon: its first edge dragged, a click, and a double click to close it.
+    prepare(window, shift, ToolId::Polygon);
+    p.drag(10, 10, 40, 10);
+    p.press(40, 40);
+    p.release(40, 40);
+    QCOMPARE(p.painted(), 0);
+    // A real double click: press, release, then the double click and its release (QTest's
+    // double click sends the third event alone).
+    p.press(10, 40);
+    p.release(10, 40);
+    QTest::mouseDClick(window.view(), Qt::LeftButton, Qt::NoModifier, p.at(10, 40));
+    p.release(10, 40);
+    QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
+    QCOMPARE(p.pixel(10, 25), kRed);  // the closing edge, from 10,40 back to 10,10
+    QCOMPARE(p.pixel(40, 25), kRed);
 
     prepare(window, shift, ToolId::Rectangle);
     window.frame().state().toolState.fillStyle = FillStyle::Other;

@@ -1,7 +1,10 @@
 // The tool panel and the palette bar offscreen: real mouse clicks reach ToolState and the
-// colour table, the widgets show the program's bitmaps, and the canvas cursor is our own.
+// colour table, the widgets show the program's bitmaps and the tools' names as tooltips, and
+// the canvas cursor is our own.
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "ui/main_window.h"
 #include "ui/panel_widget.h"
@@ -47,6 +50,22 @@ class PanelWidgetsTest : public QObject {
     QTest::mouseClick(window.paletteBar(), Qt::LeftButton, {}, Centre(PaletteBoxRect(13)));
     QCOMPARE(window.frame().state().paletteColors[kPaletteForeground],
              window.frame().state().paletteColors[13]);
+  }
+
+  // Hovering a tool button shows its name; between the buttons there is none.
+  void toolButtonsShowTheirNamesAsTooltips() {
+    MainWindow window(Desktop(), std::nullopt);
+    Open(window);
+    for (const auto& [tool, name] :
+         {std::pair{ToolId::SelectFreeForm, "Free-Form Select"}, {ToolId::Polygon, "Polygon"}}) {
+      const QPoint at = Centre(ToolButtonRect(tool));
+      QHelpEvent hover(QEvent::ToolTip, at, window.toolPanel()->mapToGlobal(at));
+      QCoreApplication::sendEvent(window.toolPanel(), &hover);
+      QTRY_COMPARE(QToolTip::text(), QString(name));
+    }
+    QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), window.toolPanel()->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(window.toolPanel(), &hover);
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 
   void widgetsShowTheProgramsBitmaps() {

@@ -10,20 +10,23 @@
 namespace pict {
 namespace {
 
-constexpr std::array<std::string_view, kToolCount> kToolIconFiles = {"tool_00_select_rect.ico",
-                                                                     "tool_01_line.ico",
-                                                                     "tool_02_picker.ico",
-                                                                     "tool_03_fill.ico",
-                                                                     "tool_04_curve.ico",
-                                                                     "tool_05_ellipse.ico",
-                                                                     "tool_06_rectangle.ico",
-                                                                     "tool_07_hot_spot.ico",
-                                                                     "tool_08_brush.ico",
-                                                                     "tool_09_spray.ico",
-                                                                     "tool_10_select_free_form.ico",
-                                                                     "tool_11_text.ico",
-                                                                     "tool_12_red_eye.ico",
-                                                                     "tool_13_eraser.ico"};
+constexpr std::array<std::string_view, kToolCount> kToolIconFiles = {
+    "tool_00_select_rect.ico",
+    "tool_01_line.ico",
+    "tool_02_picker.ico",
+    "tool_03_fill.ico",
+    "tool_04_curve.ico",
+    "tool_05_ellipse.ico",
+    "tool_06_rectangle.ico",
+    "tool_07_hot_spot.ico",
+    "tool_08_brush.ico",
+    "tool_09_spray.ico",
+    "tool_10_select_free_form.ico",
+    "tool_11_text.ico",
+    "tool_12_red_eye.ico",
+    "tool_13_eraser.ico",
+    "tool_14_polygon.ico",
+    "tool_15_rounded_rectangle.ico"};
 constexpr std::array<std::string_view, kPasteModeCount> kPasteImageFiles = {
     "paste_opaque.ico", "paste_transparent.ico"};
 constexpr std::array<std::string_view, kCanvasCursorCount> kCursorFiles = {

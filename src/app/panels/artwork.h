@@ -1,5 +1,5 @@
 #pragma once
-// The tool artwork decoded from the compiled-in resource files: the fourteen tool-button
+// The tool artwork decoded from the compiled-in resource files: the sixteen tool-button
 // icons, the two paste-mode images and the five canvas cursors with their hot spots.
 
 #include <array>

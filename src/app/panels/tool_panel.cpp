@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/panels/panel_drawing.h"
+#include "app/panels/tool_names.h"
 
 namespace pict {
 namespace {
@@ -13,8 +14,8 @@ constexpr int32_t kButtonOrigin = 4;
 // The option panels sit below the last row of buttons; the fill-style panel below the
 // line-width panel.
 constexpr int32_t kOptionLeft = 4;
-constexpr int32_t kOptionTop = 183;
-constexpr int32_t kFillStyleTop = 279;
+constexpr int32_t kOptionTop = 208;
+constexpr int32_t kFillStyleTop = 304;
 constexpr int32_t kOptionPanelWidth = 50;
 
 constexpr uint32_t kPasteModeIds[] = {0, 1};
@@ -28,7 +29,8 @@ constexpr OptionPanel kAllPanels[] = {OptionPanel::PasteMode, OptionPanel::LineW
                                       OptionPanel::FillStyle, OptionPanel::Brush,
                                       OptionPanel::Spray,     OptionPanel::Eraser};
 
-// The brush shape and size of brush cell n.
+}  // namespace
+
 void SetBrushFromCell(ToolState& s, uint32_t n) {
   s.brushChoice = n;
   if (n <= 4) {
@@ -42,8 +44,6 @@ void SetBrushFromCell(ToolState& s, uint32_t n) {
     s.brushSize = 2 * n - 15;
   }
 }
-
-}  // namespace
 
 PixelRect ToolButtonRect(ToolId tool) {
   const int32_t n = static_cast<int32_t>(tool);
@@ -155,6 +155,8 @@ void ToolPanel::showPanelsOf(ToolId tool) {
       break;
     case ToolId::Ellipse:
     case ToolId::Rectangle:
+    case ToolId::Polygon:
+    case ToolId::RoundedRectangle:
       show(OptionPanel::LineWidth);
       show(OptionPanel::FillStyle);
       break;
@@ -211,6 +213,14 @@ std::optional<PanelControl> ToolPanel::controlAt(int32_t x, int32_t y) const {
         return PanelControl{PanelControl::Kind::OptionCell, panel, id};
   }
   return std::nullopt;
+}
+
+std::string ToolPanel::tooltipAt(int32_t x, int32_t y) const {
+  const std::optional<PanelControl> control = controlAt(x, y);
+  if (!control) return {};
+  if (control->kind == PanelControl::Kind::ToolButton)
+    return std::string(ToolName(static_cast<ToolId>(control->id)));
+  return OptionCellTip(control->panel, control->id);
 }
 
 bool ToolPanel::cellSelected(OptionPanel panel, uint32_t id) const {

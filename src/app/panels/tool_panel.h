@@ -1,5 +1,5 @@
 #pragma once
-// The tool panel at the left of the frame: fourteen tool buttons and, below them, the option
+// The tool panel at the left of the frame: sixteen tool buttons and, below them, the option
 // panels of the current tool. A left press on a button or a cell writes one field of ToolState;
 // the panel paints itself from ToolState and the artwork. Coordinates are the panel window's,
 // its one-pixel border included.
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/panels/artwork.h"
@@ -54,6 +55,9 @@ PixelRect OptionCellRect(OptionPanel panel, uint32_t id);
 // The ids of a panel's cells, in order.
 std::span<const uint32_t> OptionCellIds(OptionPanel panel);
 
+// The brush shape and size of brush cell n (its number is the brush choice).
+void SetBrushFromCell(ToolState& s, uint32_t n);
+
 // The status-bar note of the text tool refused away from 100 %.
 inline constexpr std::string_view kTextToolZoomNote = "The text tool works at 100 % only";
 
@@ -69,6 +73,9 @@ class ToolPanel {
   bool panelVisible(OptionPanel panel) const { return visible_[static_cast<size_t>(panel)]; }
   // The control under (x, y), among the buttons and the cells of the visible panels.
   std::optional<PanelControl> controlAt(int32_t x, int32_t y) const;
+  // The tooltip of the control under (x, y): a tool's name or what a cell sets; empty
+  // elsewhere.
+  std::string tooltipAt(int32_t x, int32_t y) const;
 
   // The whole panel, `width` x `height` (its window size). Spray samples differ from one
   // painting to the next.

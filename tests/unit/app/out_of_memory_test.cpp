@@ -257,8 +257,8 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
 }
 
 TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
-  for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::Brush, ToolId::Fill,
-                      ToolId::Spray}) {
+  for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::RoundedRectangle,
+                      ToolId::Polygon, ToolId::Brush, ToolId::Fill, ToolId::Spray}) {
     // A fresh history: its next step needs a new surface.
     frame.document().replaceImage(Noise(300, 200));
     frame.state().toolState.tool = tool;
@@ -277,6 +277,17 @@ TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
           frame.onCanvasMouse(e);
           e.action = MouseAction::Release;
           frame.onCanvasMouse(e);
+          if (tool == ToolId::Polygon) {
+            // A third vertex, then a click on the first one closes it.
+            e.y = 13;
+            for (MouseAction a : {MouseAction::Press, MouseAction::Release}) {
+              e.action = a;
+              frame.onCanvasMouse(e);
+            }
+            e.x = 13;
+            e.action = MouseAction::Press;
+            frame.onCanvasMouse(e);
+          }
           EXPECT_FALSE(frame.canvasCaptured());
         },
         std::string(kOutOfMemoryText));

@@ -158,6 +158,8 @@ TEST_F(ToolPanelTest, EachToolShowsItsOwnOptionPanels) {
       {ToolId::Text, {P::PasteMode}},
       {ToolId::RedEye, {}},
       {ToolId::Eraser, {P::Eraser}},
+      {ToolId::Polygon, {P::LineWidth, P::FillStyle}},
+      {ToolId::RoundedRectangle, {P::LineWidth, P::FillStyle}},
       {ToolId::SelectRect, {P::PasteMode}},
   };
   for (const auto& [tool, panels] : cases) {
@@ -374,6 +376,80 @@ TEST_F(ToolPanelTest, ChoosingAToolAbandonsTheEditAndSetsItsCursor) {
     Choose(id);
     EXPECT_EQ(platform.canvasCursor, cursor) << static_cast<int>(id);
   }
+}
+
+TEST_F(ToolPanelTest, PolygonAndRoundedRectangleFillAnEighthRowAboveTheOptionPanels) {
+  const PixelRect eraser = ToolButtonRect(ToolId::Eraser);
+  const PixelRect polygon = ToolButtonRect(ToolId::Polygon);
+  const PixelRect rounded = ToolButtonRect(ToolId::RoundedRectangle);
+  EXPECT_EQ(polygon.top, eraser.bottom);
+  EXPECT_EQ(polygon.left, ToolButtonRect(ToolId::SelectRect).left);
+  EXPECT_EQ(rounded.top, polygon.top);
+  EXPECT_EQ(rounded.left, polygon.right);
+  for (OptionPanel panel : {OptionPanel::PasteMode, OptionPanel::LineWidth, OptionPanel::Brush,
+                            OptionPanel::Spray, OptionPanel::Eraser})
+    EXPECT_EQ(OptionPanelRect(panel).top, rounded.bottom + 4) << static_cast<int>(panel);
+  ExpectIconAt(frame.toolPanel().paintToolButton(ToolId::Polygon), frame.artwork().toolIcons[14],
+               4);
+  ExpectIconAt(frame.toolPanel().paintToolButton(ToolId::RoundedRectangle),
+               frame.artwork().toolIcons[15], 4);
+  Press(rounded);
+  EXPECT_EQ(tools().tool, ToolId::RoundedRectangle);
+}
+
+TEST_F(ToolPanelTest, TooltipsNameEachToolAndWhatEachCellSets) {
+  const std::pair<ToolId, std::string> tools[] = {
+      {ToolId::SelectRect, "Select"},
+      {ToolId::Line, "Line"},
+      {ToolId::Picker, "Pick Color"},
+      {ToolId::Fill, "Fill With Color"},
+      {ToolId::Curve, "Curve"},
+      {ToolId::Ellipse, "Ellipse"},
+      {ToolId::Rectangle, "Rectangle"},
+      {ToolId::HotSpot, "Hot Spot"},
+      {ToolId::Brush, "Brush"},
+      {ToolId::Spray, "Spray Can"},
+      {ToolId::SelectFreeForm, "Free-Form Select"},
+      {ToolId::Text, "Text"},
+      {ToolId::RedEye, "Red-Eye Removal"},
+      {ToolId::Eraser, "Eraser"},
+      {ToolId::Polygon, "Polygon"},
+      {ToolId::RoundedRectangle, "Rounded Rectangle"},
+  };
+  for (const auto& [tool, name] : tools) {
+    const PixelRect r = ToolButtonRect(tool);
+    EXPECT_EQ(frame.toolPanel().tooltipAt(r.left + 3, r.bottom - 1), name);
+  }
+  struct Cell {
+    ToolId tool;
+    OptionPanel panel;
+    uint32_t id;
+    std::string tip;
+  };
+  const Cell cells[] = {
+      {ToolId::SelectRect, OptionPanel::PasteMode, 0, "Paste opaque"},
+      {ToolId::SelectRect, OptionPanel::PasteMode, 1, "Paste transparent"},
+      {ToolId::Rectangle, OptionPanel::LineWidth, 3, "Line width 3"},
+      {ToolId::Rectangle, OptionPanel::FillStyle, 0, "No fill"},
+      {ToolId::Rectangle, OptionPanel::FillStyle, 1, "Fill with the same colour"},
+      {ToolId::Polygon, OptionPanel::FillStyle, 2, "Fill with the other colour"},
+      {ToolId::Brush, OptionPanel::Brush, 2, "Square brush 5"},
+      {ToolId::Brush, OptionPanel::Brush, 7, "Backslash brush 7"},
+      {ToolId::Brush, OptionPanel::Brush, 12, "Slash brush 9"},
+      {ToolId::Spray, OptionPanel::Spray, 0, "Wide spray"},
+      {ToolId::Spray, OptionPanel::Spray, 8, "Narrow spray"},
+      {ToolId::Eraser, OptionPanel::Eraser, 6, "Eraser size 6"},
+  };
+  for (const Cell& c : cells) {
+    Choose(c.tool);
+    const PixelRect r = CellOf(c.panel, c.id);
+    EXPECT_EQ(frame.toolPanel().tooltipAt(r.left + 1, r.top + 1), c.tip);
+  }
+  // Between the controls, and over a hidden panel's cells, there is nothing to name.
+  EXPECT_EQ(frame.toolPanel().tooltipAt(1, 1), "");
+  Choose(ToolId::Picker);
+  const PixelRect hidden = CellOf(OptionPanel::LineWidth, 1);
+  EXPECT_EQ(frame.toolPanel().tooltipAt(hidden.left + 1, hidden.top + 1), "");
 }
 
 }  // namespace

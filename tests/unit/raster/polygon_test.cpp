@@ -62,5 +62,73 @@ TEST(Polygon, VerticesFarOutsideFillOnlyTheVisiblePart) {
   EXPECT_EQ(s, Bitmap32(16, 12, kOther));
 }
 
+// The polygon tool's figure: the alternate fill under the thick-line pen. '#' pen, 'o' brush.
+TEST(PolygonFigure, ConvexConcaveSelfCrossingAndClipped) {
+  struct Case {
+    const char* what;
+    std::vector<PixelPoint> points;
+    int32_t width;
+    std::vector<std::string> picture;
+  };
+  const Case cases[] = {
+      {"convex",
+       {{1, 1}, {10, 1}, {10, 7}, {1, 7}},
+       1,
+       {"..............", ".##########...", ".#oooooooo#...", ".#oooooooo#...", ".#oooooooo#...",
+        ".#oooooooo#...", ".#oooooooo#...", ".##########...", ".............."}},
+      {"concave: the notch stays outside",
+       {{1, 1}, {12, 1}, {6, 5}, {12, 9}, {1, 9}},
+       1,
+       {"..............", ".############.", ".#oooooooo##..", ".#ooooooo#....", ".#ooooo##.....",
+        ".#oooo#.......", ".#ooooo##.....", ".#ooooooo#....", ".#oooooooo##..", ".############.",
+        ".............."}},
+      {"self-crossing: the star's centre is crossed twice, so it is outside",
+       {{6, 0}, {10, 10}, {0, 3}, {12, 3}, {2, 10}},
+       1,
+       {"......#.......", "......#.......", ".....#o#......", "#############.", ".##o#...#o##..",
+        "...##...##....", "....##..#.....", "...#oo##o#....", "...#o#.#o#....", "..###...###...",
+        "..#.......#..."}},
+      {"clipped: vertices off the surface",
+       {{-4, 2}, {8, -3}, {12, 8}},
+       1,
+       {"##ooooooo#....", "ooooooooo#....", "oooooooooo#...", "#ooooooooo#...", ".##oooooooo#..",
+        "...###ooooo#..", "......###oo#..", ".........##o#.", "...........##."}},
+      {"concave, width 3: the pen reaches one pixel either side of every edge",
+       {{2, 2}, {13, 2}, {7, 6}, {13, 10}, {2, 10}},
+       3,
+       {"................", ".##############.", ".##############.", ".##############.",
+        ".###ooo#######..", ".###oo######....", ".###oo#####.....", ".###oo######....",
+        ".###ooo#######..", ".##############.", ".##############.", ".##############.",
+        "................"}},
+  };
+  for (const Case& c : cases) {
+    const int32_t w = static_cast<int32_t>(c.picture[0].size());
+    const int32_t h = static_cast<int32_t>(c.picture.size());
+    Bitmap32 s(w, h, kPaper);
+    const PixelRect touched =
+        DrawPolygon(s, c.points, {kInk, c.width, kOther}, PolygonPath::Closed);
+    EXPECT_EQ(test::Picture(s), c.picture) << c.what;
+    EXPECT_EQ(touched, test::ChangedBox(Bitmap32(w, h, kPaper), s)) << c.what;
+  }
+}
+
+TEST(PolygonFigure, AnOpenPathHasNoClosingEdgeAndNoFill) {
+  Bitmap32 s(14, 10, kPaper);
+  const PixelPoint points[] = {{1, 1}, {12, 1}, {6, 5}, {12, 9}, {1, 9}};
+  TouchedSpans spans;
+  DrawPolygon(s, points, {kInk, 1, kOther}, PolygonPath::Open, &spans);
+  EXPECT_EQ(test::Picture(s),
+            (std::vector<std::string>{"..............", ".############.", "..........##..",
+                                      ".........#....", ".......##.....", "......#.......",
+                                      ".......##.....", ".........#....", "..........##..",
+                                      ".############."}));
+  // The spans it logs cover what it wrote, so a preview can be taken off again exactly.
+  Bitmap32 restored = s;
+  spans.coalesce();
+  for (const RowSpan& span : spans.spans())
+    for (int32_t x = span.left; x < span.right; ++x) restored.at(x, span.y) = kPaper;
+  EXPECT_EQ(restored, Bitmap32(14, 10, kPaper));
+}
+
 }  // namespace
 }  // namespace pict

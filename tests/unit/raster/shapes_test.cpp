@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "raster_fixture.h"
@@ -118,6 +119,77 @@ TEST(Ellipse, TheDragBoxFromTheRightToTheLeftIsNormalised) {
   Bitmap32 s(30, 30, kPaper);
   EXPECT_EQ(DrawEllipse(s, BoxFromCorners({10, 10}, {5, 20}), {kInk, 1, std::nullopt}),
             (PixelRect{5, 10, 11, 21}));
+}
+
+// The rectangle's pen and brush with each corner cut round; a 12 x 9 box has a corner radius
+// of 1. '#' pen, 'o' brush; the null brush leaves the 'o' pixels as they were.
+TEST(RoundedRectangle, EveryPenWidthWithAndWithoutBrush) {
+  const std::vector<std::string> pictures[] = {
+      {"..................", "..................", "....##########....", "...#oooooooooo#...",
+       "...#oooooooooo#...", "...#oooooooooo#...", "...#oooooooooo#...", "...#oooooooooo#...",
+       "...#oooooooooo#...", "...#oooooooooo#...", "....##########....", "..................",
+       ".................."},
+      {"..................", "..................", "....###########...", "...#############..",
+       "...##ooooooooo##..", "...##ooooooooo##..", "...##ooooooooo##..", "...##ooooooooo##..",
+       "...##ooooooooo##..", "...##ooooooooo##..", "...#############..", "....###########...",
+       ".................."},
+      {"..................", "...############...", "..##############..", "..##############..",
+       "..###oooooooo###..", "..###oooooooo###..", "..###oooooooo###..", "..###oooooooo###..",
+       "..###oooooooo###..", "..##############..", "..##############..", "...############...",
+       ".................."},
+      {"..................", "...#############..", "..###############.", "..###############.",
+       "..###############.", "..####ooooooo####.", "..####ooooooo####.", "..####ooooooo####.",
+       "..####ooooooo####.", "..###############.", "..###############.", "..###############.",
+       "...#############.."},
+      {"..##############..", ".################.", ".################.", ".################.",
+       ".################.", ".#####oooooo#####.", ".#####oooooo#####.", ".#####oooooo#####.",
+       ".################.", ".################.", ".################.", ".################.",
+       "..##############.."},
+  };
+  for (int32_t width = 1; width <= 5; ++width) {
+    const std::vector<std::string>& filled = pictures[width - 1];
+    std::vector<std::string> outline = filled;
+    for (std::string& row : outline) std::replace(row.begin(), row.end(), 'o', '.');
+    for (const std::optional<PixelWord> brush :
+         {std::optional<PixelWord>(kOther), std::optional<PixelWord>()}) {
+      Bitmap32 s(18, 13, kPaper);
+      const PixelRect touched = DrawRoundedRectangle(s, {3, 2, 15, 11}, {kInk, width, brush});
+      EXPECT_EQ(test::Picture(s), brush ? filled : outline) << width;
+      EXPECT_EQ(touched, test::ChangedBox(Bitmap32(18, 13, kPaper), s)) << width;
+    }
+  }
+}
+
+TEST(RoundedRectangle, CornersGrowWithTheSmallerSide) {
+  // The radius is a sixth of the smaller side, rounded down.
+  EXPECT_EQ(RoundedCornerRadius(5, 100), 0);
+  EXPECT_EQ(RoundedCornerRadius(100, 6), 1);
+  EXPECT_EQ(RoundedCornerRadius(32, 18), 3);
+  EXPECT_EQ(RoundedCornerRadius(0, 0), 0);
+  // Below six pixels it is the rectangle.
+  Bitmap32 round(8, 8, kPaper), plain(8, 8, kPaper);
+  DrawRoundedRectangle(round, {1, 1, 6, 7}, {kInk, 1, kOther});
+  DrawRectangle(plain, {1, 1, 6, 7}, {kInk, 1, kOther});
+  EXPECT_EQ(round, plain);
+  // A 32 x 18 box: each corner steps in over three rows, the same in all four.
+  Bitmap32 s(34, 20, kPaper);
+  DrawRoundedRectangle(s, {1, 1, 33, 19}, {kInk, 1, std::nullopt});
+  const std::vector<std::string> picture = test::Picture(s);
+  EXPECT_EQ(picture[1], "...############################...");
+  EXPECT_EQ(picture[2], "..#............................#..");
+  EXPECT_EQ(picture[3], ".#..............................#.");
+  EXPECT_EQ(picture[17], picture[2]);
+  EXPECT_EQ(picture[18], picture[1]);
+}
+
+TEST(RoundedRectangle, ClipsFarOutsideBoxes) {
+  Bitmap32 s(10, 10, kPaper);
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const PixelRect touched = DrawRoundedRectangle(s, {-kMax, 3, kMax, 6}, {kInk, 3, kOther});
+  // A box this wide is a band across the surface: pen rows 2 to 6, brush none inside.
+  EXPECT_EQ(touched, (PixelRect{0, 2, 10, 7}));
+  EXPECT_EQ(s.at(5, 4), kInk);
+  EXPECT_EQ(s.at(5, 7), kPaper);
 }
 
 }  // namespace

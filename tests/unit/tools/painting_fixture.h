@@ -45,7 +45,7 @@ class PaintingFixture {
   // At canvas positions (zoomed pixels).
   void canvasMouse(MouseAction action, int32_t x, int32_t y,
                    MouseButton button = MouseButton::Left) {
-    testing::CanvasMouse(frame, action, x, y, button);
+    testing::CanvasMouse(frame, action, x, y, button, modifiers);
   }
   // At 100 %, image pixels are canvas positions.
   void press(int32_t x, int32_t y, MouseButton b = MouseButton::Left) {
@@ -66,6 +66,7 @@ class PaintingFixture {
   int undoCount() { return frame.document().history().undoCount; }
   const std::string& status(int part) { return frame.statusBar().text(part); }
 
+  uint8_t modifiers = 0;  // ModifierFlags held at every event: kShiftDown for Shift
   testing::ScriptedPlatform platform;
   MainFrame frame{platform, ScreenMetrics{}};
 };

@@ -65,7 +65,7 @@ TEST_F(ShapeToolsTest, EllipseBoxIncludesBothCornersAndTheExtentKeepsItsDirectio
   EXPECT_EQ(committed().at(10, 15), kRed);
 }
 
-TEST_F(ShapeToolsTest, RectangleFillStylesTakeTheButtonsColours) {
+TEST_F(ShapeToolsTest, RectangleAndRoundedRectangleFillStylesTakeTheButtonsColours) {
   struct Case {
     FillStyle fill;
     MouseButton button;
@@ -79,15 +79,20 @@ TEST_F(ShapeToolsTest, RectangleFillStylesTakeTheButtonsColours) {
       {FillStyle::Other, MouseButton::Left, kRed, kBlue},
       {FillStyle::Other, MouseButton::Right, kBlue, kRed},
   };
-  use(ToolId::Rectangle);
-  for (const Case& c : cases) {
-    setPicture(Bitmap32(32, 32, kWhite));
-    frame.state().toolState.fillStyle = c.fill;
-    drag({4, 4}, {20, 12}, c.button);
-    EXPECT_EQ(committed().at(4, 4), c.outline) << int(c.fill);
-    EXPECT_EQ(committed().at(20, 12), c.outline) << int(c.fill);
-    EXPECT_EQ(committed().at(10, 8), c.inside) << int(c.fill);
-    EXPECT_EQ(committed().at(21, 8), kWhite) << int(c.fill);
+  for (ToolId tool : {ToolId::Rectangle, ToolId::RoundedRectangle}) {
+    use(tool);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(static_cast<int>(tool) * 10 + static_cast<int>(c.fill));
+      setPicture(Bitmap32(32, 32, kWhite));
+      frame.state().toolState.fillStyle = c.fill;
+      drag({4, 4}, {20, 12}, c.button);
+      EXPECT_EQ(committed().at(12, 4), c.outline);
+      EXPECT_EQ(committed().at(20, 8), c.outline);
+      EXPECT_EQ(committed().at(10, 8), c.inside);
+      EXPECT_EQ(committed().at(21, 8), kWhite);
+      // The rounded rectangle's corner pixel lies outside it.
+      EXPECT_EQ(committed().at(4, 4), tool == ToolId::Rectangle ? c.outline : kWhite);
+    }
   }
 }
 
@@ -176,6 +181,83 @@ TEST_F(ShapeToolsTest, CancellingACurveGestureKeepsItsClickCount) {
   release(10, 10);
   EXPECT_EQ(undoCount(), 1);
   EXPECT_GT(CountPainted(committed()), 0);
+}
+
+TEST_F(ShapeToolsTest, ShiftKeepsLinesTo45DegreesAndBoxesSquareAndShowsThatSize) {
+  struct Case {
+    ToolId tool;
+    PixelPoint from, pointer, drawnTo;
+    std::string extent;
+  };
+  const Case cases[] = {
+      {ToolId::Line, {5, 5}, {40, 12}, {40, 5}, "36 x 1"},
+      {ToolId::Line, {5, 5}, {12, 40}, {5, 40}, "1 x 36"},
+      {ToolId::Line, {30, 30}, {10, 14}, {10, 10}, "-21 x -21"},
+      {ToolId::Rectangle, {5, 5}, {40, 12}, {40, 40}, "36 x 36"},
+      {ToolId::Ellipse, {40, 30}, {30, 5}, {15, 5}, "-26 x -26"},
+      {ToolId::RoundedRectangle, {2, 2}, {12, 30}, {30, 30}, "29 x 29"},
+  };
+  modifiers = kShiftDown;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extent);
+    setPicture(Bitmap32(64, 48, kWhite));
+    use(c.tool);
+    press(c.from.x, c.from.y);
+    moveTo(c.pointer.x, c.pointer.y);
+    EXPECT_EQ(status(2), c.extent);
+    release(c.pointer.x, c.pointer.y);
+    Bitmap32 expected(64, 48, kWhite);
+    const PixelRect box = BoxFromCorners(c.from, c.drawnTo);
+    const ShapeStyle pen{kRed, 1, std::nullopt};
+    switch (c.tool) {
+      case ToolId::Line:
+        DrawThickLine(expected, c.from, c.drawnTo, kRed, 1);
+        break;
+      case ToolId::Rectangle:
+        DrawRectangle(expected, box, pen);
+        break;
+      case ToolId::Ellipse:
+        DrawEllipse(expected, box, pen);
+        break;
+      default:
+        DrawRoundedRectangle(expected, box, pen);
+        break;
+    }
+    EXPECT_EQ(committed(), expected);
+  }
+}
+
+TEST_F(ShapeToolsTest, ShiftKeepsTheCurvesFirstSegmentTo45Degrees) {
+  use(ToolId::Curve);
+  modifiers = kShiftDown;
+  drag({5, 5}, {40, 12});
+  EXPECT_EQ(frame.toolEnvironment().drag().curve[3], (PixelPoint{40, 5}));
+  modifiers = 0;  // the control points follow the pointer, Shift or not
+  drag({20, 30}, {20, 30});
+  drag({30, 30}, {30, 30});
+  Bitmap32 expected(64, 48, kWhite);
+  DrawBezier(expected, {PixelPoint{5, 5}, {20, 30}, {30, 30}, {40, 5}}, kRed, 1);
+  EXPECT_EQ(committed(), expected);
+}
+
+TEST_F(ShapeToolsTest, ShiftMakesTheSelectionRubberBandTheLargestSquareTheImageHolds) {
+  struct Case {
+    PixelPoint from, to;
+    PixelRect rect;
+  };
+  const Case cases[] = {
+      {{10, 10}, {40, 20}, {10, 10, 41, 41}},
+      {{50, 40}, {60, 20}, {50, 27, 64, 41}},  // cut to the 13 columns right of the press
+  };
+  modifiers = kShiftDown;
+  for (const Case& c : cases) {
+    use(ToolId::SelectRect);
+    drag(c.from, c.to);
+    ASSERT_TRUE(frame.document().hasSelection());
+    EXPECT_EQ(frame.document().selection().rect(), c.rect);
+    EXPECT_EQ(status(2), std::to_string(c.rect.width()) + " x " + std::to_string(c.rect.width()));
+    frame.document().finishSelection(true);
+  }
 }
 
 }  // namespace
