@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "core/alpha.h"
 #include "core/zoom_shift.h"
@@ -34,15 +35,57 @@ void CopyRegion(const Bitmap32& from, Bitmap32& to, const PixelRect& region) {
                 static_cast<size_t>(r.width()) * 4);
 }
 
-void CopySpans(const Bitmap32& from, Bitmap32& to, const TouchedSpans& spans) {
-  for (const RowSpan& s : spans.spans()) CopyRegion(from, to, {s.left, s.y, s.right, s.y + 1});
+void CopySpans(const Bitmap32& from, Bitmap32& to, std::span<const RowSpan> spans) {
+  for (const RowSpan& s : spans) CopyRegion(from, to, {s.left, s.y, s.right, s.y + 1});
+}
+
+// The spans of `region` clipped to the picture.
+std::vector<RowSpan> SpansInside(const Bitmap32& b, const PixelRect& region) {
+  return SpansOfRect(region.intersected(ImageArea(b)));
+}
+
+// A span's record costs as much as three pixels: equal pixels between two changed runs of a
+// row are kept with them when there are no more than this.
+constexpr int32_t kJoinedGap = 4;
+
+// The runs of `spans` (clipped to the pictures, of one size) where `a` and `b` differ, so that
+// an outline across the picture keeps its pixels and not its rectangle.
+std::vector<RowSpan> DifferingSpans(const Bitmap32& a, const Bitmap32& b,
+                                    std::span<const RowSpan> spans) {
+  std::vector<RowSpan> out;
+  for (RowSpan s : spans) {
+    if (s.y < 0 || s.y >= a.height) continue;
+    s.left = std::max(s.left, 0);
+    s.right = std::min(s.right, a.width);
+    if (s.left >= s.right) continue;
+    const uint32_t* ra = a.row(s.y).data();
+    const uint32_t* rb = b.row(s.y).data();
+    const size_t count = static_cast<size_t>(s.right - s.left);
+    if (std::memcmp(ra + s.left, rb + s.left, count * 4) == 0) continue;
+    int32_t x = s.left;
+    while (x < s.right) {
+      while (x < s.right && ra[x] == rb[x]) ++x;
+      if (x == s.right) break;
+      const int32_t start = x;
+      int32_t end = x + 1;  // one past the last differing pixel
+      for (x = end; x < s.right; ++x) {
+        if (ra[x] != rb[x])
+          end = x + 1;
+        else if (x - end >= kJoinedGap)
+          break;
+      }
+      out.push_back({s.y, start, end});
+      x = end;
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 ImageDocument::ImageDocument(WindowEnvironment& env)
-    : env_(env), committed_(kStartWidth, kStartHeight, kWhite) {
-  history_.reset(std::make_unique<Bitmap32>(committed_));
+    : env_(env), committed_(kStartWidth, kStartHeight, kWhite), surface_(committed_) {
+  history_.reset();
 }
 
 BitmapInfoHeader ImageDocument::zoomedInfo() const {
@@ -71,17 +114,48 @@ void ImageDocument::restoreSurface(const PixelRect& region) {
 }
 
 void ImageDocument::restoreSurface(const TouchedSpans& spans) {
-  CopySpans(committed_, surface(), spans);
+  CopySpans(committed_, surface(), spans.spans());
 }
 
 void ImageDocument::commitSurface(const PixelRect& region) {
-  CopyRegion(surface(), committed_, region);
+  if (stepOpen_) {
+    try {
+      keepSurfaceChanges(SpansInside(committed_, region));
+    } catch (...) {
+      giveUpDrawnEdit();
+      restoreSurface(region);
+      throw;
+    }
+  }
+  CopyRegion(surface_, committed_, region);
   noteCommitted(region);
 }
 
 void ImageDocument::commitSurface(const TouchedSpans& spans) {
-  CopySpans(surface(), committed_, spans);
+  if (stepOpen_) {
+    try {
+      keepSurfaceChanges(spans.spans());
+    } catch (...) {
+      giveUpDrawnEdit();
+      restoreSurface(spans);
+      throw;
+    }
+  }
+  CopySpans(surface_, committed_, spans.spans());
   noteCommitted(spans);
+}
+
+void ImageDocument::keepSurfaceChanges(std::span<const RowSpan> spans) {
+  history_.keepSpans(committed_, DifferingSpans(surface_, committed_, spans));
+}
+
+void ImageDocument::giveUpDrawnEdit() noexcept {
+  if (history_.newestIsEmpty()) history_.abandonStep();
+  stepOpen_ = false;
+}
+
+void ImageDocument::revertCommitted(const PixelRect& region) {
+  CopyRegion(surface_, committed_, region);
 }
 
 void ImageDocument::noteCommitted(const PixelRect& touched) {
@@ -136,8 +210,34 @@ void ImageDocument::refreshDisplay() {
   refreshZoomedView();
 }
 
+void ImageDocument::beginEdit() {
+  history_.beginStep();
+  stepOpen_ = true;
+}
+
+void ImageDocument::commitEdit(const PixelRect& changedInPlace) {
+  const std::vector<RowSpan> spans = SpansInside(committed_, changedInPlace);
+  history_.beginStep();
+  try {
+    history_.keepSpans(surface_, DifferingSpans(surface_, committed_, spans));
+  } catch (...) {
+    history_.abandonStep();
+    throw;
+  }
+  CopySpans(committed_, surface_, spans);
+  stepOpen_ = true;
+}
+
 void ImageDocument::commitEdit() {
-  history_.pushSnapshot(committed_);
+  commitEdit(kWholeImage);
+}
+
+void ImageDocument::commitWholePicture() {
+  Bitmap32 next = committed_;  // the new surface; may throw: nothing changed yet
+  history_.beginStep();
+  history_.keepPicture(std::move(surface_));
+  surface_ = std::move(next);
+  stepOpen_ = true;
 }
 
 void ImageDocument::rebuildZoomedInfo() {
@@ -147,7 +247,7 @@ void ImageDocument::rebuildZoomedInfo() {
 }
 
 void ImageDocument::rebuildForNewSize() {
-  commitEdit();  // the one step that can fail: nothing has changed before it
+  commitWholePicture();  // the one step that can fail: nothing has changed before it
   rescanTransparency();
   rebuildZoomedInfo();
   refreshDisplay();
@@ -172,7 +272,7 @@ void ImageDocument::finishOperandInPlace(const Operand& operand) {
     rebuildSelectionSurface();
     return;
   }
-  commitEdit();
+  commitWholePicture();
   rescanTransparency();
   refreshDisplay();
 }
@@ -197,39 +297,49 @@ void ImageDocument::abandonOperand(Operand& operand) {
   if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
   // The surface still holds the image as it was before the command, at the committed size.
   if (committed_.width == surface().width && committed_.height == surface().height) {
-    CopyRegion(surface(), committed_, kWholeImage);
+    revertCommitted(kWholeImage);
   }
   rescanTransparency();
   refreshDisplay();
 }
 
 void ImageDocument::replaceImage(Bitmap32&& picture) {
-  auto newSurface = std::make_unique<Bitmap32>(picture);  // may throw: nothing changed yet
+  Bitmap32 newSurface = picture;  // may throw: nothing changed yet
   committed_ = std::move(picture);
+  surface_ = std::move(newSurface);
   selection_ = FloatingSelection{};  // opening a file discards the selection
-  history_.reset(std::move(newSurface));
+  history_.reset();
+  stepOpen_ = false;
   transparent_ = HasTransparency(committed_);  // whoever opens it shows the view again
   rebuildZoomedInfo();
 }
 
 bool ImageDocument::stepBack() {
-  return installState(history_.undoCount - 1, true);
+  return installStep(true);
 }
 
 bool ImageDocument::stepForward() {
-  return installState(history_.undoCount + 1, false);
+  return installStep(false);
 }
 
-bool ImageDocument::installState(int slot, bool back) {
-  if (back ? history_.undoCount == 0 : history_.redoCount == 0) return false;
-  const Bitmap32& target = *history_.slotSurface(slot);
-  if (target.width == committed_.width && target.height == committed_.height) {
-    std::memcpy(committed_.pixels.data(), target.pixels.data(), target.byteSize());
-  } else {
-    Bitmap32 refilled = target;  // may throw: nothing changed yet
-    committed_ = std::move(refilled);
-  }
-  back ? history_.stepBack() : history_.stepForward();
+bool ImageDocument::installStep(bool back) {
+  if (back ? !history_.canUndo() : !history_.canRepeat()) return false;
+  HistoryStep& step = back ? history_.stepToUndo() : history_.stepToRepeat();
+  const PixelPoint size = step.sizeAfterSwap(committed_);
+  // A step that changes the size needs a surface of the new size: the one allocation, first.
+  Bitmap32 resized;
+  if (size.x != surface_.width || size.y != surface_.height)
+    resized = Bitmap32::ForOverwrite(size.x, size.y);
+  const bool wholePicture = step.hasPicture();
+  back ? history_.stepBack(committed_) : history_.stepForward(committed_);
+  stepOpen_ = false;
+  if (!resized.empty()) surface_ = std::move(resized);
+  if (wholePicture)
+    CopyRegion(committed_, surface_, kWholeImage);
+  else
+    step.forEachSpan([&](const RowSpan& s) {
+      CopyRegion(committed_, surface_, {s.left, s.y, s.right, s.y + 1});
+    });
   transparent_ = HasTransparency(committed_);  // the view is refreshed just below
   rebuildZoomedInfo();
   refreshDisplay();

@@ -105,9 +105,9 @@ FinishedSelection ImageDocument::finishSelection(bool pasteBack) {
     ComposeSelection(selection_, committed_, env_.selectionLook());
     PasteDisplayInto(selection_, committed_, env_.selectionLook());
     try {
-      commitEdit();  // the paste-back is one history step
+      commitEdit(done.box);  // the paste-back is one history step
     } catch (...) {
-      commitSurface(done.box);  // the surface still shows the image as it was
+      revertCommitted(done.box);
       throw;
     }
     noteCommitted(done.box);
@@ -122,16 +122,16 @@ FinishedSelection ImageDocument::clearSelection() {
   if (selection_.fillHoleOnClear) {
     const PixelWord bg = background();
     if (!selection_.freeFormOutline.empty()) {
-      commitEdit();
+      beginEdit();
       const PixelRect drawn = DrawPolygonAlternate(surface(), selection_.freeFormOutline, bg, bg);
       commitSurface(drawn);
     } else {
       const PixelRect hole = ClippedToImage(selection_, width(), height());
       FillPixelRect(committed_, hole, bg);
       try {
-        commitEdit();
+        commitEdit(hole);
       } catch (...) {
-        commitSurface(hole);
+        revertCommitted(hole);
         throw;
       }
       noteCommitted(hole);

@@ -41,6 +41,12 @@ void ToolEnvironment::refreshZoomedView(const TouchedSpans& spans) {
   if (wholeImage_) return document_.refreshZoomedView(kWholeImage);
   document_.refreshZoomedView(spans);
 }
+void ToolEnvironment::beginEdit() {
+  document_.beginEdit();
+}
+void ToolEnvironment::commitEdit(const PixelRect& changedInPlace) {
+  document_.commitEdit(wholeImage_ ? kWholeImage : changedInPlace);
+}
 void ToolEnvironment::commitEdit() {
   document_.commitEdit();
 }

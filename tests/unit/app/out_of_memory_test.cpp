@@ -24,11 +24,13 @@ namespace fs = std::filesystem;
 
 // Larger than the bookkeeping, smaller than any picture buffer here.
 constexpr size_t kLarge = 64 * 1024;
+// Small enough for what the history keeps of a tool's stroke or a selection's rectangle.
+constexpr size_t kSmall = 256;
 
 struct DocumentSnapshot {
   Bitmap32 committed, surface;
   BitmapInfoHeader info;
-  uint8_t undoCount, redoCount;
+  int undoCount, redoCount;
   uint64_t stateId;
   std::string fileName;
   uint16_t fileBitDepth;
@@ -36,9 +38,14 @@ struct DocumentSnapshot {
 };
 
 DocumentSnapshot Take(const ImageDocument& d) {
-  return {d.committed(),         d.surface(),           d.info(),
-          d.history().undoCount, d.history().redoCount, d.history().currentStateId(),
-          d.fileName(),          d.fileBitDepth()};
+  return {d.committed(),
+          d.surface(),
+          d.info(),
+          d.history().undoCount(),
+          d.history().redoCount(),
+          d.history().currentStateId(),
+          d.fileName(),
+          d.fileBitDepth()};
 }
 
 Bitmap32 Noise(int32_t w, int32_t h) {
@@ -72,13 +79,14 @@ class OutOfMemoryTest : public ::testing::Test {
   }
   // Runs `command` with its nth large allocation failing, for n = 1, 2, ... until it runs
   // through; returns how many runs failed.
-  int SweepUntilItSucceeds(const std::function<void()>& command, const std::string& message) {
+  int SweepUntilItSucceeds(const std::function<void()>& command, const std::string& message,
+                           size_t minBytes = kLarge) {
     for (int n = 1; n < 100; ++n) {
       const DocumentSnapshot before = Take(frame.document());
       const size_t shown = platform.messages.size();
       bool failed = false;
       {
-        testing::AllocationFailureScope failing(n, kLarge);
+        testing::AllocationFailureScope failing(n, minBytes);
         command();
         failed = testing::AllocationFailed();
       }
@@ -184,7 +192,7 @@ TEST_F(OutOfMemoryTest, AToolsCommitThatCannotBeMadeCancelsTheEdit) {
           EXPECT_FALSE(frame.canvasCaptured());
         }
       },
-      std::string(kOutOfMemoryText));
+      std::string(kOutOfMemoryText), kSmall);
   EXPECT_GE(failures, 1);
   EXPECT_EQ(frame.document().committed().at(10, 10), 0x00ABCDEFu);
 }
@@ -238,11 +246,11 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
   doc.beginSelectionDrag(10, 10);
   doc.dragSelectionTo(40, 30);
   doc.endSelectionDrag();
-  EXPECT_GE(SweepUntilItSucceeds([&] { frame.dropFloatingSelection(); }, message), 1);
+  EXPECT_GE(SweepUntilItSucceeds([&] { frame.dropFloatingSelection(); }, message, kSmall), 1);
   EXPECT_FALSE(doc.hasSelection());
   // Clear of an unmoved rectangle fills its hole as one step or not at all.
   doc.liftSelection({0, 0, 100, 100}, LiftSource::Image);
-  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::clearSelection); }, message), 1);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::clearSelection); }, message, kSmall), 1);
   EXPECT_EQ(doc.committed().at(50, 50), 0x00FFFFFFu);
   doc.liftSelection({0, 0, 200, 100}, LiftSource::Image);
   EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Crop); }, message), 1);
@@ -257,11 +265,18 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
 }
 
 TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
-  for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::Brush, ToolId::Fill,
-                      ToolId::Spray}) {
-    // A fresh history: its next step needs a new surface.
+  // The history keeps what a tool changed: a filled figure's area makes a large allocation
+  // that can fail, while a line, a fill of a one-pixel region or a spray keeps a few pixels
+  // and allocates nothing large. The brush reserves its stroke's points at the press.
+  const struct {
+    ToolId tool;
+    bool allocatesLarge;
+  } cases[] = {{ToolId::Line, false}, {ToolId::Ellipse, true}, {ToolId::Rectangle, true},
+               {ToolId::Brush, true}, {ToolId::Fill, false},   {ToolId::Spray, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.tool));
     frame.document().replaceImage(Noise(300, 200));
-    frame.state().toolState.tool = tool;
+    frame.state().toolState.tool = c.tool;
     frame.state().toolState.fillStyle = FillStyle::Same;
     frame.onToolChanged();
     const int failures = SweepUntilItSucceeds(
@@ -280,7 +295,8 @@ TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
           EXPECT_FALSE(frame.canvasCaptured());
         },
         std::string(kOutOfMemoryText));
-    EXPECT_GE(failures, 1) << int(tool);
+    EXPECT_EQ(failures >= 1, c.allocatesLarge);
+    EXPECT_EQ(frame.document().history().undoCount(), 1);
   }
 }
 
