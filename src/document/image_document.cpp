@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/alpha.h"
@@ -84,8 +85,13 @@ std::vector<RowSpan> DifferingSpans(const Bitmap32& a, const Bitmap32& b,
 }  // namespace
 
 ImageDocument::ImageDocument(WindowEnvironment& env)
-    : env_(env), committed_(kStartWidth, kStartHeight, kWhite), surface_(committed_) {
+    : env_(env), committed_(kStartWidth, kStartHeight, kWhite) {
   history_.reset();
+}
+
+Bitmap32& ImageDocument::surface() {
+  if (!ownsSurface()) surface_ = committed_;
+  return surface_;
 }
 
 BitmapInfoHeader ImageDocument::zoomedInfo() const {
@@ -110,14 +116,15 @@ void ImageDocument::setViewport(ZoomRect area) {
 }
 
 void ImageDocument::restoreSurface(const PixelRect& region) {
-  CopyRegion(committed_, surface(), region);
+  if (ownsSurface()) CopyRegion(committed_, surface_, region);
 }
 
 void ImageDocument::restoreSurface(const TouchedSpans& spans) {
-  CopySpans(committed_, surface(), spans.spans());
+  if (ownsSurface()) CopySpans(committed_, surface_, spans.spans());
 }
 
 void ImageDocument::commitSurface(const PixelRect& region) {
+  if (!ownsSurface()) return;  // nothing was drawn
   if (stepOpen_) {
     try {
       keepSurfaceChanges(SpansInside(committed_, region));
@@ -128,10 +135,12 @@ void ImageDocument::commitSurface(const PixelRect& region) {
     }
   }
   CopyRegion(surface_, committed_, region);
+  releaseSurface();
   noteCommitted(region);
 }
 
 void ImageDocument::commitSurface(const TouchedSpans& spans) {
+  if (!ownsSurface()) return;  // nothing was drawn
   if (stepOpen_) {
     try {
       keepSurfaceChanges(spans.spans());
@@ -142,6 +151,7 @@ void ImageDocument::commitSurface(const TouchedSpans& spans) {
     }
   }
   CopySpans(surface_, committed_, spans.spans());
+  releaseSurface();
   noteCommitted(spans);
 }
 
@@ -155,7 +165,7 @@ void ImageDocument::giveUpDrawnEdit() noexcept {
 }
 
 void ImageDocument::revertCommitted(const PixelRect& region) {
-  CopyRegion(surface_, committed_, region);
+  if (ownsSurface()) CopyRegion(surface_, committed_, region);
 }
 
 void ImageDocument::noteCommitted(const PixelRect& touched) {
@@ -195,14 +205,14 @@ void ImageDocument::setTransparent(bool transparent) {
 }
 
 void ImageDocument::refreshZoomedView(const PixelRect& region) {
-  const Bitmap32& s = surface();
+  const Bitmap32& s = std::as_const(*this).surface();
   zoomedView_.render(s, zoomShift_, region.intersected(ImageArea(s)));
   if (selection_.active) renderSelection(region);
   env_.postShowZoomedView();
 }
 
 void ImageDocument::refreshZoomedView(const TouchedSpans& spans) {
-  zoomedView_.render(surface(), zoomShift_, spans);
+  zoomedView_.render(std::as_const(*this).surface(), zoomShift_, spans);
   env_.postShowZoomedView();
 }
 
@@ -211,32 +221,58 @@ void ImageDocument::refreshDisplay() {
 }
 
 void ImageDocument::beginEdit() {
+  surface();  // the copy the edit is drawn on, first
   history_.beginStep();
   stepOpen_ = true;
 }
 
 void ImageDocument::commitEdit(const PixelRect& changedInPlace) {
-  const std::vector<RowSpan> spans = SpansInside(committed_, changedInPlace);
+  beginStepKeepingInPlaceChanges(SpansInside(committed_, changedInPlace));
+  releaseSurface();
+  stepOpen_ = true;
+}
+
+void ImageDocument::commitEdit() {
+  surface();  // a drawing may follow: its copy comes first
+  const std::vector<RowSpan> spans = SpansInside(committed_, kWholeImage);
+  beginStepKeepingInPlaceChanges(spans);
+  CopySpans(committed_, surface_, spans);
+  stepOpen_ = true;
+}
+
+void ImageDocument::beginStepKeepingInPlaceChanges(std::span<const RowSpan> spans) {
   history_.beginStep();
+  // Without a copy of its own the surface is the committed pixels: nothing was written.
+  if (!ownsSurface()) return;
   try {
     history_.keepSpans(surface_, DifferingSpans(surface_, committed_, spans));
   } catch (...) {
     history_.abandonStep();
     throw;
   }
-  CopySpans(committed_, surface_, spans);
+}
+
+void ImageDocument::beginInPlaceEdit(const PixelRect& area) {
+  const std::vector<RowSpan> spans = SpansInside(committed_, area);
+  history_.beginStep();
+  try {
+    history_.keepSpans(committed_, spans);
+  } catch (...) {
+    history_.abandonStep();
+    throw;
+  }
   stepOpen_ = true;
 }
 
-void ImageDocument::commitEdit() {
-  commitEdit(kWholeImage);
+void ImageDocument::finishInPlaceEdit(const PixelRect& area) {
+  if (ownsSurface()) CopyRegion(committed_, surface_, area);
+  noteCommitted(area);
 }
 
-void ImageDocument::commitWholePicture() {
-  Bitmap32 next = committed_;  // the new surface; may throw: nothing changed yet
-  history_.beginStep();
-  history_.keepPicture(std::move(surface_));
-  surface_ = std::move(next);
+void ImageDocument::commitWholePicture(Bitmap32&& before) {
+  history_.beginStep();  // may throw: nothing changed yet
+  history_.keepPicture(std::move(before));
+  releaseSurface();
   stepOpen_ = true;
 }
 
@@ -246,8 +282,8 @@ void ImageDocument::rebuildZoomedInfo() {
   env_.moveCanvas(zoomed.biWidth, zoomed.biHeight);
 }
 
-void ImageDocument::rebuildForNewSize() {
-  commitWholePicture();  // the one step that can fail: nothing has changed before it
+void ImageDocument::rebuildForNewSize(Bitmap32&& before) {
+  commitWholePicture(std::move(before));  // the one step that can fail: nothing changed yet
   rescanTransparency();
   rebuildZoomedInfo();
   refreshDisplay();
@@ -262,6 +298,8 @@ Operand ImageDocument::selectOperand() {
     op.isSelection = true;
     return op;
   }
+  // The surface's copy shows the picture as it was while the operation writes the committed
+  // pixels, and becomes the history's record of it.
   op.pixels = &committed_;
   op.displayPixels = &surface();
   return op;
@@ -272,7 +310,7 @@ void ImageDocument::finishOperandInPlace(const Operand& operand) {
     rebuildSelectionSurface();
     return;
   }
-  commitWholePicture();
+  commitWholePicture(std::move(surface_));
   rescanTransparency();
   refreshDisplay();
 }
@@ -283,7 +321,7 @@ void ImageDocument::finishOperandResized(const Operand& operand) {
     env_.postViewRefresh();
     return;
   }
-  rebuildForNewSize();
+  rebuildForNewSize(std::move(surface_));
 }
 
 void ImageDocument::abandonOperand(Operand& operand) {
@@ -296,17 +334,17 @@ void ImageDocument::abandonOperand(Operand& operand) {
   }
   if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
   // The surface still holds the image as it was before the command, at the committed size.
-  if (committed_.width == surface().width && committed_.height == surface().height) {
+  if (committed_.width == surface_.width && committed_.height == surface_.height) {
     revertCommitted(kWholeImage);
   }
+  releaseSurface();
   rescanTransparency();
   refreshDisplay();
 }
 
 void ImageDocument::replaceImage(Bitmap32&& picture) {
-  Bitmap32 newSurface = picture;  // may throw: nothing changed yet
   committed_ = std::move(picture);
-  surface_ = std::move(newSurface);
+  releaseSurface();
   selection_ = FloatingSelection{};  // opening a file discards the selection
   history_.reset();
   stepOpen_ = false;
@@ -324,22 +362,10 @@ bool ImageDocument::stepForward() {
 
 bool ImageDocument::installStep(bool back) {
   if (back ? !history_.canUndo() : !history_.canRepeat()) return false;
-  HistoryStep& step = back ? history_.stepToUndo() : history_.stepToRepeat();
-  const PixelPoint size = step.sizeAfterSwap(committed_);
-  // A step that changes the size needs a surface of the new size: the one allocation, first.
-  Bitmap32 resized;
-  if (size.x != surface_.width || size.y != surface_.height)
-    resized = Bitmap32::ForOverwrite(size.x, size.y);
-  const bool wholePicture = step.hasPicture();
+  // The steps swap pixels and allocate nothing, and the surface is the committed pixels again.
   back ? history_.stepBack(committed_) : history_.stepForward(committed_);
   stepOpen_ = false;
-  if (!resized.empty()) surface_ = std::move(resized);
-  if (wholePicture)
-    CopyRegion(committed_, surface_, kWholeImage);
-  else
-    step.forEachSpan([&](const RowSpan& s) {
-      CopyRegion(committed_, surface_, {s.left, s.y, s.right, s.y + 1});
-    });
+  releaseSurface();
   transparent_ = HasTransparency(committed_);  // the view is refreshed just below
   rebuildZoomedInfo();
   refreshDisplay();

@@ -35,7 +35,7 @@ std::string SizeText(int32_t width, int32_t height) {
 
 void ImageDocument::renderSelection(const PixelRect& region) {
   const SelectionLook look = env_.selectionLook();
-  const Bitmap32& s = surface();
+  const Bitmap32& s = std::as_const(*this).surface();
   zoomedView_.overlay(selection_.display, look.transparent ? &selection_.pixels : nullptr,
                       look.background, s, {selection_.x, selection_.y}, zoomShift_,
                       region.intersected({0, 0, s.width, s.height}));
@@ -103,14 +103,9 @@ FinishedSelection ImageDocument::finishSelection(bool pasteBack) {
   done.box = ClippedToImage(selection_, width(), height());
   if (pasteBack && !selection_.dragging && !selection_.unmoved() && !done.box.empty()) {
     ComposeSelection(selection_, committed_, env_.selectionLook());
+    beginInPlaceEdit(done.box);  // the paste-back is one history step
     PasteDisplayInto(selection_, committed_, env_.selectionLook());
-    try {
-      commitEdit(done.box);  // the paste-back is one history step
-    } catch (...) {
-      revertCommitted(done.box);
-      throw;
-    }
-    noteCommitted(done.box);
+    finishInPlaceEdit(done.box);
   }
   selection_ = FloatingSelection{};
   env_.postViewRefresh();
@@ -123,18 +118,13 @@ FinishedSelection ImageDocument::clearSelection() {
     const PixelWord bg = background();
     if (!selection_.freeFormOutline.empty()) {
       beginEdit();
-      const PixelRect drawn = DrawPolygonAlternate(surface(), selection_.freeFormOutline, bg, bg);
+      const PixelRect drawn = DrawPolygonAlternate(surface_, selection_.freeFormOutline, bg, bg);
       commitSurface(drawn);
     } else {
       const PixelRect hole = ClippedToImage(selection_, width(), height());
+      beginInPlaceEdit(hole);
       FillPixelRect(committed_, hole, bg);
-      try {
-        commitEdit(hole);
-      } catch (...) {
-        revertCommitted(hole);
-        throw;
-      }
-      noteCommitted(hole);
+      finishInPlaceEdit(hole);
     }
   }
   return finishSelection(false);
@@ -156,7 +146,7 @@ bool ImageDocument::dragSelectionTo(int32_t canvasX, int32_t canvasY) {
   selection_.x = to.x;
   selection_.y = to.y;
   // Only the uncovered strips need the image again; the selection is drawn over the rest.
-  const Bitmap32& s = surface();
+  const Bitmap32& s = std::as_const(*this).surface();
   const PixelRect image{0, 0, s.width, s.height};
   for (const PixelRect& strip : Subtract(old, selection_.rect()))
     if (!strip.empty()) zoomedView_.render(s, zoomShift_, strip.intersected(image));
@@ -225,10 +215,12 @@ FinishedSelection ImageDocument::cropToSelection() {
 void ImageDocument::installImage(Bitmap32&& next) {
   Bitmap32 old = std::exchange(committed_, std::move(next));
   try {
-    rebuildForNewSize();
+    rebuildForNewSize(std::move(old));
   } catch (...) {
-    committed_ = std::move(old);
-    rebuildZoomedInfo();
+    if (!old.empty()) {  // the history did not take it: the step failed
+      committed_ = std::move(old);
+      rebuildZoomedInfo();
+    }
     throw;
   }
 }

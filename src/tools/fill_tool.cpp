@@ -15,7 +15,7 @@ void FillTool::click(ToolEnvironment& env, PixelPoint at, MouseButton button) {
     r = FloodFillSurface(committed, at, seed, env.buttonColor(button));
     env.commitEdit(r);
   } catch (...) {
-    env.commitSurface(r);  // the surface still holds the picture as it was
+    env.revertCommittedInPlaceEdit(r);  // the surface still holds the picture as it was
     throw;
   }
   env.refreshZoomedView(r);

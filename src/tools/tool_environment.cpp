@@ -17,7 +17,10 @@ const Bitmap32& ToolEnvironment::committed() const {
   return document_.committed();
 }
 Bitmap32& ToolEnvironment::committedForInPlaceEdit() {
-  return *document_.selectOperand().pixels;
+  return *document_.selectOperand().pixels;  // the operand makes the surface
+}
+void ToolEnvironment::revertCommittedInPlaceEdit(const PixelRect& region) {
+  document_.revertCommitted(wholeImage_ ? kWholeImage : region);
 }
 int32_t ToolEnvironment::imageWidth() const {
   return document_.width();

@@ -37,13 +37,16 @@ class ToolEnvironment {
   ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
                   WindowEnvironment& window);
 
-  // The current surface: a history step may replace it, so take it again after one.
+  // The surface to draw on: made on first use as a copy of the committed pixels and let go
+  // when an edit is committed, so take it again after one. Making it may throw std::bad_alloc.
   Bitmap32& surface();
   const Bitmap32& committed() const;
   // For an edit that computes its result straight into the committed pixels and then calls
-  // commitEdit(r), in the order of the image operations: the step copies only `r`.
-  // Should it fail before the step, commitSurface(r) puts back what the surface still shows.
+  // commitEdit(r), in the order of the image operations: the surface (made here, if need be)
+  // shows the picture as it was, and the step keeps only `r` of it. Should the edit fail
+  // before its step, revertCommittedInPlaceEdit(r) puts back what the surface still shows.
   Bitmap32& committedForInPlaceEdit();
+  void revertCommittedInPlaceEdit(const PixelRect& region);
   int32_t imageWidth() const;
   int32_t imageHeight() const;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <utility>
 
 #include "app/dialogs/color_adjustment_dialog.h"
 #include "app/main_frame.h"
@@ -93,7 +94,8 @@ class OutOfMemoryTest : public ::testing::Test {
       frame.pumpMessages();
       if (!failed) return n - 1;
       EXPECT_TRUE(Take(frame.document()) == before) << "allocation " << n;
-      EXPECT_EQ(frame.document().committed(), frame.document().surface()) << "allocation " << n;
+      EXPECT_EQ(frame.document().committed(), std::as_const(frame.document()).surface())
+          << "allocation " << n;
       EXPECT_EQ(platform.messages.size(), shown + 1) << "allocation " << n;
       if (platform.messages.size() > shown) {
         EXPECT_EQ(platform.messages.back().text, message);
@@ -120,7 +122,7 @@ TEST_F(OutOfMemoryTest, ImageCommandsFailWholeOrNotAtAll) {
     const int failures = SweepUntilItSucceeds([&] { Run(id); }, std::string(kOutOfMemoryText));
     EXPECT_GE(failures, 1) << static_cast<int>(id);
     EXPECT_NE(frame.document().committed(), before) << static_cast<int>(id);
-    EXPECT_EQ(frame.document().committed(), frame.document().surface());
+    EXPECT_EQ(frame.document().committed(), std::as_const(frame.document()).surface());
   }
 }
 
@@ -139,13 +141,15 @@ TEST_F(OutOfMemoryTest, ColourAdjustmentConfirmedWithoutRoomForItsStep) {
   EXPECT_NE(frame.document().committed(), before);
 }
 
-TEST_F(OutOfMemoryTest, UndoAndRepeatAcrossASizeChange) {
+// The history swaps its pixels with the picture's: Undo and Repeat allocate nothing, even
+// across a change of size, so they cannot run out of memory.
+TEST_F(OutOfMemoryTest, UndoAndRepeatAcrossASizeChangeAllocateNothing) {
   Run(CommandId::Rotate90);
   ASSERT_EQ(frame.document().width(), 200);
-  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Undo); }, std::string(kOutOfMemoryText)), 1);
+  EXPECT_EQ(SweepUntilItSucceeds([&] { Run(CommandId::Undo); }, std::string(kOutOfMemoryText)), 0);
   EXPECT_EQ(frame.document().width(), 300);
-  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Repeat); }, std::string(kOutOfMemoryText)),
-            1);
+  EXPECT_EQ(SweepUntilItSucceeds([&] { Run(CommandId::Repeat); }, std::string(kOutOfMemoryText)),
+            0);
   EXPECT_EQ(frame.document().width(), 200);
 }
 
@@ -265,18 +269,12 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
 }
 
 TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
-  // The history keeps what a tool changed: a filled figure's area makes a large allocation
-  // that can fail, while a line, a fill of a one-pixel region or a spray keeps a few pixels
-  // and allocates nothing large. The brush reserves its stroke's points at the press.
-  const struct {
-    ToolId tool;
-    bool allocatesLarge;
-  } cases[] = {{ToolId::Line, false}, {ToolId::Ellipse, true}, {ToolId::Rectangle, true},
-               {ToolId::Brush, true}, {ToolId::Fill, false},   {ToolId::Spray, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.tool));
+  for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::Brush, ToolId::Fill,
+                      ToolId::Spray}) {
+    SCOPED_TRACE(static_cast<int>(tool));
+    // A fresh picture: the tool's first drawing needs a surface of its own.
     frame.document().replaceImage(Noise(300, 200));
-    frame.state().toolState.tool = c.tool;
+    frame.state().toolState.tool = tool;
     frame.state().toolState.fillStyle = FillStyle::Same;
     frame.onToolChanged();
     const int failures = SweepUntilItSucceeds(
@@ -295,7 +293,7 @@ TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
           EXPECT_FALSE(frame.canvasCaptured());
         },
         std::string(kOutOfMemoryText));
-    EXPECT_EQ(failures >= 1, c.allocatesLarge);
+    EXPECT_GE(failures, 1);
     EXPECT_EQ(frame.document().history().undoCount(), 1);
   }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/image_document.h"
@@ -33,9 +34,10 @@ void DrawSpans(ImageDocument& doc, std::initializer_list<RowSpan> spans, PixelWo
   doc.commitSurface(log);
 }
 
-// An edit written into the committed pixels first, as the fill and the paste-back make it;
-// without a region the history finds what changed by itself.
+// An edit written into the committed pixels first, as the fill makes it: the surface is taken
+// first, to show the picture as it was. Without a region the history finds what changed.
 void WriteInPlace(ImageDocument& doc, const PixelRect& r, PixelWord colour, bool nameRegion) {
+  doc.surface();
   FillPixelRect(const_cast<Bitmap32&>(doc.committed()), r, colour);
   nameRegion ? doc.commitEdit(r) : doc.commitEdit();
 }
@@ -275,8 +277,9 @@ TEST_F(UndoHistoryTest, AFailedAllocationLeavesDocumentAndHistoryAsTheyWere) {
        true},
       {"whole picture", [](ImageDocument& d) { PaintAll(d, 6); }, true},
       {"new size", [](ImageDocument& d) { Resize(d, 50, 120, 7); }, true},
-      {"undo of the new size", [](ImageDocument& d) { d.stepBack(); }, true},
-      {"repeat of the new size", [](ImageDocument& d) { d.stepForward(); }, true},
+      // Swaps, even across a new size.
+      {"undo of the new size", [](ImageDocument& d) { d.stepBack(); }, false},
+      {"repeat of the new size", [](ImageDocument& d) { d.stepForward(); }, false},
   };
   for (const auto& c : commands) {
     int n = 1;
@@ -313,17 +316,28 @@ TEST_F(UndoHistoryTest, AFailedAllocationLeavesDocumentAndHistoryAsTheyWere) {
   EXPECT_EQ(doc.committed(), Bitmap32(100, 100, kWhite));
 }
 
-TEST_F(UndoHistoryTest, AFailedReplaceKeepsTheImage) {
+// An open picture is one buffer: the surface is made only when something is drawn on it, and
+// let go when the drawing is committed.
+TEST_F(UndoHistoryTest, TheSurfaceIsACopyOnlyWhileSomethingIsDrawn) {
   PaintAll(doc, 7);
   Bitmap32 picture(200, 100, 3);
   {
     testing::AllocationFailureScope failing(1, 40000);
-    EXPECT_THROW(doc.replaceImage(std::move(picture)), std::bad_alloc);
+    doc.replaceImage(std::move(picture));  // takes the picture without a copy
+    EXPECT_FALSE(testing::AllocationFailed());
   }
-  EXPECT_EQ(doc.info(), MakeHeader32(100, 100));
-  EXPECT_EQ(doc.committed(), Bitmap32(100, 100, 7));
-  EXPECT_EQ(doc.committed(), doc.surface());
-  EXPECT_EQ(doc.history().undoCount(), 1);
+  EXPECT_FALSE(doc.ownsSurface());
+  EXPECT_FALSE(doc.history().canUndo());
+  doc.surface().at(0, 0) = 4;  // a preview
+  EXPECT_TRUE(doc.ownsSurface());
+  EXPECT_EQ(doc.committed().at(0, 0), 3u);
+  doc.restoreSurface(PixelRect{0, 0, 1, 1});
+  Draw(doc, {0, 0, 10, 10}, 5);
+  EXPECT_FALSE(doc.ownsSurface());
+  EXPECT_EQ(std::as_const(doc).surface().at(5, 5), 5u);
+  ASSERT_TRUE(doc.stepBack());
+  EXPECT_FALSE(doc.ownsSurface());
+  EXPECT_EQ(doc.committed(), Bitmap32(200, 100, 3));
 }
 
 }  // namespace
