@@ -92,13 +92,16 @@ int main(int argc, char** argv) {
   window.frame().state().toolState.tool = pict::ToolId::Line;
   window.frame().state().toolState.lineWidth = 1;
   window.frame().onToolChanged();
+  double seconds = 0;
   for (int i = 0; i < 100; ++i) {
     const int32_t y = 20 + 5 * i;
+    const auto start = Clock::now();
     DrawLine(app, window, {20, y}, {600, y + 40});
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
     if (i == 4) std::printf("after 5 lines:   %4ld MB\n", ResidentMegabytes());
   }
-  std::printf("after 100 lines: %4ld MB (%d steps, %zu bytes kept)\n", ResidentMegabytes(),
-              doc.history().undoCount(), doc.history().bytes());
+  std::printf("after 100 lines: %4ld MB (%d steps, %zu bytes kept; %.1f ms a line)\n",
+              ResidentMegabytes(), doc.history().undoCount(), doc.history().bytes(), seconds * 10);
   const uint64_t drawn = Fingerprint(doc.committed());
   for (int i = 0; i < 100; ++i) window.frame().dispatchCommand(pict::CommandId::Undo);
   Settle(app);
