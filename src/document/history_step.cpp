@@ -68,11 +68,6 @@ size_t HistoryStep::keepPicture(Bitmap32&& before) noexcept {
   return added;
 }
 
-PixelPoint HistoryStep::sizeAfterSwap(const Bitmap32& image) const {
-  return picture_ ? PixelPoint{picture_->width, picture_->height}
-                  : PixelPoint{image.width, image.height};
-}
-
 void HistoryStep::Swap(Bitmap32& image, Patch& patch) noexcept {
   uint32_t* kept = patch.pixels.data();
   for (const RowSpan& s : patch.spans) {

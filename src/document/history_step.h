@@ -35,7 +35,6 @@ class HistoryStep {
   // What the step keeps: its pixels and its span records.
   size_t bytes() const { return bytes_; }
   bool empty() const { return patches_.empty() && !picture_; }
-  bool hasPicture() const { return picture_.has_value(); }
 
   // Keeps the pixels of `spans` (clipped to `image`; they may overlap) as `image` has them.
   // Returns the bytes it added. Everything is allocated before anything is kept: on
@@ -44,19 +43,9 @@ class HistoryStep {
   // Keeps the whole picture as it was; only as the step's first record.
   size_t keepPicture(Bitmap32&& before) noexcept;
 
-  // The size `image` takes when the step is undone or repeated: a kept picture's, else its own.
-  PixelPoint sizeAfterSwap(const Bitmap32& image) const;
   // Undo and Repeat: swap the kept pixels with the image's. Never allocates.
   void undo(Bitmap32& image) noexcept;
   void repeat(Bitmap32& image) noexcept;
-
-  // Every span the step changes, for copying them on to the surface after a step that keeps
-  // no picture.
-  template <class F>
-  void forEachSpan(F&& f) const {
-    for (const Patch& p : patches_)
-      for (const RowSpan& s : p.spans) f(s);
-  }
 
  private:
   struct Patch {

@@ -31,8 +31,8 @@ void UndoHistory::setBudget(size_t bytes) {
 
 void UndoHistory::beginStep() {
   settle();
-  // The one allocation comes first; the rest moves steps and cannot fail.
-  steps_.reserve(done_ + 1);
+  // The allocations come first; the rest moves steps and cannot fail.
+  if (steps_.capacity() == done_) steps_.reserve(std::max<size_t>(16, 2 * done_));
   setAside_.assign(std::make_move_iterator(steps_.begin() + static_cast<ptrdiff_t>(done_)),
                    std::make_move_iterator(steps_.end()));
   steps_.erase(steps_.begin() + static_cast<ptrdiff_t>(done_), steps_.end());
@@ -41,13 +41,13 @@ void UndoHistory::beginStep() {
 }
 
 void UndoHistory::keepSpans(const Bitmap32& image, std::span<const RowSpan> spans) {
-  bytes_ += stepToUndo().keepSpans(image, spans);
+  bytes_ += newest().keepSpans(image, spans);
   settle();
   enforceLimits();
 }
 
 void UndoHistory::keepPicture(Bitmap32&& before) noexcept {
-  bytes_ += stepToUndo().keepPicture(std::move(before));
+  bytes_ += newest().keepPicture(std::move(before));
   settle();
   enforceLimits();
 }
@@ -77,13 +77,13 @@ void UndoHistory::dropOldest() noexcept {
 
 void UndoHistory::stepBack(Bitmap32& image) noexcept {
   settle();
-  stepToUndo().undo(image);
+  steps_[done_ - 1].undo(image);
   --done_;
 }
 
 void UndoHistory::stepForward(Bitmap32& image) noexcept {
   settle();
-  stepToRepeat().repeat(image);
+  steps_[done_].repeat(image);
   ++done_;
 }
 

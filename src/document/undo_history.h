@@ -57,9 +57,6 @@ class UndoHistory {
   // The number of steps Undo / Repeat can take.
   int undoCount() const { return static_cast<int>(done_); }
   int redoCount() const { return static_cast<int>(steps_.size() - done_); }
-  // The steps Undo and Repeat would take; only while canUndo / canRepeat.
-  HistoryStep& stepToUndo() { return steps_[done_ - 1]; }
-  HistoryStep& stepToRepeat() { return steps_[done_]; }
   // Undo and Repeat: swap the step's pixels with `image`'s. Never allocate.
   void stepBack(Bitmap32& image) noexcept;
   void stepForward(Bitmap32& image) noexcept;
@@ -73,6 +70,7 @@ class UndoHistory {
  private:
   // The undone steps a step was begun over: dropped once it is kept.
   void settle() noexcept;
+  HistoryStep& newest() { return steps_[done_ - 1]; }
   // Drops the oldest steps while there are too many or they keep more than the budget.
   void enforceLimits() noexcept;
   void dropOldest() noexcept;

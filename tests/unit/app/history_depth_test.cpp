@@ -22,8 +22,11 @@ class HistoryDepthTest : public SelectionFrameTest {
     frame.dispatchCommand(id);
     frame.pumpMessages();
   }
-  // The `i`th edit of a cycle of every kind; positions stay inside both sizes the quarter
-  // turns give (100 x 80 and 80 x 100).
+  // `area` where it lies inside the picture (80 or 100 pixels wide).
+  PixelRect inside(const PixelRect& area) {
+    return area.intersected({0, 0, doc().width(), doc().height()});
+  }
+  // The `i`th edit of a cycle of every kind; the picture is 100 x 80 or 80 x 100.
   void edit(int i) {
     const int32_t d = i % 13;
     switch (i % 8) {
@@ -48,24 +51,24 @@ class HistoryDepthTest : public SelectionFrameTest {
         Mouse(MouseAction::Release, 20 + d, 20, MouseButton::Right);
         break;
       case 4:  // a selection moved and pasted back
-        doc().liftSelection({10, 10, 40, 30}, LiftSource::Image);
+        doc().liftSelection(inside({10, 10, 40, 30}), LiftSource::Image);
         doc().beginSelectionDrag(10, 10);
         doc().dragSelectionTo(25 + d, 40);
         doc().endSelectionDrag();
         frame.dropFloatingSelection();
         break;
       case 5:  // a text box: its paste-back and its text are one step
-        doc().liftSelection({30, 50, 70, 60}, LiftSource::TextBox);
+        doc().liftSelection(inside({30, 50, 70, 60}), LiftSource::TextBox);
         frame.setSelectionText("history");
         frame.dropFloatingSelection();
         break;
       case 6:
         command(CommandId::Rotate90);
         break;
-      case 7:  // a crop to a selection: a new size, and the picture grows back with a turn
-        doc().liftSelection({d, 0, 70 + d % 5, 75}, LiftSource::Image);
+      case 7:  // a crop to a selection, then Attributes' new size to grow it back
+        doc().liftSelection(inside({d, 0, 60 + d, 50}), LiftSource::Image);
         command(CommandId::Crop);
-        command(CommandId::Rotate90);
+        doc().resizeCanvas(100, 80, true);
         break;
     }
   }
@@ -78,7 +81,7 @@ class HistoryDepthTest : public SelectionFrameTest {
       edit(i);
       EXPECT_NE(doc().history().currentStateId(), before) << "edit " << i;
       changed += doc().committed() != states.back();
-      // A crop and its turn are two steps.
+      // A crop and its new size are two steps.
       if (i % 8 == 7) states.push_back(Bitmap32{});  // the cropped state, not checked
       states.push_back(doc().committed());
     }
@@ -122,7 +125,8 @@ TEST_F(HistoryDepthTest, EveryKindOfEditWalksBackAndForthOverAHundredSteps) {
 }
 
 TEST_F(HistoryDepthTest, ASmallBudgetDropsTheOldestStepsAndKeepsTheRestExact) {
-  // Room for a few whole pictures (the turns keep one each) and the small steps between.
+  // Room for a few whole pictures (the turns, crops and new sizes keep one each) and the
+  // small steps between.
   doc().setHistoryBudget(5 * original.byteSize());
   const std::vector<Bitmap32> states = makeEdits(60);  // 67 steps
   EXPECT_LT(undoCount(), 67);

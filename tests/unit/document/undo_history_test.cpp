@@ -270,12 +270,14 @@ TEST_F(UndoHistoryTest, AFailedAllocationLeavesDocumentAndHistoryAsTheyWere) {
          WriteInPlace(d, {40, 40, 70, 95}, 4, true);
        },
        true},
+      {"whole picture", [](ImageDocument& d) { PaintAll(d, 6); }, true},
+      // Keeps its surface, for a drawing that may follow: the new size's operation then
+      // needs no copy of its own.
       {"compared",
        [](ImageDocument& d) {
          WriteInPlace(d, {0, 60, 100, 61}, 5, false);
        },
        true},
-      {"whole picture", [](ImageDocument& d) { PaintAll(d, 6); }, true},
       {"new size", [](ImageDocument& d) { Resize(d, 50, 120, 7); }, true},
       // Swaps, even across a new size.
       {"undo of the new size", [](ImageDocument& d) { d.stepBack(); }, false},
