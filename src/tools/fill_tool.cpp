@@ -7,8 +7,8 @@ namespace pict {
 void FillTool::click(ToolEnvironment& env, PixelPoint at, MouseButton button) {
   if (!env.surface().contains(at.x, at.y)) return;
   const PixelWord seed = env.surface().at(at.x, at.y);
-  // The fill goes straight into the committed pixels; the history step keeps the surface's
-  // pixels where it changed them and copies the fill on to the surface, one copy each.
+  // The fill goes straight into the committed pixels, the surface showing the picture as it
+  // was: the history step keeps the surface's pixels where the fill changed them.
   Bitmap32& committed = env.committedForInPlaceEdit();
   PixelRect r = kWholeImage;  // until the fill says what it changed
   try {
