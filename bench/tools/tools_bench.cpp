@@ -176,8 +176,8 @@ void BM_FloodFillWholePicture(benchmark::State& state) {
     b.canvas.handle(e);
     right = !right;
   };
-  // The history fills up first: from then on every step reuses the surface it drops.
-  for (int i = 0; i < UndoHistory::kMaxUndo + 1; ++i) press();
+  // A few fills first, so that the history's own growth is not what is timed.
+  for (int i = 0; i < 6; ++i) press();
   const auto start = Clock::now();
   for (auto _ : state) {
     press();

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/alpha.h"
 #include "core/zoom_shift.h"
@@ -34,15 +36,62 @@ void CopyRegion(const Bitmap32& from, Bitmap32& to, const PixelRect& region) {
                 static_cast<size_t>(r.width()) * 4);
 }
 
-void CopySpans(const Bitmap32& from, Bitmap32& to, const TouchedSpans& spans) {
-  for (const RowSpan& s : spans.spans()) CopyRegion(from, to, {s.left, s.y, s.right, s.y + 1});
+void CopySpans(const Bitmap32& from, Bitmap32& to, std::span<const RowSpan> spans) {
+  for (const RowSpan& s : spans) CopyRegion(from, to, {s.left, s.y, s.right, s.y + 1});
+}
+
+// The spans of `region` clipped to the picture.
+std::vector<RowSpan> SpansInside(const Bitmap32& b, const PixelRect& region) {
+  return SpansOfRect(region.intersected(ImageArea(b)));
+}
+
+// A span's record costs as much as three pixels: equal pixels between two changed runs of a
+// row are kept with them when there are no more than this.
+constexpr int32_t kJoinedGap = 4;
+
+// The runs of `spans` (clipped to the pictures, of one size) where `a` and `b` differ, so that
+// an outline across the picture keeps its pixels and not its rectangle.
+std::vector<RowSpan> DifferingSpans(const Bitmap32& a, const Bitmap32& b,
+                                    std::span<const RowSpan> spans) {
+  std::vector<RowSpan> out;
+  for (RowSpan s : spans) {
+    if (s.y < 0 || s.y >= a.height) continue;
+    s.left = std::max(s.left, 0);
+    s.right = std::min(s.right, a.width);
+    if (s.left >= s.right) continue;
+    const uint32_t* ra = a.row(s.y).data();
+    const uint32_t* rb = b.row(s.y).data();
+    const size_t count = static_cast<size_t>(s.right - s.left);
+    if (std::memcmp(ra + s.left, rb + s.left, count * 4) == 0) continue;
+    int32_t x = s.left;
+    while (x < s.right) {
+      while (x < s.right && ra[x] == rb[x]) ++x;
+      if (x == s.right) break;
+      const int32_t start = x;
+      int32_t end = x + 1;  // one past the last differing pixel
+      for (x = end; x < s.right; ++x) {
+        if (ra[x] != rb[x])
+          end = x + 1;
+        else if (x - end >= kJoinedGap)
+          break;
+      }
+      out.push_back({s.y, start, end});
+      x = end;
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 ImageDocument::ImageDocument(WindowEnvironment& env)
     : env_(env), committed_(kStartWidth, kStartHeight, kWhite) {
-  history_.reset(std::make_unique<Bitmap32>(committed_));
+  history_.reset();
+}
+
+Bitmap32& ImageDocument::surface() {
+  if (!ownsSurface()) surface_ = committed_;
+  return surface_;
 }
 
 BitmapInfoHeader ImageDocument::zoomedInfo() const {
@@ -67,21 +116,56 @@ void ImageDocument::setViewport(ZoomRect area) {
 }
 
 void ImageDocument::restoreSurface(const PixelRect& region) {
-  CopyRegion(committed_, surface(), region);
+  if (ownsSurface()) CopyRegion(committed_, surface_, region);
 }
 
 void ImageDocument::restoreSurface(const TouchedSpans& spans) {
-  CopySpans(committed_, surface(), spans);
+  if (ownsSurface()) CopySpans(committed_, surface_, spans.spans());
 }
 
 void ImageDocument::commitSurface(const PixelRect& region) {
-  CopyRegion(surface(), committed_, region);
+  if (!ownsSurface()) return;  // nothing was drawn
+  if (stepOpen_) {
+    try {
+      keepSurfaceChanges(SpansInside(committed_, region));
+    } catch (...) {
+      giveUpDrawnEdit();
+      restoreSurface(region);
+      throw;
+    }
+  }
+  CopyRegion(surface_, committed_, region);
+  releaseSurface();
   noteCommitted(region);
 }
 
 void ImageDocument::commitSurface(const TouchedSpans& spans) {
-  CopySpans(surface(), committed_, spans);
+  if (!ownsSurface()) return;  // nothing was drawn
+  if (stepOpen_) {
+    try {
+      keepSurfaceChanges(spans.spans());
+    } catch (...) {
+      giveUpDrawnEdit();
+      restoreSurface(spans);
+      throw;
+    }
+  }
+  CopySpans(surface_, committed_, spans.spans());
+  releaseSurface();
   noteCommitted(spans);
+}
+
+void ImageDocument::keepSurfaceChanges(std::span<const RowSpan> spans) {
+  history_.keepSpans(committed_, DifferingSpans(surface_, committed_, spans));
+}
+
+void ImageDocument::giveUpDrawnEdit() noexcept {
+  if (history_.newestIsEmpty()) history_.abandonStep();
+  stepOpen_ = false;
+}
+
+void ImageDocument::revertCommitted(const PixelRect& region) {
+  if (ownsSurface()) CopyRegion(surface_, committed_, region);
 }
 
 void ImageDocument::noteCommitted(const PixelRect& touched) {
@@ -121,14 +205,14 @@ void ImageDocument::setTransparent(bool transparent) {
 }
 
 void ImageDocument::refreshZoomedView(const PixelRect& region) {
-  const Bitmap32& s = surface();
+  const Bitmap32& s = std::as_const(*this).surface();
   zoomedView_.render(s, zoomShift_, region.intersected(ImageArea(s)));
   if (selection_.active) renderSelection(region);
   env_.postShowZoomedView();
 }
 
 void ImageDocument::refreshZoomedView(const TouchedSpans& spans) {
-  zoomedView_.render(surface(), zoomShift_, spans);
+  zoomedView_.render(std::as_const(*this).surface(), zoomShift_, spans);
   env_.postShowZoomedView();
 }
 
@@ -136,8 +220,60 @@ void ImageDocument::refreshDisplay() {
   refreshZoomedView();
 }
 
+void ImageDocument::beginEdit() {
+  surface();  // the copy the edit is drawn on, first
+  history_.beginStep();
+  stepOpen_ = true;
+}
+
+void ImageDocument::commitEdit(const PixelRect& changedInPlace) {
+  beginStepKeepingInPlaceChanges(SpansInside(committed_, changedInPlace));
+  releaseSurface();
+  stepOpen_ = true;
+}
+
 void ImageDocument::commitEdit() {
-  history_.pushSnapshot(committed_);
+  surface();  // a drawing may follow: its copy comes first
+  const std::vector<RowSpan> spans = SpansInside(committed_, kWholeImage);
+  beginStepKeepingInPlaceChanges(spans);
+  CopySpans(committed_, surface_, spans);
+  stepOpen_ = true;
+}
+
+void ImageDocument::beginStepKeepingInPlaceChanges(std::span<const RowSpan> spans) {
+  history_.beginStep();
+  // Without a copy of its own the surface is the committed pixels: nothing was written.
+  if (!ownsSurface()) return;
+  try {
+    history_.keepSpans(surface_, DifferingSpans(surface_, committed_, spans));
+  } catch (...) {
+    history_.abandonStep();
+    throw;
+  }
+}
+
+void ImageDocument::beginInPlaceEdit(const PixelRect& area) {
+  const std::vector<RowSpan> spans = SpansInside(committed_, area);
+  history_.beginStep();
+  try {
+    history_.keepSpans(committed_, spans);
+  } catch (...) {
+    history_.abandonStep();
+    throw;
+  }
+  stepOpen_ = true;
+}
+
+void ImageDocument::finishInPlaceEdit(const PixelRect& area) {
+  if (ownsSurface()) CopyRegion(committed_, surface_, area);
+  noteCommitted(area);
+}
+
+void ImageDocument::commitWholePicture(Bitmap32&& before) {
+  history_.beginStep();  // may throw: nothing changed yet
+  history_.keepPicture(std::move(before));
+  releaseSurface();
+  stepOpen_ = true;
 }
 
 void ImageDocument::rebuildZoomedInfo() {
@@ -146,8 +282,8 @@ void ImageDocument::rebuildZoomedInfo() {
   env_.moveCanvas(zoomed.biWidth, zoomed.biHeight);
 }
 
-void ImageDocument::rebuildForNewSize() {
-  commitEdit();  // the one step that can fail: nothing has changed before it
+void ImageDocument::rebuildForNewSize(Bitmap32&& before) {
+  commitWholePicture(std::move(before));  // the one step that can fail: nothing changed yet
   rescanTransparency();
   rebuildZoomedInfo();
   refreshDisplay();
@@ -162,6 +298,8 @@ Operand ImageDocument::selectOperand() {
     op.isSelection = true;
     return op;
   }
+  // The surface's copy shows the picture as it was while the operation writes the committed
+  // pixels, and becomes the history's record of it.
   op.pixels = &committed_;
   op.displayPixels = &surface();
   return op;
@@ -172,7 +310,7 @@ void ImageDocument::finishOperandInPlace(const Operand& operand) {
     rebuildSelectionSurface();
     return;
   }
-  commitEdit();
+  commitWholePicture(std::move(surface_));
   rescanTransparency();
   refreshDisplay();
 }
@@ -183,7 +321,7 @@ void ImageDocument::finishOperandResized(const Operand& operand) {
     env_.postViewRefresh();
     return;
   }
-  rebuildForNewSize();
+  rebuildForNewSize(std::move(surface_));
 }
 
 void ImageDocument::abandonOperand(Operand& operand) {
@@ -196,40 +334,38 @@ void ImageDocument::abandonOperand(Operand& operand) {
   }
   if (!operand.replaced.empty()) committed_ = std::move(operand.replaced);
   // The surface still holds the image as it was before the command, at the committed size.
-  if (committed_.width == surface().width && committed_.height == surface().height) {
-    CopyRegion(surface(), committed_, kWholeImage);
+  if (committed_.width == surface_.width && committed_.height == surface_.height) {
+    revertCommitted(kWholeImage);
   }
+  releaseSurface();
   rescanTransparency();
   refreshDisplay();
 }
 
 void ImageDocument::replaceImage(Bitmap32&& picture) {
-  auto newSurface = std::make_unique<Bitmap32>(picture);  // may throw: nothing changed yet
   committed_ = std::move(picture);
+  releaseSurface();
   selection_ = FloatingSelection{};  // opening a file discards the selection
-  history_.reset(std::move(newSurface));
+  history_.reset();
+  stepOpen_ = false;
   transparent_ = HasTransparency(committed_);  // whoever opens it shows the view again
   rebuildZoomedInfo();
 }
 
 bool ImageDocument::stepBack() {
-  return installState(history_.undoCount - 1, true);
+  return installStep(true);
 }
 
 bool ImageDocument::stepForward() {
-  return installState(history_.undoCount + 1, false);
+  return installStep(false);
 }
 
-bool ImageDocument::installState(int slot, bool back) {
-  if (back ? history_.undoCount == 0 : history_.redoCount == 0) return false;
-  const Bitmap32& target = *history_.slotSurface(slot);
-  if (target.width == committed_.width && target.height == committed_.height) {
-    std::memcpy(committed_.pixels.data(), target.pixels.data(), target.byteSize());
-  } else {
-    Bitmap32 refilled = target;  // may throw: nothing changed yet
-    committed_ = std::move(refilled);
-  }
-  back ? history_.stepBack() : history_.stepForward();
+bool ImageDocument::installStep(bool back) {
+  if (back ? !history_.canUndo() : !history_.canRepeat()) return false;
+  // The steps swap pixels and allocate nothing, and the surface is the committed pixels again.
+  back ? history_.stepBack(committed_) : history_.stepForward(committed_);
+  stepOpen_ = false;
+  releaseSurface();
   transparent_ = HasTransparency(committed_);  // the view is refreshed just below
   rebuildZoomedInfo();
   refreshDisplay();

@@ -1,13 +1,20 @@
 #pragma once
 // The one open image with the buffers through which it is edited, shown and saved: the
 // committed pixels (the image as of the last completed edit), the surface (drawn on and
-// previewed, the current entry of the history) and the zoomed view (what the screen shows).
+// previewed) and the zoomed view (what the screen shows). The history keeps what each edit
+// changed (undo_history.h).
+//
+// The surface is a copy of the committed pixels only while something is drawn on it: it is
+// made when a tool or an operation first asks for it, and let go when the edit is committed
+// or undone. In between the committed pixels are the surface, so an open picture costs one
+// buffer of its size and not two.
 //
 // The committed pixels are the one record of the image size: `info` and `zoomedInfo` are
 // derived from them and the zoom, so they cannot disagree. Every change allocates what it
 // needs first and commits with moves that cannot fail: when memory runs out, std::bad_alloc
 // leaves the document and its history as they were.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -45,7 +52,7 @@ inline constexpr PixelRect kWholeImage{0, 0, INT32_MAX, INT32_MAX};
 
 class ImageDocument {
  public:
-  // Start-up: a blank white 100 x 100 image whose surface is history slot 0.
+  // Start-up: a blank white 100 x 100 image with an empty history.
   explicit ImageDocument(WindowEnvironment& env);
 
   int32_t width() const { return committed_.width; }
@@ -55,10 +62,15 @@ class ImageDocument {
   // holds the whole zoomed image.
   BitmapInfoHeader zoomedInfo() const;
   const Bitmap32& committed() const { return committed_; }
-  Bitmap32& surface() { return history_.currentSurface(); }
-  const Bitmap32& surface() const { return history_.currentSurface(); }
+  // The surface to draw on; making its copy may throw std::bad_alloc, which changes nothing.
+  Bitmap32& surface();
+  // What the surface shows, without making a copy.
+  const Bitmap32& surface() const { return ownsSurface() ? surface_ : committed_; }
+  bool ownsSurface() const { return !surface_.pixels.empty(); }
   const ZoomedView& zoomedView() const { return zoomedView_; }
   const UndoHistory& history() const { return history_; }
+  // The history's memory budget (UndoHistory::DefaultBudget until set).
+  void setHistoryBudget(size_t bytes) { history_.setBudget(bytes); }
 
   // The zoom, kMinZoomShift to kMaxZoomShift (core/zoom_shift.h): the image shows at 2^shift.
   int32_t zoomShift() const { return zoomShift_; }
@@ -82,7 +94,11 @@ class ImageDocument {
   // Discards a preview: the surface becomes the committed pixels again.
   void restoreSurface(const PixelRect& region = kWholeImage);
   void restoreSurface(const TouchedSpans& spans);
-  // Ends an edit drawn on the surface: the committed pixels take the surface.
+  // Ends an edit drawn on the surface: the committed pixels take the surface, whose copy then
+  // goes. While the newest history step is open (from its beginning to the next Undo, Repeat
+  // or open), the pixels it changes are kept in that step first; should that fail,
+  // std::bad_alloc leaves the surface as the committed pixels are, and a step that kept
+  // nothing is taken back. Not for putting back an in-place edit: see revertCommitted.
   void commitSurface(const PixelRect& region = kWholeImage);
   void commitSurface(const TouchedSpans& spans);
   // Re-renders the part of the visible zoomed view that shows `region` from the surface and
@@ -90,7 +106,22 @@ class ImageDocument {
   void refreshZoomedView(const PixelRect& region = kWholeImage);
   void refreshZoomedView(const TouchedSpans& spans);
   void refreshDisplay();
-  // The commit point of every edit: a new history state filled from the committed pixels.
+  // The commit points of an edit: each begins one history step. Every one allocates before it
+  // changes anything: on std::bad_alloc the document and its history are as they were.
+  // An edit to be drawn on the surface next and committed with commitSurface: the surface
+  // and the committed pixels agree when it is called.
+  void beginEdit();
+  // Puts back the committed pixels of `region` where an in-place edit that failed before its
+  // step wrote them: the surface, taken before the write, still shows them as they were.
+  // Nothing enters the history.
+  void revertCommitted(const PixelRect& region);
+  // An edit already written into the committed pixels within `changedInPlace`, the surface
+  // (taken before the write) still showing the image as it was: the step keeps the
+  // surface's pixels there.
+  void commitEdit(const PixelRect& changedInPlace);
+  // Either of the two above where nothing says what changed: the step keeps whatever the
+  // committed pixels changed against the surface (found by comparing them), then takes what
+  // commitSurface commits. Costs one comparison of the picture.
   void commitEdit();
 
   // The image operations' target, and their two ends. An operation computes into
@@ -158,14 +189,35 @@ class ImageDocument {
   // none.
   bool stepBack();
   bool stepForward();
-  // Shutdown: every surface is let go.
-  void close() { history_.clearHistory(); }
+  // Shutdown: the history and the surface are let go.
+  void close() {
+    history_.clearHistory();
+    stepOpen_ = false;
+    surface_ = {};
+  }
 
  private:
   // After the committed pixels took a new size.
-  void rebuildForNewSize();
-  // Makes history slot `slot` the image: refilled from it before the step is taken.
-  bool installState(int slot, bool back);
+  void rebuildForNewSize(Bitmap32&& before);
+  // Undo (`back`) or Repeat of the history step next in that direction.
+  bool installStep(bool back);
+  // The step of an operation on the whole picture or of a new size: `before` (the surface,
+  // or the committed pixels replaced) goes into the history whole.
+  void commitWholePicture(Bitmap32&& before);
+  // Begins a step that keeps the committed pixels of `area` before the caller writes them
+  // there and calls finishInPlaceEdit; on std::bad_alloc nothing changed.
+  void beginInPlaceEdit(const PixelRect& area);
+  void finishInPlaceEdit(const PixelRect& area);
+  // After a commit: the surface's copy goes, the committed pixels are the surface again.
+  void releaseSurface() noexcept { surface_ = Bitmap32{}; }
+  // Begins a step that keeps the surface's pixels where the committed pixels, written in
+  // place, differ from them in `spans`.
+  void beginStepKeepingInPlaceChanges(std::span<const RowSpan> spans);
+  // Keeps in the open step what the surface changes against the committed pixels in `spans`.
+  void keepSurfaceChanges(std::span<const RowSpan> spans);
+  // After a commit that could not keep its changes: the step is closed, and taken back when it
+  // kept nothing; the caller shows the committed pixels on the surface again.
+  void giveUpDrawnEdit() noexcept;
   // Keeps the zoomed view inside the zoomed image and moves the canvas.
   void rebuildZoomedInfo();
   // The selection's display changed: recompose it and show it again.
@@ -189,7 +241,12 @@ class ImageDocument {
 
   WindowEnvironment& env_;
   Bitmap32 committed_;
-  UndoHistory history_;  // owns every surface, the current one included
+  Bitmap32 surface_;  // empty while the committed pixels are the surface
+  UndoHistory history_;
+  // Whether commitSurface adds to the newest history step: while the current state is the one
+  // that step leads to, from its beginning to the next Undo, Repeat or open. So a text box's
+  // text, drawn after its paste-back, joins the paste-back's step.
+  bool stepOpen_ = false;
   ZoomedView zoomedView_;
   FloatingSelection selection_;
   int32_t zoomShift_ = 0;

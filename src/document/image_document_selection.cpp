@@ -37,7 +37,7 @@ std::string SizeText(int32_t width, int32_t height) {
 
 void ImageDocument::renderSelection(const PixelRect& region) {
   const SelectionLook look = env_.selectionLook();
-  const Bitmap32& s = surface();
+  const Bitmap32& s = std::as_const(*this).surface();
   zoomedView_.overlay(selection_.display, look.transparent ? &selection_.pixels : nullptr,
                       look.background, s, {selection_.x, selection_.y}, zoomShift_,
                       region.intersected({0, 0, s.width, s.height}));
@@ -105,14 +105,9 @@ FinishedSelection ImageDocument::finishSelection(bool pasteBack) {
   done.box = ClippedToImage(selection_, width(), height());
   if (pasteBack && !selection_.dragging && !selection_.unmoved() && !done.box.empty()) {
     ComposeSelection(selection_, committed_, env_.selectionLook());
+    beginInPlaceEdit(done.box);  // the paste-back is one history step
     PasteDisplayInto(selection_, committed_, env_.selectionLook());
-    try {
-      commitEdit();  // the paste-back is one history step
-    } catch (...) {
-      commitSurface(done.box);  // the surface still shows the image as it was
-      throw;
-    }
-    noteCommitted(done.box);
+    finishInPlaceEdit(done.box);
   }
   selection_ = FloatingSelection{};
   env_.postViewRefresh();
@@ -124,19 +119,14 @@ FinishedSelection ImageDocument::clearSelection() {
   if (selection_.fillHoleOnClear) {
     const PixelWord bg = background();
     if (!selection_.freeFormOutline.empty()) {
-      commitEdit();
-      const PixelRect drawn = DrawPolygonAlternate(surface(), selection_.freeFormOutline, bg, bg);
+      beginEdit();
+      const PixelRect drawn = DrawPolygonAlternate(surface_, selection_.freeFormOutline, bg, bg);
       commitSurface(drawn);
     } else {
       const PixelRect hole = ClippedToImage(selection_, width(), height());
+      beginInPlaceEdit(hole);
       FillPixelRect(committed_, hole, bg);
-      try {
-        commitEdit();
-      } catch (...) {
-        commitSurface(hole);
-        throw;
-      }
-      noteCommitted(hole);
+      finishInPlaceEdit(hole);
     }
   }
   return finishSelection(false);
@@ -165,7 +155,7 @@ bool ImageDocument::dragSelectionTo(int32_t canvasX, int32_t canvasY) {
 
 void ImageDocument::showSelectionMoved(const PixelRect& old) {
   // Only the uncovered strips need the image again; the selection is drawn over the rest.
-  const Bitmap32& s = surface();
+  const Bitmap32& s = std::as_const(*this).surface();
   const PixelRect image{0, 0, s.width, s.height};
   for (const PixelRect& strip : Subtract(old, selection_.rect()))
     if (!strip.empty()) zoomedView_.render(s, zoomShift_, strip.intersected(image));
@@ -343,10 +333,12 @@ FinishedSelection ImageDocument::cropToSelection() {
 void ImageDocument::installImage(Bitmap32&& next) {
   Bitmap32 old = std::exchange(committed_, std::move(next));
   try {
-    rebuildForNewSize();
+    rebuildForNewSize(std::move(old));
   } catch (...) {
-    committed_ = std::move(old);
-    rebuildZoomedInfo();
+    if (!old.empty()) {  // the history did not take it: the step failed
+      committed_ = std::move(old);
+      rebuildZoomedInfo();
+    }
     throw;
   }
 }

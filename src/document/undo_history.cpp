@@ -1,71 +1,90 @@
 #include "document/undo_history.h"
 
-#include <cstring>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace pict {
 
-void UndoHistory::reset(std::unique_ptr<Bitmap32> surface) {
-  clearHistory();
-  slots_[0].surface = std::move(surface);
-  slots_[0].stateId = ++nextStateId_;
+size_t UndoHistory::DefaultBudget() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return kMaxBudget;
+  const uint64_t physical = static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+  return static_cast<size_t>(std::min<uint64_t>(physical / 4, kMaxBudget));
 }
 
-std::unique_ptr<Bitmap32> UndoHistory::takeDroppedSurface(int32_t width, int32_t height) {
-  if (topIndex == 0) return nullptr;
-  const int first = undoCount == kMaxUndo ? 0 : undoCount + 1;
-  const int last = undoCount == kMaxUndo ? 0 : undoCount + redoCount;
-  for (int i = first; i <= last; ++i) {
-    Bitmap32* s = slots_[i].surface.get();
-    if (s && s->width == width && s->height == height) return std::move(slots_[i].surface);
-  }
-  return nullptr;
+void UndoHistory::reset() {
+  steps_.clear();
+  setAside_.clear();
+  done_ = 0;
+  bytes_ = 0;
+  baseStateId_ = ++nextStateId_;
 }
 
-Bitmap32& UndoHistory::pushSnapshot(const Bitmap32& committed) {
-  // The copy is the new surface: it starts equal to the committed pixels. Everything after it
-  // moves pointers and cannot fail. A state this step drops lends its buffer when it has the
-  // size: a copy into it cannot fail, and a large picture is spared a fresh allocation (and its
-  // page faults) at every edit once the history is full.
-  std::unique_ptr<Bitmap32> fresh = takeDroppedSurface(committed.width, committed.height);
-  if (fresh)
-    std::memcpy(fresh->pixels.data(), committed.pixels.data(), committed.byteSize());
-  else
-    fresh = std::make_unique<Bitmap32>(committed);
-  if (topIndex != 0) {
-    if (undoCount == kMaxUndo) {
-      slots_[0].surface.reset();
-      for (int i = 0; i < kMaxUndo; ++i) slots_[i] = std::move(slots_[i + 1]);
-    } else {
-      for (int i = undoCount + 1; i <= undoCount + redoCount; ++i) slots_[i].surface.reset();
-    }
-  }
-  const int n = undoCount + 1 > kMaxUndo ? kMaxUndo : undoCount + 1;
-  slots_[n].surface = std::move(fresh);
-  slots_[n].stateId = ++nextStateId_;
-  undoCount = static_cast<uint8_t>(n);
-  topIndex = static_cast<uint8_t>(n);
-  redoCount = 0;
-  return *slots_[n].surface;
+void UndoHistory::setBudget(size_t bytes) {
+  budget_ = bytes;
+  enforceLimits();
 }
 
-bool UndoHistory::stepBack() {
-  if (undoCount == 0) return false;
-  ++redoCount;
-  --undoCount;
-  return true;
+void UndoHistory::beginStep() {
+  settle();
+  // The allocations come first; the rest moves steps and cannot fail.
+  if (steps_.capacity() == done_) steps_.reserve(std::max<size_t>(16, 2 * done_));
+  setAside_.assign(std::make_move_iterator(steps_.begin() + static_cast<ptrdiff_t>(done_)),
+                   std::make_move_iterator(steps_.end()));
+  steps_.erase(steps_.begin() + static_cast<ptrdiff_t>(done_), steps_.end());
+  steps_.emplace_back(++nextStateId_);
+  ++done_;
 }
 
-bool UndoHistory::stepForward() {
-  if (redoCount == 0) return false;
-  ++undoCount;
-  --redoCount;
-  return true;
+void UndoHistory::keepSpans(const Bitmap32& image, std::span<const RowSpan> spans) {
+  bytes_ += newest().keepSpans(image, spans);
+  settle();
+  enforceLimits();
 }
 
-void UndoHistory::clearHistory() {
-  for (auto& slot : slots_) slot.surface.reset();
-  topIndex = undoCount = redoCount = 0;
+void UndoHistory::keepPicture(Bitmap32&& before) noexcept {
+  bytes_ += newest().keepPicture(std::move(before));
+  settle();
+  enforceLimits();
+}
+
+void UndoHistory::abandonStep() noexcept {
+  steps_.pop_back();
+  --done_;
+  for (HistoryStep& s : setAside_) steps_.push_back(std::move(s));  // within the capacity
+  setAside_.clear();
+}
+
+void UndoHistory::settle() noexcept {
+  for (const HistoryStep& s : setAside_) bytes_ -= s.bytes();
+  setAside_.clear();
+}
+
+void UndoHistory::enforceLimits() noexcept {
+  while (done_ > 1 && (steps_.size() > kMaxSteps || bytes_ > budget_)) dropOldest();
+}
+
+void UndoHistory::dropOldest() noexcept {
+  baseStateId_ = steps_.front().stateId();
+  bytes_ -= steps_.front().bytes();
+  steps_.erase(steps_.begin());
+  --done_;
+}
+
+void UndoHistory::stepBack(Bitmap32& image) noexcept {
+  settle();
+  steps_[done_ - 1].undo(image);
+  --done_;
+}
+
+void UndoHistory::stepForward(Bitmap32& image) noexcept {
+  settle();
+  steps_[done_].repeat(image);
+  ++done_;
 }
 
 }  // namespace pict

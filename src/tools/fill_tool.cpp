@@ -7,15 +7,15 @@ namespace pict {
 void FillTool::click(ToolEnvironment& env, PixelPoint at, MouseButton button) {
   if (!env.surface().contains(at.x, at.y)) return;
   const PixelWord seed = env.surface().at(at.x, at.y);
-  // The fill goes straight into the committed pixels; the history step then copies them into
-  // the new surface, so a fill of the whole picture costs one copy and not two.
+  // The fill goes straight into the committed pixels, the surface showing the picture as it
+  // was: the history step keeps the surface's pixels where the fill changed them.
   Bitmap32& committed = env.committedForInPlaceEdit();
   PixelRect r = kWholeImage;  // until the fill says what it changed
   try {
     r = FloodFillSurface(committed, at, seed, env.buttonColor(button));
-    env.commitEdit();
+    env.commitEdit(r);
   } catch (...) {
-    env.commitSurface(r);  // the surface still holds the picture as it was
+    env.revertCommittedInPlaceEdit(r);  // the surface still holds the picture as it was
     throw;
   }
   env.refreshZoomedView(r);

@@ -25,7 +25,7 @@ PixelWord CorrectRedEye(PixelWord pixel) {
 }
 
 void RedEyeTool::onRectangle(ToolEnvironment& env, const PixelRect& rect) {
-  env.commitEdit();
+  env.beginEdit();
   Bitmap32& s = env.surface();
   for (int32_t y = rect.top; y < rect.bottom; ++y) {
     uint32_t* row = s.row(y).data();

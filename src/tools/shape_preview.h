@@ -48,12 +48,12 @@ class ShapePreview {
     shown_.clear();
   }
 
-  // The final figure on the new surface of one history step.
+  // The final figure, as one history step.
   template <class Figure>
   void commit(ToolEnvironment& env, const Figure& figure) {
-    env.commitEdit();
-    // The final figure logs no spans: nothing may allocate between the history step and the
-    // commit of its pixels.
+    env.beginEdit();
+    // The final figure logs no spans: nothing between the step's beginning and the commit of
+    // its pixels may fail. The commit itself gives the figure up when the step cannot keep it.
     const PixelRect r = figure(env.surface(), nullptr);
     env.refreshZoomedView(r);
     env.commitSurface(r);

@@ -110,7 +110,7 @@ void SprayTool::finish(ToolEnvironment& env) {
   work(env);  // the dots the worker made before it stopped
   // The history keeps the image as it was before the spray; the new state holds the dots.
   env.restoreSurface(painted_);
-  env.commitEdit();
+  env.beginEdit();
   Bitmap32& surface = env.surface();
   for (const PixelPoint& p : drawn_) surface.at(p.x, p.y) = colour_;
   env.refreshZoomedView(painted_);

@@ -35,7 +35,7 @@ bool StrokeRecord::advance(ToolEnvironment& env, PixelPoint at) {
 
 void StrokeRecord::putBackForReplay(ToolEnvironment& env) {
   env.restoreSurface(written_);
-  env.commitEdit();
+  env.beginEdit();
 }
 
 void StrokeRecord::commit(ToolEnvironment& env, PixelRect painted) {

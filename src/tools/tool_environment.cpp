@@ -17,7 +17,10 @@ const Bitmap32& ToolEnvironment::committed() const {
   return document_.committed();
 }
 Bitmap32& ToolEnvironment::committedForInPlaceEdit() {
-  return *document_.selectOperand().pixels;
+  return *document_.selectOperand().pixels;  // the operand makes the surface
+}
+void ToolEnvironment::revertCommittedInPlaceEdit(const PixelRect& region) {
+  document_.revertCommitted(wholeImage_ ? kWholeImage : region);
 }
 int32_t ToolEnvironment::imageWidth() const {
   return document_.width();
@@ -40,6 +43,12 @@ void ToolEnvironment::commitSurface(const TouchedSpans& spans) {
 void ToolEnvironment::refreshZoomedView(const TouchedSpans& spans) {
   if (wholeImage_) return document_.refreshZoomedView(kWholeImage);
   document_.refreshZoomedView(spans);
+}
+void ToolEnvironment::beginEdit() {
+  document_.beginEdit();
+}
+void ToolEnvironment::commitEdit(const PixelRect& changedInPlace) {
+  document_.commitEdit(wholeImage_ ? kWholeImage : changedInPlace);
 }
 void ToolEnvironment::commitEdit() {
   document_.commitEdit();

@@ -4,7 +4,7 @@
 // the program stays out of a tool's sight.
 //
 // A preview:        draw on surface(), refreshZoomedView(r), restoreSurface(r).
-// A completed edit: restoreSurface(preview), commitEdit(), draw on the new surface(),
+// A completed edit: restoreSurface(preview), beginEdit(), draw on surface(),
 //                   refreshZoomedView(r), commitSurface(r).
 // `r` is what the drawing touched: the PixelRect a raster primitive returns, or the
 // TouchedSpans it logged (a thin figure across a large picture touches far less than its
@@ -37,19 +37,26 @@ class ToolEnvironment {
   ToolEnvironment(ImageDocument& document, ToolState& state, PaletteColors& colors,
                   WindowEnvironment& window);
 
-  // The current surface: it changes at every commitEdit, so take it again afterwards.
+  // The surface to draw on: made on first use as a copy of the committed pixels and let go
+  // when an edit is committed, so take it again after one. Making it may throw std::bad_alloc.
   Bitmap32& surface();
   const Bitmap32& committed() const;
   // For an edit that computes its result straight into the committed pixels and then calls
-  // commitEdit, in the order of the image operations: the new state is the one copy made.
-  // Should it fail before the step, commitSurface(r) puts back what the surface still shows.
+  // commitEdit(r), in the order of the image operations: the surface (made here, if need be)
+  // shows the picture as it was, and the step keeps only `r` of it. Should the edit fail
+  // before its step, revertCommittedInPlaceEdit(r) puts back what the surface still shows.
   Bitmap32& committedForInPlaceEdit();
+  void revertCommittedInPlaceEdit(const PixelRect& region);
   int32_t imageWidth() const;
   int32_t imageHeight() const;
 
   void restoreSurface(const PixelRect& region = kWholeImage);
   void restoreSurface(const TouchedSpans& spans);
-  // One history step; may throw std::bad_alloc, leaving the image and its history unchanged.
+  // One history step (ImageDocument::beginEdit and commitEdit); each may throw
+  // std::bad_alloc, leaving the image and its history unchanged, and so may a commitSurface
+  // that keeps what the step changed.
+  void beginEdit();
+  void commitEdit(const PixelRect& changedInPlace);
   void commitEdit();
   void commitSurface(const PixelRect& region = kWholeImage);
   void commitSurface(const TouchedSpans& spans);

@@ -40,7 +40,7 @@ class SelectionFrameTest : public ::testing::Test {
     Mouse(MouseAction::Release, x1, y1);
   }
   ImageDocument& doc() { return frame.document(); }
-  int undoCount() { return doc().history().undoCount; }
+  int undoCount() { return doc().history().undoCount(); }
 
   ScriptedPlatform platform;
   MainFrame frame{platform, ScreenMetrics{}};

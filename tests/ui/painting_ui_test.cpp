@@ -126,7 +126,7 @@ class PaintingUiTest : public QObject {
     p.release(10, 40);
     QTest::mouseDClick(window.view(), Qt::LeftButton, Qt::NoModifier, p.at(10, 40));
     p.release(10, 40);
-    QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
+    QCOMPARE(window.frame().document().history().undoCount(), 1);
     QCOMPARE(p.pixel(10, 25), kRed);  // the closing edge, from 10,40 back to 10,10
     QCOMPARE(p.pixel(40, 25), kRed);
 
@@ -182,7 +182,7 @@ class PaintingUiTest : public QObject {
     QTest::qWait(120);  // the worker's batches reach the view through the event loop
     p.release(50, 50);
     QVERIFY(p.painted() > 0);
-    QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
+    QCOMPARE(window.frame().document().history().undoCount(), 1);
   }
 
   // The eraser chosen on the tool panel, the transparent swatch as the background colour, a drag
@@ -214,7 +214,7 @@ class PaintingUiTest : public QObject {
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x)
         QCOMPARE(p.pixel(x, y), erased(x, y) ? kTransparentPixel : kWhite);
-    QCOMPARE(window.frame().document().history().undoCount, uint8_t(1));
+    QCOMPARE(window.frame().document().history().undoCount(), 1);
 
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("erased.png"));

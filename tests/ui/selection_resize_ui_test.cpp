@@ -132,12 +132,12 @@ class SelectionResizeUiTest : public QObject {
                  qPrintable(what));
         // Finished by a right click on it: pasted back as one step, and Undo brings the
         // picture back.
-        const int before = doc.history().undoCount;
+        const int before = doc.history().undoCount();
         const QPoint inside = ViewOf(*window, {40, 40});
         SendMouse(window->view(), QEvent::MouseButtonPress, inside, Qt::RightButton,
                   Qt::RightButton);
         QVERIFY2(!doc.hasSelection(), qPrintable(what));
-        QVERIFY2(doc.history().undoCount == before + 1, qPrintable(what));
+        QVERIFY2(doc.history().undoCount() == before + 1, qPrintable(what));
         Bitmap32 expected = picture;
         const Bitmap32 resized = Resampled(lifted, box.width(), box.height());
         for (int32_t y = 0; y < resized.height; ++y)
@@ -164,10 +164,10 @@ class SelectionResizeUiTest : public QObject {
     QCOMPARE(doc.selection().rect(), (PixelRect{22, 40, 52, 60}));
     QCOMPARE(window->frame().statusBar().text(1), std::string("22,40"));
     QCOMPARE(doc.committed(), picture);  // nothing lands until it finishes
-    const int before = doc.history().undoCount;
+    const int before = doc.history().undoCount();
     QTest::keyClick(window->view(), Qt::Key_Escape);
     QVERIFY(!doc.hasSelection());
-    QCOMPARE(doc.history().undoCount, before + 1);
+    QCOMPARE(doc.history().undoCount(), before + 1);
     Bitmap32 expected = picture;
     for (int32_t y = 0; y < 20; ++y)
       for (int32_t x = 0; x < 30; ++x) expected.at(22 + x, 40 + y) = lifted.at(x, y);

@@ -139,7 +139,7 @@ class ZoomOutTest : public QObject {
       QVERIFY(doc.committed() != white);
       QVERIFY(doc.committed() == full.frame().document().committed());
       QVERIFY(doc.surface() == doc.committed());
-      QCOMPARE(doc.history().undoCount, 1);
+      QCOMPARE(doc.history().undoCount(), 1);
 
       // The view paints each block's average of the picture with its line.
       const int32_t zw = ZoomedExtent(400, c.shift), zh = ZoomedExtent(300, c.shift);

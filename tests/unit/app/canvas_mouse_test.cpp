@@ -194,7 +194,7 @@ TEST_F(CanvasMouseTest, DotIsPreviewedCommittedOnceAndShownAsAFullRefreshWouldSh
   Mouse(MouseAction::Release, 70, 38, MouseButton::Right);
 
   EXPECT_NE(doc.history().currentStateId(), before);
-  EXPECT_EQ(doc.history().undoCount, 1);
+  EXPECT_EQ(doc.history().undoCount(), 1);
   EXPECT_EQ(doc.committed().at(41, 18), 0x00FF0000u);
   EXPECT_EQ(doc.committed(), doc.surface());
   testing::ExpectShowsAFullRender(doc);
@@ -213,7 +213,7 @@ TEST_F(CanvasMouseTest, EscapeAndAnotherToolCancelTheEditInProgress) {
   frame.setTool(std::make_unique<DotTool>());
   EXPECT_FALSE(frame.canvasCaptured());
   EXPECT_EQ(frame.document().surface().at(7, 7), 0x00FFFFFFu);
-  EXPECT_EQ(frame.document().history().undoCount, 0);
+  EXPECT_EQ(frame.document().history().undoCount(), 0);
 }
 
 }  // namespace

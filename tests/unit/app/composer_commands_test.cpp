@@ -122,7 +122,7 @@ TEST_F(ComposerCommandsTest, IconLibraryAsksForEachFileAndWritesWithoutTouchingT
                                      GroupedNumber(static_cast<int64_t>(written)) + " bytes"});
   EXPECT_EQ(frame.document().committed(), image);
   EXPECT_EQ(frame.document().fileName(), "");
-  EXPECT_EQ(frame.document().history().undoCount, 0);
+  EXPECT_EQ(frame.document().history().undoCount(), 0);
 }
 
 TEST_F(ComposerCommandsTest, ARefusedFileEndsTheCommandInOneMessageAndWritesNothing) {

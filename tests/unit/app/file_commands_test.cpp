@@ -133,7 +133,7 @@ TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAsItWas) {
   EXPECT_EQ(platform.messages.back().text,
             "Pictorine cannot open \"" + broken + "\".\n\nThe BMP file is truncated.");
   EXPECT_EQ(frame.document().committed(), before);
-  EXPECT_EQ(frame.document().history().undoCount, 1);
+  EXPECT_EQ(frame.document().history().undoCount(), 1);
   EXPECT_EQ(frame.document().fileName(), "");
   EXPECT_EQ(frame.menuState().saveGreyed, kMfGrayed);
 }

@@ -63,7 +63,7 @@ TEST_F(ImageCommandsTest, TurnsAndFlipsComposeAsTheyShould) {
   Run(CommandId::FlipHorizontal);
   Run(CommandId::FlipVertical);
   EXPECT_EQ(doc().committed(), p);
-  EXPECT_EQ(doc().history().undoCount, 3);
+  EXPECT_EQ(doc().history().undoCount(), 3);
 }
 
 TEST_F(ImageCommandsTest, CustomRotationGrowsTheCanvas) {
@@ -88,7 +88,7 @@ TEST_F(ImageCommandsTest, CancelledDialogsChangeNothing) {
   Run(CommandId::RotateCustom);
   Run(CommandId::Resize);
   EXPECT_EQ(doc().width(), 10);
-  EXPECT_EQ(doc().history().undoCount, 0);
+  EXPECT_EQ(doc().history().undoCount(), 0);
 }
 
 TEST_F(ImageCommandsTest, ResizeTakesTheDialogsSize) {
@@ -111,7 +111,7 @@ TEST_F(ImageCommandsTest, EffectsAreOneStepEach) {
   EXPECT_EQ(doc().committed().at(1, 1), MakePixel(179, 0, 0));
   Run(CommandId::Negative);
   EXPECT_EQ(doc().committed().at(1, 1), MakePixel(255 - 179, 255, 255));
-  EXPECT_EQ(doc().history().undoCount, 2);
+  EXPECT_EQ(doc().history().undoCount(), 2);
   ExpectSettled();
 }
 
@@ -170,7 +170,7 @@ TEST_F(ImageCommandsTest, ColorAdjustmentPreviewsAndCommitsOnlyOnOk) {
     d.click(kIdCancel);
   });
   Run(CommandId::ColorAdjustment);
-  EXPECT_EQ(doc().history().undoCount, 0);
+  EXPECT_EQ(doc().history().undoCount(), 0);
   EXPECT_EQ(doc().surface().at(0, 0), MakePixel(100, 100, 100));
 
   platform.dialogScripts["COLORADJUSTMENT"].push_back([&](testing::FakeDialog& d) {
@@ -178,7 +178,7 @@ TEST_F(ImageCommandsTest, ColorAdjustmentPreviewsAndCommitsOnlyOnOk) {
     d.click(kIdOk);
   });
   Run(CommandId::ColorAdjustment);
-  EXPECT_EQ(doc().history().undoCount, 1);
+  EXPECT_EQ(doc().history().undoCount(), 1);
   EXPECT_NE(doc().committed().at(0, 0), MakePixel(100, 100, 100));
   ExpectSettled();
   Run(CommandId::Undo);

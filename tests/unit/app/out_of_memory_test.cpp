@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <utility>
 
 #include "app/dialogs/color_adjustment_dialog.h"
 #include "app/main_frame.h"
@@ -24,11 +25,13 @@ namespace fs = std::filesystem;
 
 // Larger than the bookkeeping, smaller than any picture buffer here.
 constexpr size_t kLarge = 64 * 1024;
+// Small enough for what the history keeps of a tool's stroke or a selection's rectangle.
+constexpr size_t kSmall = 256;
 
 struct DocumentSnapshot {
   Bitmap32 committed, surface;
   BitmapInfoHeader info;
-  uint8_t undoCount, redoCount;
+  int undoCount, redoCount;
   uint64_t stateId;
   std::string fileName;
   uint16_t fileBitDepth;
@@ -36,9 +39,14 @@ struct DocumentSnapshot {
 };
 
 DocumentSnapshot Take(const ImageDocument& d) {
-  return {d.committed(),         d.surface(),           d.info(),
-          d.history().undoCount, d.history().redoCount, d.history().currentStateId(),
-          d.fileName(),          d.fileBitDepth()};
+  return {d.committed(),
+          d.surface(),
+          d.info(),
+          d.history().undoCount(),
+          d.history().redoCount(),
+          d.history().currentStateId(),
+          d.fileName(),
+          d.fileBitDepth()};
 }
 
 Bitmap32 Noise(int32_t w, int32_t h) {
@@ -72,20 +80,22 @@ class OutOfMemoryTest : public ::testing::Test {
   }
   // Runs `command` with its nth large allocation failing, for n = 1, 2, ... until it runs
   // through; returns how many runs failed.
-  int SweepUntilItSucceeds(const std::function<void()>& command, const std::string& message) {
+  int SweepUntilItSucceeds(const std::function<void()>& command, const std::string& message,
+                           size_t minBytes = kLarge) {
     for (int n = 1; n < 100; ++n) {
       const DocumentSnapshot before = Take(frame.document());
       const size_t shown = platform.messages.size();
       bool failed = false;
       {
-        testing::AllocationFailureScope failing(n, kLarge);
+        testing::AllocationFailureScope failing(n, minBytes);
         command();
         failed = testing::AllocationFailed();
       }
       frame.pumpMessages();
       if (!failed) return n - 1;
       EXPECT_TRUE(Take(frame.document()) == before) << "allocation " << n;
-      EXPECT_EQ(frame.document().committed(), frame.document().surface()) << "allocation " << n;
+      EXPECT_EQ(frame.document().committed(), std::as_const(frame.document()).surface())
+          << "allocation " << n;
       EXPECT_EQ(platform.messages.size(), shown + 1) << "allocation " << n;
       if (platform.messages.size() > shown) {
         EXPECT_EQ(platform.messages.back().text, message);
@@ -112,7 +122,7 @@ TEST_F(OutOfMemoryTest, ImageCommandsFailWholeOrNotAtAll) {
     const int failures = SweepUntilItSucceeds([&] { Run(id); }, std::string(kOutOfMemoryText));
     EXPECT_GE(failures, 1) << static_cast<int>(id);
     EXPECT_NE(frame.document().committed(), before) << static_cast<int>(id);
-    EXPECT_EQ(frame.document().committed(), frame.document().surface());
+    EXPECT_EQ(frame.document().committed(), std::as_const(frame.document()).surface());
   }
 }
 
@@ -131,13 +141,15 @@ TEST_F(OutOfMemoryTest, ColourAdjustmentConfirmedWithoutRoomForItsStep) {
   EXPECT_NE(frame.document().committed(), before);
 }
 
-TEST_F(OutOfMemoryTest, UndoAndRepeatAcrossASizeChange) {
+// The history swaps its pixels with the picture's: Undo and Repeat allocate nothing, even
+// across a change of size, so they cannot run out of memory.
+TEST_F(OutOfMemoryTest, UndoAndRepeatAcrossASizeChangeAllocateNothing) {
   Run(CommandId::Rotate90);
   ASSERT_EQ(frame.document().width(), 200);
-  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Undo); }, std::string(kOutOfMemoryText)), 1);
+  EXPECT_EQ(SweepUntilItSucceeds([&] { Run(CommandId::Undo); }, std::string(kOutOfMemoryText)), 0);
   EXPECT_EQ(frame.document().width(), 300);
-  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Repeat); }, std::string(kOutOfMemoryText)),
-            1);
+  EXPECT_EQ(SweepUntilItSucceeds([&] { Run(CommandId::Repeat); }, std::string(kOutOfMemoryText)),
+            0);
   EXPECT_EQ(frame.document().width(), 200);
 }
 
@@ -184,7 +196,7 @@ TEST_F(OutOfMemoryTest, AToolsCommitThatCannotBeMadeCancelsTheEdit) {
           EXPECT_FALSE(frame.canvasCaptured());
         }
       },
-      std::string(kOutOfMemoryText));
+      std::string(kOutOfMemoryText), kSmall);
   EXPECT_GE(failures, 1);
   EXPECT_EQ(frame.document().committed().at(10, 10), 0x00ABCDEFu);
 }
@@ -238,11 +250,11 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
   doc.beginSelectionDrag(10, 10);
   doc.dragSelectionTo(40, 30);
   doc.endSelectionDrag();
-  EXPECT_GE(SweepUntilItSucceeds([&] { frame.dropFloatingSelection(); }, message), 1);
+  EXPECT_GE(SweepUntilItSucceeds([&] { frame.dropFloatingSelection(); }, message, kSmall), 1);
   EXPECT_FALSE(doc.hasSelection());
   // Clear of an unmoved rectangle fills its hole as one step or not at all.
   doc.liftSelection({0, 0, 100, 100}, LiftSource::Image);
-  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::clearSelection); }, message), 1);
+  EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::clearSelection); }, message, kSmall), 1);
   EXPECT_EQ(doc.committed().at(50, 50), 0x00FFFFFFu);
   doc.liftSelection({0, 0, 200, 100}, LiftSource::Image);
   EXPECT_GE(SweepUntilItSucceeds([&] { Run(CommandId::Crop); }, message), 1);
@@ -259,39 +271,39 @@ TEST_F(OutOfMemoryTest, SelectionCommandsFailWholeOrNotAtAll) {
 TEST_F(OutOfMemoryTest, EveryPaintingToolFailsWholeOrNotAtAll) {
   for (ToolId tool : {ToolId::Line, ToolId::Ellipse, ToolId::Rectangle, ToolId::RoundedRectangle,
                       ToolId::Polygon, ToolId::Brush, ToolId::Fill, ToolId::Spray}) {
-    // A fresh history: its next step needs a new surface.
+    SCOPED_TRACE(static_cast<int>(tool));
+    // A fresh picture: the tool's first drawing needs a surface of its own.
     frame.document().replaceImage(Noise(300, 200));
     frame.state().toolState.tool = tool;
     frame.state().toolState.fillStyle = FillStyle::Same;
     frame.onToolChanged();
     const int failures = SweepUntilItSucceeds(
         [&] {
+          // A user who is told the edit failed starts again: the rest of the gesture would
+          // begin a new polygon rather than go on with the one that was dropped.
           ViewMouseEvent e;
-          e.x = e.y = 13;
           e.button = MouseButton::Left;
-          e.action = MouseAction::Press;
-          frame.onCanvasMouse(e);
-          e.action = MouseAction::Move;
-          e.x = 250;
-          e.y = 150;
-          frame.onCanvasMouse(e);
-          e.action = MouseAction::Release;
-          frame.onCanvasMouse(e);
+          const auto send = [&](MouseAction action, int32_t x, int32_t y) {
+            if (testing::AllocationFailed()) return;
+            e.action = action;
+            e.x = x;
+            e.y = y;
+            frame.onCanvasMouse(e);
+          };
+          send(MouseAction::Press, 13, 13);
+          send(MouseAction::Move, 250, 150);
+          send(MouseAction::Release, 250, 150);
           if (tool == ToolId::Polygon) {
             // A third vertex, then a click on the first one closes it.
-            e.y = 13;
-            for (MouseAction a : {MouseAction::Press, MouseAction::Release}) {
-              e.action = a;
-              frame.onCanvasMouse(e);
-            }
-            e.x = 13;
-            e.action = MouseAction::Press;
-            frame.onCanvasMouse(e);
+            send(MouseAction::Press, 250, 13);
+            send(MouseAction::Release, 250, 13);
+            send(MouseAction::Press, 13, 13);
           }
           EXPECT_FALSE(frame.canvasCaptured());
         },
         std::string(kOutOfMemoryText));
-    EXPECT_GE(failures, 1) << int(tool);
+    EXPECT_GE(failures, 1);
+    EXPECT_EQ(frame.document().history().undoCount(), 1);
   }
 }
 

@@ -59,7 +59,7 @@ struct SelectionFixture : ::testing::Test {
     doc.dragSelectionTo(s.x + dx, s.y + dy);
     doc.endSelectionDrag();
   }
-  int undoCount() const { return doc.history().undoCount; }
+  int undoCount() const { return doc.history().undoCount(); }
 };
 
 TEST_F(SelectionFixture, FinishingPastesBackOnlyWhatMoved) {

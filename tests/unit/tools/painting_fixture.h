@@ -63,7 +63,7 @@ class PaintingFixture {
 
   const Bitmap32& committed() { return frame.document().committed(); }
   const Bitmap32& surface() { return frame.document().surface(); }
-  int undoCount() { return frame.document().history().undoCount; }
+  int undoCount() { return frame.document().history().undoCount(); }
   const std::string& status(int part) { return frame.statusBar().text(part); }
 
   uint8_t modifiers = 0;  // ModifierFlags held at every event: kShiftDown for Shift

@@ -21,10 +21,8 @@ void ExpectSameState(PaintingFixture& regions, PaintingFixture& whole, const cha
   const ImageDocument& b = whole.frame.document();
   ASSERT_EQ(a.surface(), b.surface()) << what;
   ASSERT_EQ(a.committed(), b.committed()) << what;
-  ASSERT_EQ(a.history().topIndex, b.history().topIndex) << what;
-  ASSERT_EQ(a.history().undoCount, b.history().undoCount) << what;
-  for (int i = 0; i <= a.history().topIndex; ++i)
-    ASSERT_EQ(*a.history().slotSurface(i), *b.history().slotSurface(i)) << what << " slot " << i;
+  ASSERT_EQ(a.history().undoCount(), b.history().undoCount()) << what;
+  ASSERT_EQ(a.history().redoCount(), b.history().redoCount()) << what;
   const ZoomRect area = a.zoomedView().viewport();
   ASSERT_EQ(area, b.zoomedView().viewport()) << what;
   for (int32_t y = area.y; y < area.y + area.height; ++y)
@@ -102,6 +100,19 @@ TEST(PreviewRegionsTest, RegionEditsMatchWholeImageEdits) {
     s.run(regions);
     s.run(whole);
     ExpectSameState(regions, whole, s.what);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  // Every state the two histories hold is the same picture.
+  while (regions.frame.document().history().canUndo()) {
+    ASSERT_TRUE(regions.frame.document().stepBack());
+    ASSERT_TRUE(whole.frame.document().stepBack());
+    ExpectSameState(regions, whole, "undo");
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  while (regions.frame.document().history().canRepeat()) {
+    ASSERT_TRUE(regions.frame.document().stepForward());
+    ASSERT_TRUE(whole.frame.document().stepForward());
+    ExpectSameState(regions, whole, "repeat");
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
