@@ -17,9 +17,10 @@
 
 namespace pict {
 
-// Files larger than this are refused before reading; no picture within the size budget needs
-// more (a 32-bit BMP of 2^26 pixels is 256 MiB).
-constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
+// Files larger than this are refused before reading. A 32-bit BMP of the largest picture is
+// 1 GiB and a few bytes; the rest leaves room for a PNG that compressed badly, or a JPEG of
+// the largest picture at full quality.
+constexpr uint64_t kMaxReadFileBytes = uint64_t{1536} << 20;
 
 // The bytes go into a whole-picture buffer: the file's pages are written once, by the read.
 Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes = kMaxReadFileBytes);
