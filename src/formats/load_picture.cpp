@@ -201,6 +201,16 @@ std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> byt
     case ImageFileKind::Png:
       facts = PngHeaderFacts(bytes);
       break;
+    case ImageFileKind::Tiff:
+      facts = TiffHeaderFacts(bytes);
+      break;
+    case ImageFileKind::Webp:
+    case ImageFileKind::WebpLossless:
+      if (const auto webp = ReadWebpHeaderFacts(bytes)) {
+        return PictureFacts{webp->header,
+                            webp->lossless ? ImageFileKind::WebpLossless : ImageFileKind::Webp};
+      }
+      break;
     default:
       break;
   }

@@ -77,9 +77,9 @@ struct PictureFacts {
   ImageFileKind kind = ImageFileKind::Bmp;
 };
 
-// The facts of a BMP, GIF, JPEG or PNG file whose headers settle them (see HeaderFacts);
-// nothing for the other kinds and for a file that decoding must judge, which LoadPicture then
-// reads or refuses.
+// The facts of a BMP, GIF, JPEG, PNG, WebP or TIFF file whose headers settle them (see
+// HeaderFacts); nothing for the other kinds and for a file that decoding must judge, which
+// LoadPicture then reads or refuses.
 std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> bytes);
 
 // The size LoadPicture would give the picture, read from the file's headers without decoding.

@@ -12,6 +12,8 @@
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
 #include "formats/png/png_writer.h"
+#include "formats/tiff/tiff_writer.h"
+#include "formats/webp/webp_writer.h"
 #include "unit/formats/bmp/bmp_builder.h"
 #include "unit/formats/png/png_builder.h"
 
@@ -59,6 +61,28 @@ testing::PngSpec Png(uint32_t width, uint32_t height, uint8_t depth, uint8_t col
   return spec;
 }
 
+uint32_t Get32(const Bytes& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t{b[at + 3]} << 24;
+}
+
+// A deflated TIFF whose first strip claims more bytes than the file holds: its directory stays
+// whole. (libtiff works out the strips of an uncompressed file from its size instead.)
+Bytes TiffCutInItsStrips() {
+  Bytes tiff = Copied(EncodeTiff(Noise(30, 20), TiffCompression::Deflate));
+  const uint32_t directory = Get32(tiff, 4);
+  const uint32_t entries = tiff[directory] | tiff[directory + 1] << 8;
+  for (uint32_t e = 0; e < entries; ++e) {
+    const size_t entry = directory + 2 + 12 * e;
+    if ((tiff[entry] | tiff[entry + 1] << 8) != 279) continue;  // StripByteCounts
+    const bool longs = tiff[entry + 2] == 4;
+    // One count sits in the entry itself; more sit where it points.
+    const size_t first = Get32(tiff, entry + 4) == 1 ? entry + 8 : Get32(tiff, entry + 8);
+    tiff[first + 1] = 0xFF;  // far past the end of the file
+    if (longs) tiff[first + 2] = 0x0F;
+  }
+  return tiff;
+}
+
 struct Case {
   const char* what;
   Bytes file;
@@ -82,6 +106,10 @@ TEST(HeaderFacts, AgreeWithTheDecodedPicture) {
       {"JPEG", Copied(EncodeJpeg(Noise(33, 17), JpegOptions{}))},
       {"greyscale JPEG", Copied(EncodeJpeg(Noise(40, 24), JpegOptions{.greyscale = true}))},
       {"GIF", Copied(EncodeGif(Bitmap32(6, 4, 0x00112233), GifOptions{}))},
+      {"lossy WebP", Copied(EncodeWebp(Noise(30, 20), WebpCompression::Lossy, 80))},
+      {"lossless WebP", Copied(EncodeWebp(Noise(30, 20), WebpCompression::Lossless, 80))},
+      {"TIFF", Copied(EncodeTiff(Noise(30, 20), TiffCompression::None))},
+      {"deflated TIFF", Copied(EncodeTiff(Noise(30, 20), TiffCompression::Deflate))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,6 +156,7 @@ TEST(HeaderFacts, AreNotGivenWhereThePixelsOrDamageDecide) {
   seeThrough.at(1, 1) = WithAlpha(0x00445566, 0);
   const Bytes jpeg = Copied(EncodeJpeg(Noise(64, 48), JpegOptions{}));
   const Bytes gif = Copied(EncodeGif(Noise(16, 16), GifOptions{}));
+  const Bytes webp = Copied(EncodeWebp(Noise(64, 48), WebpCompression::Lossy, 80));
   const Case cases[] = {
       {"RGBA PNG, opaque or not", testing::MakePng(Png(4, 4, 8, 6))},
       {"grey and alpha PNG", testing::MakePng(Png(4, 4, 8, 4))},
@@ -144,10 +173,15 @@ TEST(HeaderFacts, AreNotGivenWhereThePixelsOrDamageDecide) {
       {"GIF with a transparent index",
        Copied(EncodeGif(seeThrough, GifOptions{.transparent = true}))},
       {"GIF cut in its image", Cut(gif, gif.size() / 2)},
+      {"WebP with alpha", Copied(EncodeWebp(seeThrough, WebpCompression::Lossless, 80))},
+      {"WebP cut short", Cut(webp, 10)},
+      {"TIFF with alpha", Copied(EncodeTiff(seeThrough, TiffCompression::None))},
+      {"TIFF with a strip past its end", TiffCutInItsStrips()},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(PictureFactsFromHeaders(c.file).has_value()) << c.what;
   }
+  EXPECT_FALSE(LoadPicture(TiffCutInItsStrips(), 0x00FFFFFF).ok());
 }
 
 }  // namespace
