@@ -15,8 +15,8 @@ namespace pict {
 namespace {
 
 TEST(SizeLimit, APictureOfExactlyTheLimitOpens) {
-  // The 1-bit file is 32 MiB; its decoded pixels 1 GiB, with room to spare for the machine.
-  constexpr uint64_t kNeeded = uint64_t{3} << 30;
+  // The 1-bit file is 32 MiB and its decoded pixels 1 GiB: twice that leaves the machine room.
+  constexpr uint64_t kNeeded = uint64_t{2} << 30;
   const uint64_t available = testing::AvailableMemoryBytes();
   if (available < kNeeded) GTEST_SKIP() << testing::TooLittleMemory(kNeeded, available);
   const auto file = testing::BlackOneBitPng(16384, 16384);
