@@ -381,6 +381,14 @@ Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes,
 // decoded picture.
 Result<std::string> InfoOf(const std::string& file, const CliSettings& settings,
                            CliStreams& streams) {
+  // A BMP's rows are the bulk of it and need not be read. Anything else, or a head that does
+  // not settle it, is read whole.
+  constexpr size_t kHeadBytes = size_t{64} << 10;
+  if (file != kStandardStream) {
+    const auto head = ReadFileHead(file, kHeadBytes);
+    const auto facts = head.ok() ? PictureFactsFromHead(head->bytes, head->fileSize) : std::nullopt;
+    if (facts) return InfoLine(facts->header.size, facts->header.bitDepth, facts->kind, 1, false);
+  }
   const auto bytes = ReadInput(file, streams);
   if (!bytes.ok()) return bytes.error();
   if (const auto facts = PictureFactsFromHeaders(bytes.value())) {

@@ -190,7 +190,7 @@ std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> byt
   std::optional<HeaderFacts> facts;
   switch (*kind) {
     case ImageFileKind::Bmp:
-      facts = BmpHeaderFacts(bytes);
+      facts = BmpHeaderFacts(bytes, bytes.size());
       break;
     case ImageFileKind::Gif:
       facts = GifHeaderFacts(bytes);
@@ -216,6 +216,13 @@ std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> byt
   }
   if (!facts) return std::nullopt;
   return PictureFacts{*facts, *kind};
+}
+
+std::optional<PictureFacts> PictureFactsFromHead(std::span<const uint8_t> head, uint64_t fileSize) {
+  if (DetectImageFormat(head) != ImageFileKind::Bmp) return std::nullopt;
+  const std::optional<HeaderFacts> facts = BmpHeaderFacts(head, fileSize);
+  if (!facts) return std::nullopt;
+  return PictureFacts{*facts, ImageFileKind::Bmp};
 }
 
 std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> bytes) {

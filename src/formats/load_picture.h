@@ -82,6 +82,10 @@ struct PictureFacts {
 // LoadPicture then reads or refuses.
 std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> bytes);
 
+// The same from a file's first bytes and its size, where those settle it: a BMP's, whose rows
+// need not be read to be known to be there.
+std::optional<PictureFacts> PictureFactsFromHead(std::span<const uint8_t> head, uint64_t fileSize);
+
 // The size LoadPicture would give the picture, read from the file's headers without decoding.
 // Nothing when the headers cannot tell (always for TIFF), or state a size LoadPicture refuses:
 // LoadPicture then says why.

@@ -57,12 +57,17 @@ TEST(InfoHeaders, PicturesAtTheSizeLimitAreToldWithoutTheirPixels) {
     const char* name;
     Bytes file;
     const char* line;
+    size_t largestAllocation;
   };
+  // A BMP's rows are not even read; the other files are read whole, at most 32 MiB each, where
+  // their pictures would be 1 GiB.
+  constexpr size_t kHead = size_t{1} << 20;
+  constexpr size_t kFile = size_t{256} << 20;
   const Case cases[] = {
-      {"limit.png", testing::BlackOneBitPng(16384, 16384), "16384 x 16384 x 1 BPP PNG\n"},
-      {"limit.bmp", OneBitBmp16384(), "16384 x 16384 x 1 BPP BMP\n"},
-      {"limit.gif", GifStating16384(), "16384 x 16384 x 8 BPP GIF\n"},
-      {"limit.jpg", JpegStating16384(), "16384 x 16384 x 24 BPP JPEG\n"},
+      {"limit.png", testing::BlackOneBitPng(16384, 16384), "16384 x 16384 x 1 BPP PNG\n", kFile},
+      {"limit.bmp", OneBitBmp16384(), "16384 x 16384 x 1 BPP BMP\n", kHead},
+      {"limit.gif", GifStating16384(), "16384 x 16384 x 8 BPP GIF\n", kFile},
+      {"limit.jpg", JpegStating16384(), "16384 x 16384 x 24 BPP JPEG\n", kFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,14 +75,26 @@ TEST(InfoHeaders, PicturesAtTheSizeLimitAreToldWithoutTheirPixels) {
     ASSERT_TRUE(WriteFileAtomically(path, c.file).ok());
     std::ostringstream out, err;
     {
-      // Every file here is at most 32 MiB; the picture would be 1 GiB.
-      testing::AllocationFailureScope failing(1, size_t{256} << 20);
+      testing::AllocationFailureScope failing(1, c.largestAllocation);
       EXPECT_EQ(RunCli({"info", path}, out, err), 0) << err.str();
       EXPECT_FALSE(testing::AllocationFailed());
     }
     EXPECT_EQ(out.str(), c.line);
     EXPECT_EQ(err.str(), "");
   }
+}
+
+// Its rows are not read, but their length is known from the file's size.
+TEST(InfoHeaders, ABmpCutShortIsRefusedAsWhenItIsDecoded) {
+  const testing::TestDirectory folder("pict-info-");
+  const std::string path = (folder.path() / "cut.bmp").string();
+  Bytes bmp = Copied(EncodeBmp(Bitmap32(40, 30, 0x00336699), 24)->bytes);
+  bmp.resize(bmp.size() - 100);
+  ASSERT_TRUE(WriteFileAtomically(path, bmp).ok());
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli({"info", path}, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "pictorine-cli: " + path + ": The BMP file is truncated\n");
 }
 
 }  // namespace

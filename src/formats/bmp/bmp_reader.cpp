@@ -37,12 +37,13 @@ std::optional<PictureSize> BmpPictureSize(std::span<const uint8_t> bytes) {
   return PictureSize{layout->width, layout->height};
 }
 
-std::optional<HeaderFacts> BmpHeaderFacts(std::span<const uint8_t> bytes) {
-  const Result<BmpLayout> layout = ReadBmpLayout(bytes, kBmpFileWording);
+std::optional<HeaderFacts> BmpHeaderFacts(std::span<const uint8_t> head, uint64_t fileSize) {
+  if (head.size() > fileSize) return std::nullopt;
+  const Result<BmpLayout> layout = ReadBmpLayout(head, kBmpFileWording);
   if (!layout.ok()) return std::nullopt;
   const bool runLength = layout->coding == BmpCoding::Rle8 || layout->coding == BmpCoding::Rle4;
   if (runLength || layout->alpha.maximum != 0) return std::nullopt;
-  if (!BmpRowsFit(bytes.subspan(kBitmapFileHeaderSize), layout.value())) return std::nullopt;
+  if (!BmpRowsFit(fileSize - kBitmapFileHeaderSize, layout.value())) return std::nullopt;
   return HeaderFacts{{layout->width, layout->height}, layout->bitCount};
 }
 

@@ -63,15 +63,15 @@ uint64_t StrideOf(const BmpLayout& layout) {
 
 }  // namespace
 
-bool BmpRowsFit(std::span<const uint8_t> bytes, const BmpLayout& layout) {
+bool BmpRowsFit(uint64_t dibBytes, const BmpLayout& layout) {
   const uint64_t needed =
       StrideOf(layout) * (static_cast<uint64_t>(layout.height) - 1) + (RowBits(layout) + 7) / 8;
-  return needed <= bytes.size() - layout.pixelOffset;
+  return layout.pixelOffset <= dibBytes && needed <= dibBytes - layout.pixelOffset;
 }
 
 Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
                                const DibWording& wording) {
-  if (!BmpRowsFit(bytes, layout)) return DibTruncated(wording);
+  if (!BmpRowsFit(bytes.size(), layout)) return DibTruncated(wording);
   const uint64_t stride = StrideOf(layout);
 
   // Every row coding below writes every pixel; the run-length codings are DecodeBmpRle's.

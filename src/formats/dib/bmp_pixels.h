@@ -11,9 +11,9 @@
 
 namespace pict {
 
-// Whether the file holds every row of an uncompressed picture (the last row may lack its
-// padding).
-bool BmpRowsFit(std::span<const uint8_t> bytes, const BmpLayout& layout);
+// Whether a DIB of `dibBytes` bytes holds every row of an uncompressed picture (the last row
+// may lack its padding).
+bool BmpRowsFit(uint64_t dibBytes, const BmpLayout& layout);
 
 // Refuses, as `wording` says, rows that end before the last pixel (the last row may lack its
 // padding).
