@@ -17,8 +17,6 @@ constexpr uint8_t kPalette = 3;
 constexpr uint32_t kHeaderLength = 13;
 // A chunk's length, type and checksum around its data.
 constexpr size_t kChunkFrame = 12;
-// As the reader: a file smaller than its image data at deflate's best ratio cannot hold them.
-constexpr uint64_t kMaxDeflateRatio = 1100;
 
 struct Header {
   uint32_t width = 0, height = 0;
@@ -106,7 +104,7 @@ std::optional<HeaderFacts> PngHeaderFacts(std::span<const uint8_t> file) {
     return std::nullopt;
   const uint32_t samples = PngChannelsOf(header.colourType);
   const uint64_t rowBytes = (uint64_t{header.width} * samples * header.bitDepth + 7) / 8;
-  if (file.size() * kMaxDeflateRatio < (rowBytes + 1) * header.height) return std::nullopt;
+  if (file.size() * kMaxPngDeflateRatio < (rowBytes + 1) * header.height) return std::nullopt;
   return HeaderFacts{{header.width, header.height},
                      static_cast<uint16_t>(header.bitDepth * samples)};
 }
