@@ -56,17 +56,25 @@ const char* KindName(ImageFileKind kind) {
 }
 
 // ", 3 frames" after a file that holds several pictures, of which the first was read.
-std::string PictureCountText(const LoadedPicture& picture) {
-  switch (picture.kind) {
+std::string PictureCountText(ImageFileKind kind, uint32_t count) {
+  switch (kind) {
     case ImageFileKind::AnimatedCursor:
-      return ", " + std::to_string(picture.pictureCount) +
-             (picture.pictureCount == 1 ? " frame" : " frames");
+      return ", " + std::to_string(count) + (count == 1 ? " frame" : " frames");
     case ImageFileKind::IconLibrary:
-      return ", " + std::to_string(picture.pictureCount) +
-             (picture.pictureCount == 1 ? " icon" : " icons");
+      return ", " + std::to_string(count) + (count == 1 ? " icon" : " icons");
     default:
       return "";
   }
+}
+
+// A line of `info`: the status bar's description without its centring tab, the kind, the
+// number of pictures of a composed file, and whether some pixel is not opaque.
+std::string InfoLine(const PictureSize& size, uint16_t shownBitDepth, ImageFileKind kind,
+                     uint32_t count, bool transparent) {
+  const std::string description = ImageDescription(
+      static_cast<int32_t>(size.width), static_cast<int32_t>(size.height), shownBitDepth);
+  return description.substr(1) + " " + KindName(kind) + PictureCountText(kind, count) +
+         (transparent ? ", alpha" : "") + "\n";
 }
 
 std::string ShownName(const std::string& path, bool output) {
@@ -119,19 +127,23 @@ auto Guarded(Step step) -> decltype(step()) {
   }
 }
 
-// Reads and decodes `path` ("-": standard input). A damaged file that still gave a picture is
-// refused, so that a batch never writes what it could not read, unless allowed: then it is
-// used, with a warning.
-Result<LoadedPicture> Load(const std::string& path, PixelWord background,
-                           const CliSettings& settings, CliStreams& streams) {
-  auto picture = Guarded([&]() -> Result<LoadedPicture> {
-    // A stream that begins no picture is refused at once rather than read to the size limit.
-    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
-                                                           {kPictureStartBytes, CheckPictureStart})
-                                         : ReadWholeFile(path);
-    if (!bytes.ok()) return bytes.error();
-    return LoadPicture(bytes.value(), background);
+// Reads `path` ("-": standard input). A stream that begins no picture is refused at once
+// rather than read to the size limit.
+Result<ByteBuffer> ReadInput(const std::string& path, CliStreams& streams) {
+  return Guarded([&]() -> Result<ByteBuffer> {
+    return path == kStandardStream ? ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
+                                                     {kPictureStartBytes, CheckPictureStart})
+                                   : ReadWholeFile(path);
   });
+}
+
+// Decodes the bytes read from `path`. A damaged file that still gave a picture is refused, so
+// that a batch never writes what it could not read, unless allowed: then it is used, with a
+// warning.
+Result<LoadedPicture> Decode(std::span<const uint8_t> bytes, const std::string& path,
+                             PixelWord background, const CliSettings& settings,
+                             CliStreams& streams) {
+  auto picture = Guarded([&]() -> Result<LoadedPicture> { return LoadPicture(bytes, background); });
   if (!picture.ok() || !picture->damaged) return picture;
   if (!settings.allowDamaged) {
     return MakeError(ErrorCode::Malformed,
@@ -142,6 +154,13 @@ Result<LoadedPicture> Load(const std::string& path, PixelWord background,
                        ": warning: The file is damaged or incomplete; parts of the picture may "
                        "be missing");
   return picture;
+}
+
+Result<LoadedPicture> Load(const std::string& path, PixelWord background,
+                           const CliSettings& settings, CliStreams& streams) {
+  const auto bytes = ReadInput(path, streams);
+  if (!bytes.ok()) return bytes.error();
+  return Decode(bytes.value(), path, background, settings, streams);
 }
 
 // The folder that a batch writes into is checked once, before any picture is read: otherwise
@@ -358,23 +377,41 @@ Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes,
   return Status::Ok();
 }
 
+// The line of `info` for one file: from its headers where they settle it, else from its
+// decoded picture.
+Result<std::string> InfoOf(const std::string& file, const CliSettings& settings,
+                           CliStreams& streams) {
+  // A BMP's rows are the bulk of it and need not be read. Anything else, or a head that does
+  // not settle it, is read whole.
+  constexpr size_t kHeadBytes = size_t{64} << 10;
+  if (file != kStandardStream) {
+    const auto head = ReadFileHead(file, kHeadBytes);
+    const auto facts = head.ok() ? PictureFactsFromHead(head->bytes, head->fileSize) : std::nullopt;
+    if (facts) return InfoLine(facts->header.size, facts->header.bitDepth, facts->kind, 1, false);
+  }
+  const auto bytes = ReadInput(file, streams);
+  if (!bytes.ok()) return bytes.error();
+  if (const auto facts = PictureFactsFromHeaders(bytes.value())) {
+    return InfoLine(facts->header.size, facts->header.bitDepth, facts->kind, 1, false);
+  }
+  // GIF's opaque background: a picture whose own pixels are opaque stays so.
+  const auto picture = Decode(bytes.value(), file, 0x00FFFFFF, settings, streams);
+  if (!picture.ok()) return picture.error();
+  const Bitmap32& pixels = picture->pixels;
+  return InfoLine({pixels.width, pixels.height}, ShownBitDepth(pixels, picture->bitDepth),
+                  picture->kind, picture->pictureCount, HasTransparency(pixels));
+}
+
 int RunInfo(const CliCommand& command, CliStreams& streams) {
   int status = 0;
   for (const std::string& file : command.files) {
-    auto picture = Load(file, 0x00FFFFFF, command.settings, streams);
-    if (!picture.ok()) {
-      status = FailFile(streams, file, false, picture.error());
+    const auto line = InfoOf(file, command.settings, streams);
+    if (!line.ok()) {
+      status = FailFile(streams, file, false, line.error());
       continue;
     }
-    // The status bar's description without its centring tab.
-    const std::string description =
-        ImageDescription(picture->pixels.width, picture->pixels.height,
-                         ShownBitDepth(picture->pixels, picture->bitDepth));
-    const char* alpha = HasTransparency(picture->pixels) ? ", alpha" : "";
     const std::lock_guard guard(streams.lock);
-    streams.out << description.substr(1) << " " << KindName(picture->kind)
-                << PictureCountText(*picture) << alpha << "\n"
-                << std::flush;
+    streams.out << line.value() << std::flush;
   }
   return status;
 }

@@ -345,6 +345,23 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   return data;
 }
 
+Result<FileHead> ReadFileHead(const std::string& path, size_t headBytes, uint64_t maxBytes) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return IoError(errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return IoError(errno);
+  if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
+  const uint64_t size = static_cast<uint64_t>(st.st_size);
+  if (size > maxBytes) return MakeError(ErrorCode::TooLarge, "The file is too large to open");
+  FileHead head;
+  head.fileSize = size;
+  head.bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, headBytes)));
+  const BlockRead read = ReadBlock(fd.get(), head.bytes, 0);
+  if (read.error != 0) return IoError(read.error);
+  head.bytes.resize(read.bytes);
+  return head;
+}
+
 Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes, const StreamStartCheck& start) {
   // The stream's length is known only at its end. It is read into blocks that never move, then
   // gathered into one buffer, each block freed once copied: at most the stream and one block

@@ -17,12 +17,25 @@
 
 namespace pict {
 
-// Files larger than this are refused before reading; no picture within the size budget needs
-// more (a 32-bit BMP of 2^26 pixels is 256 MiB).
-constexpr uint64_t kMaxReadFileBytes = uint64_t{512} << 20;
+// Files larger than this are refused before reading. A 32-bit BMP of the largest picture is
+// 1 GiB and a few bytes; the rest leaves room for a PNG that compressed badly, or a JPEG of
+// the largest picture at full quality.
+constexpr uint64_t kMaxReadFileBytes = uint64_t{1536} << 20;
 
 // The bytes go into a whole-picture buffer: the file's pages are written once, by the read.
 Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes = kMaxReadFileBytes);
+
+// The first bytes of a regular file and the size of the whole, for a reader whose headers
+// tell all it needs.
+struct FileHead {
+  ByteBuffer bytes;
+  uint64_t fileSize = 0;
+};
+
+// Reads at most `headBytes` bytes from the start of a regular file; refuses what
+// ReadWholeFile refuses, with its messages.
+Result<FileHead> ReadFileHead(const std::string& path, size_t headBytes,
+                              uint64_t maxBytes = kMaxReadFileBytes);
 
 // A test of a stream's first `bytes` bytes (all of them, if it is shorter): an error ends the
 // read at once, so that a stream that can never be opened is not read to the size limit first.

@@ -11,9 +11,11 @@
 
 namespace pict {
 
-// The most a composer writes: what the program reads back from a file, so that everything it
-// makes can be opened again.
-constexpr uint64_t kMaxComposedFileBytes = kMaxReadFileBytes;
+// The most a composer writes. It is less than the program reads back from a file, so that
+// everything it makes can be opened again, and a composer's output (held whole before it is
+// written) stays well below the memory of the pictures it was made from.
+constexpr uint64_t kMaxComposedFileBytes = uint64_t{512} << 20;
+static_assert(kMaxComposedFileBytes <= kMaxReadFileBytes);
 
 // Ok when `bytes` fit the budget; otherwise an error that names the size, begun by `product`
 // ("The icon").

@@ -11,6 +11,7 @@
 #include "formats/ico/icon_file_reader.h"
 #include "formats/jpeg/jpeg_reader.h"
 #include "formats/ne/icon_library_reader.h"
+#include "formats/png/png_header_facts.h"
 #include "formats/png/png_layout.h"
 #include "formats/png/png_reader.h"
 #include "formats/tiff/tiff_reader.h"
@@ -19,8 +20,6 @@
 namespace pict {
 namespace {
 
-constexpr uint16_t kGifBitDepth = 8;
-constexpr uint16_t kJpegBitDepth = 24;
 constexpr const char* kNotAPicture =
     "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.";
 
@@ -143,12 +142,12 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
     case ImageFileKind::Gif: {
       auto gif = DecodeGif(bytes, background);
       PICT_TRY(gif);
-      return LoadedPicture{std::move(gif).value(), kGifBitDepth, ImageFileKind::Gif};
+      return LoadedPicture{std::move(gif).value(), kGifFileBitDepth, ImageFileKind::Gif};
     }
     case ImageFileKind::Jpeg: {
       auto jpeg = DecodeJpeg(bytes);
       PICT_TRY(jpeg);
-      return LoadedPicture{std::move(jpeg->pixels), kJpegBitDepth, ImageFileKind::Jpeg,
+      return LoadedPicture{std::move(jpeg->pixels), kJpegFileBitDepth, ImageFileKind::Jpeg,
                            jpeg->damaged};
     }
     case ImageFileKind::Png: {
@@ -183,6 +182,47 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
     }
   }
   return MakeError(ErrorCode::Unsupported, kNotAPicture);
+}
+
+std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> bytes) {
+  const std::optional<ImageFileKind> kind = DetectImageFormat(bytes);
+  if (!kind) return std::nullopt;
+  std::optional<HeaderFacts> facts;
+  switch (*kind) {
+    case ImageFileKind::Bmp:
+      facts = BmpHeaderFacts(bytes, bytes.size());
+      break;
+    case ImageFileKind::Gif:
+      facts = GifHeaderFacts(bytes);
+      break;
+    case ImageFileKind::Jpeg:
+      facts = JpegHeaderFacts(bytes);
+      break;
+    case ImageFileKind::Png:
+      facts = PngHeaderFacts(bytes);
+      break;
+    case ImageFileKind::Tiff:
+      facts = TiffHeaderFacts(bytes);
+      break;
+    case ImageFileKind::Webp:
+    case ImageFileKind::WebpLossless:
+      if (const auto webp = ReadWebpHeaderFacts(bytes)) {
+        return PictureFacts{webp->header,
+                            webp->lossless ? ImageFileKind::WebpLossless : ImageFileKind::Webp};
+      }
+      break;
+    default:
+      break;
+  }
+  if (!facts) return std::nullopt;
+  return PictureFacts{*facts, *kind};
+}
+
+std::optional<PictureFacts> PictureFactsFromHead(std::span<const uint8_t> head, uint64_t fileSize) {
+  if (DetectImageFormat(head) != ImageFileKind::Bmp) return std::nullopt;
+  const std::optional<HeaderFacts> facts = BmpHeaderFacts(head, fileSize);
+  if (!facts) return std::nullopt;
+  return PictureFacts{*facts, ImageFileKind::Bmp};
 }
 
 std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> bytes) {

@@ -10,6 +10,7 @@
 #include "core/bitmap32.h"
 #include "core/color.h"
 #include "core/result.h"
+#include "formats/header_facts.h"
 #include "formats/ico/icon_file_reader.h"
 #include "formats/picture_size.h"
 
@@ -69,6 +70,21 @@ struct LoadedPicture {
 // first image is drawn. Every failure is an error a user can read; a damaged file that still gave
 // a picture is not a failure but is marked `damaged`.
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background);
+
+// What `info` tells of a picture, from the file's headers and block structure alone.
+struct PictureFacts {
+  HeaderFacts header;  // an opaque picture, whole as far as its structure shows
+  ImageFileKind kind = ImageFileKind::Bmp;
+};
+
+// The facts of a BMP, GIF, JPEG, PNG, WebP or TIFF file whose headers settle them (see
+// HeaderFacts); nothing for the other kinds and for a file that decoding must judge, which
+// LoadPicture then reads or refuses.
+std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> bytes);
+
+// The same from a file's first bytes and its size, where those settle it: a BMP's, whose rows
+// need not be read to be known to be there.
+std::optional<PictureFacts> PictureFactsFromHead(std::span<const uint8_t> head, uint64_t fileSize);
 
 // The size LoadPicture would give the picture, read from the file's headers without decoding.
 // Nothing when the headers cannot tell (always for TIFF), or state a size LoadPicture refuses:

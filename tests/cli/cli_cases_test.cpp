@@ -205,7 +205,7 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
        1,
        "",
        "pictorine-cli: a.bmp: The picture size 100,000 x 100,000 is larger than Pictorine can hold "
-       "(65,535 pixels per side and 67,108,864 pixels in all)\n"},
+       "(65,535 pixels per side and 268,435,456 pixels in all)\n"},
       // Progress is for a terminal only.
       {{"rotation-series", "a.bmp", "spin.bmp", "--step", "180"},
        "",

@@ -199,7 +199,7 @@ TEST_F(SelectionCliTest, RefusalsGiveTheirExitStatusAndWholeMessage) {
   missingReason += "\": No such file or directory";
   const std::string tooLarge =
       "The picture size 100,000 x 100,000 is larger than Pictorine can hold (65,535 pixels per "
-      "side and 67,108,864 pixels in all)";
+      "side and 268,435,456 pixels in all)";
   struct Case {
     std::vector<std::string> args;
     int code;

@@ -87,7 +87,7 @@ class HostileOwnerWindowTest : public QObject {
     window.show();
     QCOMPARE(PasteAndReadTheMessage(window),
              QStringLiteral(
-                 "The picture on the clipboard is larger than 512 MB, the most Pictorine pastes."));
+                 "The picture on the clipboard is larger than 1536 MB, the most Pictorine pastes."));
     QVERIFY(!window.frame().document().hasSelection());
     QCOMPARE(window.frame().statusBar().text(1), std::string());
   }

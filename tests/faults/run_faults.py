@@ -115,8 +115,10 @@ def table():
             expect.update(code=1, stderr=line("{big}", "There is not enough memory to finish "
                                               "this command"), after="absent")
         opened = dict(expect, after="none")
-        rows.append(Row("as=%d info" % cap, ["info", "{big}"],
-                        stdout=None if smallest else "1200 x 900 x 24 BPP BMP\n", **opened))
+        # info tells a BMP from its headers, in the memory of the smallest cap too; a
+        # progressive JPEG is decoded for it.
+        rows.append(Row("as=%d info" % cap, ["info", "{big}"], fault=("as", cap),
+                        stdout="1200 x 900 x 24 BPP BMP\n", after="none"))
         if smallest:
             opened["stderr"] = expect["stderr"].replace("{big}", "{bigjpeg}")
         rows.append(Row("as=%d open progressive JPEG" % cap, ["info", "{bigjpeg}"], **opened))

@@ -4,6 +4,7 @@
 
 #include "core/bitmap_header.h"
 #include "core/byte_reader.h"
+#include "formats/dib/bmp_pixels.h"
 
 namespace pict {
 
@@ -34,6 +35,16 @@ std::optional<PictureSize> BmpPictureSize(std::span<const uint8_t> bytes) {
   const Result<BmpLayout> layout = ReadBmpLayout(bytes, kBmpFileWording);
   if (!layout.ok()) return std::nullopt;
   return PictureSize{layout->width, layout->height};
+}
+
+std::optional<HeaderFacts> BmpHeaderFacts(std::span<const uint8_t> head, uint64_t fileSize) {
+  if (head.size() > fileSize) return std::nullopt;
+  const Result<BmpLayout> layout = ReadBmpLayout(head, kBmpFileWording);
+  if (!layout.ok()) return std::nullopt;
+  const bool runLength = layout->coding == BmpCoding::Rle8 || layout->coding == BmpCoding::Rle4;
+  if (runLength || layout->alpha.maximum != 0) return std::nullopt;
+  if (!BmpRowsFit(fileSize - kBitmapFileHeaderSize, layout.value())) return std::nullopt;
+  return HeaderFacts{{layout->width, layout->height}, layout->bitCount};
 }
 
 }  // namespace pict

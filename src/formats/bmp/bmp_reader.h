@@ -8,6 +8,7 @@
 
 #include "core/result.h"
 #include "formats/dib/dib_reader.h"
+#include "formats/header_facts.h"
 #include "formats/picture_size.h"
 
 namespace pict {
@@ -22,5 +23,11 @@ Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes,
 
 // The size DecodeBmp would give, from the headers alone; nothing for headers it would refuse.
 std::optional<PictureSize> BmpPictureSize(std::span<const uint8_t> bytes);
+
+// Settled for an uncompressed file that holds all its rows and has no alpha mask; a
+// run-length file is whole only once its codes have been followed. `head` is the start of a
+// file of `fileSize` bytes, long enough for its headers and colour table: the rows need not be
+// read to be known to be there.
+std::optional<HeaderFacts> BmpHeaderFacts(std::span<const uint8_t> head, uint64_t fileSize);
 
 }  // namespace pict

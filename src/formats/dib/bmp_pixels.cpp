@@ -52,16 +52,27 @@ void UnpackMaskedAlpha(const uint8_t* src, const BmpLayout& layout, std::span<ui
   }
 }
 
+uint64_t RowBits(const BmpLayout& layout) {
+  return uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitCount;
+}
+
+// Rows are padded to 32 bits.
+uint64_t StrideOf(const BmpLayout& layout) {
+  return (RowBits(layout) + 31) / 32 * 4;
+}
+
 }  // namespace
+
+bool BmpRowsFit(uint64_t dibBytes, const BmpLayout& layout) {
+  const uint64_t needed =
+      StrideOf(layout) * (static_cast<uint64_t>(layout.height) - 1) + (RowBits(layout) + 7) / 8;
+  return layout.pixelOffset <= dibBytes && needed <= dibBytes - layout.pixelOffset;
+}
 
 Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
                                const DibWording& wording) {
-  const uint64_t rowBits = uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitCount;
-  const uint64_t stride = (rowBits + 31) / 32 * 4;
-  const uint64_t needed = stride * (static_cast<uint64_t>(layout.height) - 1) + (rowBits + 7) / 8;
-  if (needed > bytes.size() - layout.pixelOffset) {
-    return DibTruncated(wording);
-  }
+  if (!BmpRowsFit(bytes.size(), layout)) return DibTruncated(wording);
+  const uint64_t stride = StrideOf(layout);
 
   // Every row coding below writes every pixel; the run-length codings are DecodeBmpRle's.
   const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;

@@ -11,6 +11,10 @@
 
 namespace pict {
 
+// Whether a DIB of `dibBytes` bytes holds every row of an uncompressed picture (the last row
+// may lack its padding).
+bool BmpRowsFit(uint64_t dibBytes, const BmpLayout& layout);
+
 // Refuses, as `wording` says, rows that end before the last pixel (the last row may lack its
 // padding).
 Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,

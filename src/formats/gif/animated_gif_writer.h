@@ -23,9 +23,9 @@ struct AnimatedGifOptions {
   bool interlace = false;
 };
 
-// The most pixels the frames of one animation hold together: four of the largest pictures. Every
-// frame is held until the palette over all of them has been built.
-constexpr int64_t kMaxAnimationPixels = 4 * kMaxImagePixels;
+// The most pixels the frames of one animation hold together: one of the largest pictures, 1 GiB
+// of frames. Every frame is held until the palette over all of them has been built.
+constexpr int64_t kMaxAnimationPixels = kMaxImagePixels;
 
 class AnimatedGifWriter {
  public:

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/alpha.h"
@@ -192,13 +193,22 @@ class RowOrder {
   uint32_t row_ = 0;
 };
 
+// The LZW stream of an image with pixels must begin with a code size the decoder takes.
+bool CodeSizeTaken(const FirstImage& image) {
+  return image.minCodeSize >= GifLzwDecoder::kMinCodeSize &&
+         image.minCodeSize <= GifLzwDecoder::kMaxCodeSize;
+}
+
+bool HasPixels(const ImageDescriptor& d) {
+  return d.width != 0 && d.height != 0;
+}
+
 // Decodes the image's indices row by row into the screen. Rows and columns outside the
 // screen are decoded (the stream is sequential) but not drawn.
 Status DrawImage(const FirstImage& image, Bitmap32& screen) {
   const ImageDescriptor& d = image.descriptor;
-  if (d.width == 0 || d.height == 0) return Status::Ok();  // no pixels and no data read
-  if (image.minCodeSize < GifLzwDecoder::kMinCodeSize ||
-      image.minCodeSize > GifLzwDecoder::kMaxCodeSize) {
+  if (!HasPixels(d)) return Status::Ok();  // no pixels and no data read
+  if (!CodeSizeTaken(image)) {
     return MakeError(ErrorCode::Malformed, "The GIF image data are damaged.");
   }
   const int64_t visibleWidth = std::min<int64_t>(d.width, int64_t{screen.width} - d.left);
@@ -230,9 +240,15 @@ Status DrawImage(const FirstImage& image, Bitmap32& screen) {
   return Status::Ok();
 }
 
-}  // namespace
+struct GifStructure {
+  uint16_t screenWidth = 0;
+  uint16_t screenHeight = 0;
+  FirstImage first;
+};
 
-Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background) {
+// The header and every block up to the trailer, with the screen's size checked against the
+// limits.
+Result<GifStructure> ReadStructure(std::span<const uint8_t> bytes) {
   static constexpr uint8_t kSignature[] = {'G', 'I', 'F', '8'};
   if (bytes.size() < sizeof kSignature || !std::equal(kSignature, kSignature + 4, bytes.begin())) {
     return MakeError(ErrorCode::Malformed, "The file is not a GIF picture.");
@@ -256,10 +272,26 @@ Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background)
   auto first = WalkBlocks(r, globalColors);
   PICT_TRY(first);
   PICT_TRY(CheckImageSize(screenWidth, screenHeight));
+  return GifStructure{screenWidth, screenHeight, std::move(first).value()};
+}
 
-  Bitmap32 screen(screenWidth, screenHeight, background);
-  PICT_TRY(DrawImage(*first, screen));
+}  // namespace
+
+Result<Bitmap32> DecodeGif(std::span<const uint8_t> bytes, PixelWord background) {
+  auto gif = ReadStructure(bytes);
+  PICT_TRY(gif);
+  Bitmap32 screen(gif->screenWidth, gif->screenHeight, background);
+  PICT_TRY(DrawImage(gif->first, screen));
   return screen;
+}
+
+std::optional<HeaderFacts> GifHeaderFacts(std::span<const uint8_t> bytes) {
+  const auto gif = ReadStructure(bytes);
+  if (!gif.ok()) return std::nullopt;
+  const FirstImage& first = gif->first;
+  if (HasPixels(first.descriptor) && (!CodeSizeTaken(first) || first.control.transparent))
+    return std::nullopt;
+  return HeaderFacts{{gif->screenWidth, gif->screenHeight}, kGifFileBitDepth};
 }
 
 std::optional<PictureSize> GifScreenSize(std::span<const uint8_t> bytes) {

@@ -35,7 +35,8 @@ std::optional<ImageShape> DibShape(std::span<const uint8_t> image) {
   if (!layout.ok()) return std::nullopt;
   // The height counts the colour image and the mask below it.
   const PictureSize colour{layout->width, layout->height / 2};
-  return ImageShape{static_cast<uint64_t>(colour.width * colour.height), layout->bitCount, colour};
+  return ImageShape{static_cast<uint64_t>(colour.width) * static_cast<uint64_t>(colour.height),
+                    layout->bitCount, colour};
 }
 
 ImageShape EntryShape(const IconDirectoryEntry& entry) {

@@ -191,6 +191,38 @@ Error Stopped(const ErrorManager& errors) {
       std::string("The JPEG file is damaged or not supported (") + errors.message + ").");
 }
 
+bool DecodableColourSpace(J_COLOR_SPACE space) {
+  return space == JCS_GRAYSCALE || space == JCS_YCbCr || space == JCS_RGB || IsCmyk(space);
+}
+
+// libjpeg upsamples a component only by a whole factor of the largest sampling.
+bool WholeSamplingFactors(const jpeg_decompress_struct& cinfo) {
+  for (int i = 0; i < cinfo.num_components; ++i) {
+    const jpeg_component_info& component = cinfo.comp_info[i];
+    if (cinfo.max_h_samp_factor % component.h_samp_factor != 0 ||
+        cinfo.max_v_samp_factor % component.v_samp_factor != 0)
+      return false;
+  }
+  return true;
+}
+
+// Whether the coded data that begin at `data` run to the end marker: the first marker after
+// them, past stuffed zero bytes, fill bytes and restart markers, is EOI. Any other marker
+// begins another scan or its tables.
+bool RunsToTheEndMarker(std::span<const uint8_t> data) {
+  const uint8_t* at = data.data();
+  const uint8_t* const end = at + data.size();
+  while (true) {
+    at = static_cast<const uint8_t*>(std::memchr(at, 0xFF, static_cast<size_t>(end - at)));
+    if (at == nullptr) return false;
+    while (at < end && *at == 0xFF) ++at;
+    if (at == end) return false;
+    const uint8_t code = *at++;
+    const bool restart = code >= 0xD0 && code <= 0xD7;
+    if (code != 0x00 && !restart) return code == 0xD9;
+  }
+}
+
 }  // namespace
 
 Result<JpegPicture> DecodeJpeg(std::span<const uint8_t> bytes) {
@@ -208,6 +240,19 @@ Result<JpegPicture> DecodeJpeg(std::span<const uint8_t> bytes) {
   if (!ReadPixels(session, picture, cmykRow.data())) return Stopped(session.errors);
   for (uint32_t& pixel : picture.pixels) pixel &= kColorMask;
   return JpegPicture{std::move(picture), session.errors.damaged};
+}
+
+std::optional<HeaderFacts> JpegHeaderFacts(std::span<const uint8_t> bytes) {
+  JpegSession session;
+  if (!Start(session) || !ReadHeader(session, bytes) || session.errors.damaged) return std::nullopt;
+  const jpeg_decompress_struct& cinfo = session.cinfo;
+  if (!CheckImageSize(cinfo.image_width, cinfo.image_height).ok() ||
+      !DecodableColourSpace(cinfo.jpeg_color_space) || !WholeSamplingFactors(cinfo))
+    return std::nullopt;
+  // The markers up to the first scan have been read: the source stands at its coded data.
+  if (!RunsToTheEndMarker({cinfo.src->next_input_byte, cinfo.src->bytes_in_buffer}))
+    return std::nullopt;
+  return HeaderFacts{{cinfo.image_width, cinfo.image_height}, kJpegFileBitDepth};
 }
 
 std::optional<PictureSize> JpegPictureSize(std::span<const uint8_t> bytes) {

@@ -13,6 +13,10 @@ namespace pict {
 inline constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P',  'N',  'G',
                                                          '\r', '\n', 0x1A, '\n'};
 
+// Deflate codes at most 258 bytes in a 2-bit code (about 1032 to 1); a file smaller than its
+// image data at this ratio cannot hold them, and is refused before the pixels are allocated.
+inline constexpr uint64_t kMaxPngDeflateRatio = 1100;
+
 bool StartsWithPngSignature(std::span<const uint8_t> bytes);
 
 // The first fields of the header chunk, as the file states them, unchecked.

@@ -18,9 +18,6 @@ namespace {
 // claim any length: libspng refuses one over these limits before allocating for it.
 constexpr size_t kMaxChunkBytes = size_t{16} << 20;
 constexpr size_t kMaxChunkCacheBytes = size_t{64} << 20;
-// Deflate codes at most 258 bytes in a 2-bit code (about 1032 to 1); a file smaller than its
-// image data at this ratio cannot hold them, and is refused before the pixels are allocated.
-constexpr uint64_t kMaxDeflateRatio = 1100;
 
 Error Refused(int code) {
   if (code == SPNG_IO_EOF || code == SPNG_EOF || code == SPNG_EIDAT_TOO_SHORT) {
@@ -147,7 +144,7 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PngDamage damage) {
   PICT_TRY(CheckImageSize(ihdr.width, ihdr.height));
   const uint64_t rowBytes =
       (uint64_t{ihdr.width} * PngChannelsOf(ihdr.color_type) * ihdr.bit_depth + 7) / 8;
-  if (bytes.size() * kMaxDeflateRatio < (rowBytes + 1) * ihdr.height) return Refused(SPNG_EOF);
+  if (bytes.size() * kMaxPngDeflateRatio < (rowBytes + 1) * ihdr.height) return Refused(SPNG_EOF);
 
   spng_trns trns{};
   const int trnsCode = spng_get_trns(ctx, &trns);

@@ -157,6 +157,20 @@ Status ReadThroughRgba(TIFF* tiff, const TiffSession& session, const Layout& l, 
   return Status::Ok();
 }
 
+// Every row lies in a strip of bytes that the file holds.
+bool StripsWhole(TIFF* tiff, const Layout& l, uint64_t fileBytes) {
+  uint32_t rowsPerStrip = 0;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+  const uint32_t strips = TIFFNumberOfStrips(tiff);
+  if (rowsPerStrip == 0 || uint64_t{rowsPerStrip} * strips < l.height) return false;
+  for (uint32_t s = 0; s < strips; ++s) {
+    const uint64_t offset = TIFFGetStrileOffset(tiff, s);
+    const uint64_t count = TIFFGetStrileByteCount(tiff, s);
+    if (count == 0 || offset > fileBytes || count > fileBytes - offset) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool StartsAsTiff(std::span<const uint8_t> bytes) {
@@ -166,6 +180,25 @@ bool StartsAsTiff(std::span<const uint8_t> bytes) {
   const bool big =
       bytes[0] == 'M' && bytes[1] == 'M' && bytes[2] == 0 && (bytes[3] == 42 || bytes[3] == 43);
   return little || big;
+}
+
+std::optional<HeaderFacts> TiffHeaderFacts(std::span<const uint8_t> bytes) {
+  if (!StartsAsTiff(bytes)) return std::nullopt;
+  TiffStream stream;
+  stream.input = bytes;
+  TiffSession session(stream, "r");
+  if (!session) return std::nullopt;
+  TIFF* tiff = session.get();
+  const Layout layout = ReadLayout(tiff);
+  uint16_t compression = COMPRESSION_NONE;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+  const bool opaque = layout.samplesPerPixel == ColourSamplesOf(layout);
+  if (!opaque || !ReadsByRows(layout) || !CheckImageSize(layout.width, layout.height).ok() ||
+      !TIFFIsCODECConfigured(compression) || !StripsWhole(tiff, layout, bytes.size()) ||
+      !session.firstError().empty())
+    return std::nullopt;
+  return HeaderFacts{{layout.width, layout.height},
+                     static_cast<uint16_t>(layout.bitsPerSample * layout.samplesPerPixel)};
 }
 
 Result<DecodedTiff> DecodeTiff(std::span<const uint8_t> bytes) {

@@ -6,12 +6,14 @@
 #include <cstring>
 #include <limits>
 
+#include "core/image_limits.h"
+
 namespace pict {
 namespace {
 
 // libtiff refuses any single allocation larger than this: a whole 32-bit picture at the size
 // limit, so that a header claiming a huge strip cannot make it allocate more.
-constexpr tmsize_t kMaxSingleAllocation = tmsize_t{256} << 20;
+constexpr tmsize_t kMaxSingleAllocation = tmsize_t{kMaxImagePixels} * 4;
 
 TiffStream& StreamOf(thandle_t handle) {
   return *static_cast<TiffStream*>(handle);

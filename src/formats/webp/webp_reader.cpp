@@ -111,6 +111,23 @@ std::optional<PictureSize> WebpPictureSize(std::span<const uint8_t> bytes) {
   return PictureSize{features.width, features.height};
 }
 
+std::optional<WebpHeaderFacts> ReadWebpHeaderFacts(std::span<const uint8_t> bytes) {
+  WebPBitstreamFeatures features;
+  if (!StartsAsWebp(bytes) ||
+      WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK)
+    return std::nullopt;
+  if (features.has_alpha || features.has_animation ||
+      !CheckImageSize(features.width, features.height).ok())
+    return std::nullopt;
+  // "RIFF", then the size of all that follows it.
+  constexpr size_t kRiffHeader = 8;
+  const uint32_t riffSize = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | uint32_t{bytes[7]} << 24;
+  if (uint64_t{riffSize} + kRiffHeader > bytes.size()) return std::nullopt;
+  constexpr uint16_t kOpaqueBitDepth = 24;
+  return WebpHeaderFacts{{{features.width, features.height}, kOpaqueBitDepth},
+                         features.format == 2};
+}
+
 Result<DecodedWebp> DecodeWebp(std::span<const uint8_t> bytes) {
   if (!StartsAsWebp(bytes))
     return MakeError(ErrorCode::Malformed, "The file is not a WebP picture.");

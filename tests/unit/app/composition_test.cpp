@@ -23,7 +23,7 @@ TEST(AnimatedGifComposition, RefusesAFrameOverTheBudgetsFromItsHeaderBeforeDecod
   ASSERT_FALSE(refused.ok());
   EXPECT_EQ(refused.error().message,
             "The animated GIF's screen, as wide as its widest frame and as high as its highest, "
-            "would be 65,535 x 65,535 pixels, more than Pictorine can hold (67,108,864 pixels in "
+            "would be 65,535 x 65,535 pixels, more than Pictorine can hold (268,435,456 pixels in "
             "all).");
 }
 

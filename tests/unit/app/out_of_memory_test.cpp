@@ -17,6 +17,7 @@
 #include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
+#include "unit/formats/png/png_builder.h"
 
 namespace pict {
 namespace {
@@ -162,6 +163,24 @@ TEST_F(OutOfMemoryTest, OpeningNamesTheFileOnce) {
   EXPECT_GE(failures, 1);
   EXPECT_EQ(frame.document().width(), 256);
   EXPECT_EQ(frame.document().fileName(), path);
+}
+
+// A picture within the size limit that the machine has no room for: its first whole-picture
+// buffer is refused, as it would be by a kernel out of memory, and nothing else changes.
+TEST_F(OutOfMemoryTest, APictureAtTheSizeLimitWithoutRoomForItChangesNothing) {
+  const std::string path = (dir / "limit.png").string();
+  ASSERT_TRUE(WriteFileAtomically(path, testing::BlackOneBitPng(16384, 16384)).ok());
+  const DocumentSnapshot before = Take(frame.document());
+  {
+    testing::AllocationFailureScope failing(1, size_t{512} << 20);
+    frame.files().openImageByName(path);
+    EXPECT_TRUE(testing::AllocationFailed());
+  }
+  frame.pumpMessages();
+  EXPECT_TRUE(Take(frame.document()) == before);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "Pictorine cannot open \"" + path + "\".\n\n" + std::string(kOutOfMemoryText));
 }
 
 TEST_F(OutOfMemoryTest, SavingLeavesTheFileOnDiskAsItWas) {

@@ -55,7 +55,7 @@ TEST(ResizeDialog, OkAcceptsOnlyPositiveSizesWithinTheLimits) {
       {"200", "50", true, false},  {" 65535 ", "1024", true, false}, {"0", "50", false, true},
       {"200", "0", false, true},   {"wide", "50", false, true},      {"", "50", false, true},
       {"200", "1.5", false, true}, {"-10", "50", false, true},       {"200", "-1", false, true},
-      {"65536", "1", false, true}, {"10000", "10000", false, true},  {"-10", "0", false, true},
+      {"65536", "1", false, true}, {"20000", "20000", false, true},  {"-10", "0", false, true},
   };
   for (const auto& c : cases) {
     ScriptedPlatform platform;

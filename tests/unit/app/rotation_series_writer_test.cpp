@@ -142,7 +142,7 @@ TEST_F(RotationSeriesWriterTest, StepsThatLeaveOnlyTheFirstFrame) {
 }
 
 TEST_F(RotationSeriesWriterTest, CanvasOverTheLimitsWritesNothing) {
-  const auto report = WriteRotationSeries(Bitmap32(8200, 1, 0), 90, path("big.bmp"));
+  const auto report = WriteRotationSeries(Bitmap32(16400, 1, 0), 90, path("big.bmp"));
   ASSERT_FALSE(report.ok());
   EXPECT_EQ(report.error().code, ErrorCode::TooLarge);
   EXPECT_TRUE(fs::is_empty(dir_));

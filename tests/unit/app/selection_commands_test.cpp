@@ -364,7 +364,7 @@ TEST_F(SelectionFrameTest, PasteReadsEveryFormWithTheCapOfAFile) {
   std::string shown;
   recording.duringRead = [&] { shown = other.statusBar().text(1); };
   other.dispatchCommand(CommandId::Paste);
-  EXPECT_EQ(recording.limits, std::vector<uint64_t>(4, uint64_t{512} << 20));
+  EXPECT_EQ(recording.limits, std::vector<uint64_t>(4, kMaxReadFileBytes));
   EXPECT_EQ(shown, "Reading the clipboard: 70 MB so far. Esc cancels.");
   EXPECT_EQ(other.statusBar().text(1), "");
   ASSERT_EQ(recording.messages.size(), 1u);

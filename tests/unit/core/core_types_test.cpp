@@ -78,12 +78,14 @@ TEST(ImageLimits, RefusesAbsurdSizes) {
   EXPECT_TRUE(CheckImageSize(1, 1).ok());
   EXPECT_TRUE(CheckImageSize(65535, 1).ok());
   EXPECT_TRUE(CheckImageSize(1, 65535).ok());
-  EXPECT_TRUE(CheckImageSize(65535, 1024).ok());  // 67,107,840 pixels
-  EXPECT_TRUE(CheckImageSize(32768, 2048).ok());  // 2^26 exactly
+  EXPECT_TRUE(CheckImageSize(65535, 4096).ok());   // 268,431,360 pixels
+  EXPECT_TRUE(CheckImageSize(16384, 16384).ok());  // 2^28 exactly
+  EXPECT_TRUE(CheckImageSize(16320, 12240).ok());  // a 200 Mpx phone photo
   EXPECT_EQ(CheckImageSize(65536, 1).error().code, ErrorCode::TooLarge);
   EXPECT_EQ(CheckImageSize(1, 65536).error().code, ErrorCode::TooLarge);
-  EXPECT_EQ(CheckImageSize(65535, 1025).error().code, ErrorCode::TooLarge);
-  EXPECT_EQ(CheckImageSize(32768, 2049).error().code, ErrorCode::TooLarge);
+  EXPECT_EQ(CheckImageSize(65535, 4097).error().code, ErrorCode::TooLarge);
+  EXPECT_EQ(CheckImageSize(16384, 16385).error().code, ErrorCode::TooLarge);
+  EXPECT_EQ(CheckImageSize(65535, 65535).error().code, ErrorCode::TooLarge);
   EXPECT_EQ(CheckImageSize(0, 5).error().code, ErrorCode::InvalidArgument);
   EXPECT_EQ(CheckImageSize(-1, 5).error().code, ErrorCode::InvalidArgument);
 }
@@ -91,7 +93,7 @@ TEST(ImageLimits, RefusesAbsurdSizes) {
 TEST(ImageLimits, MessagesGroupTheirThousands) {
   EXPECT_EQ(CheckImageSize(26400, 29281).error().message,
             "The picture size 26,400 x 29,281 is larger than Pictorine can hold (65,535 pixels "
-            "per side and 67,108,864 pixels in all).");
+            "per side and 268,435,456 pixels in all).");
   EXPECT_EQ(CheckImageSize(-1000, 5).error().message, "The picture size -1,000 x 5 is not valid.");
 }
 

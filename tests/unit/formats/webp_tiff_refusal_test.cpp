@@ -38,7 +38,6 @@ void Put32Le(Bytes& bytes, size_t at, uint32_t value) {
 
 TEST(WebpTiffRefusal, DamagedFilesAreRefusedWithTheirReason) {
   const Bytes webp = Written(EncodeWebp(Noise(), WebpCompression::Lossy, 80));
-  const Bytes webpLossless = Written(EncodeWebp(Noise(), WebpCompression::Lossless, 80));
   const Bytes tiff = Written(EncodeTiff(Noise(), TiffCompression::Deflate));
   const Bytes tiffRaw = Written(EncodeTiff(Noise(), TiffCompression::None));
   struct Case {
@@ -59,16 +58,20 @@ TEST(WebpTiffRefusal, DamagedFilesAreRefusedWithTheirReason) {
          return b;
        },
        "The WebP file is damaged."},
-      {"lossless WebP stating 16383 x 16383",
+      {"extended WebP stating a 20000 x 20000 canvas",
        [&] {
-         // VP8L: the signature byte 0x2F, then 14-bit width - 1 and height - 1.
-         Bytes b = webpLossless;
-         const uint32_t size = 16382u | (16382u << 14);
-         Put32Le(b, 21, size | (b[24] & 0xF0u) << 24);
+         // A lossless picture's 14-bit sides stay within the budget; an extended header's
+         // 24-bit canvas does not. The animation flag makes the canvas the picture's size.
+         Bytes b = {'R', 'I', 'F', 'F', 0,  0, 0, 0, 'W',  'E', 'B', 'P',
+                    'V', 'P', '8', 'X', 10, 0, 0, 0, 0x02, 0,   0,   0};
+         Put32Le(b, 4, 22);
+         for (int side = 0; side < 2; ++side) {
+           for (int i = 0; i < 3; ++i) b.push_back(static_cast<uint8_t>(19999 >> (8 * i)));
+         }
          return b;
        },
-       "The picture size 16,383 x 16,383 is larger than Pictorine can hold (65,535 pixels per "
-       "side and 67,108,864 pixels in all)."},
+       "The picture size 20,000 x 20,000 is larger than Pictorine can hold (65,535 pixels per "
+       "side and 268,435,456 pixels in all)."},
       // Our writer puts the directory after the strips.
       {"TIFF cut in its strips",
        [&] { return Bytes(tiff.begin(), tiff.begin() + tiff.size() / 2); },
@@ -92,7 +95,7 @@ TEST(WebpTiffRefusal, DamagedFilesAreRefusedWithTheirReason) {
          return b;
        },
        "The picture size 70,000 x 48 is larger than Pictorine can hold (65,535 pixels per side "
-       "and 67,108,864 pixels in all)."},
+       "and 268,435,456 pixels in all)."},
       {"TIFF with damaged deflate data",
        [&] {
          Bytes b = tiff;

@@ -220,18 +220,18 @@ TEST(AnimatedGifWriter, RefusesNoFramesAndFramesOutsideTheLimits) {
 }
 
 TEST(AnimatedGifWriter, RefusesAScreenLargerThanAPictureAndKeepsWhatItHad) {
-  // The screen is as wide as the widest frame and as high as the highest: 65,535 x 1,024 is
+  // The screen is as wide as the widest frame and as high as the highest: 65,535 x 4,096 is
   // the largest with a frame 65,535 wide.
   AnimatedGifWriter writer;
   writer.begin({});
   ASSERT_TRUE(writer.add(Filled(65535, 1, kWhite)).ok());
-  EXPECT_EQ(writer.add(Filled(1, 1025, kBlack)).error().message,
+  EXPECT_EQ(writer.add(Filled(1, 4097, kBlack)).error().message,
             "The animated GIF's screen, as wide as its widest frame and as high as its highest, "
-            "would be 65,535 x 1,025 pixels, more than Pictorine can hold (67,108,864 pixels in "
+            "would be 65,535 x 4,097 pixels, more than Pictorine can hold (268,435,456 pixels in "
             "all).");
   EXPECT_EQ(writer.checkRoomFor(1, 65535).error().message,
             "The animated GIF's screen, as wide as its widest frame and as high as its highest, "
-            "would be 65,535 x 65,535 pixels, more than Pictorine can hold (67,108,864 pixels in "
+            "would be 65,535 x 65,535 pixels, more than Pictorine can hold (268,435,456 pixels in "
             "all).");
   ASSERT_TRUE(writer.add(Filled(1, 1024, kBlack)).ok());
   const auto file = writer.finish();

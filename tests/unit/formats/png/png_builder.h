@@ -139,4 +139,16 @@ inline std::vector<uint8_t> MakePng(const PngSpec& s) {
   return out;
 }
 
+// A black picture of any size in 1-bit palette indices: 1/32 of its pixels' memory once decoded, so
+// that a file at the size limit stays small enough to build in a test.
+inline std::vector<uint8_t> BlackOneBitPng(uint32_t width, uint32_t height) {
+  const size_t rowBytes = 1 + (static_cast<size_t>(width) + 7) / 8;  // the filter byte first
+  const std::vector<uint8_t> raw(rowBytes * height, 0);
+  std::vector<uint8_t> out = PngHeader(width, height, 1, 3, false);
+  PutChunk(out, "PLTE", {0, 0, 0, 255, 255, 255});
+  PutChunk(out, "IDAT", StoredZlib(raw));
+  PutChunk(out, "IEND", {});
+  return out;
+}
+
 }  // namespace pict::testing

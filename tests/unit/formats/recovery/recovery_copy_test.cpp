@@ -79,7 +79,7 @@ TEST(RecoveryCopyTest, DamagedCopiesAreRefusedWithTheirReason) {
       {"no width", [](auto& f) { Put32(f, 12, 0); }, "The picture size 0 x 2 is not valid."},
       {"over the budget", [](auto& f) { Put32(f, 12, 65535), Put32(f, 16, 65535); },
        "The picture size 65,535 x 65,535 is larger than Pictorine can hold (65,535 pixels per "
-       "side and 67,108,864 pixels in all)."},
+       "side and 268,435,456 pixels in all)."},
       {"unknown format", [](auto& f) { Put32(f, 20, 21); },
        "The recovery copy names an unknown save format."},
       {"no format", [](auto& f) { Put32(f, 20, 0); },

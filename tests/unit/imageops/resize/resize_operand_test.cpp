@@ -112,7 +112,7 @@ TEST(ResizeOperandTo, OnePixelWideImageWidensIntoCopies) {
 
 TEST(ResizeOperandTo, RefusesSizesOutsideTheLimitsAndLeavesThePictureAlone) {
   const std::pair<int32_t, int32_t> refused[] = {{0, 10},    {10, 0},    {-5, 10},      {10, -1},
-                                                 {65536, 1}, {1, 70000}, {10000, 10000}};
+                                                 {65536, 1}, {1, 70000}, {20000, 20000}};
   for (auto [w, h] : refused) {
     Picture picture(RandomBitmap(4, 3, 5));
     const Bitmap32 before = picture.pixels;

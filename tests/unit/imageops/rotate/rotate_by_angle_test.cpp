@@ -221,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"1.2.3", 4, 4, ErrorCode::InvalidArgument},
                       // The frame alone makes the canvas 65537 wide, over the axis limit.
                       RefusalCase{"0", 65535, 1, ErrorCode::TooLarge},
-                      // 2^26 pixels turned by 45 degrees need about twice as many.
-                      RefusalCase{"45", 8192, 8192, ErrorCode::TooLarge}));
+                      // A line of 30000 pixels turned by 45 degrees needs a canvas of about
+                      // 21,215 x 21,215: more than 2^28 pixels.
+                      RefusalCase{"45", 30000, 1, ErrorCode::TooLarge}));
 
 }  // namespace
 }  // namespace pict

@@ -122,8 +122,8 @@ TEST_F(RotationSeriesTest, StopsAtTheFirstFailureOfTheSink) {
 }
 
 TEST(RotationSeries, RefusesACanvasOverTheLimits) {
-  // The diagonal of an 8200 x 1 picture makes an 8203-pixel square, more than 2^26 pixels.
-  const Result<RotationSeries> series = RotationSeries::Prepare(Bitmap32(8200, 1, 0));
+  // The diagonal of a 16400 x 1 picture makes a 16403-pixel square, more than 2^28 pixels.
+  const Result<RotationSeries> series = RotationSeries::Prepare(Bitmap32(16400, 1, 0));
   ASSERT_FALSE(series.ok());
   EXPECT_EQ(series.error().code, ErrorCode::TooLarge);
   EXPECT_FALSE(RotationSeries::Prepare(Bitmap32()).ok());
