@@ -6,6 +6,7 @@
 #include "core/alpha.h"
 #include "core/file_io.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "formats/dib/clipboard_dib.h"
 #include "formats/png/png_reader.h"
 #include "formats/png/png_writer.h"
@@ -76,7 +77,7 @@ Result<Bitmap32> ReadClipboardPicture(Platform& platform, const ClipboardProgres
   auto other = platform.clipboardPicture(kMaxReadFileBytes, progress);
   PICT_TRY(other);
   if (!other.value())
-    return MakeError(ErrorCode::InvalidArgument, "The clipboard holds no picture.");
+    return MakeError(ErrorCode::InvalidArgument, Tr("Message", "The clipboard holds no picture."));
   PICT_TRY(CheckImageSize(other.value()->width, other.value()->height));
   return std::move(*other.value());
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/panels/panel_drawing.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -131,7 +132,7 @@ void ToolPanel::pressToolButton(ToolId tool) {
   // The text box is edited at the picture's own size only.
   if (tool == ToolId::Text && host_.zoomShift() != 0) {
     platform_.beep();
-    platform_.showStatusNote(kTextToolZoomNote);
+    platform_.showStatusNote(Tr("StatusBar", kTextToolZoomNote.data()));
     return;
   }
   state_.tool = tool;

@@ -16,6 +16,7 @@
 #include "app/view_mouse_event.h"
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/translation.h"
 #include "platform/platform.h"
 #include "tools/tool_state.h"
 
@@ -55,7 +56,8 @@ PixelRect OptionCellRect(OptionPanel panel, uint32_t id);
 std::span<const uint32_t> OptionCellIds(OptionPanel panel);
 
 // The status-bar note of the text tool refused away from 100 %.
-inline constexpr std::string_view kTextToolZoomNote = "The text tool works at 100 % only";
+inline constexpr std::string_view kTextToolZoomNote =
+    PICT_TR_NOOP("StatusBar", "The text tool works at 100 % only");
 
 class ToolPanel {
  public:
