@@ -233,8 +233,9 @@ bool ToolPanel::cellSelected(OptionPanel panel, uint32_t id) const {
 }
 
 Bitmap32 ToolPanel::paintToolButton(ToolId tool) const {
-  return PaintToolButton(artwork_.toolIcons[static_cast<size_t>(tool)], tool == state_.tool,
-                         ReadPanelColors(platform_));
+  const PanelColors colors = ReadPanelColors(platform_);
+  return PaintToolButton(artwork_.toolIcon(tool, IsDarkPalette(colors)), tool == state_.tool,
+                         colors);
 }
 
 Bitmap32 ToolPanel::paintOptionCell(OptionPanel panel, uint32_t id) {
@@ -242,7 +243,7 @@ Bitmap32 ToolPanel::paintOptionCell(OptionPanel panel, uint32_t id) {
   const bool selected = cellSelected(panel, id);
   switch (panel) {
     case OptionPanel::PasteMode:
-      return PaintPasteModeCell(artwork_.pasteImages[id], selected, colors);
+      return PaintPasteModeCell(artwork_.pasteImage(id, IsDarkPalette(colors)), selected, colors);
     case OptionPanel::LineWidth:
       return PaintLineWidthCell(id, selected, colors);
     case OptionPanel::FillStyle:
