@@ -61,7 +61,8 @@ void SelectionCommands::clear() {
 
 void SelectionCommands::paste() {
   finish(true);
-  auto picture = ReadClipboardPicture(platform_, [this](uint64_t bytesRead) {
+  const PixelWord background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
+  auto picture = ReadClipboardPicture(platform_, background, [this](uint64_t bytesRead) {
     window_.sendStatusText(
         kPasteProgressPart,
         Substitute(Tr("StatusBar", "Reading the clipboard: %1 MB so far. Esc cancels."),
