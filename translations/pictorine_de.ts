@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Speed in hundredths of second</source>
-        <translation>Geschwindigkeit in Hundertstelsekunden</translation>
+        <translation>Geschwindigkeit in 1/100 s</translation>
     </message>
     <message>
         <source>Transparent</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Use Top Left Corner Color</source>
-        <translation>Farbe der linken oberen Ecke</translation>
+        <translation>Farbe der Ecke oben links</translation>
     </message>
     <message>
         <source>Open</source>

@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Speed in hundredths of second</source>
-        <translation>Velocidad en centésimas de segundo</translation>
+        <translation>Velocidad en 1/100 s</translation>
     </message>
     <message>
         <source>Transparent</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Use Top Left Corner Color</source>
-        <translation>Color de la esquina superior izquierda</translation>
+        <translation>Color esquina sup. izq.</translation>
     </message>
     <message>
         <source>Open</source>

@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Speed in hundredths of second</source>
-        <translation>Vitesse en centièmes de seconde</translation>
+        <translation>Vitesse en 1/100 s</translation>
     </message>
     <message>
         <source>Transparent</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Use Top Left Corner Color</source>
-        <translation>Couleur du coin supérieur gauche</translation>
+        <translation>Couleur coin haut gauche</translation>
     </message>
     <message>
         <source>Open</source>

@@ -15,7 +15,7 @@ inline constexpr std::string_view kTooFewFilesNote =
     PICT_TR_NOOP("StatusBar", "A composition takes at least 2 files");
 
 // The template `ICON`.
-const DialogTemplate& FileCountDialogTemplate();
+DialogTemplate FileCountDialogTemplate();
 
 class FileCountDialog : public DialogProcedure {
  public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_ids.h"
+#include "app/dialogs/file_count_dialog.h"
 #include "app/dialogs/jpeg_dialog.h"
 #include "app/main_frame.h"
 #include "core/translation.h"
@@ -21,6 +22,7 @@ struct Expected {
   const char* fileMenu;
   const char* imageMenu;
   const char* jpegCaption;
+  const char* fileCountCaption;
   const char* openFailure;  // %1 is the quoted path
   const char* copyToTitle;
   const char* untitled;
@@ -28,18 +30,18 @@ struct Expected {
 };
 
 const Expected kLanguages[] = {
-    {Language::English, "&File", "&Image", "JPEG Settings",
+    {Language::English, "&File", "&Image", "JPEG Settings", "Icons/Cursors/GIFs",
      "Pictorine cannot open %1.\n\nThe file is no longer there, and leaves the recent pictures.",
      "Copy To", "untitled", "Bitmap 24bpp"},
-    {Language::German, "&Datei", "B&ild", "JPEG-Einstellungen",
+    {Language::German, "&Datei", "B&ild", "JPEG-Einstellungen", "Symbole/Mauszeiger/GIFs",
      "Pictorine kann %1 nicht öffnen.\n\nDie Datei ist nicht mehr vorhanden und wird aus den "
      "zuletzt geöffneten Bildern entfernt.",
      "Kopieren nach", "unbenannt", "Bitmap 24 Bit/Pixel"},
-    {Language::French, "&Fichier", "&Image", "Paramètres JPEG",
+    {Language::French, "&Fichier", "&Image", "Paramètres JPEG", "Icônes/curseurs/GIF",
      "Pictorine ne peut pas ouvrir %1.\n\nLe fichier n’existe plus et quitte la liste des images "
      "récentes.",
      "Copier vers", "sans titre", "Bitmap 24 bits/pixel"},
-    {Language::Spanish, "&Archivo", "&Imagen", "Opciones de JPEG",
+    {Language::Spanish, "&Archivo", "&Imagen", "Opciones de JPEG", "Iconos/cursores/GIF",
      "Pictorine no puede abrir %1.\n\nEl archivo ya no existe y se quita de las imágenes "
      "recientes.",
      "Copiar a", "sin título", "Mapa de bits de 24 bits/píxel"},
@@ -57,6 +59,8 @@ TEST_P(TranslatedInterfaceTest, MenusDialogsAndMessagesSpeakTheLanguage) {
   EXPECT_EQ(menu.at(0).text, e.fileMenu);
   EXPECT_EQ(menu.at(2).text, e.imageMenu);
   EXPECT_EQ(JpegDialogTemplate().caption, e.jpegCaption);
+  // Built anew for each language, not kept from the first one asked for.
+  EXPECT_EQ(FileCountDialogTemplate().caption, e.fileCountCaption);
 
   testing::TestDirectory folder{"pict-language-"};
   testing::ScriptedPlatform platform;
