@@ -119,6 +119,94 @@
         <source>PICTORINE_THREADS takes a whole number from 1 to 1024</source>
         <translation>PICTORINE_THREADS nimmt eine ganze Zahl von 1 bis 1024</translation>
     </message>
+    <message>
+        <source>%1 takes a whole number from 1 to 1024</source>
+        <translation>%1 nimmt eine ganze Zahl von 1 bis 1024</translation>
+    </message>
+    <message>
+        <source>unknown format %1</source>
+        <translation>unbekanntes Format %1</translation>
+    </message>
+    <message>
+        <source>--quality takes a number from 0 to 100</source>
+        <translation>--quality nimmt eine Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>--sampling takes 4:1:1 or 4:4:4</source>
+        <translation>--sampling nimmt 4:1:1 oder 4:4:4</translation>
+    </message>
+    <message>
+        <source>--background takes a colour RRGGBB, RRGGBBAA or transparent</source>
+        <translation>--background nimmt eine Farbe RRGGBB, RRGGBBAA oder transparent</translation>
+    </message>
+    <message>
+        <source>--hotspot takes X,Y with each from 0 to 255</source>
+        <translation>--hotspot nimmt X,Y mit je 0 bis 255</translation>
+    </message>
+    <message>
+        <source>--fill takes a colour RRGGBB, RRGGBBAA or transparent, or top-left</source>
+        <translation>--fill nimmt eine Farbe RRGGBB, RRGGBBAA oder transparent, oder top-left</translation>
+    </message>
+    <message>
+        <source>--output-dir takes a folder</source>
+        <translation>--output-dir nimmt einen Ordner</translation>
+    </message>
+    <message>
+        <source>--step takes a whole number of degrees, not 0</source>
+        <translation>--step nimmt eine ganze Gradzahl außer 0</translation>
+    </message>
+    <message>
+        <source>--foreground takes a colour RRGGBB, RRGGBBAA or transparent</source>
+        <translation>--foreground nimmt eine Farbe RRGGBB, RRGGBBAA oder transparent</translation>
+    </message>
+    <message>
+        <source>--line-width takes a number from 1 to 5</source>
+        <translation>--line-width nimmt eine Zahl von 1 bis 5</translation>
+    </message>
+    <message>
+        <source>--brush-size takes 1, 3, 5, 7 or 9</source>
+        <translation>--brush-size nimmt 1, 3, 5, 7 oder 9</translation>
+    </message>
+    <message>
+        <source>--eraser-size takes 4, 6, 8 or 10</source>
+        <translation>--eraser-size nimmt 4, 6, 8 oder 10</translation>
+    </message>
+    <message>
+        <source>--delay takes a number of hundredths from 1 to 65535, not %1</source>
+        <translation>--delay nimmt eine Zahl von Hundertsteln von 1 bis 65535, nicht %1</translation>
+    </message>
+    <message>
+        <source>--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, not %1</source>
+        <translation>--rate nimmt eine ganze Zahl von Sechzigsteln von -2147483648 bis 2147483647 außer 0, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 needs OUT and at least two input files</source>
+        <translation>%1 braucht AUSGABE und mindestens zwei Eingabedateien</translation>
+    </message>
+    <message>
+        <source>%1 reads its inputs from files, not standard input (-)</source>
+        <translation>%1 liest seine Eingaben aus Dateien, nicht aus der Standardeingabe (-)</translation>
+    </message>
+    <message>
+        <source>animated-gif needs --delay</source>
+        <translation>animated-gif braucht --delay</translation>
+    </message>
+    <message>
+        <source>animated-cursor needs --rate</source>
+        <translation>animated-cursor braucht --rate</translation>
+    </message>
+    <message>
+        <source>adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, saturation, hue, gamma), not %1</source>
+        <translation>adjust nimmt Paare NAME:WERT (brightness, red, green, blue, contrast, saturation, hue, gamma), nicht %1</translation>
+    </message>
+    <message>
+        <source>the angle is not a number of degrees</source>
+        <translation>der Winkel ist keine Gradzahl</translation>
+    </message>
+    <message>
+        <source>the size is not WIDTHxHEIGHT, for example 640x480</source>
+        <translation>die Größe ist nicht BREITExHÖHE, zum Beispiel 640x480</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -714,6 +802,26 @@ Teile des Bildes können fehlen.</translation>
     <message>
         <source>Pictorine was closed without saving %1. Restore the unsaved picture?</source>
         <translation>Pictorine wurde beendet, ohne %1 zu speichern. Das nicht gespeicherte Bild wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.</source>
+        <translation>Die Datei ist kein BMP-, GIF-, JPEG-, PNG-, WebP-, TIFF-, ICO- oder CUR-Bild.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is larger than %1 MB, the most Pictorine pastes.</source>
+        <translation>Das Bild in der Zwischenablage ist größer als %1 MB, das Meiste, was Pictorine einfügt.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer.</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard stopped sending its picture.</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, hat aufgehört, sein Bild zu senden.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled.</source>
+        <translation>Das Einfügen wurde abgebrochen.</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,94 @@
         <source>PICTORINE_THREADS takes a whole number from 1 to 1024</source>
         <translation>PICTORINE_THREADS admite un número entero de 1 a 1024</translation>
     </message>
+    <message>
+        <source>%1 takes a whole number from 1 to 1024</source>
+        <translation>%1 admite un número entero de 1 a 1024</translation>
+    </message>
+    <message>
+        <source>unknown format %1</source>
+        <translation>formato desconocido %1</translation>
+    </message>
+    <message>
+        <source>--quality takes a number from 0 to 100</source>
+        <translation>--quality admite un número de 0 a 100</translation>
+    </message>
+    <message>
+        <source>--sampling takes 4:1:1 or 4:4:4</source>
+        <translation>--sampling admite 4:1:1 o 4:4:4</translation>
+    </message>
+    <message>
+        <source>--background takes a colour RRGGBB, RRGGBBAA or transparent</source>
+        <translation>--background admite un color RRGGBB, RRGGBBAA o transparent</translation>
+    </message>
+    <message>
+        <source>--hotspot takes X,Y with each from 0 to 255</source>
+        <translation>--hotspot admite X,Y, cada uno de 0 a 255</translation>
+    </message>
+    <message>
+        <source>--fill takes a colour RRGGBB, RRGGBBAA or transparent, or top-left</source>
+        <translation>--fill admite un color RRGGBB, RRGGBBAA o transparent, o top-left</translation>
+    </message>
+    <message>
+        <source>--output-dir takes a folder</source>
+        <translation>--output-dir admite una carpeta</translation>
+    </message>
+    <message>
+        <source>--step takes a whole number of degrees, not 0</source>
+        <translation>--step admite un número entero de grados distinto de 0</translation>
+    </message>
+    <message>
+        <source>--foreground takes a colour RRGGBB, RRGGBBAA or transparent</source>
+        <translation>--foreground admite un color RRGGBB, RRGGBBAA o transparent</translation>
+    </message>
+    <message>
+        <source>--line-width takes a number from 1 to 5</source>
+        <translation>--line-width admite un número de 1 a 5</translation>
+    </message>
+    <message>
+        <source>--brush-size takes 1, 3, 5, 7 or 9</source>
+        <translation>--brush-size admite 1, 3, 5, 7 o 9</translation>
+    </message>
+    <message>
+        <source>--eraser-size takes 4, 6, 8 or 10</source>
+        <translation>--eraser-size admite 4, 6, 8 o 10</translation>
+    </message>
+    <message>
+        <source>--delay takes a number of hundredths from 1 to 65535, not %1</source>
+        <translation>--delay admite un número de centésimas de 1 a 65535, no %1</translation>
+    </message>
+    <message>
+        <source>--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, not %1</source>
+        <translation>--rate admite un número entero de sesentavos de -2147483648 a 2147483647 distinto de 0, no %1</translation>
+    </message>
+    <message>
+        <source>%1 needs OUT and at least two input files</source>
+        <translation>%1 necesita SALIDA y al menos dos archivos de entrada</translation>
+    </message>
+    <message>
+        <source>%1 reads its inputs from files, not standard input (-)</source>
+        <translation>%1 lee sus entradas de archivos, no de la entrada estándar (-)</translation>
+    </message>
+    <message>
+        <source>animated-gif needs --delay</source>
+        <translation>animated-gif necesita --delay</translation>
+    </message>
+    <message>
+        <source>animated-cursor needs --rate</source>
+        <translation>animated-cursor necesita --rate</translation>
+    </message>
+    <message>
+        <source>adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, saturation, hue, gamma), not %1</source>
+        <translation>adjust admite pares NOMBRE:VALOR (brightness, red, green, blue, contrast, saturation, hue, gamma), no %1</translation>
+    </message>
+    <message>
+        <source>the angle is not a number of degrees</source>
+        <translation>el ángulo no es un número de grados</translation>
+    </message>
+    <message>
+        <source>the size is not WIDTHxHEIGHT, for example 640x480</source>
+        <translation>el tamaño no es ANCHOxALTO, por ejemplo 640x480</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -714,6 +802,26 @@ Puede que falten partes de la imagen.</translation>
     <message>
         <source>Pictorine was closed without saving %1. Restore the unsaved picture?</source>
         <translation>Pictorine se cerró sin guardar %1. ¿Restaurar la imagen sin guardar?</translation>
+    </message>
+    <message>
+        <source>The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.</source>
+        <translation>El archivo no es una imagen BMP, GIF, JPEG, PNG, WebP, TIFF, ICO o CUR.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is larger than %1 MB, the most Pictorine pastes.</source>
+        <translation>La imagen del portapapeles ocupa más de %1 MB, lo máximo que pega Pictorine.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer.</source>
+        <translation>El programa que tiene el portapapeles no ha respondido.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard stopped sending its picture.</source>
+        <translation>El programa que tiene el portapapeles ha dejado de enviar su imagen.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled.</source>
+        <translation>Se ha cancelado el pegado.</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,94 @@
         <source>PICTORINE_THREADS takes a whole number from 1 to 1024</source>
         <translation>PICTORINE_THREADS prend un nombre entier de 1 à 1024</translation>
     </message>
+    <message>
+        <source>%1 takes a whole number from 1 to 1024</source>
+        <translation>%1 prend un nombre entier de 1 à 1024</translation>
+    </message>
+    <message>
+        <source>unknown format %1</source>
+        <translation>format inconnu %1</translation>
+    </message>
+    <message>
+        <source>--quality takes a number from 0 to 100</source>
+        <translation>--quality prend un nombre de 0 à 100</translation>
+    </message>
+    <message>
+        <source>--sampling takes 4:1:1 or 4:4:4</source>
+        <translation>--sampling prend 4:1:1 ou 4:4:4</translation>
+    </message>
+    <message>
+        <source>--background takes a colour RRGGBB, RRGGBBAA or transparent</source>
+        <translation>--background prend une couleur RRGGBB, RRGGBBAA ou transparent</translation>
+    </message>
+    <message>
+        <source>--hotspot takes X,Y with each from 0 to 255</source>
+        <translation>--hotspot prend X,Y, chacun de 0 à 255</translation>
+    </message>
+    <message>
+        <source>--fill takes a colour RRGGBB, RRGGBBAA or transparent, or top-left</source>
+        <translation>--fill prend une couleur RRGGBB, RRGGBBAA ou transparent, ou top-left</translation>
+    </message>
+    <message>
+        <source>--output-dir takes a folder</source>
+        <translation>--output-dir prend un dossier</translation>
+    </message>
+    <message>
+        <source>--step takes a whole number of degrees, not 0</source>
+        <translation>--step prend un nombre entier de degrés autre que 0</translation>
+    </message>
+    <message>
+        <source>--foreground takes a colour RRGGBB, RRGGBBAA or transparent</source>
+        <translation>--foreground prend une couleur RRGGBB, RRGGBBAA ou transparent</translation>
+    </message>
+    <message>
+        <source>--line-width takes a number from 1 to 5</source>
+        <translation>--line-width prend un nombre de 1 à 5</translation>
+    </message>
+    <message>
+        <source>--brush-size takes 1, 3, 5, 7 or 9</source>
+        <translation>--brush-size prend 1, 3, 5, 7 ou 9</translation>
+    </message>
+    <message>
+        <source>--eraser-size takes 4, 6, 8 or 10</source>
+        <translation>--eraser-size prend 4, 6, 8 ou 10</translation>
+    </message>
+    <message>
+        <source>--delay takes a number of hundredths from 1 to 65535, not %1</source>
+        <translation>--delay prend un nombre de centièmes de 1 à 65535, pas %1</translation>
+    </message>
+    <message>
+        <source>--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, not %1</source>
+        <translation>--rate prend un nombre entier de soixantièmes de -2147483648 à 2147483647 autre que 0, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 needs OUT and at least two input files</source>
+        <translation>%1 demande SORTIE et au moins deux fichiers d’entrée</translation>
+    </message>
+    <message>
+        <source>%1 reads its inputs from files, not standard input (-)</source>
+        <translation>%1 lit ses entrées dans des fichiers, pas sur l’entrée standard (-)</translation>
+    </message>
+    <message>
+        <source>animated-gif needs --delay</source>
+        <translation>animated-gif demande --delay</translation>
+    </message>
+    <message>
+        <source>animated-cursor needs --rate</source>
+        <translation>animated-cursor demande --rate</translation>
+    </message>
+    <message>
+        <source>adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, saturation, hue, gamma), not %1</source>
+        <translation>adjust prend des paires NOM:VALEUR (brightness, red, green, blue, contrast, saturation, hue, gamma), pas %1</translation>
+    </message>
+    <message>
+        <source>the angle is not a number of degrees</source>
+        <translation>l’angle n’est pas un nombre de degrés</translation>
+    </message>
+    <message>
+        <source>the size is not WIDTHxHEIGHT, for example 640x480</source>
+        <translation>la taille n’est pas LARGEURxHAUTEUR, par exemple 640x480</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -714,6 +802,26 @@ Des parties de l’image peuvent manquer.</translation>
     <message>
         <source>Pictorine was closed without saving %1. Restore the unsaved picture?</source>
         <translation>Pictorine a été fermé sans enregistrer %1. Restaurer l’image non enregistrée ?</translation>
+    </message>
+    <message>
+        <source>The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.</source>
+        <translation>Le fichier n’est pas une image BMP, GIF, JPEG, PNG, WebP, TIFF, ICO ou CUR.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is larger than %1 MB, the most Pictorine pastes.</source>
+        <translation>L’image du presse-papiers dépasse %1 Mo, le maximum que Pictorine colle.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer.</source>
+        <translation>Le programme qui détient le presse-papiers n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard stopped sending its picture.</source>
+        <translation>Le programme qui détient le presse-papiers a cessé d’envoyer son image.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled.</source>
+        <translation>Le collage a été annulé.</translation>
     </message>
 </context>
 <context>
