@@ -823,6 +823,10 @@ Teile des Bildes können fehlen.</translation>
         <source>The paste was cancelled.</source>
         <translation>Das Einfügen wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Der Speicher reicht nicht, um diesen Befehl abzuschließen.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -823,6 +823,10 @@ Puede que falten partes de la imagen.</translation>
         <source>The paste was cancelled.</source>
         <translation>Se ha cancelado el pegado.</translation>
     </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>No hay memoria suficiente para terminar esta orden.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

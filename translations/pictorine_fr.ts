@@ -823,6 +823,10 @@ Des parties de l’image peuvent manquer.</translation>
         <source>The paste was cancelled.</source>
         <translation>Le collage a été annulé.</translation>
     </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>La mémoire ne suffit pas pour terminer cette commande.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

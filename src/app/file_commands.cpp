@@ -177,7 +177,7 @@ void FileCommands::openImageByName(const std::string& name) {
   try {
     openImage(name);
   } catch (const std::bad_alloc&) {
-    ShowOpenFailure(platform_, name, kOutOfMemoryText);
+    ShowOpenFailure(platform_, name, Tr("Message", kOutOfMemoryText.data()));
   } catch (const std::system_error& e) {
     // Mostly a decoder's thread that could not start: out of the same resources as memory.
     ShowOpenFailure(platform_, name, TextOfSystemError(e));

@@ -119,7 +119,7 @@ auto Guarded(Step step) -> decltype(step()) {
   try {
     return step();
   } catch (const std::bad_alloc&) {
-    return MakeError(ErrorCode::TooLarge, std::string(kOutOfMemoryText));
+    return MakeError(ErrorCode::TooLarge, Tr("Message", kOutOfMemoryText.data()));
   }
 }
 
@@ -421,7 +421,7 @@ int RunCli(const std::vector<std::string>& args, CliStreams& streams) {
   try {
     return RunCommand(args, streams);
   } catch (const std::bad_alloc&) {
-    SayLine(streams, std::string(kProgram) + ": " + std::string(kOutOfMemoryText));
+    SayLine(streams, std::string(kProgram) + ": " + Tr("Message", kOutOfMemoryText.data()));
   } catch (const std::system_error& e) {
     // Mostly a thread that could not be started: out of the same resources as memory.
     SayLine(streams, std::string(kProgram) + ": " + TextOfSystemError(e));

@@ -180,7 +180,7 @@ inline void ShowError(Platform& platform, const Error& error) {
 }
 
 inline void ShowOutOfMemory(Platform& platform) {
-  ShowError(platform, {ErrorCode::TooLarge, std::string(kOutOfMemoryText)});
+  ShowError(platform, {ErrorCode::TooLarge, Tr("Message", kOutOfMemoryText.data())});
 }
 
 }  // namespace pict
