@@ -9,6 +9,11 @@ the application icon:
   (cursor_crosshair.cur 15,15; cursor_dropper.cur 8,23; cursor_bucket.cur 11,22;
   cursor_spray.cur 8,22; cursor_eraser.cur 11,20).
 
+Every tool icon and paste-mode image also has a variant for dark palettes, named with "_dark"
+before the extension (tool_00_select_rect_dark.ico), made from the same drawing by
+`for_dark_palette`, so a tool added to TOOLS gets its variant without a drawing of its own. The
+cursors lie over the picture, not over the palette, and have none.
+
 Each picture is drawn as a 24-bit BMP in which magenta marks the transparent area, and
 `pictorine-cli convert` turns it into the icon or cursor:
 
@@ -333,15 +338,34 @@ TOOLS = [("select_rect", select_rect), ("line", line_tool), ("picker", dropper),
 # picture show through it.
 
 
-def paste_mode(transparent):
+def paste_mode(transparent, frame=BLACK):
     c = Canvas(35, 23, YELLOW)
-    c.rect(0, 0, 34, 22, BLACK)
+    c.rect(0, 0, 34, 22, frame)
     c.ellipse(12, 11, 7, 7, BLACK, RED)
     if not transparent:
         c.rect(15, 4, 31, 18, WHITE, WHITE)
     c.polygon([(23, 6), (29, 11), (23, 16), (17, 11)], BLACK, BLUE)
     c.polyline([(15, 4), (31, 4), (31, 18), (15, 18), (15, 4)], BLACK, dash=(2, 2))
     return c
+
+
+# The variants for dark palettes.
+
+
+def for_dark_palette(canvas):
+    """The tool icon for a dark button face: black and white change places, so the outlines are
+    light on the dark face and what was white inside a shape stays apart from them; the mask,
+    and so the shape, is the same."""
+    swap = {BLACK: WHITE, WHITE: BLACK}
+    c = Canvas(canvas.width, canvas.height)
+    c.pixels = [[swap.get(p, p) for p in row] for row in canvas.pixels]
+    return c
+
+
+def paste_mode_for_dark_palette(transparent):
+    """The paste-mode image keeps its colours, which stand out on either palette; only its outer
+    frame, which borders the option cell, turns light."""
+    return paste_mode(transparent, frame=WHITE)
 
 
 # Cursors, 32 x 32, each with its hot spot.
@@ -410,9 +434,14 @@ def convert(cli, canvas, out, fmt, hotspot=None):
 
 def main(cli, folder):
     for n, (name, draw) in enumerate(TOOLS):
-        convert(cli, draw(), os.path.join(folder, "tool_%02d_%s.ico" % (n, name)), "ico1")
-    convert(cli, paste_mode(False), os.path.join(folder, "paste_opaque.ico"), "ico4")
-    convert(cli, paste_mode(True), os.path.join(folder, "paste_transparent.ico"), "ico4")
+        drawing = draw()
+        convert(cli, drawing, os.path.join(folder, "tool_%02d_%s.ico" % (n, name)), "ico1")
+        convert(cli, for_dark_palette(drawing),
+                os.path.join(folder, "tool_%02d_%s_dark.ico" % (n, name)), "ico1")
+    for name, transparent in (("opaque", False), ("transparent", True)):
+        convert(cli, paste_mode(transparent), os.path.join(folder, "paste_%s.ico" % name), "ico4")
+        convert(cli, paste_mode_for_dark_palette(transparent),
+                os.path.join(folder, "paste_%s_dark.ico" % name), "ico4")
     for name, draw, hotspot in CURSORS:
         convert(cli, draw(), os.path.join(folder, "cursor_%s.cur" % name), "cur1", hotspot)
 

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
+#include "app/uri_list.h"
 #include "core/alpha.h"
 #include "core/file_io.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "formats/dib/clipboard_dib.h"
+#include "formats/load_picture.h"
 #include "formats/png/png_reader.h"
 #include "formats/png/png_writer.h"
 
@@ -42,6 +46,32 @@ class SelectionPicture final : public ClipboardPicture {
   std::vector<std::string> types_{std::string(kBmpMimeType), std::string(kPngMimeType)};
 };
 
+// A list of copied files is a few lines; this is room for thousands of them.
+constexpr uint64_t kMaxFileListBytes = uint64_t{1} << 20;
+
+// The picture of the first local file that a file manager's list on the clipboard names, read
+// as Open reads it; nullopt when the clipboard holds no such list or the list no local file.
+Result<std::optional<Bitmap32>> ReadCopiedFile(Platform& platform, PixelWord background,
+                                               const ClipboardProgress& progress) {
+  using Picture = std::optional<Bitmap32>;
+  for (const std::string_view type : {kUriListMimeType, kGnomeCopiedFilesMimeType}) {
+    auto list = platform.clipboardData(type, kMaxFileListBytes, progress);
+    PICT_TRY(list);
+    if (!list.value()) continue;
+    const std::string_view text(reinterpret_cast<const char*>(list.value()->data()),
+                                list.value()->size());
+    const std::optional<std::string> path = FirstLocalFileOfUriList(text);
+    if (!path) continue;
+    auto bytes = ReadWholeFile(*path);
+    Result<LoadedPicture> picture =
+        bytes.ok() ? LoadPicture(bytes.value(), background) : Result<LoadedPicture>(bytes.error());
+    if (!picture.ok())
+      return NamingTheFile(Tr("Message", "Pictorine cannot open %1."), *path, picture.error());
+    return Picture(std::move(picture->pixels));
+  }
+  return Picture();
+}
+
 }  // namespace
 
 std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels,
@@ -49,7 +79,8 @@ std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels,
   return std::make_shared<SelectionPicture>(std::move(pixels), background);
 }
 
-Result<Bitmap32> ReadClipboardPicture(Platform& platform, const ClipboardProgress& progress) {
+Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background,
+                                      const ClipboardProgress& progress) {
   // Our own copy holds exactly the pixels its BMP form would give back.
   if (auto own = platform.ownClipboardPicture()) return Bitmap32(own->pixels());
   using Decoder = Result<Bitmap32> (*)(std::span<const uint8_t>);
@@ -73,10 +104,15 @@ Result<Bitmap32> ReadClipboardPicture(Platform& platform, const ClipboardProgres
     PICT_TRY(bytes);
     if (bytes.value()) return form.decode(*bytes.value());
   }
+  // A file copied in a file manager: its own bytes, through our readers, before the desktop's
+  // decoding of a form we do not read.
+  auto copied = ReadCopiedFile(platform, background, progress);
+  PICT_TRY(copied);
+  if (copied.value()) return std::move(*copied.value());
   auto other = platform.clipboardPicture(kMaxReadFileBytes, progress);
   PICT_TRY(other);
   if (!other.value())
-    return MakeError(ErrorCode::InvalidArgument, "The clipboard holds no picture.");
+    return MakeError(ErrorCode::InvalidArgument, Tr("Message", "The clipboard holds no picture."));
   PICT_TRY(CheckImageSize(other.value()->width, other.value()->height));
   return std::move(*other.value());
 }

@@ -28,8 +28,12 @@ inline constexpr std::string_view kDibMimeType =
 std::shared_ptr<const ClipboardPicture> MakeClipboardPicture(Bitmap32 pixels, PixelWord background);
 
 // The clipboard's picture: our own copy while we hold the clipboard, else the first form that
-// is there of BMP, DIB, PNG, then any picture the desktop decodes; a PNG keeps its alpha. A form
-// that is there but cannot be read, or is larger than a file may be, is refused with its reason.
-Result<Bitmap32> ReadClipboardPicture(Platform& platform, const ClipboardProgress& progress);
+// is there of BMP, DIB, PNG, then the picture of a file copied in a file manager (the first
+// local file of text/uri-list or x-special/gnome-copied-files, read as Open reads it, a GIF
+// composed over `background`), then any picture the desktop decodes; a PNG keeps its alpha. A
+// form that is there but cannot be read, or is larger than a file may be, is refused with its
+// reason, and a copied file that cannot be opened with a message that names it.
+Result<Bitmap32> ReadClipboardPicture(Platform& platform, PixelWord background,
+                                      const ClipboardProgress& progress);
 
 }  // namespace pict

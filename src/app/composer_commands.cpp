@@ -13,46 +13,67 @@
 #include "app/file_commands.h"
 #include "core/file_io.h"
 #include "core/grouped_number.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
 
-// What a composer's file dialogs offer, and how its messages name what it makes and its parts.
+// What a composer's file dialogs offer, and how its messages name what it makes and its parts,
+// in the interface's language.
 struct ComposerFiles {
-  const char* product;  // "the animated GIF"
+  const char* useFailure;  // "Pictorine cannot use %1 in the animated GIF."
   std::vector<FileFilter> openFilters;
   const char* openExtension;
   std::vector<FileFilter> saveFilters;
   const char* saveExtension;
-  const char* part;   // each chooser's title: "Frame 2 of 3"
-  const char* parts;  // what the written file holds: "3 frames"
+  const char* chooserTitle;  // each chooser's title: "Frame %1 of %2"
+  const char* written;       // the note after the save: "Wrote %1: %2 frames, %3 bytes"
 };
 
 // Frames are pictures of any format Open reads.
-const ComposerFiles kGifFiles{
-    "the animated GIF", OpenFilters(), "bmp", {{"GIF", "*.gif"}}, "gif", "Frame", "frames"};
-const ComposerFiles kIconFiles{
-    "the icon", {{"Icon", "*.ico"}}, "ico", {{"Icon", "*.ico"}}, "ico", "Icon", "icons"};
-const ComposerFiles kLibraryFiles{"the icon library",
-                                  {{"Icon", "*.ico"}},
-                                  "ico",
-                                  {{"Icon Library", "*.icl"}},
-                                  "icl",
-                                  "Icon",
-                                  "icons"};
-const ComposerFiles kCursorFiles{"the animated cursor",
-                                 {{"Cursor", "*.cur"}},
-                                 "cur",
-                                 {{"Animated Cursor", "*.ani"}},
-                                 "ani",
-                                 "Cursor",
-                                 "cursors"};
+ComposerFiles GifFiles() {
+  return {Tr("Message", "Pictorine cannot use %1 in the animated GIF."),
+          OpenFilters(),
+          "bmp",
+          {{Tr("Filter", "GIF"), "*.gif"}},
+          "gif",
+          Tr("Dialog", "Frame %1 of %2"),
+          Tr("StatusBar", "Wrote %1: %2 frames, %3 bytes")};
+}
+ComposerFiles IconFiles() {
+  return {Tr("Message", "Pictorine cannot use %1 in the icon."),
+          {{Tr("Filter", "Icon"), "*.ico"}},
+          "ico",
+          {{Tr("Filter", "Icon"), "*.ico"}},
+          "ico",
+          Tr("Dialog", "Icon %1 of %2"),
+          Tr("StatusBar", "Wrote %1: %2 icons, %3 bytes")};
+}
+ComposerFiles LibraryFiles() {
+  return {Tr("Message", "Pictorine cannot use %1 in the icon library."),
+          {{Tr("Filter", "Icon"), "*.ico"}},
+          "ico",
+          {{Tr("Filter", "Icon Library"), "*.icl"}},
+          "icl",
+          Tr("Dialog", "Icon %1 of %2"),
+          Tr("StatusBar", "Wrote %1: %2 icons, %3 bytes")};
+}
+ComposerFiles CursorFiles() {
+  return {Tr("Message", "Pictorine cannot use %1 in the animated cursor."),
+          {{Tr("Filter", "Cursor"), "*.cur"}},
+          "cur",
+          {{Tr("Filter", "Animated Cursor"), "*.ani"}},
+          "ani",
+          Tr("Dialog", "Cursor %1 of %2"),
+          Tr("StatusBar", "Wrote %1: %2 cursors, %3 bytes")};
+}
 
 // "Wrote anim.gif: 3 frames, 12,345 bytes".
 std::string WrittenText(const std::string& path, const ComposerFiles& files, uint32_t count,
                         size_t bytes) {
-  return "Wrote " + std::filesystem::path(path).filename().string() + ": " + GroupedNumber(count) +
-         " " + files.parts + ", " + GroupedNumber(static_cast<int64_t>(bytes)) + " bytes";
+  return Substitute(files.written,
+                    {std::filesystem::path(path).filename().string(), GroupedNumber(count),
+                     GroupedNumber(static_cast<int64_t>(bytes))});
 }
 
 bool AskFileCount(Platform& platform, AppState& state) {
@@ -68,15 +89,14 @@ bool GatherFiles(Platform& platform, AppState& state, const ComposerFiles& files
   request.filters = files.openFilters;
   request.defaultExtension = files.openExtension;
   for (uint32_t i = 0; i < state.composers.fileCount; ++i) {
-    request.title = std::string(files.part) + " " + std::to_string(i + 1) + " of " +
-                    std::to_string(state.composers.fileCount);
+    request.title = Substitute(files.chooserTitle,
+                               {std::to_string(i + 1), std::to_string(state.composers.fileCount)});
     const auto chosen = platform.chooseOpenFile(request);
     if (!chosen) return false;
     state.dialogFileName = chosen->path;
     const Status added = composition.addFile(chosen->path);
     if (!added.ok()) {
-      ShowError(platform, NamingTheFile("Pictorine cannot use", chosen->path, added.error(),
-                                        std::string(" in ") + files.product));
+      ShowError(platform, NamingTheFile(files.useFailure, chosen->path, added.error()));
       return false;
     }
     request.fileName = chosen->path;  // the next dialog starts at the file just chosen
@@ -96,8 +116,8 @@ void SaveComposition(Platform& platform, AppState& state, const ComposerFiles& f
   const Status written =
       bytes.ok() ? WriteFileAtomically(chosen->path, bytes.value()) : Status(bytes.error());
   if (!written.ok())
-    return ShowError(platform,
-                     NamingTheFile("Pictorine cannot save", chosen->path, written.error()));
+    return ShowError(platform, NamingTheFile(Tr("Message", "Pictorine cannot save %1."),
+                                             chosen->path, written.error()));
   note(WrittenText(chosen->path, files, state.composers.fileCount, bytes->size()));
 }
 
@@ -110,7 +130,7 @@ void AnimatedGif(Platform& platform, AppState& state, const ComposerNote& note) 
   options.interlace = state.gif.interlace;
   const auto composition =
       ComposeAnimatedGif(options, PixelFromColorRef(state.paletteColors[kPaletteBackground]));
-  SaveComposition(platform, state, kGifFiles, *composition, note);
+  SaveComposition(platform, state, GifFiles(), *composition, note);
 }
 
 void AnimatedCursor(Platform& platform, AppState& state, const ComposerNote& note) {
@@ -123,7 +143,7 @@ void AnimatedCursor(Platform& platform, AppState& state, const ComposerNote& not
                          : CursorSequence::Loop;
   options.rate = state.composers.animatedCursorRate;
   const auto composition = ComposeAnimatedCursor(options);
-  SaveComposition(platform, state, kCursorFiles, *composition, note);
+  SaveComposition(platform, state, CursorFiles(), *composition, note);
 }
 
 }  // namespace
@@ -140,11 +160,11 @@ void RunComposer(Platform& platform, AppState& state, CommandId id, const Compos
       break;
     case CommandId::MultipleImageIcon:
       if (AskFileCount(platform, state))
-        SaveComposition(platform, state, kIconFiles, *ComposeMultiIcon(), note);
+        SaveComposition(platform, state, IconFiles(), *ComposeMultiIcon(), note);
       break;
     case CommandId::IconLibrary:
       if (AskFileCount(platform, state))
-        SaveComposition(platform, state, kLibraryFiles, *ComposeIconLibrary(), note);
+        SaveComposition(platform, state, LibraryFiles(), *ComposeIconLibrary(), note);
       break;
     case CommandId::AnimatedCursor:
       AnimatedCursor(platform, state, note);

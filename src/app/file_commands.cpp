@@ -14,6 +14,7 @@
 #include "app/save_encoder.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
+#include "core/translation.h"
 #include "formats/jpeg/jpeg_encoder.h"
 #include "formats/load_picture.h"
 
@@ -69,7 +70,8 @@ SaveFormat SaveFormatFor(const LoadedPicture& picture) {
 }
 
 Error SeriesFailure(const std::vector<FailedFile>& failed) {
-  std::string text = "Pictorine cannot save these files of the series:\n";
+  std::string text = Tr("Message", "Pictorine cannot save these files of the series:");
+  text += "\n";
   for (const FailedFile& f : failed) {
     text += "\n";
     text += QuotedName(f.path) + ": " + ReasonSentence(f.error.message);
@@ -88,31 +90,33 @@ std::string ProposedName(const std::string& fileName) {
 
 }  // namespace
 
-Error NamingTheFile(const std::string& what, const std::string& path, const Error& e,
-                    const std::string& after) {
-  return {e.code, what + " " + QuotedName(path) + after + ".\n\n" + ReasonSentence(e.message)};
+Error NamingTheFile(std::string_view sentence, const std::string& path, const Error& e) {
+  return {e.code, Substitute(sentence, {QuotedName(path)}) + "\n\n" + ReasonSentence(e.message)};
 }
 
 void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason) {
   const Error e{ErrorCode::Io, std::string(reason)};
-  ShowError(platform, NamingTheFile("Pictorine cannot open", name, e));
+  ShowError(platform, NamingTheFile(Tr("Message", "Pictorine cannot open %1."), name, e));
 }
 
 std::vector<FileFilter> OpenFilters() {
-  return {{"All Supported Files", "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.ico;*.cur"},
-          {"Bitmap", "*.bmp"},
+  return {{Tr("Filter", "All Supported Files"),
+           "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.ico;*.cur"},
+          {Tr("Filter", "Bitmap"), "*.bmp"},
           {"GIF", "*.gif"},
           {"JPEG", "*.jpg;*.jpeg"},
           {"PNG", "*.png"},
           {"WebP", "*.webp"},
           {"TIFF", "*.tif;*.tiff"},
-          {"Icons and cursors", "*.ico;*.cur"}};
+          {Tr("Filter", "Icons and cursors"), "*.ico;*.cur"}};
 }
 
 std::vector<FileFilter> SaveFilters() {
   std::vector<FileFilter> filters;
-  for (const SaveFormatInfo& info : kSaveFormats)
-    filters.push_back({std::string(info.filterText), std::string(info.pattern)});
+  for (const SaveFormatInfo& info : kSaveFormats) {
+    const std::string source(info.filterText);
+    filters.push_back({Tr("Filter", source.c_str()), std::string(info.pattern)});
+  }
   return filters;
 }
 
@@ -136,9 +140,9 @@ void FileCommands::markSaved() {
 
 bool FileCommands::confirmDiscard() {
   if (!modified()) return true;
-  const MessageBoxAnswer answer =
-      platform_.messageBox("The image has changed. Save the changes?", kMessageCaption,
-                           MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
+  const MessageBoxAnswer answer = platform_.messageBox(
+      Tr("Message", "The image has changed. Save the changes?"), kMessageCaption,
+      MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
   if (answer == MessageBoxAnswer::No) return true;
   if (answer != MessageBoxAnswer::Yes) return false;
   if (document_.fileName().empty() || menu_.saveGreyed == kMfGrayed)
@@ -151,7 +155,7 @@ bool FileCommands::confirmDiscard() {
 void FileCommands::openImageDialog() {
   if (!confirmDiscard()) return;
   FileDialogRequest request;
-  request.title = "Open";
+  request.title = Tr("Dialog", "Open");
   request.filters = OpenFilters();
   request.filterIndex =
       FilterIndexOrFirst(state_.fileDialog.openFilterIndex, request.filters.size());
@@ -173,7 +177,7 @@ void FileCommands::openImageByName(const std::string& name) {
   try {
     openImage(name);
   } catch (const std::bad_alloc&) {
-    ShowOpenFailure(platform_, name, kOutOfMemoryText);
+    ShowOpenFailure(platform_, name, Tr("Message", kOutOfMemoryText.data()));
   } catch (const std::system_error& e) {
     // Mostly a decoder's thread that could not start: out of the same resources as memory.
     ShowOpenFailure(platform_, name, TextOfSystemError(e));
@@ -214,9 +218,11 @@ void FileCommands::openImage(const std::string& name) {
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.
   if (picture->damaged) {
-    const std::string text = std::string("Pictorine opened ") + QuotedName(name) +
-                             ", but the file is damaged or incomplete.\n\n"
-                             "Parts of the picture may be missing.";
+    const std::string text =
+        Substitute(Tr("Message",
+                      "Pictorine opened %1, but the file is damaged or incomplete.\n\n"
+                      "Parts of the picture may be missing."),
+                   {QuotedName(name)});
     platform_.messageBox(text, kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
   }
 }
@@ -237,8 +243,9 @@ Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
     document_.setFileBitDepth(static_cast<uint16_t>(saved->fileBitDepth));
   // The file is written; the user hears once that it lost what the format cannot hold.
   if (saved->transparencyReplaced) {
-    platform_.messageBox("The picture's transparency is replaced by the background colour.",
-                         kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Information);
+    platform_.messageBox(
+        Tr("Message", "The picture's transparency is replaced by the background colour."),
+        kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Information);
   }
   return Status::Ok();
 }
@@ -270,12 +277,13 @@ std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
 bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
   const Status written = writeImage(source, target.format, target.path);
   if (!written.ok())
-    ShowError(platform_, NamingTheFile("Pictorine cannot save", target.path, written.error()));
+    ShowError(platform_, NamingTheFile(Tr("Message", "Pictorine cannot save %1."), target.path,
+                                       written.error()));
   return written.ok();
 }
 
 void FileCommands::saveAs() {
-  const auto target = chooseSaveTarget("Save As", ProposedName(document_.fileName()));
+  const auto target = chooseSaveTarget(Tr("Dialog", "Save As"), ProposedName(document_.fileName()));
   if (!target || !writeTo(document_.committed(), *target)) return;
   document_.setFileName(target->path);
   documentSaveFormat_ = target->format;
@@ -288,7 +296,7 @@ void FileCommands::saveAs() {
 void FileCommands::saveSelectionAs(const Bitmap32& selection) {
   // The document keeps its own name, format and saved state. Its name is not proposed: one Yes
   // at the replace question would write the selection over the picture's own file.
-  const auto target = chooseSaveTarget("Copy To", "untitled");
+  const auto target = chooseSaveTarget(Tr("Dialog", "Copy To"), Tr("Dialog", "untitled"));
   if (target && writeTo(selection, *target)) recent_.recordUse(target->path);
 }
 
@@ -296,8 +304,8 @@ void FileCommands::saveDocument() {
   const Status written =
       writeImage(document_.committed(), documentSaveFormat_, document_.fileName());
   if (!written.ok()) {
-    ShowError(platform_,
-              NamingTheFile("Pictorine cannot save", document_.fileName(), written.error()));
+    ShowError(platform_, NamingTheFile(Tr("Message", "Pictorine cannot save %1."),
+                                       document_.fileName(), written.error()));
     return;
   }
   markSaved();
@@ -309,8 +317,10 @@ void FileCommands::openRecent(const std::string& path) {
   std::error_code error;
   if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
     recent_.forget(path);
-    const Error gone{ErrorCode::Io, "The file is no longer there, and leaves the recent pictures"};
-    return ShowError(platform_, NamingTheFile("Pictorine cannot open", path, gone));
+    const Error gone{ErrorCode::Io,
+                     Tr("Message", "The file is no longer there, and leaves the recent pictures")};
+    return ShowError(platform_,
+                     NamingTheFile(Tr("Message", "Pictorine cannot open %1."), path, gone));
   }
   if (!confirmDiscard()) return;
   state_.dialogFileName = path;
@@ -322,7 +332,7 @@ void FileCommands::multipleRotation() {
   MultipleRotationDialog dialog(step);
   if (platform_.runDialog(MultipleRotationDialogTemplate(), dialog) != kIdOk) return;
   FileDialogRequest request;
-  request.filters = {{"Bitmap", "*.bmp"}};
+  request.filters = {{Tr("Filter", "Bitmap"), "*.bmp"}};
   request.defaultExtension = "bmp";
   auto chosen = platform_.chooseSaveFile(request);
   if (!chosen) return;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/recent_files.h"
@@ -82,11 +83,10 @@ class FileCommands {
   uint64_t savedStateId_;
 };
 
-// `what` and the quoted file name, then `after` ("Pictorine cannot use "x.cur" in the icon."), a
+// `sentence` with the quoted file name for its %1 ("Pictorine cannot use "x.cur" in the icon."), a
 // blank line and the reason as a sentence: the file is named once, and the reason never names it
 // again.
-Error NamingTheFile(const std::string& what, const std::string& path, const Error& e,
-                    const std::string& after = {});
+Error NamingTheFile(std::string_view sentence, const std::string& path, const Error& e);
 
 // "Pictorine cannot open "NAME".", a blank line and the reason, in a message box.
 void ShowOpenFailure(Platform& platform, const std::string& name, std::string_view reason);

@@ -8,6 +8,7 @@
 
 #include "app/composer_commands.h"
 #include "app/window_title.h"
+#include "core/translation.h"
 #include "core/zoom_shift.h"
 #include "document/autoscroll.h"
 
@@ -401,7 +402,7 @@ void MainFrame::changeZoom(int32_t shift) {
   if (state_.toolState.tool == ToolId::Text) {
     // A text frame works at 100 % only.
     platform_.beep();
-    platform_.showStatusNote(kZoomRefusedForTextNote);
+    platform_.showStatusNote(Tr("StatusBar", kZoomRefusedForTextNote.data()));
     return;
   }
   if (MenuEntry* old = findItem(ZoomCommandOf(document_.zoomShift()))) old->checked = false;

@@ -24,6 +24,7 @@
 #include "app/selection_commands.h"
 #include "app/status_bar.h"
 #include "app/view_mouse_event.h"
+#include "core/translation.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
 #include "document/view_navigation.h"
@@ -37,7 +38,7 @@ namespace pict {
 
 // The status-bar note of a zoom refused while the text tool is current.
 inline constexpr std::string_view kZoomRefusedForTextNote =
-    "The zoom stays at 100 % while the text tool is in use";
+    PICT_TR_NOOP("StatusBar", "The zoom stays at 100 % while the text tool is in use");
 
 class MainFrame : public WindowEnvironment, private ToolPanelHost {
  public:

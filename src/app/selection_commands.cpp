@@ -5,6 +5,7 @@
 #include "app/dialogs/attributes_dialog.h"
 #include "core/file_io.h"
 #include "core/grouped_number.h"
+#include "core/translation.h"
 #include "core/zoom_shift.h"
 #include "formats/load_picture.h"
 
@@ -60,11 +61,12 @@ void SelectionCommands::clear() {
 
 void SelectionCommands::paste() {
   finish(true);
-  auto picture = ReadClipboardPicture(platform_, [this](uint64_t bytesRead) {
+  const PixelWord background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
+  auto picture = ReadClipboardPicture(platform_, background, [this](uint64_t bytesRead) {
     window_.sendStatusText(
         kPasteProgressPart,
-        "Reading the clipboard: " + GroupedNumber(static_cast<int64_t>(bytesRead >> 20)) +
-            " MB so far. Esc cancels.");
+        Substitute(Tr("StatusBar", "Reading the clipboard: %1 MB so far. Esc cancels."),
+                   {GroupedNumber(static_cast<int64_t>(bytesRead >> 20))}));
   });
   window_.sendStatusText(kPasteProgressPart, "");
   if (!picture) {
@@ -79,7 +81,7 @@ void SelectionCommands::paste() {
 
 void SelectionCommands::pasteFrom() {
   FileDialogRequest request;
-  request.title = "Paste From";
+  request.title = Tr("Dialog", "Paste From");
   request.filters = OpenFilters();
   request.filterIndex =
       FilterIndexOrFirst(state_.fileDialog.openFilterIndex, request.filters.size());

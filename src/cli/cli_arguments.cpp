@@ -10,6 +10,7 @@
 #include "cli/word_list.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
+#include "core/translation.h"
 #include "formats/save_format.h"
 
 namespace pict::cli {
@@ -36,13 +37,15 @@ Status ParseOperation(const std::string& word) {
   const size_t equals = word.find('=');
   const std::string name = word.substr(0, equals);
   const OperationRow* row = FindOperation(name);
-  if (!row) return UsageError("unknown operation " + QuotedName(word));
+  if (!row) return UsageError(Substitute(Tr("Cli", "unknown operation %1"), {QuotedName(word)}));
   if (row->argument.empty() != (equals == std::string::npos))
-    return UsageError("operation " + QuotedName(word) + ": write it " + OperationForm(*row));
+    return UsageError(Substitute(Tr("Cli", "operation %1: write it %2"),
+                                 {QuotedName(word), OperationForm(*row)}));
   if (row->check) {
     const Status checked = row->check(std::string_view(word).substr(equals + 1));
     if (!checked.ok())
-      return UsageError("operation " + QuotedName(word) + ": " + checked.error().message);
+      return UsageError(
+          Substitute(Tr("Cli", "operation %1: %2"), {QuotedName(word), checked.error().message}));
   }
   return Status::Ok();
 }
@@ -88,7 +91,7 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
     std::optional<std::string> inlineValue;
     if (equals != std::string::npos) inlineValue = a.substr(equals + 1);
     if (option == "--op" && sub.takesOperations) {
-      if (!inlineValue && i + 1 >= args.size()) return UsageError("--op needs a value");
+      if (!inlineValue && i + 1 >= args.size()) return UsageError(Tr("Cli", "--op needs a value"));
       const std::string word = inlineValue ? *inlineValue : args[++i];
       PICT_TRY(ParseOperation(word));
       cmd.operations.push_back({word, {}});
@@ -99,16 +102,18 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
       const bool known =
           option == "--op" || std::any_of(SettingRows().begin(), SettingRows().end(),
                                           [&](const SettingRow& r) { return r.option == option; });
-      if (known) return UsageError(std::string(sub.name) + " does not take " + option);
-      return UsageError("unknown option " + EscapedName(option));
+      if (known)
+        return UsageError(Substitute(Tr("Cli", "%1 does not take %2"), {sub.name, option}));
+      return UsageError(Substitute(Tr("Cli", "unknown option %1"), {EscapedName(option)}));
     }
     std::string value;
     if (row->value.empty()) {
-      if (inlineValue) return UsageError(option + " takes no value");
+      if (inlineValue) return UsageError(Substitute(Tr("Cli", "%1 takes no value"), {option}));
     } else if (inlineValue) {
       value = *inlineValue;
     } else {
-      if (i + 1 >= args.size()) return UsageError(option + " needs a value");
+      if (i + 1 >= args.size())
+        return UsageError(Substitute(Tr("Cli", "%1 needs a value"), {option}));
       value = args[++i];
     }
     PICT_TRY(row->parse(value, cmd.settings));
@@ -122,7 +127,7 @@ Result<CliCommand> ParseSubcommand(const SubcommandRow& sub, const std::vector<s
 
 // A second read of standard input would find it empty.
 Status CheckStandardInputOnce(size_t reads) {
-  if (reads > 1) return UsageError("standard input (-) can be read only once");
+  if (reads > 1) return UsageError(Tr("Cli", "standard input (-) can be read only once"));
   return Status::Ok();
 }
 
@@ -148,8 +153,9 @@ Status CheckNotItsOwnInput(const std::string& input, const std::string& output,
   if (s.inPlace || input == kStandardStream || output == kStandardStream ||
       !SameRegularFile(input, output))
     return Status::Ok();
-  return UsageError("writing " + QuotedName(output) + " would replace its INPUT " +
-                    QuotedName(input) + "; give --in-place to allow it");
+  return UsageError(
+      Substitute(Tr("Cli", "writing %1 would replace its INPUT %2; give --in-place to allow it"),
+                 {QuotedName(output), QuotedName(input)}));
 }
 
 }  // namespace
@@ -160,16 +166,11 @@ int FormatIndexForName(const std::string& path) {
   const std::string ext = Lowered(path.substr(dot));
   // The format that an OUTPUT's extension chooses: BMP, icons and cursors in 24-bit colour.
   static constexpr std::pair<std::string_view, SaveFormat> kByExtension[] = {
-      {".bmp", SaveFormat::Bitmap24},
-      {".gif", SaveFormat::Gif},
-      {".jpg", SaveFormat::Jpeg},
-      {".jpeg", SaveFormat::Jpeg},
-      {".ico", SaveFormat::IconTrueColor},
-      {".cur", SaveFormat::CursorTrueColor},
-      {".png", SaveFormat::Png},
-      {".webp", SaveFormat::Webp},
-      {".tif", SaveFormat::Tiff},
-      {".tiff", SaveFormat::Tiff}};
+      {".bmp", SaveFormat::Bitmap24},      {".gif", SaveFormat::Gif},
+      {".jpg", SaveFormat::Jpeg},          {".jpeg", SaveFormat::Jpeg},
+      {".ico", SaveFormat::IconTrueColor}, {".cur", SaveFormat::CursorTrueColor},
+      {".png", SaveFormat::Png},           {".webp", SaveFormat::Webp},
+      {".tif", SaveFormat::Tiff},          {".tiff", SaveFormat::Tiff}};
   for (const auto& [extension, format] : kByExtension)
     if (ext == extension) return static_cast<int>(format);
   return 0;
@@ -192,17 +193,18 @@ std::string OutputInFolder(const std::string& folder, const std::string& input, 
 }
 
 Status CheckInfo(CliCommand& command) {
-  if (command.files.empty()) return UsageError("info needs a FILE");
+  if (command.files.empty()) return UsageError(Tr("Cli", "info needs a FILE"));
   return CheckStandardInputOnce(StandardStreams(command.files));
 }
 
 Status CheckConvert(CliCommand& command) {
   CliSettings& s = command.settings;
   if (!s.outputDir.empty()) {
-    if (command.files.empty()) return UsageError("convert --output-dir needs an INPUT");
-    if (s.formatIndex == 0) return UsageError("convert --output-dir needs --format");
+    if (command.files.empty()) return UsageError(Tr("Cli", "convert --output-dir needs an INPUT"));
+    if (s.formatIndex == 0) return UsageError(Tr("Cli", "convert --output-dir needs --format"));
     if (StandardStreams(command.files) > 0)
-      return UsageError("convert --output-dir cannot name a result read from standard input (-)");
+      return UsageError(
+          Tr("Cli", "convert --output-dir cannot name a result read from standard input (-)"));
     PICT_TRY(
         CheckStandardInputOnce(command.files.size() * PastesOfStandardInput(command.operations)));
     // Two inputs of one name in different folders would overwrite each other's result.
@@ -210,43 +212,47 @@ Status CheckConvert(CliCommand& command) {
     for (const std::string& input : command.files) {
       const std::string output = OutputInFolder(s.outputDir, input, s.formatIndex);
       if (!outputs.insert(output).second)
-        return UsageError("two INPUTs would both be written to " + QuotedName(output));
+        return UsageError(
+            Substitute(Tr("Cli", "two INPUTs would both be written to %1"), {QuotedName(output)}));
       PICT_TRY(CheckNotItsOwnInput(input, output, s));
     }
     return Status::Ok();
   }
   if (command.files.size() != 2)
-    return UsageError("convert needs INPUT and OUTPUT, or INPUT... and --output-dir DIR");
-  if (s.jobs > 1) return UsageError("--jobs needs INPUT... and --output-dir DIR");
+    return UsageError(
+        Tr("Cli", "convert needs INPUT and OUTPUT, or INPUT... and --output-dir DIR"));
+  if (s.jobs > 1) return UsageError(Tr("Cli", "--jobs needs INPUT... and --output-dir DIR"));
   PICT_TRY(CheckStandardInputOnce((command.files[0] == kStandardStream ? 1 : 0) +
                                   PastesOfStandardInput(command.operations)));
   const std::string& output = command.files[1];
   if (s.formatIndex == 0 && output == kStandardStream)
-    return UsageError("writing to standard output (-) needs --format");
+    return UsageError(Tr("Cli", "writing to standard output (-) needs --format"));
   if (s.formatIndex == 0) s.formatIndex = FormatIndexForName(output);
   if (s.formatIndex == 0)
-    return UsageError("cannot tell the format from " + QuotedName(output) + ": give --format");
+    return UsageError(Substitute(Tr("Cli", "cannot tell the format from %1: give --format"),
+                                 {QuotedName(output)}));
   return CheckNotItsOwnInput(command.files[0], output, s);
 }
 
 Status CheckRotationSeries(CliCommand& command) {
   if (command.files.size() != 2 || !command.settings.step)
-    return UsageError("rotation-series needs INPUT, OUTPUT.bmp and --step");
+    return UsageError(Tr("Cli", "rotation-series needs INPUT, OUTPUT.bmp and --step"));
   // OUTPUT only names the series: each angle is a file of its own.
   if (command.files[1] == kStandardStream)
-    return UsageError("rotation-series writes files, not standard output (-)");
+    return UsageError(Tr("Cli", "rotation-series writes files, not standard output (-)"));
   return CheckStandardInputOnce(StandardStreams(command.files));
 }
 
 Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
-  if (args.empty()) return UsageError("no subcommand given");
+  if (args.empty()) return UsageError(Tr("Cli", "no subcommand given"));
   CliCommand cmd;
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") {
     cmd.kind = CliCommand::Kind::Help;
     if (args.size() > 1) {
       cmd.subcommand = FindSubcommand(args[1]);
-      if (!cmd.subcommand) return UsageError("unknown subcommand " + QuotedName(args[1]));
+      if (!cmd.subcommand)
+        return UsageError(Substitute(Tr("Cli", "unknown subcommand %1"), {QuotedName(args[1])}));
     }
     return cmd;
   }
@@ -264,8 +270,9 @@ Result<CliCommand> ParseArguments(const std::vector<std::string>& args) {
   }
   const SubcommandRow* sub = FindSubcommand(verb);
   if (!sub) {
-    if (IsOption(verb)) return UsageError("unknown option " + EscapedName(verb));
-    return UsageError("unknown subcommand " + QuotedName(verb));
+    if (IsOption(verb))
+      return UsageError(Substitute(Tr("Cli", "unknown option %1"), {EscapedName(verb)}));
+    return UsageError(Substitute(Tr("Cli", "unknown subcommand %1"), {QuotedName(verb)}));
   }
   return ParseSubcommand(*sub, args);
 }

@@ -18,6 +18,7 @@
 #include "core/message_text.h"
 #include "core/parallel.h"
 #include "core/standalone_operand.h"
+#include "core/translation.h"
 #include "core/version.h"
 #include "document/image_description.h"
 #include "formats/load_picture.h"
@@ -59,9 +60,11 @@ const char* KindName(ImageFileKind kind) {
 std::string PictureCountText(ImageFileKind kind, uint32_t count) {
   switch (kind) {
     case ImageFileKind::AnimatedCursor:
-      return ", " + std::to_string(count) + (count == 1 ? " frame" : " frames");
+      return Substitute(count == 1 ? Tr("Cli", ", %1 frame") : Tr("Cli", ", %1 frames"),
+                        {std::to_string(count)});
     case ImageFileKind::IconLibrary:
-      return ", " + std::to_string(count) + (count == 1 ? " icon" : " icons");
+      return Substitute(count == 1 ? Tr("Cli", ", %1 icon") : Tr("Cli", ", %1 icons"),
+                        {std::to_string(count)});
     default:
       return "";
   }
@@ -88,7 +91,8 @@ void SayLine(CliStreams& streams, const std::string& text) {
 }
 
 int UsageFailure(CliStreams& streams, const std::string& message) {
-  SayLine(streams, std::string(kProgram) + ": " + message + "\nTry 'pictorine-cli --help'.");
+  SayLine(streams,
+          std::string(kProgram) + ": " + message + "\n" + Tr("Cli", "Try 'pictorine-cli --help'."));
   return 2;
 }
 
@@ -123,7 +127,7 @@ auto Guarded(Step step) -> decltype(step()) {
   try {
     return step();
   } catch (const std::bad_alloc&) {
-    return MakeError(ErrorCode::TooLarge, std::string(kOutOfMemoryText));
+    return MakeError(ErrorCode::TooLarge, Tr("Message", kOutOfMemoryText.data()));
   }
 }
 
@@ -243,8 +247,8 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
         Guarded([&] { return ApplyOperation(context, step.word, step.settings); });
     if (applied.ok()) continue;
     if (context.usageError)
-      return UsageFailure(streams,
-                          "operation " + QuotedName(step.word) + ": " + applied.error().message);
+      return UsageFailure(streams, Substitute(Tr("Cli", "operation %1: %2"),
+                                              {QuotedName(step.word), applied.error().message}));
     return FailFile(streams, input, false, applied.error());
   }
   // Saving finishes the selection, pasting it back.
@@ -324,7 +328,9 @@ int RunCommand(const std::vector<std::string>& args, CliStreams& streams) {
   unsigned threads = 0;
   if (streams.threadsVariable && *streams.threadsVariable) {
     const auto n = ParseWorkerLimit(streams.threadsVariable);
-    if (!n) return UsageFailure(streams, "PICTORINE_THREADS takes a whole number from 1 to 1024");
+    if (!n)
+      return UsageFailure(streams,
+                          Tr("Cli", "PICTORINE_THREADS takes a whole number from 1 to 1024"));
     threads = *n;
   }
   auto command = ParseArguments(args);
@@ -452,7 +458,7 @@ int RunCli(const std::vector<std::string>& args, CliStreams& streams) {
   try {
     return RunCommand(args, streams);
   } catch (const std::bad_alloc&) {
-    SayLine(streams, std::string(kProgram) + ": " + std::string(kOutOfMemoryText));
+    SayLine(streams, std::string(kProgram) + ": " + Tr("Message", kOutOfMemoryText.data()));
   } catch (const std::system_error& e) {
     // Mostly a thread that could not be started: out of the same resources as memory.
     SayLine(streams, std::string(kProgram) + ": " + TextOfSystemError(e));

@@ -11,6 +11,7 @@
 #include "core/alpha.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
+#include "core/translation.h"
 
 namespace pict::cli {
 
@@ -49,7 +50,8 @@ Status StoreChoice(std::string_view value, const std::pair<std::string_view, Val
 // --threads and --jobs: a number of threads or of files at once.
 Status StoreCount(std::string_view value, const char* option, unsigned& into) {
   const auto n = ParseWorkerLimit(value);
-  if (!n) return UsageError(std::string(option) + " takes a whole number from 1 to 1024");
+  if (!n)
+    return UsageError(Substitute(Tr("Cli", "%1 takes a whole number from 1 to 1024"), {option}));
   into = *n;
   return Status::Ok();
 }
@@ -62,27 +64,30 @@ Status ParseThreads(std::string_view value, CliSettings& s) {
 
 Status ParseFormat(std::string_view value, CliSettings& s) {
   const auto index = WordIndex(kFormatNames, value);
-  if (!index) return UsageError("unknown format " + QuotedName(value));
+  if (!index) return UsageError(Substitute(Tr("Cli", "unknown format %1"), {QuotedName(value)}));
   s.formatIndex = static_cast<int>(*index) + 1;
   return Status::Ok();
 }
 
 Status ParseQuality(std::string_view value, CliSettings& s) {
   auto q = ParseWholeNumber(value);
-  if (!q || *q < 0 || *q > 100) return UsageError("--quality takes a number from 0 to 100");
+  if (!q || *q < 0 || *q > 100)
+    return UsageError(Tr("Cli", "--quality takes a number from 0 to 100"));
   s.quality = *q;
   return Status::Ok();
 }
 
 Status ParseSampling(std::string_view value, CliSettings& s) {
-  if (value != "4:1:1" && value != "4:4:4") return UsageError("--sampling takes 4:1:1 or 4:4:4");
+  if (value != "4:1:1" && value != "4:4:4")
+    return UsageError(Tr("Cli", "--sampling takes 4:1:1 or 4:4:4"));
   s.sampling444 = value == "4:4:4";
   return Status::Ok();
 }
 
 Status ParseBackground(std::string_view value, CliSettings& s) {
   auto c = ParseColour(value);
-  if (!c) return UsageError("--background takes a colour RRGGBB, RRGGBBAA or transparent");
+  if (!c)
+    return UsageError(Tr("Cli", "--background takes a colour RRGGBB, RRGGBBAA or transparent"));
   s.background = *c;
   ++s.backgroundGiven;
   return Status::Ok();
@@ -91,7 +96,7 @@ Status ParseBackground(std::string_view value, CliSettings& s) {
 Status ParseHotspot(std::string_view value, CliSettings& s) {
   const auto at = ParseNumbers(value, ',', 2);
   if (!at || (*at)[0] < 0 || (*at)[0] > 255 || (*at)[1] < 0 || (*at)[1] > 255)
-    return UsageError("--hotspot takes X,Y with each from 0 to 255");
+    return UsageError(Tr("Cli", "--hotspot takes X,Y with each from 0 to 255"));
   s.hotspotX = (*at)[0];
   s.hotspotY = (*at)[1];
   return Status::Ok();
@@ -105,13 +110,14 @@ Status ParseFill(std::string_view value, CliSettings& s) {
     s.fill = *c;
     s.fillTopLeft = false;
   } else {
-    return UsageError("--fill takes a colour RRGGBB, RRGGBBAA or transparent, or top-left");
+    return UsageError(
+        Tr("Cli", "--fill takes a colour RRGGBB, RRGGBBAA or transparent, or top-left"));
   }
   return Status::Ok();
 }
 
 Status ParseOutputDir(std::string_view value, CliSettings& s) {
-  if (value.empty()) return UsageError("--output-dir takes a folder");
+  if (value.empty()) return UsageError(Tr("Cli", "--output-dir takes a folder"));
   s.outputDir = value;
   return Status::Ok();
 }
@@ -122,13 +128,15 @@ Status ParseJobs(std::string_view value, CliSettings& s) {
 
 Status ParseStep(std::string_view value, CliSettings& s) {
   s.step = ParseWholeNumber(value);
-  if (!s.step || *s.step == 0) return UsageError("--step takes a whole number of degrees, not 0");
+  if (!s.step || *s.step == 0)
+    return UsageError(Tr("Cli", "--step takes a whole number of degrees, not 0"));
   return Status::Ok();
 }
 
 Status ParseForeground(std::string_view value, CliSettings& s) {
   auto c = ParseColour(value);
-  if (!c) return UsageError("--foreground takes a colour RRGGBB, RRGGBBAA or transparent");
+  if (!c)
+    return UsageError(Tr("Cli", "--foreground takes a colour RRGGBB, RRGGBBAA or transparent"));
   s.foreground = *c;
   ++s.foregroundGiven;
   return Status::Ok();
@@ -142,7 +150,8 @@ Status ParseButton(std::string_view value, CliSettings& s) {
 
 Status ParseLineWidth(std::string_view value, CliSettings& s) {
   auto w = ParseWholeNumber(value);
-  if (!w || *w < 1 || *w > 5) return UsageError("--line-width takes a number from 1 to 5");
+  if (!w || *w < 1 || *w > 5)
+    return UsageError(Tr("Cli", "--line-width takes a number from 1 to 5"));
   s.lineWidth = static_cast<uint32_t>(*w);
   return Status::Ok();
 }
@@ -164,7 +173,7 @@ Status ParseBrush(std::string_view value, CliSettings& s) {
 Status ParseBrushSize(std::string_view value, CliSettings& s) {
   auto n = ParseWholeNumber(value);
   if (!n || *n < 1 || *n > 9 || *n % 2 == 0)
-    return UsageError("--brush-size takes 1, 3, 5, 7 or 9");
+    return UsageError(Tr("Cli", "--brush-size takes 1, 3, 5, 7 or 9"));
   s.brushSize = static_cast<uint32_t>(*n);
   return Status::Ok();
 }
@@ -172,7 +181,7 @@ Status ParseBrushSize(std::string_view value, CliSettings& s) {
 Status ParseEraserSize(std::string_view value, CliSettings& s) {
   auto n = ParseWholeNumber(value);
   if (!n || *n < 4 || *n > 10 || *n % 2 != 0)
-    return UsageError("--eraser-size takes 4, 6, 8 or 10");
+    return UsageError(Tr("Cli", "--eraser-size takes 4, 6, 8 or 10"));
   s.eraserSize = static_cast<uint32_t>(*n);
   return Status::Ok();
 }

@@ -9,6 +9,7 @@
 #include "cli/cli_commands.h"
 #include "cli/number_list.h"
 #include "core/message_text.h"
+#include "core/translation.h"
 
 namespace pict::cli {
 namespace {
@@ -38,8 +39,9 @@ int Compose(Composition& composition, const CliCommand& command, CliStreams& str
 Status ParseDelay(std::string_view value, CliSettings& s) {
   s.delay = ParseWholeNumber(value);
   if (!s.delay || *s.delay < 1 || *s.delay > 65535)
-    return UsageError("--delay takes a number of hundredths from 1 to 65535, not " +
-                      QuotedName(value));
+    return UsageError(
+        Substitute(Tr("Cli", "--delay takes a number of hundredths from 1 to 65535, not %1"),
+                   {QuotedName(value)}));
   return Status::Ok();
 }
 
@@ -47,26 +49,27 @@ Status ParseDelay(std::string_view value, CliSettings& s) {
 Status ParseRate(std::string_view value, CliSettings& s) {
   s.rate = ParseWholeNumber(value);
   if (!s.rate || *s.rate == 0)
-    return UsageError(
-        "--rate takes a whole number of sixtieths from -2147483648 to 2147483647 other than 0, "
-        "not " +
-        QuotedName(value));
+    return UsageError(Substitute(Tr("Cli",
+                                    "--rate takes a whole number of sixtieths from "
+                                    "-2147483648 to 2147483647 other than 0, not %1"),
+                                 {QuotedName(value)}));
   return Status::Ok();
 }
 
 Status CheckCompose(CliCommand& command) {
   const std::string_view name = command.subcommand->name;
   if (command.files.size() < 3)
-    return UsageError(std::string(name) + " needs OUT and at least two input files");
+    return UsageError(Substitute(Tr("Cli", "%1 needs OUT and at least two input files"), {name}));
   // The inputs are read by name (an icon library names its icons after them), so standard
   // input cannot be one of them; "-" is left to OUT.
   if (std::find(command.files.begin() + 1, command.files.end(), kStandardStream) !=
       command.files.end())
-    return UsageError(std::string(name) + " reads its inputs from files, not standard input (-)");
+    return UsageError(
+        Substitute(Tr("Cli", "%1 reads its inputs from files, not standard input (-)"), {name}));
   if (name == "animated-gif" && !command.settings.delay)
-    return UsageError("animated-gif needs --delay");
+    return UsageError(Tr("Cli", "animated-gif needs --delay"));
   if (name == "animated-cursor" && !command.settings.rate)
-    return UsageError("animated-cursor needs --rate");
+    return UsageError(Tr("Cli", "animated-cursor needs --rate"));
   return Status::Ok();
 }
 

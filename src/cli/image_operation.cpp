@@ -6,6 +6,7 @@
 #include "cli/cli_table.h"
 #include "cli/number_list.h"
 #include "core/message_text.h"
+#include "core/translation.h"
 #include "imageops/color_adjust/adjustment_slots.h"
 #include "imageops/color_adjust/color_adjustment.h"
 #include "imageops/decimal_text.h"
@@ -46,9 +47,10 @@ Status ForEachAdjustment(std::string_view list, Item item) {
                           : AdjustmentSlots().find(pair.substr(0, colon));
     if (slot == AdjustmentSlots().end() || !IsNumber(pair.substr(colon + 1)))
       return UsageError(
-          "adjust takes NAME:VALUE pairs (brightness, red, green, blue, contrast, saturation, "
-          "hue, gamma), not " +
-          QuotedName(pair));
+          Substitute(Tr("Cli",
+                        "adjust takes NAME:VALUE pairs (brightness, red, green, blue, "
+                        "contrast, saturation, hue, gamma), not %1"),
+                     {QuotedName(pair)}));
     item(slot->second, pair.substr(colon + 1));
     start = end + 1;
   }
@@ -65,7 +67,7 @@ void FinishPixels(Operand& operand) {
 }
 
 Status CheckAngle(std::string_view argument) {
-  if (!IsNumber(argument)) return UsageError("the angle is not a number of degrees");
+  if (!IsNumber(argument)) return UsageError(Tr("Cli", "the angle is not a number of degrees"));
   return Status::Ok();
 }
 
@@ -80,7 +82,8 @@ Status RunRotate(OperationContext& context, std::string_view argument) {
 }
 
 Status CheckSize(std::string_view argument) {
-  if (!ParseSize(argument)) return UsageError("the size is not WIDTHxHEIGHT, for example 640x480");
+  if (!ParseSize(argument))
+    return UsageError(Tr("Cli", "the size is not WIDTHxHEIGHT, for example 640x480"));
   return Status::Ok();
 }
 
@@ -110,7 +113,7 @@ Status ApplyOperation(OperationContext& context, std::string_view word,
                       const CliSettings& settings) {
   const size_t equals = word.find('=');
   const OperationRow* row = FindOperation(word.substr(0, equals));
-  if (!row) return UsageError("unknown operation " + QuotedName(word));
+  if (!row) return UsageError(Substitute(Tr("Cli", "unknown operation %1"), {QuotedName(word)}));
   context.settings = &settings;
   context.selection.setLook({settings.transparentPaste, settings.background});
   context.target_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -9,9 +10,14 @@
 
 #include "cli/cli_commands.h"
 #include "core/file_io.h"
+#include "core/translation.h"
 
 int main(int argc, char** argv) {
   pict::IgnoreSignalsOfFailedWrites();
+  // The system's own reasons (strerror) in the user's language too, where its locale is
+  // installed; numbers keep the C locale's form, which the tool's output is defined in.
+  std::setlocale(LC_MESSAGES, "");
+  pict::SetLanguage(pict::LanguageFromEnvironment());
   pict::cli::CliStreams streams(std::cout, std::cerr);
   streams.inputFd = STDIN_FILENO;
   streams.outputFd = STDOUT_FILENO;

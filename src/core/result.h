@@ -9,6 +9,8 @@
 #include <utility>
 #include <variant>
 
+#include "core/translation.h"
+
 namespace pict {
 
 enum class ErrorCode {
@@ -21,16 +23,17 @@ enum class ErrorCode {
   Cancelled,        // the user chose not to go on
 };
 
-// The one text for a command that ran out of memory, or of threads to run on.
+// The one text for a command that ran out of memory, or of threads to run on; shown through
+// Tr("Message", ...), which allocates nothing.
 inline constexpr std::string_view kOutOfMemoryText =
-    "There is not enough memory to finish this command.";
+    PICT_TR_NOOP("Message", "There is not enough memory to finish this command.");
 
 // The text for an exception that ends a command: running out of memory or threads (a thread
 // that cannot start reports EAGAIN) says so; any other system error says what the system said.
 inline std::string TextOfSystemError(const std::system_error& e) {
   if (e.code() == std::errc::resource_unavailable_try_again ||
       e.code() == std::errc::not_enough_memory)
-    return std::string(kOutOfMemoryText);
+    return Tr("Message", kOutOfMemoryText.data());
   return e.code().message() + ".";
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "formats/ani/animated_cursor_reader.h"
 #include "formats/bmp/bmp_reader.h"
 #include "formats/gif/gif_decoder.h"
@@ -20,8 +21,8 @@
 namespace pict {
 namespace {
 
-constexpr const char* kNotAPicture =
-    "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.";
+constexpr const char* kNotAPicture = PICT_TR_NOOP(
+    "Message", "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.");
 
 bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> magic) {
   return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
@@ -125,13 +126,13 @@ Status CheckPictureStart(std::span<const uint8_t> start) {
       StartsWith(start, {0, 0, 2, 0}) || StartsWith(start, {'R', 'I', 'F', 'F'}) ||
       StartsWith(start, {'M', 'Z'}))
     return Status::Ok();
-  return MakeError(ErrorCode::Unsupported, kNotAPicture);
+  return MakeError(ErrorCode::Unsupported, Tr("Message", kNotAPicture));
 }
 
 Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord background) {
   const std::optional<ImageFileKind> kind = DetectImageFormat(bytes);
   if (!kind) {
-    return MakeError(ErrorCode::Unsupported, kNotAPicture);
+    return MakeError(ErrorCode::Unsupported, Tr("Message", kNotAPicture));
   }
   switch (*kind) {
     case ImageFileKind::Bmp: {
@@ -181,7 +182,7 @@ Result<LoadedPicture> LoadPicture(std::span<const uint8_t> bytes, PixelWord back
       return loaded;
     }
   }
-  return MakeError(ErrorCode::Unsupported, kNotAPicture);
+  return MakeError(ErrorCode::Unsupported, Tr("Message", kNotAPicture));
 }
 
 std::optional<PictureFacts> PictureFactsFromHeaders(std::span<const uint8_t> bytes) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/result.h"
+#include "core/translation.h"
 
 namespace pict {
 
@@ -47,26 +48,34 @@ struct SaveFormatInfo {
 };
 
 inline constexpr std::array<SaveFormatInfo, 20> kSaveFormats = {{
-    {SaveFormat::Bitmap32, "Bitmap 32bpp", "*.bmp", SaveKind::Bitmap, 32},
-    {SaveFormat::Bitmap24, "Bitmap 24bpp", "*.bmp", SaveKind::Bitmap, 24},
-    {SaveFormat::Bitmap8, "Bitmap 8bpp", "*.bmp", SaveKind::Bitmap, 8},
-    {SaveFormat::Bitmap4, "Bitmap 4bpp", "*.bmp", SaveKind::Bitmap, 4},
-    {SaveFormat::BitmapMonochrome, "Bitmap MonoChrome", "*.bmp", SaveKind::Bitmap, 1},
-    {SaveFormat::CursorTrueColor, "Cursor TrueColor", "*.cur", SaveKind::Cursor, 24},
-    {SaveFormat::Cursor256, "Cursor 256 Color", "*.cur", SaveKind::Cursor, 8},
-    {SaveFormat::Cursor16, "Cursor 16 Color", "*.cur", SaveKind::Cursor, 4},
-    {SaveFormat::CursorMonochrome, "Cursor MonoChrome", "*.cur", SaveKind::Cursor, 1},
+    {SaveFormat::Bitmap32, PICT_TR_NOOP("Filter", "Bitmap 32bpp"), "*.bmp", SaveKind::Bitmap, 32},
+    {SaveFormat::Bitmap24, PICT_TR_NOOP("Filter", "Bitmap 24bpp"), "*.bmp", SaveKind::Bitmap, 24},
+    {SaveFormat::Bitmap8, PICT_TR_NOOP("Filter", "Bitmap 8bpp"), "*.bmp", SaveKind::Bitmap, 8},
+    {SaveFormat::Bitmap4, PICT_TR_NOOP("Filter", "Bitmap 4bpp"), "*.bmp", SaveKind::Bitmap, 4},
+    {SaveFormat::BitmapMonochrome, PICT_TR_NOOP("Filter", "Bitmap MonoChrome"), "*.bmp",
+     SaveKind::Bitmap, 1},
+    {SaveFormat::CursorTrueColor, PICT_TR_NOOP("Filter", "Cursor TrueColor"), "*.cur",
+     SaveKind::Cursor, 24},
+    {SaveFormat::Cursor256, PICT_TR_NOOP("Filter", "Cursor 256 Color"), "*.cur", SaveKind::Cursor,
+     8},
+    {SaveFormat::Cursor16, PICT_TR_NOOP("Filter", "Cursor 16 Color"), "*.cur", SaveKind::Cursor, 4},
+    {SaveFormat::CursorMonochrome, PICT_TR_NOOP("Filter", "Cursor MonoChrome"), "*.cur",
+     SaveKind::Cursor, 1},
     {SaveFormat::Gif, "GIF", "*.gif", SaveKind::Gif, 0},
-    {SaveFormat::IconTrueColor, "Icon TrueColor", "*.ico", SaveKind::Icon, 24},
-    {SaveFormat::Icon256, "Icon 256 Color", "*.ico", SaveKind::Icon, 8},
-    {SaveFormat::Icon16, "Icon 16 Color", "*.ico", SaveKind::Icon, 4},
-    {SaveFormat::IconMonochrome, "Icon MonoChrome", "*.ico", SaveKind::Icon, 1},
+    {SaveFormat::IconTrueColor, PICT_TR_NOOP("Filter", "Icon TrueColor"), "*.ico", SaveKind::Icon,
+     24},
+    {SaveFormat::Icon256, PICT_TR_NOOP("Filter", "Icon 256 Color"), "*.ico", SaveKind::Icon, 8},
+    {SaveFormat::Icon16, PICT_TR_NOOP("Filter", "Icon 16 Color"), "*.ico", SaveKind::Icon, 4},
+    {SaveFormat::IconMonochrome, PICT_TR_NOOP("Filter", "Icon MonoChrome"), "*.ico", SaveKind::Icon,
+     1},
     {SaveFormat::Jpeg, "JPEG", "*.jpg", SaveKind::Jpeg, 0},
     {SaveFormat::Png, "PNG", "*.png", SaveKind::Png, 0},
     {SaveFormat::Webp, "WebP", "*.webp", SaveKind::Webp, 0},
-    {SaveFormat::WebpLossless, "WebP Lossless", "*.webp", SaveKind::Webp, 0},
+    {SaveFormat::WebpLossless, PICT_TR_NOOP("Filter", "WebP Lossless"), "*.webp", SaveKind::Webp,
+     0},
     {SaveFormat::Tiff, "TIFF", "*.tif;*.tiff", SaveKind::Tiff, 0},
-    {SaveFormat::TiffUncompressed, "TIFF Uncompressed", "*.tif;*.tiff", SaveKind::Tiff, 0},
+    {SaveFormat::TiffUncompressed, PICT_TR_NOOP("Filter", "TIFF Uncompressed"), "*.tif;*.tiff",
+     SaveKind::Tiff, 0},
 }};
 
 // A value outside the enumerators, which only a cast can make, reads as the first format.

@@ -16,6 +16,7 @@
 #include "core/color.h"
 #include "core/pixel_rect.h"
 #include "core/result.h"
+#include "core/translation.h"
 #include "platform/dialog.h"
 
 namespace pict {
@@ -91,19 +92,23 @@ using ClipboardProgress = std::function<void(uint64_t bytesRead)>;
 // How a read of another program's clipboard ends when it brings no picture, worded the same by
 // every platform.
 inline Error ClipboardTooLargeError(uint64_t limit) {
-  return MakeError(ErrorCode::TooLarge, "The picture on the clipboard is larger than " +
-                                            std::to_string(limit >> 20) +
-                                            " MB, the most Pictorine pastes.");
+  return MakeError(ErrorCode::TooLarge,
+                   Substitute(Tr("Message",
+                                 "The picture on the clipboard is larger than %1 MB, the most "
+                                 "Pictorine pastes."),
+                              {std::to_string(limit >> 20)}));
 }
 inline Error ClipboardSilentError() {
-  return MakeError(ErrorCode::Io, "The program that holds the clipboard did not answer.");
+  return MakeError(ErrorCode::Io,
+                   Tr("Message", "The program that holds the clipboard did not answer."));
 }
 inline Error ClipboardStalledError() {
-  return MakeError(ErrorCode::Io,
-                   "The program that holds the clipboard stopped sending its picture.");
+  return MakeError(
+      ErrorCode::Io,
+      Tr("Message", "The program that holds the clipboard stopped sending its picture."));
 }
 inline Error ClipboardCancelledError() {
-  return MakeError(ErrorCode::Cancelled, "The paste was cancelled.");
+  return MakeError(ErrorCode::Cancelled, Tr("Message", "The paste was cancelled."));
 }
 
 // The text box's font.
@@ -187,7 +192,7 @@ inline void ShowError(Platform& platform, const Error& error) {
 }
 
 inline void ShowOutOfMemory(Platform& platform) {
-  ShowError(platform, {ErrorCode::TooLarge, std::string(kOutOfMemoryText)});
+  ShowError(platform, {ErrorCode::TooLarge, Tr("Message", kOutOfMemoryText.data())});
 }
 
 }  // namespace pict

@@ -1,6 +1,7 @@
 #include "ui/command_line_options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QUrl>
 #include <cstdlib>
 
@@ -34,24 +35,27 @@ bool Set(const char* name) {
 CommandLineOptions ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Paint and convert pictures, icons and cursors."));
+      QCoreApplication::translate("Ui", "Paint and convert pictures, icons and cursors."));
   // Qt's own options are single words after one dash.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Not addHelpOption: its --help-all lists Qt's options through a window system, which --help
   // must do without.
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Displays help on commandline options."));
+  const QCommandLineOption help(
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("Ui", "Displays help on commandline options."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   AddQtOptions(parser);
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("The picture to open: a path or a file:// URI."),
-                               QStringLiteral("[file]"));
+  parser.addPositionalArgument(
+      QStringLiteral("file"),
+      QCoreApplication::translate("Ui", "The picture to open: a path or a file:// URI."),
+      QCoreApplication::translate("Ui", "[file]"));
   CommandLineOptions options;
   if (!parser.parse(arguments)) {
     options.exitStatus = 2;
     options.standardError =
-        "pictorine: " + parser.errorText().toStdString() + " Try 'pictorine --help'.\n";
+        "pictorine: " + parser.errorText().toStdString() + " " +
+        QCoreApplication::translate("Ui", "Try 'pictorine --help'.").toStdString() + "\n";
     return options;
   }
   if (parser.isSet(help)) {
@@ -80,14 +84,21 @@ CommandLineOptions ReadCommandLine(const QStringList& arguments) {
 std::optional<std::string> DisplayProblem(const CommandLineOptions& options) {
   if (options.platformChosen || Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) return {};
   if (!Set("DISPLAY"))
-    return "pictorine: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not "
-           "set)\n";
+    return "pictorine: " +
+           QCoreApplication::translate(
+               "Ui", "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set)")
+               .toStdString() +
+           "\n";
   // Qt connects to this display next; a failed connection there ends in an abort.
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const bool failed = xcb_connection_has_error(connection) != 0;
   xcb_disconnect(connection);
   if (failed)
-    return std::string("pictorine: cannot open the display ") + std::getenv("DISPLAY") + "\n";
+    return "pictorine: " +
+           QCoreApplication::translate("Ui", "cannot open the display %1")
+               .arg(QString::fromLocal8Bit(std::getenv("DISPLAY")))
+               .toStdString() +
+           "\n";
   return {};
 }
 

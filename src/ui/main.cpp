@@ -11,6 +11,7 @@
 #include "core/parallel.h"
 #include "core/version.h"
 #include "ui/command_line_options.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/recovery_timer.h"
 
@@ -20,6 +21,7 @@ namespace {
 // system is, by an application object that does not open one.
 pict::ui::CommandLineOptions ReadOptions(int argc, char** argv) {
   QCoreApplication reader(argc, argv);
+  pict::ui::InstallInterfaceLanguage(reader, pict::LanguageFromEnvironment());
   return pict::ui::ReadCommandLine(QCoreApplication::arguments());
 }
 
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
                    "using one thread per core\n");
   }
   QApplication app(argc, argv);
+  pict::ui::InstallInterfaceLanguage(app, pict::CurrentLanguage());
   // Ties the window to the installed menu entry, whose icon the desktop then shows.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pictorine.Pictorine"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictorine.ico")));

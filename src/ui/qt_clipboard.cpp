@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/clipboard_exchange.h"
+#include "app/uri_list.h"
 #include "core/image_limits.h"
 #include "core/parallel.h"
 #include "ui/qt_clipboard_picture.h"
@@ -65,9 +66,12 @@ Result<std::vector<std::string>> TargetsFromOwner(const ClipboardProgress& progr
   return result;
 }
 
-bool AnyPictureType(const std::vector<std::string>& types) {
+// Whether Paste can be offered for these forms: a picture, or a file manager's list of copied
+// files, which Paste reads the first picture file of (and explains when it is none).
+bool AnyPasteableType(const std::vector<std::string>& types) {
   for (const std::string& type : types)
-    if (IsPictureType(type)) return true;
+    if (IsPictureType(type) || type == kUriListMimeType || type == kGnomeCopiedFilesMimeType)
+      return true;
   return false;
 }
 
@@ -99,7 +103,7 @@ void QtClipboard::onChanged() {
     if (Clipboard().ownsClipboard()) {
       // Our own data: asking it costs nothing and cannot hang.
       answer_->known = true;
-      answer_->hasPicture = AnyPictureType(TypesOf(Clipboard().mimeData()));
+      answer_->hasPicture = AnyPasteableType(TypesOf(Clipboard().mimeData()));
       return;
     }
   }
@@ -115,7 +119,7 @@ void QtClipboard::onChanged() {
       std::lock_guard lock(answer->mutex);
       if (answer->change != change) return;
       answer->known = true;
-      answer->hasPicture = types.ok() && AnyPictureType(types.value());
+      answer->hasPicture = types.ok() && AnyPasteableType(types.value());
     }).detach();
   } catch (const std::system_error&) {
     // No thread to ask with: Paste stays offered and asks when it runs.
@@ -142,7 +146,7 @@ bool QtClipboard::hasPicture() const {
   }
   const QMimeData* data = Clipboard().mimeData();
   if (!data) return false;
-  return data->hasImage() || AnyPictureType(TypesOf(data));
+  return data->hasImage() || AnyPasteableType(TypesOf(data));
 }
 
 Result<std::optional<std::vector<uint8_t>>> QtClipboard::data(std::string_view mimeType,

@@ -1,6 +1,7 @@
 #include "ui/recent_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/recent_files.h"
 
@@ -10,7 +11,8 @@ void ConnectRecentMenu(QMenu* menu, MainFrame& frame) {
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &frame] {
     menu->clear();
     const std::vector<std::string> files = frame.recentFiles();
-    if (files.empty()) menu->addAction(QStringLiteral("No recent pictures"))->setEnabled(false);
+    if (files.empty())
+      menu->addAction(QCoreApplication::translate("Ui", "No recent pictures"))->setEnabled(false);
     for (size_t i = 0; i < files.size(); ++i) {
       QAction* item = menu->addAction(QString::fromStdString(RecentMenuText(i, files[i])));
       const std::string path = files[i];

@@ -31,19 +31,20 @@ QSize StatusBarWidget::sizeHint() const {
 
 void StatusBarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kButtonFace);
+  const WindowColours colours = WindowColoursOf(palette());
+  painter.fillRect(rect(), colours.face);
   auto sunken = [&](const QRect& box) {
-    painter.setPen(kButtonShadow);
+    painter.setPen(colours.shadow);
     painter.drawLine(box.topLeft(), box.topRight());
     painter.drawLine(box.topLeft(), box.bottomLeft());
-    painter.setPen(kButtonHighlight);
+    painter.setPen(colours.highlight);
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
   };
   if (!note_.isEmpty()) {
     const QRect box = rect().adjusted(2, 2, -2, -2);
     sunken(box);
-    painter.setPen(Qt::black);
+    painter.setPen(colours.text);
     painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, note_);
     return;
   }
@@ -60,7 +61,7 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
       text.remove(0, 1);
       alignment = Qt::AlignCenter;
     }
-    painter.setPen(Qt::black);
+    painter.setPen(colours.text);
     painter.drawText(box.adjusted(4, 0, -4, 0), alignment, text);
     left = edge;
   }

@@ -129,11 +129,12 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const ScrollView& v = frame_.view();
   // The sunken client edge.
-  painter.fillRect(rect(), kButtonFace);
-  painter.setPen(kButtonShadow);
+  const WindowColours colours = WindowColoursOf(palette());
+  painter.fillRect(rect(), colours.face);
+  painter.setPen(colours.shadow);
   painter.drawLine(0, 0, width() - 1, 0);
   painter.drawLine(0, 0, 0, height() - 1);
-  painter.setPen(kButtonHighlight);
+  painter.setPen(colours.highlight);
   painter.drawLine(0, height() - 1, width() - 1, height() - 1);
   painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
 

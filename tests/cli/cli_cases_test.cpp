@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTry = "Try 'pictorine-cli --help'.\n";
+
+// The environment variables that a case sets itself or that would change what it prints.
+constexpr std::string_view kOwnVariables[] = {
+    "PICTORINE_THREADS=", "LC_ALL=", "LC_MESSAGES=", "LANG="};
 
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -80,8 +85,14 @@ class CliCases : public ::testing::Test {
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).rfind("PICTORINE_THREADS=", 0) != 0) env.emplace_back(*e);
+    // The messages are English unless a case names a locale, whatever the tester's own is.
+    for (char** e = environ; *e; ++e) {
+      const std::string_view entry(*e);
+      const bool dropped =
+          std::any_of(std::begin(kOwnVariables), std::end(kOwnVariables),
+                      [&](std::string_view name) { return entry.substr(0, name.size()) == name; });
+      if (!dropped) env.emplace_back(*e);
+    }
     if (!variable.empty()) env.push_back(variable);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
@@ -112,7 +123,8 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
   std::ostringstream help, convertHelp;
   WriteHelp(help);
   WriteSubcommandHelp(convertHelp, *FindSubcommand("convert"));
-  const std::string notAPicture = "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture";
+  const std::string notAPicture =
+      "The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture";
   struct Case {
     std::vector<std::string> args;
     std::string input;
@@ -226,6 +238,32 @@ TEST_F(CliCases, CommandLinesGiveTheirStatusAndWholeOutput) {
 
 // A result may replace the INPUT it was made from only when asked: by the same name, through
 // --output-dir, a symbolic link or a second hard link to the file, all found before reading.
+TEST_F(CliCases, MessagesFollowTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"LANG=de_DE.UTF-8",
+       "pictorine-cli: das Format ist an \"out.xyz\" nicht zu erkennen: geben Sie --format an\n"
+       "Mehr mit »pictorine-cli --help«.\n"},
+      {"LC_MESSAGES=fr_FR.UTF-8",
+       "pictorine-cli: impossible de déduire le format de \"out.xyz\" : donnez --format\n"
+       "Essayez « pictorine-cli --help ».\n"},
+      {"LC_ALL=es_ES.UTF-8",
+       "pictorine-cli: no se puede deducir el formato de \"out.xyz\": indique --format\n"
+       "Pruebe «pictorine-cli --help».\n"},
+      {"LANG=C.UTF-8",
+       "pictorine-cli: cannot tell the format from \"out.xyz\": give --format\n"
+       "Try 'pictorine-cli --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Run({"convert", "a.bmp", "out.xyz"}, "", c.locale);
+    EXPECT_EQ(o.code, 2) << c.locale;
+    EXPECT_EQ(o.err, c.err) << c.locale;
+  }
+}
+
 TEST_F(CliCases, AResultReplacesItsOwnInputOnlyWhenAsked) {
   fs::create_symlink("a.bmp", dir / "link.bmp");
   fs::create_hard_link(dir / "a.bmp", dir / "hard.bmp");
@@ -296,7 +334,8 @@ TEST_F(CliCases, ManyFilesGoOnPastABadOne) {
     EXPECT_EQ(got.out, "");
     // Files converted at once may finish in any order; each line is whole.
     const std::string bad =
-        "pictorine-cli: bad.bmp: The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n";
+        "pictorine-cli: bad.bmp: The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR "
+        "picture\n";
     const std::string missing = "pictorine-cli: missing.bmp: No such file or directory\n";
     EXPECT_TRUE(got.err == bad + missing || got.err == missing + bad) << got.err;
     EXPECT_TRUE(fs::exists(dir / "out/a.png"));
@@ -325,10 +364,10 @@ TEST_F(CliCases, ProgressCountsTheFilesOnATerminal) {
     EXPECT_EQ(RunCli(args, streams), 1);
   }
   const std::string bad = EscapedName((dir / "bad.bmp").string());
-  EXPECT_EQ(err.str(), "[1/3] " + EscapedName((dir / "a.bmp").string()) +
-                           "\npictorine-cli: " + bad +
-                           ": The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n[2/3] " +
-                           bad + "\n[3/3] " + EscapedName((dir / "c.bmp").string()) + "\n");
+  EXPECT_EQ(err.str(),
+            "[1/3] " + EscapedName((dir / "a.bmp").string()) + "\npictorine-cli: " + bad +
+                ": The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n[2/3] " +
+                bad + "\n[3/3] " + EscapedName((dir / "c.bmp").string()) + "\n");
   err.str("");
   {
     CliStreams streams(out, err);
@@ -337,8 +376,9 @@ TEST_F(CliCases, ProgressCountsTheFilesOnATerminal) {
     quiet.push_back("--quiet");
     EXPECT_EQ(RunCli(quiet, streams), 1);
   }
-  EXPECT_EQ(err.str(), "pictorine-cli: " + bad +
-                           ": The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n");
+  EXPECT_EQ(err.str(),
+            "pictorine-cli: " + bad +
+                ": The file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture\n");
   err.str("");
   {
     CliStreams streams(out, err);

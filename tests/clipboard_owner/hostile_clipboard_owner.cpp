@@ -7,6 +7,8 @@
 //   hostile_clipboard_owner stall FILE      sends two parts of FILE, then nothing more
 //   hostile_clipboard_owner slow FILE       sends FILE as image/png in 64 KiB parts, 20 ms apart
 //   hostile_clipboard_owner plain FILE      sends FILE as image/png in one property
+//   hostile_clipboard_owner files URI       a file manager's copy: offers only text/uri-list,
+//                                           the one line URI
 //
 // It prints "ready" once it owns the clipboard, and one line "asked TARGET" on stderr for each
 // request, so that a test can count the asks. It runs until it is killed or loses the clipboard.
@@ -73,14 +75,16 @@ struct Transfer {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   std::vector<uint8_t> file;
-  if (argc > 2) {
+  if (argc > 2 && mode != "files") {
     std::ifstream in(argv[2], std::ios::binary);
     file.assign(std::istreambuf_iterator<char>(in), {});
   }
-  const bool known =
-      mode == "endless" || mode == "silent" || mode == "stall" || mode == "slow" || mode == "plain";
-  if (!known || (mode != "endless" && mode != "silent" && file.empty())) {
-    std::fprintf(stderr, "usage: %s endless|silent|stall FILE|slow FILE|plain FILE\n", argv[0]);
+  const bool known = mode == "endless" || mode == "silent" || mode == "stall" || mode == "slow" ||
+                     mode == "plain" || mode == "files";
+  const bool takesFile = mode != "endless" && mode != "silent" && mode != "files";
+  if (!known || (takesFile && file.empty()) || (mode == "files" && argc < 3)) {
+    std::fprintf(stderr, "usage: %s endless|silent|stall FILE|slow FILE|plain FILE|files URI\n",
+                 argv[0]);
     return 2;
   }
 
@@ -97,7 +101,8 @@ int main(int argc, char** argv) {
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
   const xcb_atom_t clipboard = Atom("CLIPBOARD");
   const xcb_atom_t targets = Atom("TARGETS");
-  const xcb_atom_t png = Atom("image/png");
+  // A file manager's copy offers the list of files, no picture.
+  const xcb_atom_t png = Atom(mode == "files" ? "text/uri-list" : "image/png");
   const xcb_atom_t incr = Atom("INCR");
   xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
   xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
@@ -134,6 +139,11 @@ int main(int argc, char** argv) {
         Notify(request, request.property);
       } else if (request.target != png) {
         Notify(request, XCB_NONE);
+      } else if (mode == "files") {
+        const std::string list = std::string(argv[2]) + "\r\n";
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                            png, 8, static_cast<uint32_t>(list.size()), list.data());
+        Notify(request, request.property);
       } else if (mode == "plain") {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                             png, 8, static_cast<uint32_t>(file.size()), file.data());

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -192,6 +193,27 @@ class HostileOwnerWindowTest : public QObject {
     for (int row = 0; row < 600; row += 37)
       for (int col = 0; col < 600; col += 41)
         QCOMPARE(pasted.at(col, row), picture.pixel(col, row) & 0xFFFFFFu);
+  }
+
+  // A file manager's copy under X: Paste is offered for the list alone and pastes the file.
+  void aFileCopiedInAFileManagerIsPasted() {
+    QTemporaryDir dir;
+    QImage picture(9, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    picture.setPixel(8, 3, qRgb(200, 100, 50));
+    const QString file = dir.filePath("copied.png");
+    QVERIFY(picture.save(file, "PNG"));
+    Owner owner({"files", QUrl::fromLocalFile(file).toString()});
+    QVERIFY(owner.ready());
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    QTRY_VERIFY((emit window.popup(PopupId::Edit)->aboutToShow(),
+                 window.action(CommandId::Paste)->isEnabled()));
+    QCOMPARE(PasteAndReadTheMessage(window), QString());
+    const Bitmap32& pasted = window.frame().document().selection().pixels;
+    QCOMPARE(pasted.width, 9);
+    QCOMPARE(pasted.at(8, 3), 0xC86432u);
+    QVERIFY(owner.asks("text/uri-list") == 1);
   }
 };
 

@@ -10,9 +10,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 #include <cstdlib>
 
 #include "tools/selection_tools.h"
@@ -294,6 +296,30 @@ class SelectionUiTest : public QObject {
     QGuiApplication::clipboard()->setImage(other);
     window->action(CommandId::Paste)->trigger();
     QCOMPARE(window->frame().document().selection().pixels.at(3, 2), 0x0A141Eu);
+  }
+
+  // A file manager's copy: only the file's URI is on the clipboard, and Paste is offered and
+  // pastes the picture the file holds.
+  void aFileCopiedInAFileManagerIsPasted() {
+    auto window = OpenWindow(ToolId::SelectRect);
+    QVERIFY(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QImage picture(5, 3, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 80, 120));
+    picture.setPixel(4, 2, qRgb(250, 0, 0));
+    const QString path = folder.filePath(QStringLiteral("copied file.png"));
+    QVERIFY(picture.save(path, "PNG"));
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    QGuiApplication::clipboard()->setMimeData(data);
+    emit window->popup(PopupId::Edit)->aboutToShow();
+    QVERIFY(window->action(CommandId::Paste)->isEnabled());
+    window->action(CommandId::Paste)->trigger();
+    const Bitmap32& pasted = window->frame().document().selection().pixels;
+    QCOMPARE(pasted.width, 5);
+    QCOMPARE(pasted.at(0, 0), 0x285078u);
+    QCOMPARE(pasted.at(4, 2), 0xFA0000u);
   }
 };
 

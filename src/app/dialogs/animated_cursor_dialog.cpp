@@ -1,30 +1,31 @@
 #include "app/dialogs/animated_cursor_dialog.h"
 
+#include "core/translation.h"
+
 namespace pict {
 
-const DialogTemplate& AnimatedCursorDialogTemplate() {
-  static const DialogTemplate kTemplate = [] {
-    DialogTemplate t;
-    t.name = "ANIMATED";
-    t.caption = "Animated Cursor";
-    t.x = 82;
-    t.y = 33;
-    t.cx = 148;
-    t.cy = 108;
-    ControlTemplate loop{kAnimatedCursorLoop, ControlKind::RadioButton, "Loop", 26, 24, 96, 8};
-    loop.groupStart = true;
-    t.controls = {
-        {kIdStatic, ControlKind::GroupBox, "Sequence", 10, 10, 128, 46},
-        loop,
-        {kAnimatedCursorOscillate, ControlKind::RadioButton, "Oscillate", 26, 40, 96, 8},
-        {kIdStatic, ControlKind::Static, "Rate X 1/60 Second", 10, 66, 93, 8},
-        {kAnimatedCursorRateEdit, ControlKind::Edit, "", 113, 64, 25, 12},
-        {kIdOk, ControlKind::PushButton, "OK", 10, 84, 40, 14},
-        {kIdCancel, ControlKind::PushButton, "Cancel", 98, 84, 40, 14},
-    };
-    return t;
-  }();
-  return kTemplate;
+DialogTemplate AnimatedCursorDialogTemplate() {
+  DialogTemplate t;
+  t.name = "ANIMATED";
+  t.caption = Tr("Dialog", "Animated Cursor");
+  t.x = 82;
+  t.y = 33;
+  t.cx = 148;
+  t.cy = 108;
+  ControlTemplate loop{
+      kAnimatedCursorLoop, ControlKind::RadioButton, Tr("Dialog", "Loop"), 26, 24, 96, 8};
+  loop.groupStart = true;
+  t.controls = {
+      {kIdStatic, ControlKind::GroupBox, Tr("Dialog", "Sequence"), 10, 10, 128, 46},
+      loop,
+      {kAnimatedCursorOscillate, ControlKind::RadioButton, Tr("Dialog", "Oscillate"), 26, 40, 96,
+       8},
+      {kIdStatic, ControlKind::Static, Tr("Dialog", "Rate X 1/60 Second"), 10, 66, 93, 8},
+      {kAnimatedCursorRateEdit, ControlKind::Edit, "", 113, 64, 25, 12},
+      {kIdOk, ControlKind::PushButton, Tr("Dialog", "OK"), 10, 84, 40, 14},
+      {kIdCancel, ControlKind::PushButton, Tr("Dialog", "Cancel"), 98, 84, 40, 14},
+  };
+  return t;
 }
 
 void AnimatedCursorDialog::onInit(DialogContext& ctx) {

@@ -13,7 +13,7 @@ constexpr int kAnimatedCursorLoop = 3073;
 constexpr int kAnimatedCursorOscillate = 3074;
 
 // The template `ANIMATED`.
-const DialogTemplate& AnimatedCursorDialogTemplate();
+DialogTemplate AnimatedCursorDialogTemplate();
 
 class AnimatedCursorDialog : public DialogProcedure {
  public:

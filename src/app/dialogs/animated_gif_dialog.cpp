@@ -1,25 +1,26 @@
 #include "app/dialogs/animated_gif_dialog.h"
 
+#include "core/translation.h"
+
 namespace pict {
 
-const DialogTemplate& AnimatedGifDialogTemplate() {
-  static const DialogTemplate kTemplate = [] {
-    DialogTemplate t;
-    t.name = "ANIMGIF";
-    t.caption = "Animated GIF Settings";
-    t.x = 82;
-    t.y = 33;
-    t.cx = 150;
-    t.cy = 70;
-    t.controls = {
-        {kIdStatic, ControlKind::Static, "Speed in hundredths of second", 10, 10, 100, 8},
-        {kAnimatedGifDelayEdit, ControlKind::Edit, "", 120, 8, 20, 12},
-        {kAnimatedGifTransparentBox, ControlKind::CheckBox, "Transparent", 50, 28, 50, 8},
-        {kIdOk, ControlKind::DefPushButton, "OK", 55, 46, 40, 14},
-    };
-    return t;
-  }();
-  return kTemplate;
+DialogTemplate AnimatedGifDialogTemplate() {
+  DialogTemplate t;
+  t.name = "ANIMGIF";
+  t.caption = Tr("Dialog", "Animated GIF Settings");
+  t.x = 82;
+  t.y = 33;
+  t.cx = 150;
+  t.cy = 70;
+  t.controls = {
+      {kIdStatic, ControlKind::Static, Tr("Dialog", "Speed in hundredths of second"), 10, 10, 100,
+       8},
+      {kAnimatedGifDelayEdit, ControlKind::Edit, "", 120, 8, 20, 12},
+      {kAnimatedGifTransparentBox, ControlKind::CheckBox, Tr("Dialog", "Transparent"), 50, 28, 50,
+       8},
+      {kIdOk, ControlKind::DefPushButton, Tr("Dialog", "OK"), 55, 46, 40, 14},
+  };
+  return t;
 }
 
 void AnimatedGifDialog::onInit(DialogContext& ctx) {

@@ -13,7 +13,7 @@ constexpr int kAnimatedGifTransparentBox = 3073;
 constexpr int kAnimatedGifDelayEdit = 3074;
 
 // The template `ANIMGIF`.
-const DialogTemplate& AnimatedGifDialogTemplate();
+DialogTemplate AnimatedGifDialogTemplate();
 
 class AnimatedGifDialog : public DialogProcedure {
  public:

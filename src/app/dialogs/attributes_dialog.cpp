@@ -2,27 +2,29 @@
 
 #include <string>
 
+#include "core/translation.h"
+
 namespace pict {
 namespace {
-constexpr const char* kCaption = "Attributes";
+constexpr const char* kCaption = PICT_TR_NOOP("Dialog", "Attributes");
 }  // namespace
 
 DialogTemplate AttributesDialogTemplate() {
   DialogTemplate t;
   t.name = "ATTRIBUTES";
-  t.caption = kCaption;
+  t.caption = Tr("Dialog", kCaption);
   t.x = 82;
   t.y = 33;
   t.cx = 148;
   t.cy = 84;
   t.controls = {
-      {kIdStatic, ControlKind::GroupBox, "Attributes", 10, 10, 128, 42},
-      {kIdStatic, ControlKind::Static, "Width", 31, 20, 32, 8},
-      {kIdStatic, ControlKind::Static, "Height", 85, 20, 32, 8},
+      {kIdStatic, ControlKind::GroupBox, Tr("Dialog", "Attributes"), 10, 10, 128, 42},
+      {kIdStatic, ControlKind::Static, Tr("Dialog", "Width"), 31, 20, 32, 8},
+      {kIdStatic, ControlKind::Static, Tr("Dialog", "Height"), 85, 20, 32, 8},
       {kAttributesWidthEdit, ControlKind::Edit, "", 35, 32, 25, 12},
       {kAttributesHeightEdit, ControlKind::Edit, "", 89, 32, 25, 12},
-      {kIdOk, ControlKind::PushButton, "OK", 10, 60, 40, 14},
-      {kIdCancel, ControlKind::PushButton, "Cancel", 98, 60, 40, 14},
+      {kIdOk, ControlKind::PushButton, Tr("Dialog", "OK"), 10, 60, 40, 14},
+      {kIdCancel, ControlKind::PushButton, Tr("Dialog", "Cancel"), 98, 60, 40, 14},
   };
   return t;
 }
@@ -34,7 +36,7 @@ void AttributesDialog::onInit(DialogContext& ctx) {
 
 void AttributesDialog::onCommand(DialogContext& ctx, int id) {
   if (id == kIdOk) {
-    request_ = ReadRequestedSize(ctx, kCaption);
+    request_ = ReadRequestedSize(ctx, Tr("Dialog", kCaption));
     if (request_) ctx.endDialog(1);
   } else if (id == kIdCancel) {
     ctx.endDialog(0);

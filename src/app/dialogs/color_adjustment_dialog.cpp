@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "core/translation.h"
 #include "imageops/color_adjust/color_adjustment.h"
 #include "imageops/decimal_text.h"
 
@@ -11,7 +12,10 @@ namespace pict {
 namespace {
 
 constexpr const char* kGroupTitles[kAdjustmentCount] = {
-    "Brightness", "Red", "Green", "Blue", "Contrast", "Saturation", "Hue", "Gamma"};
+    PICT_TR_NOOP("Dialog", "Brightness"), PICT_TR_NOOP("Dialog", "Red"),
+    PICT_TR_NOOP("Dialog", "Green"),      PICT_TR_NOOP("Dialog", "Blue"),
+    PICT_TR_NOOP("Dialog", "Contrast"),   PICT_TR_NOOP("Dialog", "Saturation"),
+    PICT_TR_NOOP("Dialog", "Hue"),        PICT_TR_NOOP("Dialog", "Gamma")};
 
 // Four adjustments to a column, 44 dialog units apart.
 constexpr int kRowsPerColumn = 4;
@@ -39,7 +43,7 @@ bool IsSlot(int index) {
 DialogTemplate ColorAdjustmentTemplate() {
   DialogTemplate t;
   t.name = "COLORADJUSTMENT";
-  t.caption = "Color Adjustment";
+  t.caption = Tr("Dialog", "Color Adjustment");
   t.x = 82;
   t.y = 33;
   t.cx = 350;
@@ -47,13 +51,14 @@ DialogTemplate ColorAdjustmentTemplate() {
   for (int i = 0; i < kAdjustmentCount; ++i) {
     const int left = (i / kRowsPerColumn) * kColumnOffset;
     const int top = (i % kRowsPerColumn) * kRowPitch;
-    t.controls.push_back(
-        {kIdStatic, ControlKind::GroupBox, kGroupTitles[i], 10 + left, 10 + top, 160, 34});
+    t.controls.push_back({kIdStatic, ControlKind::GroupBox, Tr("Dialog", kGroupTitles[i]),
+                          10 + left, 10 + top, 160, 34});
     t.controls.push_back(
         {kAdjustmentTextIdBase + i, ControlKind::Edit, "", 130 + left, 22 + top, 32, 12, true});
   }
-  t.controls.push_back({kIdOk, ControlKind::PushButton, "OK", 90, 186, 40, 14});
-  t.controls.push_back({kIdCancel, ControlKind::PushButton, "Cancel", 220, 186, 40, 14});
+  t.controls.push_back({kIdOk, ControlKind::PushButton, Tr("Dialog", "OK"), 90, 186, 40, 14});
+  t.controls.push_back(
+      {kIdCancel, ControlKind::PushButton, Tr("Dialog", "Cancel"), 220, 186, 40, 14});
   // The sliders come last, as if created when the dialog opens; each sits in its group box to
   // the left of its value box.
   for (int i = 0; i < kAdjustmentCount; ++i) {

@@ -1,25 +1,24 @@
 #include "app/dialogs/file_count_dialog.h"
 
+#include "core/translation.h"
+
 namespace pict {
 
-const DialogTemplate& FileCountDialogTemplate() {
-  static const DialogTemplate kTemplate = [] {
-    DialogTemplate t;
-    t.name = "ICON";
-    t.caption = "Icons/Cursors/GIFs";
-    t.x = 82;
-    t.y = 33;
-    t.cx = 148;
-    t.cy = 54;
-    t.controls = {
-        {kIdStatic, ControlKind::Static, "Select Number of Files", 10, 12, 93, 8},
-        {kFileCountEdit, ControlKind::Edit, "", 113, 10, 25, 12},
-        {kIdOk, ControlKind::PushButton, "OK", 10, 30, 40, 14},
-        {kIdCancel, ControlKind::PushButton, "Cancel", 98, 30, 40, 14},
-    };
-    return t;
-  }();
-  return kTemplate;
+DialogTemplate FileCountDialogTemplate() {
+  DialogTemplate t;
+  t.name = "ICON";
+  t.caption = Tr("Dialog", "Icons/Cursors/GIFs");
+  t.x = 82;
+  t.y = 33;
+  t.cx = 148;
+  t.cy = 54;
+  t.controls = {
+      {kIdStatic, ControlKind::Static, Tr("Dialog", "Select Number of Files"), 10, 12, 93, 8},
+      {kFileCountEdit, ControlKind::Edit, "", 113, 10, 25, 12},
+      {kIdOk, ControlKind::PushButton, Tr("Dialog", "OK"), 10, 30, 40, 14},
+      {kIdCancel, ControlKind::PushButton, Tr("Dialog", "Cancel"), 98, 30, 40, 14},
+  };
+  return t;
 }
 
 void FileCountDialog::onCommand(DialogContext& ctx, int id) {
@@ -36,7 +35,7 @@ void FileCountDialog::onCommand(DialogContext& ctx, int id) {
     return;
   }
   platform_.beep();
-  platform_.showStatusNote(kTooFewFilesNote);
+  platform_.showStatusNote(Tr("StatusBar", kTooFewFilesNote.data()));
 }
 
 }  // namespace pict

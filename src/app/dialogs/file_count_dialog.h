@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/translation.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 
@@ -10,10 +11,11 @@ namespace pict {
 
 constexpr int kFileCountEdit = 3072;
 constexpr uint32_t kMinComposedFiles = 2;
-inline constexpr std::string_view kTooFewFilesNote = "A composition takes at least 2 files";
+inline constexpr std::string_view kTooFewFilesNote =
+    PICT_TR_NOOP("StatusBar", "A composition takes at least 2 files");
 
 // The template `ICON`.
-const DialogTemplate& FileCountDialogTemplate();
+DialogTemplate FileCountDialogTemplate();
 
 class FileCountDialog : public DialogProcedure {
  public:

@@ -1,26 +1,25 @@
 #include "app/dialogs/gif_dialog.h"
 
+#include "core/translation.h"
+
 namespace pict {
 
-const DialogTemplate& GifDialogTemplate() {
-  static const DialogTemplate kTemplate = [] {
-    DialogTemplate t;
-    t.name = "GIF";
-    t.caption = "GIF Settings";
-    t.x = 82;
-    t.y = 33;
-    t.cx = 120;
-    t.cy = 70;
-    t.fontPointSize = 8;
-    t.fontName = "MS Sans Serif";
-    t.controls = {
-        {kGifInterlaceBox, ControlKind::CheckBox, "InterLace", 35, 10, 50, 8},
-        {kGifTransparentBox, ControlKind::CheckBox, "Transparent", 35, 28, 50, 8},
-        {kIdOk, ControlKind::DefPushButton, "OK", 40, 46, 40, 14},
-    };
-    return t;
-  }();
-  return kTemplate;
+DialogTemplate GifDialogTemplate() {
+  DialogTemplate t;
+  t.name = "GIF";
+  t.caption = Tr("Dialog", "GIF Settings");
+  t.x = 82;
+  t.y = 33;
+  t.cx = 120;
+  t.cy = 70;
+  t.fontPointSize = 8;
+  t.fontName = "MS Sans Serif";
+  t.controls = {
+      {kGifInterlaceBox, ControlKind::CheckBox, Tr("Dialog", "InterLace"), 35, 10, 50, 8},
+      {kGifTransparentBox, ControlKind::CheckBox, Tr("Dialog", "Transparent"), 35, 28, 50, 8},
+      {kIdOk, ControlKind::DefPushButton, Tr("Dialog", "OK"), 40, 46, 40, 14},
+  };
+  return t;
 }
 
 void GifDialog::onInit(DialogContext& ctx) {

@@ -12,7 +12,7 @@ constexpr int kGifInterlaceBox = 3072;
 constexpr int kGifTransparentBox = 3073;
 
 // The template "GIF".
-const DialogTemplate& GifDialogTemplate();
+DialogTemplate GifDialogTemplate();
 
 class GifDialog : public DialogProcedure {
  public:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/translation.h"
+
 namespace pict {
 namespace {
 
@@ -18,23 +20,23 @@ constexpr int kTrackbarX = 15, kTrackbarY = 23, kTrackbarWidth = 67, kTrackbarHe
 DialogTemplate JpegDialogTemplate() {
   DialogTemplate t;
   t.name = "JPEG";
-  t.caption = "JPEG Settings";
+  t.caption = Tr("Dialog", "JPEG Settings");
   t.x = 82;
   t.y = 33;
   t.cx = 120;
   t.cy = 150;
   t.controls = {
-      {kIdStatic, ControlKind::GroupBox, "Quality", 10, 10, 100, 34},
+      {kIdStatic, ControlKind::GroupBox, Tr("Dialog", "Quality"), 10, 10, 100, 34},
       {kJpegQualityNumberId, ControlKind::Edit, "", 86, 22, 16, 12, /*disabled=*/true},
       {kJpegQualityTrackbarId, ControlKind::Trackbar, "", kTrackbarX, kTrackbarY, kTrackbarWidth,
        kTrackbarHeight},
-      {kIdStatic, ControlKind::GroupBox, "SubSampling", 10, 54, 100, 44},
+      {kIdStatic, ControlKind::GroupBox, Tr("Dialog", "SubSampling"), 10, 54, 100, 44},
       {kJpegSampling411Id, ControlKind::RadioButton, "4:1:1", 18, 66, 82, 8, false,
        /*groupStart=*/true},
       {kJpegSampling444Id, ControlKind::RadioButton, "4:4:4", 18, 82, 82, 8},
-      {kJpegGreyscaleId, ControlKind::CheckBox, "GreyScale", 37, 108, 46, 8},
+      {kJpegGreyscaleId, ControlKind::CheckBox, Tr("Dialog", "GreyScale"), 37, 108, 46, 8},
       // Enter presses OK as in any dialog; Escape asks for a Cancel that does not exist.
-      {kIdOk, ControlKind::DefPushButton, "OK", 40, 126, 40, 14},
+      {kIdOk, ControlKind::DefPushButton, Tr("Dialog", "OK"), 40, 126, 40, 14},
   };
   return t;
 }

@@ -1,27 +1,29 @@
 #include "app/dialogs/multiple_rotation_dialog.h"
 
+#include "core/translation.h"
+
 namespace pict {
 
 DialogTemplate MultipleRotationDialogTemplate() {
   DialogTemplate t;
   t.name = "MULTIPLE";
-  t.caption = "Rotate Bitmaps";
+  t.caption = Tr("Dialog", "Rotate Bitmaps");
   t.x = 82;
   t.y = 33;
   t.cx = 148;
   t.cy = 54;
   t.controls = {
-      {kIdStatic, ControlKind::Static, "Set Step Size in  Degrees", 10, 12, 93, 8},
+      {kIdStatic, ControlKind::Static, Tr("Dialog", "Set Step Size in  Degrees"), 10, 12, 93, 8},
       {kMultipleRotationStepEdit, ControlKind::Edit, "", 113, 10, 25, 12},
-      {kIdOk, ControlKind::PushButton, "OK", 10, 30, 40, 14},
-      {kIdCancel, ControlKind::PushButton, "Cancel", 98, 30, 40, 14},
+      {kIdOk, ControlKind::PushButton, Tr("Dialog", "OK"), 10, 30, 40, 14},
+      {kIdCancel, ControlKind::PushButton, Tr("Dialog", "Cancel"), 98, 30, 40, 14},
   };
   return t;
 }
 
 FileDialogRequest RotationSeriesSaveRequest() {
   FileDialogRequest request;
-  request.filters = {{"Bitmap", "*.bmp"}};
+  request.filters = {{Tr("Filter", "Bitmap"), "*.bmp"}};
   request.defaultExtension = "bmp";
   return request;  // the file name starts empty
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/translation.h"
 #include "imageops/decimal_text.h"
 #include "platform/platform.h"
 
@@ -10,20 +11,21 @@ namespace pict {
 DialogTemplate RotateDialogTemplate() {
   DialogTemplate t;
   t.name = "ROTATE";
-  t.caption = "Rotate Bitmap";
+  t.caption = Tr("Dialog", "Rotate Bitmap");
   t.x = 82;
   t.y = 33;
   t.cx = 132;
   t.cy = 110;
   t.controls = {
       {kRotateAngleEdit, ControlKind::Edit, "", 10, 10, 39, 12},
-      {kIdStatic, ControlKind::Static, "Angle (-360.0 - 360.0)", 54, 12, 68, 8},
-      {kIdStatic, ControlKind::GroupBox, "Set Background Color", 10, 30, 112, 48},
-      {kRotateSelectColorButton, ControlKind::PushButton, "Select", 58, 44, 40, 12},
+      {kIdStatic, ControlKind::Static, Tr("Dialog", "Angle (-360.0 - 360.0)"), 54, 12, 68, 8},
+      {kIdStatic, ControlKind::GroupBox, Tr("Dialog", "Set Background Color"), 10, 30, 112, 48},
+      {kRotateSelectColorButton, ControlKind::PushButton, Tr("Dialog", "Select"), 58, 44, 40, 12},
       {kRotateColorSwatch, ControlKind::ColorSwatch, "", 32, 44, 14, 12},
-      {kRotateTopLeftCheckBox, ControlKind::CheckBox, "Use Top Left Corner Color", 18, 62, 94, 8},
-      {kIdOk, ControlKind::PushButton, "OK", 10, 86, 40, 14},
-      {kIdCancel, ControlKind::PushButton, "Cancel", 82, 86, 40, 14},
+      {kRotateTopLeftCheckBox, ControlKind::CheckBox, Tr("Dialog", "Use Top Left Corner Color"), 18,
+       62, 94, 8},
+      {kIdOk, ControlKind::PushButton, Tr("Dialog", "OK"), 10, 86, 40, 14},
+      {kIdCancel, ControlKind::PushButton, Tr("Dialog", "Cancel"), 82, 86, 40, 14},
   };
   return t;
 }
@@ -68,10 +70,12 @@ void RotateDialog::accept(DialogContext& ctx) {
   if (text.size() > kMaxRotationAngleTextLength) text.resize(kMaxRotationAngleTextLength);
   // An angle the rotation could not read would otherwise only fail after the dialog is gone.
   if (!ParseDecimal(text)) {
-    ctx.platform().messageBox("\"" + text +
-                                  "\" is not an angle. Type a number of degrees such as 30 or "
-                                  "-12.5, without blanks or an exponent.",
-                              "Rotate Bitmap", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+    ctx.platform().messageBox(
+        Substitute(Tr("Message",
+                      "\"%1\" is not an angle. Type a number of degrees such as 30 "
+                      "or -12.5, without blanks or an exponent."),
+                   {text}),
+        Tr("Dialog", "Rotate Bitmap"), MessageBoxButtons::Ok, MessageBoxIcon::Warning);
     return;
   }
   settings_.rotationAngleText = text;

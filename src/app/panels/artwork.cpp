@@ -51,12 +51,27 @@ Status DecodeAll(const std::array<std::string_view, N>& files, std::array<IconPi
   return Status::Ok();
 }
 
+// "tool_01_line.ico" drawn for a dark palette: "tool_01_line_dark.ico".
+std::string DarkVariantName(std::string_view file) {
+  const size_t dot = file.rfind('.');
+  return std::string(file.substr(0, dot)) + "_dark" + std::string(file.substr(dot));
+}
+
+template <size_t N>
+Status DecodeAllDark(const std::array<std::string_view, N>& files,
+                     std::array<IconPicture, N>& out) {
+  for (size_t i = 0; i < N; ++i) PICT_TRY(DecodeInto(DarkVariantName(files[i]), out[i]));
+  return Status::Ok();
+}
+
 }  // namespace
 
 Result<Artwork> DecodeArtwork() {
   Artwork art;
   PICT_TRY(DecodeAll(kToolIconFiles, art.toolIcons));
   PICT_TRY(DecodeAll(kPasteImageFiles, art.pasteImages));
+  PICT_TRY(DecodeAllDark(kToolIconFiles, art.darkToolIcons));
+  PICT_TRY(DecodeAllDark(kPasteImageFiles, art.darkPasteImages));
   PICT_TRY(DecodeAll(kCursorFiles, art.cursors));
   return art;
 }

@@ -16,11 +16,21 @@ namespace pict {
 inline constexpr size_t kPasteModeCount = 2;
 inline constexpr size_t kCanvasCursorCount = 5;
 
+// The tool icons and paste-mode images come twice: as drawn for the classic light palette and
+// as drawn for a dark one, whose files are named with "_dark" before the extension.
 struct Artwork {
   std::array<IconPicture, kToolCount> toolIcons;         // 16 x 16, in tool order
   std::array<IconPicture, kPasteModeCount> pasteImages;  // 35 x 23: opaque, transparent
-  std::array<IconPicture, kCanvasCursorCount> cursors;   // in CanvasCursor order
+  std::array<IconPicture, kToolCount> darkToolIcons;
+  std::array<IconPicture, kPasteModeCount> darkPasteImages;
+  std::array<IconPicture, kCanvasCursorCount> cursors;  // in CanvasCursor order
 
+  const IconPicture& toolIcon(ToolId tool, bool darkPalette) const {
+    return (darkPalette ? darkToolIcons : toolIcons)[static_cast<size_t>(tool)];
+  }
+  const IconPicture& pasteImage(size_t mode, bool darkPalette) const {
+    return (darkPalette ? darkPasteImages : pasteImages)[mode];
+  }
   const IconPicture& cursor(CanvasCursor c) const { return cursors[static_cast<size_t>(c)]; }
 };
 

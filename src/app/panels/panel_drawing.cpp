@@ -1,6 +1,7 @@
 #include "app/panels/panel_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "raster/fill_rect.h"
@@ -18,6 +19,24 @@ PanelColors ReadPanelColors(const Platform& platform) {
   c.selected = platform.systemColor(SystemColor::Highlight);
   c.selectedText = platform.systemColor(SystemColor::HighlightText);
   return c;
+}
+
+double RelativeLuminance(PixelWord colour) {
+  const auto linear = [](uint32_t channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear((colour >> 16) & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF) +
+         0.0722 * linear(colour & 0xFF);
+}
+
+double ContrastRatio(PixelWord a, PixelWord b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool IsDarkPalette(const PanelColors& c) {
+  return RelativeLuminance(c.text) > RelativeLuminance(c.face);
 }
 
 void DrawEdgeRing(Bitmap32& target, const PixelRect& r, PixelWord topLeft, PixelWord bottomRight) {

@@ -23,6 +23,15 @@ struct PanelColors {
 
 PanelColors ReadPanelColors(const Platform& platform);
 
+// A colour's relative luminance, from 0 (black) to 1 (white), as the accessibility guidelines
+// define it for sRGB; and the contrast ratio of two colours from it, from 1:1 to 21:1.
+double RelativeLuminance(PixelWord colour);
+double ContrastRatio(PixelWord a, PixelWord b);
+
+// Whether the desktop's palette is a dark one, light text on a dark face: the panels then
+// show the artwork drawn for it.
+bool IsDarkPalette(const PanelColors& c);
+
 // One ring of a bevel just inside `r`: its top row and left column (short of the last pixel)
 // in `topLeft`, its bottom row and right column (in full) in `bottomRight`.
 void DrawEdgeRing(Bitmap32& target, const PixelRect& r, PixelWord topLeft, PixelWord bottomRight);

@@ -5,6 +5,7 @@
 
 #include "app/panels/panel_drawing.h"
 #include "app/panels/tool_names.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -131,7 +132,7 @@ void ToolPanel::pressToolButton(ToolId tool) {
   // The text box is edited at the picture's own size only.
   if (tool == ToolId::Text && host_.zoomShift() != 0) {
     platform_.beep();
-    platform_.showStatusNote(kTextToolZoomNote);
+    platform_.showStatusNote(Tr("StatusBar", kTextToolZoomNote.data()));
     return;
   }
   state_.tool = tool;
@@ -242,8 +243,9 @@ bool ToolPanel::cellSelected(OptionPanel panel, uint32_t id) const {
 }
 
 Bitmap32 ToolPanel::paintToolButton(ToolId tool) const {
-  return PaintToolButton(artwork_.toolIcons[static_cast<size_t>(tool)], tool == state_.tool,
-                         ReadPanelColors(platform_));
+  const PanelColors colors = ReadPanelColors(platform_);
+  return PaintToolButton(artwork_.toolIcon(tool, IsDarkPalette(colors)), tool == state_.tool,
+                         colors);
 }
 
 Bitmap32 ToolPanel::paintOptionCell(OptionPanel panel, uint32_t id) {
@@ -251,7 +253,7 @@ Bitmap32 ToolPanel::paintOptionCell(OptionPanel panel, uint32_t id) {
   const bool selected = cellSelected(panel, id);
   switch (panel) {
     case OptionPanel::PasteMode:
-      return PaintPasteModeCell(artwork_.pasteImages[id], selected, colors);
+      return PaintPasteModeCell(artwork_.pasteImage(id, IsDarkPalette(colors)), selected, colors);
     case OptionPanel::LineWidth:
       return PaintLineWidthCell(id, selected, colors);
     case OptionPanel::FillStyle:

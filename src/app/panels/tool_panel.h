@@ -17,6 +17,7 @@
 #include "app/view_mouse_event.h"
 #include "core/bitmap32.h"
 #include "core/pixel_rect.h"
+#include "core/translation.h"
 #include "platform/platform.h"
 #include "tools/tool_state.h"
 
@@ -59,7 +60,8 @@ std::span<const uint32_t> OptionCellIds(OptionPanel panel);
 void SetBrushFromCell(ToolState& s, uint32_t n);
 
 // The status-bar note of the text tool refused away from 100 %.
-inline constexpr std::string_view kTextToolZoomNote = "The text tool works at 100 % only";
+inline constexpr std::string_view kTextToolZoomNote =
+    PICT_TR_NOOP("StatusBar", "The text tool works at 100 % only");
 
 class ToolPanel {
  public:

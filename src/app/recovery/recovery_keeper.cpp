@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "core/message_text.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -19,10 +20,11 @@ Result<RecoveryCopy> ReadCopy(const OrphanCopy& orphan) {
 }  // namespace
 
 std::string RestoreQuestion(const std::string& fileName) {
-  const std::string shown =
-      fileName.empty() ? "Untitled" : std::filesystem::path(fileName).filename().string();
-  return "Pictorine was closed without saving " + QuotedName(shown) +
-         ". Restore the unsaved picture?";
+  const std::string shown = fileName.empty() ? Tr("Dialog", "Untitled")
+                                             : std::filesystem::path(fileName).filename().string();
+  return Substitute(
+      Tr("Message", "Pictorine was closed without saving %1. Restore the unsaved picture?"),
+      {QuotedName(shown)});
 }
 
 RecoveryKeeper::RecoveryKeeper(MainFrame& frame, Platform& platform, std::string folder)

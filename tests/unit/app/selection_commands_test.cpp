@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "app/dialogs/attributes_dialog.h"
@@ -19,6 +20,7 @@
 #include "formats/png/png_writer.h"
 #include "support/selection_frame.h"
 #include "support/template_expectations.h"
+#include "support/test_directory.h"
 #include "unit/formats/bmp/bmp_builder.h"
 #include "unit/formats/png/png_builder.h"
 
@@ -255,6 +257,69 @@ TEST_F(SelectionFrameTest, PasteTakesAPngOrAnyPictureTheDesktopDecodes) {
   EXPECT_EQ(doc().selection().pixels, *platform.clipboardOtherPicture);
 }
 
+// A file copied in a file manager arrives as a list of URIs; Paste opens the first local file
+// of it as Open would, and names the file when it cannot.
+TEST_F(SelectionFrameTest, PasteOfACopiedFileReadsItsPictureAndNamesItWhenItCannot) {
+  testing::TestDirectory folder{"pict-copied-"};
+  auto form = [](const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+  };
+  const Bitmap32 picture = NoisePicture(6, 4, 3);
+  const std::string bmp = (folder.path() / "copied picture.bmp").string();
+  ASSERT_TRUE(WriteFileAtomically(bmp, EncodeBmp(picture, 24)->bytes).ok());
+  const std::string bmpUri = "file://" + (folder.path() / "copied%20picture.bmp").string();
+
+  // Comments and another host's or the web's files are passed over.
+  platform.clipboard = {{"text/uri-list", form("# copied\r\nhttp://example.org/a.png\r\n"
+                                               "file://elsewhere/b.bmp\r\n" +
+                                               bmpUri + "\r\n")}};
+  frame.dispatchCommand(CommandId::Paste);
+  ASSERT_TRUE(doc().hasSelection());
+  EXPECT_EQ(doc().selection().pixels, picture);
+
+  // GNOME's list says "copy" first; a PNG file keeps its alpha.
+  testing::PngSpec translucent = testing::SpecOf(2, 1, 8, 6);
+  translucent.samples = {10, 20, 30, 255, 40, 50, 60, 128};
+  const std::string png = (folder.path() / "alpha.png").string();
+  ASSERT_TRUE(WriteFileAtomically(png, testing::MakePng(translucent)).ok());
+  platform.clipboard = {{"x-special/gnome-copied-files", form("copy\nfile://" + png)}};
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(doc().selection().pixels.pixels,
+            (LargeVector<uint32_t>{MakePixel(10, 20, 30), MakePixelWithAlpha(40, 50, 60, 128)}));
+
+  // A picture form beside the list is the picture the copying program meant.
+  platform.clipboard = {{"image/png", testing::MakePng(translucent)},
+                        {"text/uri-list", form(bmpUri + "\r\n")}};
+  frame.dispatchCommand(CommandId::Paste);
+  EXPECT_EQ(doc().selection().pixels.width, 2);
+
+  struct Refused {
+    std::string list;
+    std::string message;
+  };
+  const std::string gone = (folder.path() / "gone.bmp").string();
+  const std::string text = (folder.path() / "notes.txt").string();
+  { std::ofstream(text) << "not a picture"; }
+  const Refused refused[] = {
+      {"file://" + gone + "\r\n",
+       "Pictorine cannot open \"" + gone + "\".\n\nNo such file or directory."},
+      {"file://" + text + "\r\n",
+       "Pictorine cannot open \"" + text +
+           "\".\n\nThe file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture."},
+      {"http://example.org/a.png\r\n", "The clipboard holds no picture."},
+  };
+  for (const Refused& r : refused) {
+    frame.dispatchCommand(CommandId::SelectAll);
+    frame.dispatchCommand(CommandId::Copy);  // then the list replaces our copy
+    platform.clipboard = {{"text/uri-list", form(r.list)}};
+    platform.messages.clear();
+    frame.dispatchCommand(CommandId::Paste);
+    ASSERT_EQ(platform.messages.size(), 1u) << r.list;
+    EXPECT_EQ(platform.messages[0].text, r.message);
+    EXPECT_FALSE(doc().hasSelection()) << r.list;
+  }
+}
+
 // Copy keeps the one copy of the selection and encodes nothing; a program that asks for a form
 // gets it encoded then, and our own paste takes the held pixels, the same pixels the BMP and
 // PNG forms give back.
@@ -339,8 +404,9 @@ TEST_F(SelectionFrameTest, APasteThatTheClipboardReadEndsLeavesNoSelection) {
   }
 }
 
-// Every form, and the desktop's picture, is read with the cap of a file, and the bytes received
-// so far show in the status bar while the read goes on.
+// Every picture form, and the desktop's picture, is read with the cap of a file, a file
+// manager's two lists of copied files with 1 MiB, and the bytes received so far show in the
+// status bar while the read goes on.
 TEST_F(SelectionFrameTest, PasteReadsEveryFormWithTheCapOfAFile) {
   struct Recording : testing::ScriptedPlatform {
     std::vector<uint64_t> limits;
@@ -364,7 +430,10 @@ TEST_F(SelectionFrameTest, PasteReadsEveryFormWithTheCapOfAFile) {
   std::string shown;
   recording.duringRead = [&] { shown = other.statusBar().text(1); };
   other.dispatchCommand(CommandId::Paste);
-  EXPECT_EQ(recording.limits, std::vector<uint64_t>(4, kMaxReadFileBytes));
+  constexpr uint64_t kList = uint64_t{1} << 20;
+  EXPECT_EQ(recording.limits, (std::vector<uint64_t>{kMaxReadFileBytes, kMaxReadFileBytes,
+                                                     kMaxReadFileBytes, kList, kList,
+                                                     kMaxReadFileBytes}));
   EXPECT_EQ(shown, "Reading the clipboard: 70 MB so far. Esc cancels.");
   EXPECT_EQ(other.statusBar().text(1), "");
   ASSERT_EQ(recording.messages.size(), 1u);
