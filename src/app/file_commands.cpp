@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -170,24 +171,45 @@ void FileCommands::openDroppedFile(const std::string& path) {
 }
 
 void FileCommands::openImageByName(const std::string& name) {
+  const PixelWord background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
+  std::error_code ignored;
+  const uintmax_t size = std::filesystem::file_size(name, ignored);
+  if (background_ == nullptr || ignored || size < backgroundFromBytes_) {
+    Result<LoadedPicture> picture = ReadPicture(name, background);
+    return installPicture(name, picture);
+  }
+  background_->start("Opening " + QuotedName(std::filesystem::path(name).filename().string()),
+                     [this, name, background] {
+                       auto picture =
+                           std::make_shared<Result<LoadedPicture>>(ReadPicture(name, background));
+                       return [this, name, picture] { installPicture(name, *picture); };
+                     });
+}
+
+Result<LoadedPicture> FileCommands::ReadPicture(const std::string& name, PixelWord background) {
   try {
-    openImage(name);
+    auto bytes = ReadWholeFile(name);
+    if (!bytes.ok()) return bytes.error();
+    return LoadPicture(bytes.value(), background);
   } catch (const std::bad_alloc&) {
-    ShowOpenFailure(platform_, name, kOutOfMemoryText);
+    return MakeError(ErrorCode::TooLarge, std::string(kOutOfMemoryText));
   } catch (const std::system_error& e) {
     // Mostly a decoder's thread that could not start: out of the same resources as memory.
-    ShowOpenFailure(platform_, name, TextOfSystemError(e));
+    return MakeError(ErrorCode::TooLarge, TextOfSystemError(e));
   }
 }
 
-void FileCommands::openImage(const std::string& name) {
+void FileCommands::installPicture(const std::string& name, Result<LoadedPicture>& picture) {
+  try {
+    openImage(name, picture);
+  } catch (const std::bad_alloc&) {
+    ShowOpenFailure(platform_, name, kOutOfMemoryText);
+  }
+}
+
+void FileCommands::openImage(const std::string& name, Result<LoadedPicture>& picture) {
   // Everything is read, decoded and allocated before the old image is let go; what follows
   // replaceImage cannot fail.
-  auto bytes = ReadWholeFile(name);
-  Result<LoadedPicture> picture =
-      bytes.ok()
-          ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
-          : Result<LoadedPicture>(bytes.error());
   if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
   const SaveFormat saveFormat = SaveFormatFor(picture.value());
   const bool cursor =

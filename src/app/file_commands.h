@@ -8,10 +8,12 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/background_work.h"
 #include "app/recent_files.h"
 #include "core/result.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
+#include "formats/load_picture.h"
 #include "formats/recovery/recovery_copy.h"
 #include "formats/save_format.h"
 #include "platform/platform.h"
@@ -30,8 +32,14 @@ class FileCommands {
   // A file dropped on the window: the same question, then the file, as if the dialog chose it.
   void openDroppedFile(const std::string& path);
   // Opens `name` as the new image; a file that cannot be read or decoded is reported and the
-  // document stays as it was.
+  // document stays as it was. A file of `fromBytes` or more (see runLongWorkOn) is read and
+  // decoded on the worker, and becomes the image once it is complete.
   void openImageByName(const std::string& name);
+  // Where long work runs, and the size of file from which opening is long work.
+  void runLongWorkOn(BackgroundWork& work, uint64_t fromBytes) {
+    background_ = &work;
+    backgroundFromBytes_ = fromBytes;
+  }
   // "Save &As…" and "&Save".
   void saveAs();
   void saveDocument();
@@ -66,7 +74,12 @@ class FileCommands {
   // dialog; nullopt when cancelled or refused.
   std::optional<SaveTarget> chooseSaveTarget(const std::string& title, const std::string& fileName);
   bool writeTo(const Bitmap32& source, const SaveTarget& target);
-  void openImage(const std::string& name);
+  // Reads and decodes a picture without touching the document, on any thread; running out of
+  // memory or threads is one more reason the file cannot be opened.
+  static Result<LoadedPicture> ReadPicture(const std::string& name, PixelWord background);
+  // Makes a decoded picture the image, or reports why it could not be read.
+  void installPicture(const std::string& name, Result<LoadedPicture>& picture);
+  void openImage(const std::string& name, Result<LoadedPicture>& picture);
   void markSaved();
 
   Platform& platform_;
@@ -76,6 +89,8 @@ class FileCommands {
   MenuState& menu_;
   WindowEnvironment& env_;
   RecentFiles recent_;
+  BackgroundWork* background_ = nullptr;
+  uint64_t backgroundFromBytes_ = 0;
   // What Save writes and where the save dialog starts: the format the picture was opened or
   // last saved in, the first format for a new picture.
   SaveFormat documentSaveFormat_ = kSaveFormats[0].format;
