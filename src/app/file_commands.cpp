@@ -175,22 +175,28 @@ void FileCommands::openImageByName(const std::string& name) {
   std::error_code ignored;
   const uintmax_t size = std::filesystem::file_size(name, ignored);
   if (background_ == nullptr || ignored || size < backgroundFromBytes_) {
-    Result<LoadedPicture> picture = ReadPicture(name, background);
-    return installPicture(name, picture);
+    Result<OpenedPicture> opened = ReadPicture(name, background);
+    return installPicture(name, opened);
   }
   background_->start("Opening " + QuotedName(std::filesystem::path(name).filename().string()),
                      [this, name, background] {
-                       auto picture =
-                           std::make_shared<Result<LoadedPicture>>(ReadPicture(name, background));
-                       return [this, name, picture] { installPicture(name, *picture); };
+                       auto opened =
+                           std::make_shared<Result<OpenedPicture>>(ReadPicture(name, background));
+                       return [this, name, opened] { installPicture(name, *opened); };
                      });
 }
 
-Result<LoadedPicture> FileCommands::ReadPicture(const std::string& name, PixelWord background) {
+Result<FileCommands::OpenedPicture> FileCommands::ReadPicture(const std::string& name,
+                                                              PixelWord background) {
   try {
     auto bytes = ReadWholeFile(name);
     if (!bytes.ok()) return bytes.error();
-    return LoadPicture(bytes.value(), background);
+    Result<LoadedPicture> loaded = LoadPicture(bytes.value(), background);
+    if (!loaded.ok()) return loaded.error();
+    OpenedPicture opened;
+    opened.image = ImageDocument::PrepareImage(std::move(loaded->pixels));
+    opened.loaded = std::move(loaded.value());
+    return opened;
   } catch (const std::bad_alloc&) {
     return MakeError(ErrorCode::TooLarge, std::string(kOutOfMemoryText));
   } catch (const std::system_error& e) {
@@ -199,27 +205,27 @@ Result<LoadedPicture> FileCommands::ReadPicture(const std::string& name, PixelWo
   }
 }
 
-void FileCommands::installPicture(const std::string& name, Result<LoadedPicture>& picture) {
+void FileCommands::installPicture(const std::string& name, Result<OpenedPicture>& opened) {
+  if (!opened.ok()) return ShowOpenFailure(platform_, name, opened.error().message);
   try {
-    openImage(name, picture);
+    install(name, opened.value());
   } catch (const std::bad_alloc&) {
     ShowOpenFailure(platform_, name, kOutOfMemoryText);
   }
 }
 
-void FileCommands::openImage(const std::string& name, Result<LoadedPicture>& picture) {
-  // Everything is read, decoded and allocated before the old image is let go; what follows
-  // replaceImage cannot fail.
-  if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
-  const SaveFormat saveFormat = SaveFormatFor(picture.value());
+void FileCommands::install(const std::string& name, OpenedPicture& opened) {
+  // Everything was read, decoded and allocated before the old image is let go.
+  const LoadedPicture& picture = opened.loaded;
+  const SaveFormat saveFormat = SaveFormatFor(picture);
   const bool cursor =
-      picture->kind == ImageFileKind::Cursor || picture->kind == ImageFileKind::AnimatedCursor;
+      picture.kind == ImageFileKind::Cursor || picture.kind == ImageFileKind::AnimatedCursor;
   // Save would write the one picture shown over the file of many: only Save As is offered.
   const bool composed =
-      picture->kind == ImageFileKind::AnimatedCursor || picture->kind == ImageFileKind::IconLibrary;
+      picture.kind == ImageFileKind::AnimatedCursor || picture.kind == ImageFileKind::IconLibrary;
   std::string fileName = name;
-  document_.replaceImage(std::move(picture->pixels));
-  document_.setFileBitDepth(picture->bitDepth);
+  document_.replaceImage(std::move(opened.image));
+  document_.setFileBitDepth(picture.bitDepth);
   document_.setFileName(std::move(fileName));
   view_.resetScrollPosition();
   view_.hostVisible = false;
@@ -228,14 +234,14 @@ void FileCommands::openImage(const std::string& name, Result<LoadedPicture>& pic
   documentSaveFormat_ = saveFormat;
   // So that saving the cursor again keeps where it points.
   if (cursor) {
-    state_.toolState.hotSpotX = std::min(picture->hotspotX, ToolState::kMaxHotSpot);
-    state_.toolState.hotSpotY = std::min(picture->hotspotY, ToolState::kMaxHotSpot);
+    state_.toolState.hotSpotX = std::min(picture.hotspotX, ToolState::kMaxHotSpot);
+    state_.toolState.hotSpotY = std::min(picture.hotspotY, ToolState::kMaxHotSpot);
   }
   markSaved();
   recent_.recordUse(name);
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.
-  if (picture->damaged) {
+  if (picture.damaged) {
     const std::string text = std::string("Pictorine opened ") + QuotedName(name) +
                              ", but the file is damaged or incomplete.\n\n"
                              "Parts of the picture may be missing.";

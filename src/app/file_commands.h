@@ -74,12 +74,18 @@ class FileCommands {
   // dialog; nullopt when cancelled or refused.
   std::optional<SaveTarget> chooseSaveTarget(const std::string& title, const std::string& fileName);
   bool writeTo(const Bitmap32& source, const SaveTarget& target);
-  // Reads and decodes a picture without touching the document, on any thread; running out of
-  // memory or threads is one more reason the file cannot be opened.
-  static Result<LoadedPicture> ReadPicture(const std::string& name, PixelWord background);
-  // Makes a decoded picture the image, or reports why it could not be read.
-  void installPicture(const std::string& name, Result<LoadedPicture>& picture);
-  void openImage(const std::string& name, Result<LoadedPicture>& picture);
+  // A file read, decoded and made ready to become the image; `loaded` has given its pixels to
+  // `image`.
+  struct OpenedPicture {
+    LoadedPicture loaded;
+    ImageDocument::PreparedImage image;
+  };
+  // Reads, decodes and prepares a picture without touching the document, on any thread;
+  // running out of memory or threads is one more reason the file cannot be opened.
+  static Result<OpenedPicture> ReadPicture(const std::string& name, PixelWord background);
+  // Makes an opened picture the image, or reports why it could not be read.
+  void installPicture(const std::string& name, Result<OpenedPicture>& opened);
+  void install(const std::string& name, OpenedPicture& opened);
   void markSaved();
 
   Platform& platform_;

@@ -203,12 +203,19 @@ void ImageDocument::abandonOperand(Operand& operand) {
   refreshDisplay();
 }
 
-void ImageDocument::replaceImage(Bitmap32&& picture) {
-  auto newSurface = std::make_unique<Bitmap32>(picture);  // may throw: nothing changed yet
-  committed_ = std::move(picture);
+ImageDocument::PreparedImage ImageDocument::PrepareImage(Bitmap32&& picture) {
+  PreparedImage image;
+  image.surface = std::make_unique<Bitmap32>(picture);
+  image.transparent = HasTransparency(picture);
+  image.pixels = std::move(picture);
+  return image;
+}
+
+void ImageDocument::replaceImage(PreparedImage&& image) {
+  committed_ = std::move(image.pixels);
   selection_ = FloatingSelection{};  // opening a file discards the selection
-  history_.reset(std::move(newSurface));
-  transparent_ = HasTransparency(committed_);  // whoever opens it shows the view again
+  history_.reset(std::move(image.surface));
+  transparent_ = image.transparent;  // whoever opens it shows the view again
   rebuildZoomedInfo();
 }
 

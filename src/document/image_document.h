@@ -9,6 +9,7 @@
 // leaves the document and its history as they were.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -135,7 +136,17 @@ class ImageDocument {
   FinishedSelection cropToSelection();
 
   // Replaces the image by an opened picture: the history restarts with it as its only state.
-  void replaceImage(Bitmap32&& picture);
+  void replaceImage(Bitmap32&& picture) { replaceImage(PrepareImage(std::move(picture))); }
+  // The same in two halves, so that the copy and the scan of a large picture can be done on a
+  // worker: PrepareImage (any thread, the document untouched) makes the surface and finds the
+  // transparency; replaceImage then moves them in.
+  struct PreparedImage {
+    Bitmap32 pixels;
+    std::unique_ptr<Bitmap32> surface;
+    bool transparent = false;
+  };
+  static PreparedImage PrepareImage(Bitmap32&& picture);
+  void replaceImage(PreparedImage&& image);
   // Undo and Repeat: the previous / next history state becomes the image; false when there is
   // none.
   bool stepBack();
