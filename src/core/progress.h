@@ -36,6 +36,8 @@ class ProgressToken {
   // `done` of `total` units, clamped to [0, 1]; a total of 0 reports nothing.
   void report(uint64_t done, uint64_t total) noexcept;
   int32_t done() const noexcept { return done_.load(std::memory_order_relaxed); }
+  // A new stage of the work begins, whose loops report from 0 again.
+  void beginStage() noexcept { done_.store(kUnknown, std::memory_order_relaxed); }
 
  private:
   std::atomic<bool> cancelled_{false};
