@@ -142,10 +142,11 @@ bool FileCommands::confirmDiscard() {
                            MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
   if (answer == MessageBoxAnswer::No) return true;
   if (answer != MessageBoxAnswer::Yes) return false;
+  // The answer waits for the save, so it is written at once.
   if (document_.fileName().empty() || menu_.saveGreyed == kMfGrayed)
-    saveAs();
+    saveAs(false);
   else
-    saveDocument();
+    saveDocument(false);
   return !modified();
 }
 
@@ -249,26 +250,68 @@ void FileCommands::install(const std::string& name, OpenedPicture& opened) {
   }
 }
 
-Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
-                                const std::string& path) {
+SaveOptions FileCommands::saveOptions() const {
   SaveOptions options;
   options.jpeg = state_.jpeg;
   options.gif = state_.gif;
   options.background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
   options.hotspotX = state_.toolState.hotSpotX;
   options.hotspotY = state_.toolState.hotSpotY;
+  return options;
+}
+
+Result<FileCommands::WrittenFile> FileCommands::EncodeAndWrite(const Bitmap32& source,
+                                                               SaveFormat format,
+                                                               const SaveOptions& options,
+                                                               const std::string& path) {
   auto saved = EncodeForSave(source, format, options);
   if (!saved.ok()) return saved.error();
+  // Once the file is being replaced, the save is finished and recorded whatever Cancel says.
+  SealProgress();
   PICT_TRY(WriteFileAtomically(path, saved->bytes));
+  return WrittenFile{saved->fileBitDepth, saved->transparencyReplaced};
+}
+
+void FileCommands::noteWritten(SaveFormat format, const WrittenFile& written) {
   if (format == SaveFormat::Jpeg && state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
-  if (saved->fileBitDepth != 0)
-    document_.setFileBitDepth(static_cast<uint16_t>(saved->fileBitDepth));
+  if (written.fileBitDepth != 0)
+    document_.setFileBitDepth(static_cast<uint16_t>(written.fileBitDepth));
   // The file is written; the user hears once that it lost what the format cannot hold.
-  if (saved->transparencyReplaced) {
+  if (written.transparencyReplaced) {
     platform_.messageBox("The picture's transparency is replaced by the background colour.",
                          kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Information);
   }
+}
+
+Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
+                                const std::string& path) {
+  auto written = EncodeAndWrite(source, format, saveOptions(), path);
+  if (!written.ok()) return written.error();
+  noteWritten(format, written.value());
   return Status::Ok();
+}
+
+bool FileCommands::saveDocumentOnWorker(const SaveTarget& target, std::function<void()> saved) {
+  const Bitmap32& source = document_.committed();
+  if (background_ == nullptr || int64_t{source.width} * source.height < backgroundFromPixels_)
+    return false;
+  // The worker reads the committed pixels while the interface thread, with every command that
+  // could change them greyed, only reads them too.
+  background_->start(
+      "Saving " + QuotedName(std::filesystem::path(target.path).filename().string()),
+      [this, &source, target, options = saveOptions(), saved = std::move(saved)] {
+        auto written = std::make_shared<Result<WrittenFile>>(
+            EncodeAndWrite(source, target.format, options, target.path));
+        return [this, target, written, saved] {
+          if (!written->ok()) {
+            return ShowError(platform_,
+                             NamingTheFile("Pictorine cannot save", target.path, written->error()));
+          }
+          noteWritten(target.format, written->value());
+          saved();
+        };
+      });
+  return true;
 }
 
 std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
@@ -303,14 +346,26 @@ bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
 }
 
 void FileCommands::saveAs() {
+  saveAs(true);
+}
+
+void FileCommands::saveDocument() {
+  saveDocument(true);
+}
+
+void FileCommands::saveAs(bool mayUseWorker) {
   const auto target = chooseSaveTarget("Save As", ProposedName(document_.fileName()));
-  if (!target || !writeTo(document_.committed(), *target)) return;
-  document_.setFileName(target->path);
-  documentSaveFormat_ = target->format;
-  menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
-  markSaved();
-  recent_.recordUse(target->path);
-  env_.postViewRefresh();
+  if (!target) return;
+  const auto saved = [this, target = *target] {
+    document_.setFileName(target.path);
+    documentSaveFormat_ = target.format;
+    menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
+    markSaved();
+    recent_.recordUse(target.path);
+    env_.postViewRefresh();
+  };
+  if (mayUseWorker && saveDocumentOnWorker(*target, saved)) return;
+  if (writeTo(document_.committed(), *target)) saved();
 }
 
 void FileCommands::saveSelectionAs(const Bitmap32& selection) {
@@ -320,17 +375,15 @@ void FileCommands::saveSelectionAs(const Bitmap32& selection) {
   if (target && writeTo(selection, *target)) recent_.recordUse(target->path);
 }
 
-void FileCommands::saveDocument() {
-  const Status written =
-      writeImage(document_.committed(), documentSaveFormat_, document_.fileName());
-  if (!written.ok()) {
-    ShowError(platform_,
-              NamingTheFile("Pictorine cannot save", document_.fileName(), written.error()));
-    return;
-  }
-  markSaved();
-  recent_.recordUse(document_.fileName());
-  env_.postViewRefresh();
+void FileCommands::saveDocument(bool mayUseWorker) {
+  const SaveTarget target{document_.fileName(), documentSaveFormat_};
+  const auto saved = [this] {
+    markSaved();
+    recent_.recordUse(document_.fileName());
+    env_.postViewRefresh();
+  };
+  if (mayUseWorker && saveDocumentOnWorker(target, saved)) return;
+  if (writeTo(document_.committed(), target)) saved();
 }
 
 void FileCommands::openRecent(const std::string& path) {

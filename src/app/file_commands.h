@@ -4,11 +4,14 @@
 // changed image before it is closed or replaced. Every failure ends in a message box and
 // leaves the document and the files on disk as they were.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/background_work.h"
+#include "app/save_encoder.h"
 #include "app/recent_files.h"
 #include "core/result.h"
 #include "document/image_document.h"
@@ -35,12 +38,15 @@ class FileCommands {
   // document stays as it was. A file of `fromBytes` or more (see runLongWorkOn) is read and
   // decoded on the worker, and becomes the image once it is complete.
   void openImageByName(const std::string& name);
-  // Where long work runs, and the size of file from which opening is long work.
-  void runLongWorkOn(BackgroundWork& work, uint64_t fromBytes) {
+  // Where long work runs: the opening of a file of `fromBytes` or more, and Save and Save As
+  // of a picture of `fromPixels` or more.
+  void runLongWorkOn(BackgroundWork& work, uint64_t fromBytes, int64_t fromPixels) {
     background_ = &work;
     backgroundFromBytes_ = fromBytes;
+    backgroundFromPixels_ = fromPixels;
   }
-  // "Save &As…" and "&Save".
+  // "Save &As…" and "&Save"; a large picture is written on the worker, and the document
+  // counts as saved once the file has been written.
   void saveAs();
   void saveDocument();
   // "Cop&y To": the selection's pixels under a chosen name and format.
@@ -74,6 +80,21 @@ class FileCommands {
   // dialog; nullopt when cancelled or refused.
   std::optional<SaveTarget> chooseSaveTarget(const std::string& title, const std::string& fileName);
   bool writeTo(const Bitmap32& source, const SaveTarget& target);
+  void saveAs(bool mayUseWorker);
+  void saveDocument(bool mayUseWorker);
+  // What a written file leaves for the document and the user.
+  struct WrittenFile {
+    int fileBitDepth = 0;
+    bool transparencyReplaced = false;
+  };
+  SaveOptions saveOptions() const;
+  // Encodes and writes atomically, on any thread, the document untouched.
+  static Result<WrittenFile> EncodeAndWrite(const Bitmap32& source, SaveFormat format,
+                                            const SaveOptions& options, const std::string& path);
+  void noteWritten(SaveFormat format, const WrittenFile& written);
+  // Save and Save As of a large picture on the worker, `saved` run once the file is written;
+  // false when the picture is small enough to be written at once.
+  bool saveDocumentOnWorker(const SaveTarget& target, std::function<void()> saved);
   // A file read, decoded and made ready to become the image; `loaded` has given its pixels to
   // `image`.
   struct OpenedPicture {
@@ -97,6 +118,7 @@ class FileCommands {
   RecentFiles recent_;
   BackgroundWork* background_ = nullptr;
   uint64_t backgroundFromBytes_ = 0;
+  int64_t backgroundFromPixels_ = 0;
   // What Save writes and where the save dialog starts: the format the picture was opened or
   // last saved in, the first format for a new picture.
   SaveFormat documentSaveFormat_ = kSaveFormats[0].format;

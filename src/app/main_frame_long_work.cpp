@@ -25,7 +25,7 @@ std::string WorkNameOf(const MenuEntry* item) {
 
 void MainFrame::runLongWorkInBackground(int64_t fromPixels, uint64_t fromBytes) {
   longWorkFromPixels_ = fromPixels;
-  fileCommands_.runLongWorkOn(longWork_, fromBytes);
+  fileCommands_.runLongWorkOn(longWork_, fromBytes, fromPixels);
 }
 
 void MainFrame::cancelLongWork() {

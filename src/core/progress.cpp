@@ -16,6 +16,13 @@ void ProgressToken::report(uint64_t done, uint64_t total) noexcept {
   done_.store(static_cast<int32_t>(fraction * kScale), std::memory_order_relaxed);
 }
 
+void ProgressToken::seal() {
+  State expected = State::Running;
+  if (!state_.compare_exchange_strong(expected, State::Sealed, std::memory_order_relaxed) &&
+      expected == State::Cancelled)
+    throw WorkCancelled();
+}
+
 ProgressToken* CurrentProgress() noexcept {
   return currentToken;
 }
@@ -30,6 +37,10 @@ ScopedProgress::~ScopedProgress() {
 
 void PollCancellation() {
   if (currentToken != nullptr && currentToken->cancelled()) throw WorkCancelled();
+}
+
+void SealProgress() {
+  if (currentToken != nullptr) currentToken->seal();
 }
 
 void ReportProgress(uint64_t done, uint64_t total) {

@@ -30,8 +30,17 @@ class ProgressToken {
   static constexpr int32_t kScale = 1000;
   static constexpr int32_t kUnknown = -1;
 
-  void cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
-  bool cancelled() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
+  // A cancel after seal() is not taken.
+  void cancel() noexcept {
+    State expected = State::Running;
+    state_.compare_exchange_strong(expected, State::Cancelled, std::memory_order_relaxed);
+  }
+  bool cancelled() const noexcept {
+    return state_.load(std::memory_order_relaxed) == State::Cancelled;
+  }
+  // The work passes the point from which it must be finished and committed (a file about to be
+  // replaced): from here it cannot be cancelled. Throws WorkCancelled when it already was.
+  void seal();
 
   // `done` of `total` units, clamped to [0, 1]; a total of 0 reports nothing.
   void report(uint64_t done, uint64_t total) noexcept;
@@ -40,7 +49,8 @@ class ProgressToken {
   void beginStage() noexcept { done_.store(kUnknown, std::memory_order_relaxed); }
 
  private:
-  std::atomic<bool> cancelled_{false};
+  enum class State { Running, Cancelled, Sealed };
+  std::atomic<State> state_{State::Running};
   std::atomic<int32_t> done_{kUnknown};
 };
 
@@ -64,5 +74,8 @@ void PollCancellation();
 
 // Polls, then reports `done` of `total` to the current token, if any.
 void ReportProgress(uint64_t done, uint64_t total);
+
+// Seals the current token, if any (see ProgressToken::seal).
+void SealProgress();
 
 }  // namespace pict

@@ -169,9 +169,16 @@ TEST_F(LongWorkFrameTest, WhileWorkRunsTheDocumentsCommandsAndToolsWaitGreyed) {
   // A second operation and a line are not taken.
   frame.requestCommand(CommandId::FlipHorizontal);
   frame.dispatchCommand(CommandId::FlipVertical);
-  testing::CanvasMouse(frame, MouseAction::Press, 1, 1);
-  testing::CanvasMouse(frame, MouseAction::Move, 20, 20, MouseButton::None);
-  testing::CanvasMouse(frame, MouseAction::Release, 20, 20);
+  // Without a pump between them, which would let the work commit.
+  for (const MouseAction action : {MouseAction::Press, MouseAction::Move, MouseAction::Release}) {
+    const int32_t at = action == MouseAction::Press ? 1 : 20;
+    ViewMouseEvent e;
+    e.action = action;
+    e.x = at + kViewBorder + frame.view().host.x + 1;
+    e.y = at + kViewBorder + frame.view().host.y + 1;
+    e.button = action == MouseAction::Move ? MouseButton::None : MouseButton::Left;
+    frame.onCanvasMouse(e);
+  }
   EXPECT_EQ(frame.document().committed(), original);
   Settle();
   EXPECT_TRUE(frame.commandAvailable(CommandId::Undo));
@@ -215,6 +222,22 @@ TEST_F(LongWorkFrameTest, AFileThatCannotBeReadIsReportedOnceTheWorkEnds) {
             "Pictorine cannot open \"" + path +
                 "\".\n\nThe file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.");
   ExpectUnchanged();
+}
+
+TEST_F(LongWorkFrameTest, SaveAsWritesOnTheWorkerAndCountsAsSavedOnceWritten) {
+  const testing::TestDirectory folder("pictorine-long-work-");
+  const std::string path = (folder.path() / "saved.bmp").string();
+  platform.saveAnswers.push_back(FileDialogResult{path, static_cast<int>(SaveFormat::Bitmap24)});
+  ASSERT_TRUE(frame.files().modified());
+  frame.dispatchCommand(CommandId::SaveAs);
+  ASSERT_TRUE(frame.longWorkRunning());
+  EXPECT_EQ(frame.longWork().what(), "Saving \"saved.bmp\"");
+  EXPECT_TRUE(frame.files().modified());
+  Settle();
+  EXPECT_FALSE(frame.files().modified());
+  EXPECT_EQ(frame.document().fileName(), path);
+  EXPECT_EQ(ReadWholeFile(path).value(), EncodeBmp(original, 24).value().bytes);
+  EXPECT_TRUE(frame.commandAvailable(CommandId::Save));
 }
 
 }  // namespace

@@ -69,9 +69,21 @@ TEST(ProgressTest, ReportsTheFractionClampedAndIgnoresAnEmptyTotal) {
   EXPECT_EQ(token.done(), ProgressToken::kUnknown);
 }
 
+TEST(ProgressTest, ASealedTokenTakesNoCancelAndACancelledOneRefusesTheSeal) {
+  ProgressToken sealed;
+  sealed.seal();
+  sealed.cancel();
+  EXPECT_FALSE(sealed.cancelled());
+  ProgressToken cancelled;
+  cancelled.cancel();
+  EXPECT_THROW(cancelled.seal(), WorkCancelled);
+  EXPECT_TRUE(cancelled.cancelled());
+}
+
 TEST(ProgressTest, WithoutATokenPollsAndReportsDoNothing) {
   ASSERT_EQ(CurrentProgress(), nullptr);
   EXPECT_NO_THROW(ReportProgress(1, 2));
+  EXPECT_NO_THROW(SealProgress());
   std::atomic<size_t> ran{0};
   ForEachBlock(100, 4, [&](size_t) { ++ran; });
   EXPECT_EQ(ran.load(), 100u);
