@@ -432,7 +432,8 @@ const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
 
 void MainFrame::close() {
   whileOpen([&] {
-    // The window closes on the document as it was: long work still running is given up.
+    // The window closes on the document as it was: long work still running is given up, but
+    // for a save already replacing its file, which is finished and recorded.
     if (longWork_.busy()) {
       cancelLongWork();
       longWork_.wait();

@@ -224,6 +224,18 @@ TEST_F(LongWorkFrameTest, AFileThatCannotBeReadIsReportedOnceTheWorkEnds) {
   ExpectUnchanged();
 }
 
+TEST_F(LongWorkFrameTest, ExitGivesUpTheWorkBeforeItAsksAboutTheUnchangedPicture) {
+  frame.dispatchCommand(CommandId::Rotate90);
+  ASSERT_TRUE(frame.longWorkRunning());
+  platform.messageAnswers.push_back(MessageBoxAnswer::Cancel);
+  frame.requestCommand(CommandId::Exit);
+  EXPECT_FALSE(frame.longWorkRunning());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "The image has changed. Save the changes?");
+  ExpectUnchanged();  // the question was cancelled: the window stays, on the picture as it was
+  EXPECT_FALSE(frame.destroyed());
+}
+
 TEST_F(LongWorkFrameTest, SaveAsWritesOnTheWorkerAndCountsAsSavedOnceWritten) {
   const testing::TestDirectory folder("pictorine-long-work-");
   const std::string path = (folder.path() / "saved.bmp").string();
