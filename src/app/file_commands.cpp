@@ -190,9 +190,11 @@ void FileCommands::openImageByName(const std::string& name) {
 Result<FileCommands::OpenedPicture> FileCommands::ReadPicture(const std::string& name,
                                                               PixelWord background) {
   try {
-    auto bytes = ReadWholeFile(name);
-    if (!bytes.ok()) return bytes.error();
-    Result<LoadedPicture> loaded = LoadPicture(bytes.value(), background);
+    Result<LoadedPicture> loaded = [&]() -> Result<LoadedPicture> {
+      auto bytes = ReadWholeFile(name);
+      if (!bytes.ok()) return bytes.error();
+      return LoadPicture(bytes.value(), background);
+    }();  // the file's bytes are let go before the surface is copied
     if (!loaded.ok()) return loaded.error();
     OpenedPicture opened;
     opened.image = ImageDocument::PrepareImage(std::move(loaded->pixels));
