@@ -253,8 +253,9 @@ void MainFrame::runCommand(CommandId id) {
   if (ImageCommands::Handles(id)) return runImageCommand(id);
   if (runSelectionCommand(id)) return;
   if (IsComposerCommand(id)) {
-    RunComposer(platform_, state_, id,
-                [this](std::string_view note) { platform_.showStatusNote(note); });
+    RunComposer(
+        platform_, state_, id, [this](std::string_view note) { platform_.showStatusNote(note); },
+        longWorkOn_ ? &longWork_ : nullptr);
     return;
   }
   switch (id) {

@@ -100,8 +100,9 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
 
   // Long work (main_frame_long_work.cpp). Until this is called every command runs on the
   // interface thread, as the batch tool's and the tests' frames need; the window calls it so
-  // that an image operation on a picture of `fromPixels` pixels or more, and the opening of a
-  // file of `fromBytes` bytes or more, run on the worker. While one runs, the menus grey every
+  // that an image operation on a picture of `fromPixels` pixels or more, Save and Save As of
+  // one, the opening of a file of `fromBytes` bytes or more, and the composers' writing run on
+  // the worker. While one runs, the menus grey every
   // command that would touch the document, and the canvas, the tool panel and the palette bar
   // take no input; the zoom, the grid, the scroll bars and Exit stay.
   void runLongWorkInBackground(int64_t fromPixels, uint64_t fromBytes);
@@ -228,6 +229,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // After the queue, which its worker posts to when it ends, so that the worker ends first.
   BackgroundWork longWork_;
   int64_t longWorkFromPixels_ = INT64_MAX;
+  bool longWorkOn_ = false;  // the composers write on the worker
   bool longWorkShown_ = false;
   // Last, so that a tool's helper thread, which may still post, ends before the queue goes.
   Canvas canvas_;

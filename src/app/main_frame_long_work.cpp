@@ -25,6 +25,7 @@ std::string WorkNameOf(const MenuEntry* item) {
 
 void MainFrame::runLongWorkInBackground(int64_t fromPixels, uint64_t fromBytes) {
   longWorkFromPixels_ = fromPixels;
+  longWorkOn_ = true;
   fileCommands_.runLongWorkOn(longWork_, fromBytes, fromPixels);
 }
 

@@ -10,9 +10,12 @@
 #include <thread>
 
 #include "app/background_work.h"
+#include "app/dialogs/file_count_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
+#include "core/grouped_number.h"
 #include "formats/bmp/bmp_writer.h"
+#include "formats/ico/icon_writer.h"
 #include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
@@ -250,6 +253,35 @@ TEST_F(LongWorkFrameTest, SaveAsWritesOnTheWorkerAndCountsAsSavedOnceWritten) {
   EXPECT_EQ(frame.document().fileName(), path);
   EXPECT_EQ(ReadWholeFile(path).value(), EncodeBmp(original, 24).value().bytes);
   EXPECT_TRUE(frame.commandAvailable(CommandId::Save));
+}
+
+TEST_F(LongWorkFrameTest, AComposerWritesItsFileOnTheWorkerAndTellsItOnceWritten) {
+  const testing::TestDirectory folder("pictorine-long-work-");
+  platform.dialogScripts["ICON"].push_back([](testing::FakeDialog& d) {
+    d.type(kFileCountEdit, "2");
+    d.click(kIdOk);
+  });
+  for (const PixelWord colour : {0x00FF0000u, 0x000000FFu}) {
+    const std::string path = (folder.path() / (std::to_string(colour) + ".ico")).string();
+    ASSERT_TRUE(
+        WriteFileAtomically(path, EncodeIconFile(Bitmap32(16, 16, colour), 24, {})->bytes).ok());
+    platform.openAnswers.push_back(FileDialogResult{path, 1});
+  }
+  const std::string output = (folder.path() / "both.ico").string();
+  platform.saveAnswers.push_back(FileDialogResult{output, 1});
+
+  frame.dispatchCommand(CommandId::MultipleImageIcon);
+  ASSERT_TRUE(frame.longWorkRunning());
+  EXPECT_EQ(frame.longWork().what(), "Writing \"both.ico\"");
+  EXPECT_TRUE(platform.statusNotes.empty());
+  Settle();
+  const auto written = ReadWholeFile(output);
+  ASSERT_TRUE(written.ok());
+  EXPECT_EQ(
+      platform.statusNotes,
+      std::vector<std::string>{"Wrote both.ico: 2 icons, " +
+                               GroupedNumber(static_cast<int64_t>(written->size())) + " bytes"});
+  ExpectUnchanged();
 }
 
 }  // namespace
