@@ -58,28 +58,32 @@ void MainFrame::greyWhileLongWorkRuns(PopupId popup, bool beforeItsRules) {
 
 void MainFrame::startImageOperation(CommandId id, ImageCommands::Operation operation,
                                     const Operand& operand) {
-  // The worker computes into a copy, so that the view, the history and the recovery copy go
-  // on reading the document while it runs.
-  auto copy = std::make_shared<StandaloneOperand>(Bitmap32(*operand.pixels), operand.isSelection);
-  if (operand.isSelection) copy->display() = *operand.displayPixels;
-  longWork_.start(WorkNameOf(findItem(id)), [this, copy, operation]() -> BackgroundWork::Commit {
-    const Status status = operation.apply(copy->operand);
-    return [this, copy, operation, status] {
-      Operand target = document_.selectOperand();
-      if (!status.ok()) return imageCommands_.finish(operation, target, status);
-      const uint64_t before = document_.history().currentStateId();
-      try {
-        if (operation.resizes)
-          target.replacePixels(std::move(copy->pixels));
-        else
-          *target.pixels = std::move(copy->pixels);
-        imageCommands_.finish(operation, target, status);
-      } catch (...) {
-        if (document_.history().currentStateId() == before) document_.abandonOperand(target);
-        throw;
-      }
-    };
-  });
+  // The worker computes into a copy that it makes itself, so that the view, the history and
+  // the recovery copy go on reading the document while it runs. The document's pixels are only
+  // read meanwhile: whatever could write them waits, greyed.
+  const Bitmap32* pixels = operand.pixels;
+  const Bitmap32* display = operand.isSelection ? operand.displayPixels : nullptr;
+  longWork_.start(
+      WorkNameOf(findItem(id)), [this, pixels, display, operation]() -> BackgroundWork::Commit {
+        auto copy = std::make_shared<StandaloneOperand>(Bitmap32(*pixels), display != nullptr);
+        if (display != nullptr) copy->display() = *display;
+        const Status status = operation.apply(copy->operand);
+        return [this, copy, operation, status] {
+          Operand target = document_.selectOperand();
+          if (!status.ok()) return imageCommands_.finish(operation, target, status);
+          const uint64_t before = document_.history().currentStateId();
+          try {
+            if (operation.resizes)
+              target.replacePixels(std::move(copy->pixels));
+            else
+              *target.pixels = std::move(copy->pixels);
+            imageCommands_.finish(operation, target, status);
+          } catch (...) {
+            if (document_.history().currentStateId() == before) document_.abandonOperand(target);
+            throw;
+          }
+        };
+      });
 }
 
 void MainFrame::endLongWork() {
