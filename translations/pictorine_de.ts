@@ -829,6 +829,21 @@ Teile des Bildes können fehlen.</translation>
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>Writing %1</source>
+        <translation>%1 wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>%1 wird gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Wrote %1: %2 frames, %3 bytes</source>
@@ -892,6 +907,17 @@ Teile des Bildes können fehlen.</translation>
     <message>
         <source>No recent pictures</source>
         <translation>Keine zuletzt geöffneten Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>pict::ui::LongWorkPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: cancelling</source>
+        <translation>%1: wird abgebrochen</translation>
     </message>
 </context>
 </TS>

@@ -829,6 +829,21 @@ Puede que falten partes de la imagen.</translation>
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>Writing %1</source>
+        <translation>Escribiendo %1</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Abriendo %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Guardando %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Wrote %1: %2 frames, %3 bytes</source>
@@ -892,6 +907,17 @@ Puede que falten partes de la imagen.</translation>
     <message>
         <source>No recent pictures</source>
         <translation>No hay imágenes recientes</translation>
+    </message>
+</context>
+<context>
+    <name>pict::ui::LongWorkPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: cancelling</source>
+        <translation>%1: cancelando</translation>
     </message>
 </context>
 </TS>

@@ -829,6 +829,21 @@ Des parties de l’image peuvent manquer.</translation>
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>Writing %1</source>
+        <translation>Écriture de %1</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Ouverture de %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Enregistrement de %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Wrote %1: %2 frames, %3 bytes</source>
@@ -892,6 +907,17 @@ Des parties de l’image peuvent manquer.</translation>
     <message>
         <source>No recent pictures</source>
         <translation>Aucune image récente</translation>
+    </message>
+</context>
+<context>
+    <name>pict::ui::LongWorkPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1: cancelling</source>
+        <translation>%1 : annulation</translation>
     </message>
 </context>
 </TS>

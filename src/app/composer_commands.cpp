@@ -13,6 +13,8 @@
 #include "app/file_commands.h"
 #include "core/file_io.h"
 #include "core/grouped_number.h"
+#include "core/message_text.h"
+#include "core/progress.h"
 #include "core/translation.h"
 
 namespace pict {
@@ -104,36 +106,58 @@ bool GatherFiles(Platform& platform, AppState& state, const ComposerFiles& files
   return true;
 }
 
+// The composition's file is put together and written last; on the worker when there is one,
+// where the write seals the work, since the chosen file is then being replaced.
 void SaveComposition(Platform& platform, AppState& state, const ComposerFiles& files,
-                     Composition& composition, const ComposerNote& note) {
-  if (!GatherFiles(platform, state, files, composition)) return;
+                     std::unique_ptr<Composition> composition, const ComposerNote& note,
+                     BackgroundWork* work) {
+  if (!GatherFiles(platform, state, files, *composition)) return;
   FileDialogRequest request;
   request.filters = files.saveFilters;
   request.defaultExtension = files.saveExtension;
   const auto chosen = platform.chooseSaveFile(request);
   if (!chosen) return;
-  Result<std::vector<uint8_t>> bytes = composition.finish();
-  const Status written =
-      bytes.ok() ? WriteFileAtomically(chosen->path, bytes.value()) : Status(bytes.error());
-  if (!written.ok())
-    return ShowError(platform, NamingTheFile(Tr("Message", "Pictorine cannot save %1."),
-                                             chosen->path, written.error()));
-  note(WrittenText(chosen->path, files, state.composers.fileCount, bytes->size()));
+  const std::string path = chosen->path;
+  auto write = [composition = std::shared_ptr<Composition>(std::move(composition)),
+                path]() -> Result<size_t> {
+    Result<std::vector<uint8_t>> bytes = composition->finish();
+    if (!bytes.ok()) return bytes.error();
+    SealProgress();
+    PICT_TRY(WriteFileAtomically(path, bytes.value()));
+    return bytes->size();
+  };
+  // The report may run after this call has returned: it keeps its own copy of what it names.
+  auto report = [&platform, files, count = state.composers.fileCount, note,
+                 path](const Result<size_t>& written) {
+    if (!written.ok())
+      return ShowError(platform, NamingTheFile(Tr("Message", "Pictorine cannot save %1."), path,
+                                               written.error()));
+    note(WrittenText(path, files, count, written.value()));
+  };
+  if (work == nullptr) return report(write());
+  work->start(Substitute(Tr("Status", "Writing %1"),
+                         {QuotedName(std::filesystem::path(path).filename().string())}),
+              [write, report] {
+                auto written = std::make_shared<Result<size_t>>(write());
+                return [report, written] { report(*written); };
+              });
 }
 
-void AnimatedGif(Platform& platform, AppState& state, const ComposerNote& note) {
+void AnimatedGif(Platform& platform, AppState& state, const ComposerNote& note,
+                 BackgroundWork* work) {
   if (!AskFileCount(platform, state)) return;
   AnimatedGifOptions options;
   AnimatedGifDialog dialog(state.composers.animatedGifTransparent, options.delay);
   platform.runDialog(AnimatedGifDialogTemplate(), dialog);
   options.transparent = state.composers.animatedGifTransparent;
   options.interlace = state.gif.interlace;
-  const auto composition =
+  auto composition =
       ComposeAnimatedGif(options, PixelFromColorRef(state.paletteColors[kPaletteBackground]));
-  SaveComposition(platform, state, GifFiles(), *composition, note);
+  SaveComposition(platform, state, GifFiles(), std::move(composition), note, work);
 }
 
-void AnimatedCursor(Platform& platform, AppState& state, const ComposerNote& note) {
+void AnimatedCursor(Platform& platform, AppState& state, const ComposerNote& note,
+                    BackgroundWork* work) {
   if (!AskFileCount(platform, state)) return;
   AnimatedCursorDialog dialog(state.animatedCursorSequence, state.composers.animatedCursorRate);
   if (platform.runDialog(AnimatedCursorDialogTemplate(), dialog) != kIdOk) return;
@@ -142,8 +166,8 @@ void AnimatedCursor(Platform& platform, AppState& state, const ComposerNote& not
                          ? CursorSequence::Oscillate
                          : CursorSequence::Loop;
   options.rate = state.composers.animatedCursorRate;
-  const auto composition = ComposeAnimatedCursor(options);
-  SaveComposition(platform, state, CursorFiles(), *composition, note);
+  auto composition = ComposeAnimatedCursor(options);
+  SaveComposition(platform, state, CursorFiles(), std::move(composition), note, work);
 }
 
 }  // namespace
@@ -153,21 +177,22 @@ bool IsComposerCommand(CommandId id) {
          id == CommandId::IconLibrary || id == CommandId::AnimatedCursor;
 }
 
-void RunComposer(Platform& platform, AppState& state, CommandId id, const ComposerNote& note) {
+void RunComposer(Platform& platform, AppState& state, CommandId id, const ComposerNote& note,
+                 BackgroundWork* work) {
   switch (id) {
     case CommandId::AnimatedGif:
-      AnimatedGif(platform, state, note);
+      AnimatedGif(platform, state, note, work);
       break;
     case CommandId::MultipleImageIcon:
       if (AskFileCount(platform, state))
-        SaveComposition(platform, state, IconFiles(), *ComposeMultiIcon(), note);
+        SaveComposition(platform, state, IconFiles(), ComposeMultiIcon(), note, work);
       break;
     case CommandId::IconLibrary:
       if (AskFileCount(platform, state))
-        SaveComposition(platform, state, LibraryFiles(), *ComposeIconLibrary(), note);
+        SaveComposition(platform, state, LibraryFiles(), ComposeIconLibrary(), note, work);
       break;
     case CommandId::AnimatedCursor:
-      AnimatedCursor(platform, state, note);
+      AnimatedCursor(platform, state, note, work);
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/app_state.h"
+#include "app/background_work.h"
 #include "app/command_ids.h"
 #include "platform/platform.h"
 
@@ -20,6 +21,9 @@ bool IsComposerCommand(CommandId id);
 // Shows a passing line of text to the user.
 using ComposerNote = std::function<void(std::string_view)>;
 
-void RunComposer(Platform& platform, AppState& state, CommandId id, const ComposerNote& note);
+// With `work`, the file is put together and written on the worker once the last file has been
+// chosen; the note or the refusal follows when it has been written.
+void RunComposer(Platform& platform, AppState& state, CommandId id, const ComposerNote& note,
+                 BackgroundWork* work = nullptr);
 
 }  // namespace pict

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -145,10 +146,11 @@ bool FileCommands::confirmDiscard() {
       MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
   if (answer == MessageBoxAnswer::No) return true;
   if (answer != MessageBoxAnswer::Yes) return false;
+  // The answer waits for the save, so it is written at once.
   if (document_.fileName().empty() || menu_.saveGreyed == kMfGrayed)
-    saveAs();
+    saveAs(false);
   else
-    saveDocument();
+    saveDocument(false);
   return !modified();
 }
 
@@ -174,34 +176,64 @@ void FileCommands::openDroppedFile(const std::string& path) {
 }
 
 void FileCommands::openImageByName(const std::string& name) {
+  const PixelWord background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
+  std::error_code ignored;
+  const uintmax_t size = std::filesystem::file_size(name, ignored);
+  if (background_ == nullptr || ignored || size < backgroundFromBytes_) {
+    Result<OpenedPicture> opened = ReadPicture(name, background);
+    return installPicture(name, opened);
+  }
+  background_->start(Substitute(Tr("Status", "Opening %1"),
+                                {QuotedName(std::filesystem::path(name).filename().string())}),
+                     [this, name, background] {
+                       auto opened =
+                           std::make_shared<Result<OpenedPicture>>(ReadPicture(name, background));
+                       return [this, name, opened] { installPicture(name, *opened); };
+                     });
+}
+
+Result<FileCommands::OpenedPicture> FileCommands::ReadPicture(const std::string& name,
+                                                              PixelWord background) {
   try {
-    openImage(name);
+    Result<LoadedPicture> loaded = [&]() -> Result<LoadedPicture> {
+      auto bytes = ReadWholeFile(name);
+      if (!bytes.ok()) return bytes.error();
+      return LoadPicture(bytes.value(), background);
+    }();  // the file's bytes are let go before the surface is copied
+    if (!loaded.ok()) return loaded.error();
+    OpenedPicture opened;
+    opened.image = ImageDocument::PrepareImage(std::move(loaded->pixels));
+    opened.loaded = std::move(loaded.value());
+    return opened;
   } catch (const std::bad_alloc&) {
-    ShowOpenFailure(platform_, name, Tr("Message", kOutOfMemoryText.data()));
+    return MakeError(ErrorCode::TooLarge, std::string(Tr("Message", kOutOfMemoryText.data())));
   } catch (const std::system_error& e) {
     // Mostly a decoder's thread that could not start: out of the same resources as memory.
-    ShowOpenFailure(platform_, name, TextOfSystemError(e));
+    return MakeError(ErrorCode::TooLarge, TextOfSystemError(e));
   }
 }
 
-void FileCommands::openImage(const std::string& name) {
-  // Everything is read, decoded and allocated before the old image is let go; what follows
-  // replaceImage cannot fail.
-  auto bytes = ReadWholeFile(name);
-  Result<LoadedPicture> picture =
-      bytes.ok()
-          ? LoadPicture(bytes.value(), PixelFromColorRef(state_.paletteColors[kPaletteBackground]))
-          : Result<LoadedPicture>(bytes.error());
-  if (!picture.ok()) return ShowOpenFailure(platform_, name, picture.error().message);
-  const SaveFormat saveFormat = SaveFormatFor(picture.value());
+void FileCommands::installPicture(const std::string& name, Result<OpenedPicture>& opened) {
+  if (!opened.ok()) return ShowOpenFailure(platform_, name, opened.error().message);
+  try {
+    install(name, opened.value());
+  } catch (const std::bad_alloc&) {
+    ShowOpenFailure(platform_, name, Tr("Message", kOutOfMemoryText.data()));
+  }
+}
+
+void FileCommands::install(const std::string& name, OpenedPicture& opened) {
+  // Everything was read, decoded and allocated before the old image is let go.
+  const LoadedPicture& picture = opened.loaded;
+  const SaveFormat saveFormat = SaveFormatFor(picture);
   const bool cursor =
-      picture->kind == ImageFileKind::Cursor || picture->kind == ImageFileKind::AnimatedCursor;
+      picture.kind == ImageFileKind::Cursor || picture.kind == ImageFileKind::AnimatedCursor;
   // Save would write the one picture shown over the file of many: only Save As is offered.
   const bool composed =
-      picture->kind == ImageFileKind::AnimatedCursor || picture->kind == ImageFileKind::IconLibrary;
+      picture.kind == ImageFileKind::AnimatedCursor || picture.kind == ImageFileKind::IconLibrary;
   std::string fileName = name;
-  document_.replaceImage(std::move(picture->pixels));
-  document_.setFileBitDepth(picture->bitDepth);
+  document_.replaceImage(std::move(opened.image));
+  document_.setFileBitDepth(picture.bitDepth);
   document_.setFileName(std::move(fileName));
   view_.resetScrollPosition();
   view_.hostVisible = false;
@@ -210,14 +242,14 @@ void FileCommands::openImage(const std::string& name) {
   documentSaveFormat_ = saveFormat;
   // So that saving the cursor again keeps where it points.
   if (cursor) {
-    state_.toolState.hotSpotX = std::min(picture->hotspotX, ToolState::kMaxHotSpot);
-    state_.toolState.hotSpotY = std::min(picture->hotspotY, ToolState::kMaxHotSpot);
+    state_.toolState.hotSpotX = std::min(picture.hotspotX, ToolState::kMaxHotSpot);
+    state_.toolState.hotSpotY = std::min(picture.hotspotY, ToolState::kMaxHotSpot);
   }
   markSaved();
   recent_.recordUse(name);
   env_.postViewRefresh();
   // Said once, whatever number of damaged parts the reader met.
-  if (picture->damaged) {
+  if (picture.damaged) {
     const std::string text =
         Substitute(Tr("Message",
                       "Pictorine opened %1, but the file is damaged or incomplete.\n\n"
@@ -227,27 +259,71 @@ void FileCommands::openImage(const std::string& name) {
   }
 }
 
-Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
-                                const std::string& path) {
+SaveOptions FileCommands::saveOptions() const {
   SaveOptions options;
   options.jpeg = state_.jpeg;
   options.gif = state_.gif;
   options.background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
   options.hotspotX = state_.toolState.hotSpotX;
   options.hotspotY = state_.toolState.hotSpotY;
+  return options;
+}
+
+Result<FileCommands::WrittenFile> FileCommands::EncodeAndWrite(const Bitmap32& source,
+                                                               SaveFormat format,
+                                                               const SaveOptions& options,
+                                                               const std::string& path) {
   auto saved = EncodeForSave(source, format, options);
   if (!saved.ok()) return saved.error();
+  // Once the file is being replaced, the save is finished and recorded whatever Cancel says.
+  SealProgress();
   PICT_TRY(WriteFileAtomically(path, saved->bytes));
+  return WrittenFile{saved->fileBitDepth, saved->transparencyReplaced};
+}
+
+void FileCommands::noteWritten(SaveFormat format, const WrittenFile& written) {
   if (format == SaveFormat::Jpeg && state_.jpeg.greyscale) RememberGreyscaleSampling(state_.jpeg);
-  if (saved->fileBitDepth != 0)
-    document_.setFileBitDepth(static_cast<uint16_t>(saved->fileBitDepth));
+  if (written.fileBitDepth != 0)
+    document_.setFileBitDepth(static_cast<uint16_t>(written.fileBitDepth));
   // The file is written; the user hears once that it lost what the format cannot hold.
-  if (saved->transparencyReplaced) {
+  if (written.transparencyReplaced) {
     platform_.messageBox(
         Tr("Message", "The picture's transparency is replaced by the background colour."),
         kMessageCaption, MessageBoxButtons::Ok, MessageBoxIcon::Information);
   }
+}
+
+Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
+                                const std::string& path) {
+  auto written = EncodeAndWrite(source, format, saveOptions(), path);
+  if (!written.ok()) return written.error();
+  noteWritten(format, written.value());
   return Status::Ok();
+}
+
+bool FileCommands::saveDocumentOnWorker(const SaveTarget& target, std::function<void()> saved) {
+  const Bitmap32& source = document_.committed();
+  if (background_ == nullptr || int64_t{source.width} * source.height < backgroundFromPixels_)
+    return false;
+  // The worker reads the committed pixels while the interface thread, with every command that
+  // could change them greyed, only reads them too.
+  background_->start(
+      Substitute(Tr("Status", "Saving %1"),
+                 {QuotedName(std::filesystem::path(target.path).filename().string())}),
+      [this, &source, target, options = saveOptions(), saved = std::move(saved)] {
+        auto written = std::make_shared<Result<WrittenFile>>(
+            EncodeAndWrite(source, target.format, options, target.path));
+        return [this, target, written, saved] {
+          if (!written->ok()) {
+            return ShowError(platform_,
+                             NamingTheFile(Tr("Message", "Pictorine cannot save %1."), target.path,
+                                           written->error()));
+          }
+          noteWritten(target.format, written->value());
+          saved();
+        };
+      });
+  return true;
 }
 
 std::optional<FileCommands::SaveTarget> FileCommands::chooseSaveTarget(
@@ -283,14 +359,26 @@ bool FileCommands::writeTo(const Bitmap32& source, const SaveTarget& target) {
 }
 
 void FileCommands::saveAs() {
+  saveAs(true);
+}
+
+void FileCommands::saveDocument() {
+  saveDocument(true);
+}
+
+void FileCommands::saveAs(bool mayUseWorker) {
   const auto target = chooseSaveTarget(Tr("Dialog", "Save As"), ProposedName(document_.fileName()));
-  if (!target || !writeTo(document_.committed(), *target)) return;
-  document_.setFileName(target->path);
-  documentSaveFormat_ = target->format;
-  menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
-  markSaved();
-  recent_.recordUse(target->path);
-  env_.postViewRefresh();
+  if (!target) return;
+  const auto saved = [this, target = *target] {
+    document_.setFileName(target.path);
+    documentSaveFormat_ = target.format;
+    menu_.saveGreyed = kMfEnabled;  // the picture now has a file name to save to
+    markSaved();
+    recent_.recordUse(target.path);
+    env_.postViewRefresh();
+  };
+  if (mayUseWorker && saveDocumentOnWorker(*target, saved)) return;
+  if (writeTo(document_.committed(), *target)) saved();
 }
 
 void FileCommands::saveSelectionAs(const Bitmap32& selection) {
@@ -300,17 +388,15 @@ void FileCommands::saveSelectionAs(const Bitmap32& selection) {
   if (target && writeTo(selection, *target)) recent_.recordUse(target->path);
 }
 
-void FileCommands::saveDocument() {
-  const Status written =
-      writeImage(document_.committed(), documentSaveFormat_, document_.fileName());
-  if (!written.ok()) {
-    ShowError(platform_, NamingTheFile(Tr("Message", "Pictorine cannot save %1."),
-                                       document_.fileName(), written.error()));
-    return;
-  }
-  markSaved();
-  recent_.recordUse(document_.fileName());
-  env_.postViewRefresh();
+void FileCommands::saveDocument(bool mayUseWorker) {
+  const SaveTarget target{document_.fileName(), documentSaveFormat_};
+  const auto saved = [this] {
+    markSaved();
+    recent_.recordUse(document_.fileName());
+    env_.postViewRefresh();
+  };
+  if (mayUseWorker && saveDocumentOnWorker(target, saved)) return;
+  if (writeTo(document_.committed(), target)) saved();
 }
 
 void FileCommands::openRecent(const std::string& path) {

@@ -4,15 +4,20 @@
 // changed image before it is closed or replaced. Every failure ends in a message box and
 // leaves the document and the files on disk as they were.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/app_state.h"
+#include "app/background_work.h"
+#include "app/save_encoder.h"
 #include "app/recent_files.h"
 #include "core/result.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
+#include "formats/load_picture.h"
 #include "formats/recovery/recovery_copy.h"
 #include "formats/save_format.h"
 #include "platform/platform.h"
@@ -31,9 +36,18 @@ class FileCommands {
   // A file dropped on the window: the same question, then the file, as if the dialog chose it.
   void openDroppedFile(const std::string& path);
   // Opens `name` as the new image; a file that cannot be read or decoded is reported and the
-  // document stays as it was.
+  // document stays as it was. A file of `fromBytes` or more (see runLongWorkOn) is read and
+  // decoded on the worker, and becomes the image once it is complete.
   void openImageByName(const std::string& name);
-  // "Save &As…" and "&Save".
+  // Where long work runs: the opening of a file of `fromBytes` or more, and Save and Save As
+  // of a picture of `fromPixels` or more.
+  void runLongWorkOn(BackgroundWork& work, uint64_t fromBytes, int64_t fromPixels) {
+    background_ = &work;
+    backgroundFromBytes_ = fromBytes;
+    backgroundFromPixels_ = fromPixels;
+  }
+  // "Save &As…" and "&Save"; a large picture is written on the worker, and the document
+  // counts as saved once the file has been written.
   void saveAs();
   void saveDocument();
   // "Cop&y To": the selection's pixels under a chosen name and format.
@@ -67,7 +81,33 @@ class FileCommands {
   // dialog; nullopt when cancelled or refused.
   std::optional<SaveTarget> chooseSaveTarget(const std::string& title, const std::string& fileName);
   bool writeTo(const Bitmap32& source, const SaveTarget& target);
-  void openImage(const std::string& name);
+  void saveAs(bool mayUseWorker);
+  void saveDocument(bool mayUseWorker);
+  // What a written file leaves for the document and the user.
+  struct WrittenFile {
+    int fileBitDepth = 0;
+    bool transparencyReplaced = false;
+  };
+  SaveOptions saveOptions() const;
+  // Encodes and writes atomically, on any thread, the document untouched.
+  static Result<WrittenFile> EncodeAndWrite(const Bitmap32& source, SaveFormat format,
+                                            const SaveOptions& options, const std::string& path);
+  void noteWritten(SaveFormat format, const WrittenFile& written);
+  // Save and Save As of a large picture on the worker, `saved` run once the file is written;
+  // false when the picture is small enough to be written at once.
+  bool saveDocumentOnWorker(const SaveTarget& target, std::function<void()> saved);
+  // A file read, decoded and made ready to become the image; `loaded` has given its pixels to
+  // `image`.
+  struct OpenedPicture {
+    LoadedPicture loaded;
+    ImageDocument::PreparedImage image;
+  };
+  // Reads, decodes and prepares a picture without touching the document, on any thread;
+  // running out of memory or threads is one more reason the file cannot be opened.
+  static Result<OpenedPicture> ReadPicture(const std::string& name, PixelWord background);
+  // Makes an opened picture the image, or reports why it could not be read.
+  void installPicture(const std::string& name, Result<OpenedPicture>& opened);
+  void install(const std::string& name, OpenedPicture& opened);
   void markSaved();
 
   Platform& platform_;
@@ -77,6 +117,9 @@ class FileCommands {
   MenuState& menu_;
   WindowEnvironment& env_;
   RecentFiles recent_;
+  BackgroundWork* background_ = nullptr;
+  uint64_t backgroundFromBytes_ = 0;
+  int64_t backgroundFromPixels_ = 0;
   // What Save writes and where the save dialog starts: the format the picture was opened or
   // last saved in, the first format for a new picture.
   SaveFormat documentSaveFormat_ = kSaveFormats[0].format;

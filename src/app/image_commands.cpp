@@ -44,57 +44,62 @@ bool ImageCommands::Handles(CommandId id) {
 }
 
 void ImageCommands::run(CommandId id, Operand& operand) {
+  if (id == CommandId::ColorAdjustment) return adjustColors(operand);
+  const std::optional<Operation> operation = prepare(id, operand);
+  if (operation) finish(*operation, operand, operation->apply(operand));
+}
+
+std::optional<ImageCommands::Operation> ImageCommands::prepare(CommandId id,
+                                                               const Operand& operand) {
+  const auto turn = [](QuarterTurn quarterTurn) {
+    return Operation{[quarterTurn](Operand& target) {
+                       ApplyQuarterTurn(target, quarterTurn, false);
+                       return Status::Ok();
+                     },
+                     true};
+  };
+  const auto colorized = [](ColorizedFilter filter) {
+    return Operation{[filter](Operand& target) { return ApplyColorizedFilter(target, filter); },
+                     true};
+  };
   switch (id) {
     case CommandId::Rotate90:
-      turn(operand, QuarterTurn::Rotate90);
-      return;
+      return turn(QuarterTurn::Rotate90);
     case CommandId::Rotate180:
-      turn(operand, QuarterTurn::Rotate180);
-      return;
+      return turn(QuarterTurn::Rotate180);
     case CommandId::Rotate270:
-      turn(operand, QuarterTurn::Rotate270);
-      return;
-    case CommandId::RotateCustom:
-      rotateCustom(operand);
-      return;
-    case CommandId::Resize:
-      resize(operand);
-      return;
+      return turn(QuarterTurn::Rotate270);
+    case CommandId::RotateCustom: {
+      RotateDialog dialog(state_.rotation, state_.colorDialog.customColors);
+      if (platform_.runDialog(RotateDialogTemplate(), dialog) != kIdOk) return std::nullopt;
+      return Operation{
+          [settings = state_.rotation](Operand& target) { return RotateByAngle(target, settings); },
+          true};
+    }
+    case CommandId::Resize: {
+      const auto request = RunResizeDialog(platform_, operand.width(), operand.height());
+      if (!request) return std::nullopt;
+      return Operation{[width = request->width, height = request->height](Operand& target) {
+                         return ResizeOperandTo(target, width, height);
+                       },
+                       true};
+    }
     case CommandId::EdgeDetectionColorized:
-      finishResized(operand, ApplyColorizedFilter(operand, ColorizedFilter::EdgeDetection));
-      return;
+      return colorized(ColorizedFilter::EdgeDetection);
     case CommandId::EmbossColorized:
-      finishResized(operand, ApplyColorizedFilter(operand, ColorizedFilter::Emboss));
-      return;
-    case CommandId::ColorAdjustment:
-      adjustColors(operand);
-      return;
+      return colorized(ColorizedFilter::Emboss);
     default:
       break;
   }
   for (const EffectCommand& command : kEffectCommands) {
     if (command.id != id) continue;
-    ApplyEffect(operand, command.effect);
-    document_.finishOperandInPlace(operand);
-    return;
+    return Operation{[effect = command.effect](Operand& target) {
+                       ApplyEffect(target, effect);
+                       return Status::Ok();
+                     },
+                     false};
   }
-}
-
-void ImageCommands::turn(Operand& operand, QuarterTurn quarterTurn) {
-  ApplyQuarterTurn(operand, quarterTurn, false);
-  document_.finishOperandResized(operand);
-}
-
-void ImageCommands::rotateCustom(Operand& operand) {
-  RotateDialog dialog(state_.rotation, state_.colorDialog.customColors);
-  if (platform_.runDialog(RotateDialogTemplate(), dialog) != kIdOk) return;
-  finishResized(operand, RotateByAngle(operand, state_.rotation));
-}
-
-void ImageCommands::resize(Operand& operand) {
-  const auto request = RunResizeDialog(platform_, operand.width(), operand.height());
-  if (!request) return;
-  finishResized(operand, ResizeOperandTo(operand, request->width, request->height));
+  return std::nullopt;
 }
 
 void ImageCommands::adjustColors(Operand& operand) {
@@ -105,12 +110,15 @@ void ImageCommands::adjustColors(Operand& operand) {
   if (dialog.ranOutOfMemory()) ShowOutOfMemory(platform_);
 }
 
-void ImageCommands::finishResized(Operand& operand, const Status& status) {
+void ImageCommands::finish(const Operation& operation, Operand& operand, const Status& status) {
   if (!status.ok()) {
     ShowError(platform_, status.error());
     return;
   }
-  document_.finishOperandResized(operand);
+  if (operation.resizes)
+    document_.finishOperandResized(operand);
+  else
+    document_.finishOperandInPlace(operand);
 }
 
 }  // namespace pict

@@ -49,6 +49,9 @@ MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
       artwork_(BuiltInArtwork()),
       toolPanel_(state_.toolState, artwork_, platform, *this),
       paletteBar_(state_.paletteColors, state_.colorDialog, platform),
+      longWork_([this] {
+        post({MessageKind::LongWorkEnded, 0, {}});
+      }),
       canvas_(toolEnv_) {
   toolEnv_.setWorkPoster([this] { post({MessageKind::ToolWork, 0, {}}); });
   canvas_.setTool(state_.toolState.tool);
@@ -91,8 +94,9 @@ void MainFrame::pumpMessages() {
     if (queue_.empty()) {
       lock.unlock();
       // Every event the front end hands on ends in a pump, so the title follows each edit,
-      // undo, open and save here.
+      // undo, open and save here, and the status bar and menus follow long work.
       showTitle();
+      showLongWorkState();
       return;
     }
     PostedMessage m = std::move(queue_.front());
@@ -151,6 +155,9 @@ void MainFrame::deliver(const PostedMessage& m) {
     case MessageKind::ToolWork:
       canvas_.runPostedWork();
       break;
+    case MessageKind::LongWorkEnded:
+      endLongWork();
+      break;
   }
 }
 
@@ -185,7 +192,7 @@ void MainFrame::onScroll(ScrollBarKind bar, ScrollCode code, int32_t thumbPositi
 }
 
 void MainFrame::onCanvasMouse(const ViewMouseEvent& e) {
-  if (canvas_.hasTool()) whileOpen([&] { routeCanvasMouse(e); });
+  if (canvas_.hasTool() && !longWork_.busy()) whileOpen([&] { routeCanvasMouse(e); });
 }
 
 void MainFrame::routeCanvasMouse(const ViewMouseEvent& e) {
@@ -258,11 +265,11 @@ bool MainFrame::autoscrollStep(const ViewMouseEvent& pointer) {
 }
 
 void MainFrame::onToolPanelMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
-  whileOpen([&] { toolPanel_.onMouse(action, x, y, button); });
+  if (!longWork_.busy()) whileOpen([&] { toolPanel_.onMouse(action, x, y, button); });
 }
 
 void MainFrame::onPaletteBarMouse(MouseAction action, int32_t x, int32_t y, MouseButton button) {
-  whileOpen([&] { paletteBar_.onMouse(action, x, y, button); });
+  if (!longWork_.busy()) whileOpen([&] { paletteBar_.onMouse(action, x, y, button); });
 }
 
 void MainFrame::setTool(std::unique_ptr<Tool> tool) {
@@ -274,6 +281,7 @@ void MainFrame::onToolChanged() {
 }
 
 void MainFrame::dispatchCommand(CommandId id) {
+  if (longWork_.busy() && WaitsForLongWork(id)) return;
   whileOpen([&] { runCommand(id); });
 }
 
@@ -282,8 +290,9 @@ void MainFrame::runCommand(CommandId id) {
   if (ImageCommands::Handles(id)) return runImageCommand(id);
   if (runSelectionCommand(id)) return;
   if (IsComposerCommand(id)) {
-    RunComposer(platform_, state_, id,
-                [this](std::string_view note) { platform_.showStatusNote(note); });
+    RunComposer(
+        platform_, state_, id, [this](std::string_view note) { platform_.showStatusNote(note); },
+        longWorkOn_ ? &longWork_ : nullptr);
     return;
   }
   switch (id) {
@@ -326,6 +335,12 @@ void MainFrame::runCommand(CommandId id) {
 
 void MainFrame::runImageCommand(CommandId id) {
   Operand operand = document_.selectOperand();
+  if (id != CommandId::ColorAdjustment &&
+      int64_t{operand.width()} * operand.height() >= longWorkFromPixels_) {
+    if (auto operation = imageCommands_.prepare(id, operand))
+      startImageOperation(id, std::move(*operation), operand);
+    return;
+  }
   const uint64_t before = document_.history().currentStateId();
   try {
     imageCommands_.run(id, operand);
@@ -380,11 +395,11 @@ void MainFrame::scrollByKey(ViewKey key) {
 }
 
 void MainFrame::openDroppedFile(const std::string& path) {
-  whileOpen([&] { fileCommands_.openDroppedFile(path); });
+  if (!longWork_.busy()) whileOpen([&] { fileCommands_.openDroppedFile(path); });
 }
 
 void MainFrame::openRecentFile(const std::string& path) {
-  whileOpen([&] { fileCommands_.openRecent(path); });
+  if (!longWork_.busy()) whileOpen([&] { fileCommands_.openRecent(path); });
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
@@ -411,6 +426,7 @@ void MainFrame::changeZoom(int32_t shift) {
 }
 
 void MainFrame::updateMenu(PopupId popup) {
+  greyWhileLongWorkRuns(popup, true);
   auto setGreyed = [this](CommandId id, bool greyed) {
     if (MenuEntry* e = findItem(id)) e->greyed = greyed;
   };
@@ -441,6 +457,7 @@ void MainFrame::updateMenu(PopupId popup) {
     case PopupId::ColorSwitch:
       break;  // never greyed: every operation applies to the selection when there is one
   }
+  greyWhileLongWorkRuns(popup, false);
 }
 
 MenuEntry* MainFrame::findItem(CommandId id) {
@@ -453,12 +470,21 @@ const MenuEntry* MainFrame::findMenuItem(CommandId id) const {
 
 void MainFrame::close() {
   whileOpen([&] {
+    // The window closes on the document as it was: long work still running is given up, but
+    // for a save already replacing its file, which is finished and recorded.
+    if (longWork_.busy()) {
+      cancelLongWork();
+      longWork_.wait();
+      endLongWork();
+    }
     if (fileCommands_.confirmDiscard()) destroy();
   });
 }
 
 void MainFrame::destroy() {
   canvas_.cancel();  // a spray's worker stops before the image goes
+  longWork_.cancel();
+  longWork_.wait();
   destroyed_ = true;
   {
     std::lock_guard lock(queueMutex_);

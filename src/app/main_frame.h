@@ -3,6 +3,7 @@
 // the command dispatcher and menu state, the status bar and the view. The front end forwards
 // window events here and paints from the state it exposes; tests drive it the same way.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/background_work.h"
 #include "app/command_ids.h"
 #include "app/file_commands.h"
 #include "app/frame_layout.h"
@@ -107,6 +109,21 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // The window's close box, Alt+F4 and "E&xit".
   void close();
 
+  // Long work (main_frame_long_work.cpp). Until this is called every command runs on the
+  // interface thread, as the batch tool's and the tests' frames need; the window calls it so
+  // that an image operation on a picture of `fromPixels` pixels or more, Save and Save As of
+  // one, the opening of a file of `fromBytes` bytes or more, and the composers' writing run on
+  // the worker. While one runs, the menus grey every
+  // command that would touch the document, and the canvas, the tool panel and the palette bar
+  // take no input; the zoom, the grid, the scroll bars and Exit stay.
+  void runLongWorkInBackground(int64_t fromPixels, uint64_t fromBytes);
+  const BackgroundWork& longWork() const { return longWork_; }
+  bool longWorkRunning() const { return longWork_.busy(); }
+  // Cancel: the work's result is dropped, and the document stays as it was.
+  void cancelLongWork();
+  // Waits for the worker to end; its result is committed or dropped by the next pump.
+  void waitForLongWork() { longWork_.wait(); }
+
   AppState& state() { return state_; }
   ImageDocument& document() { return document_; }
   ScrollView& view() { return view_; }
@@ -141,6 +158,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
     PressPasteModeCell,  // part: the cell
     PressToolButton,     // part: the tool
     ToolWork,
+    LongWorkEnded,
   };
   struct PostedMessage {
     MessageKind kind;
@@ -164,6 +182,18 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void runCommand(CommandId id);
   // The commands of ImageCommands, on the selection when there is one, else on the image.
   void runImageCommand(CommandId id);
+  // An image operation on the worker, computing into a copy of the operand; its result becomes
+  // the operand's, and is finished, once it is complete.
+  void startImageOperation(CommandId id, ImageCommands::Operation operation,
+                           const Operand& operand);
+  // Whether `id` waits, greyed, while long work runs.
+  static bool WaitsForLongWork(CommandId id);
+  // Greys the waiting commands of `popup` while long work runs, and gives them back after.
+  void greyWhileLongWorkRuns(PopupId popup, bool beforeItsRules);
+  // The long work has ended: its result is committed or dropped.
+  void endLongWork();
+  // The status bar and the menus are shown again when long work began or ended.
+  void showLongWorkState();
   void undoOrRepeat(CommandId id);
   // onCanvasMouse once the window is known to be open and a tool installed.
   void routeCanvasMouse(const ViewMouseEvent& event);
@@ -217,6 +247,11 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   PaletteBar paletteBar_;
   std::mutex queueMutex_;
   std::deque<PostedMessage> queue_;
+  // After the queue, which its worker posts to when it ends, so that the worker ends first.
+  BackgroundWork longWork_;
+  int64_t longWorkFromPixels_ = INT64_MAX;
+  bool longWorkOn_ = false;  // the composers write on the worker
+  bool longWorkShown_ = false;
   // Last, so that a tool's helper thread, which may still post, ends before the queue goes.
   Canvas canvas_;
 };

@@ -17,11 +17,12 @@ void MainFrame::dropFloatingSelection() {
 }
 
 void MainFrame::setSelectionText(std::string text) {
-  document_.setSelectionText(std::move(text));
+  if (!longWork_.busy()) document_.setSelectionText(std::move(text));
 }
 
 void MainFrame::chooseTextFont() {
-  if (platform_.chooseFont(state_.textFont)) platform_.invalidate(WindowPart::View);
+  if (!longWork_.busy() && platform_.chooseFont(state_.textFont))
+    platform_.invalidate(WindowPart::View);
 }
 
 void MainFrame::onPasteModeChanged() {

@@ -11,12 +11,14 @@
 #include "app/save_encoder.h"
 #include "cli/cli_help.h"
 #include "cli/image_operation.h"
+#include "cli/progress_line.h"
 #include "cli/selection_operation.h"
 #include "cli/word_list.h"
 #include "core/alpha.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
+#include "core/progress.h"
 #include "core/standalone_operand.h"
 #include "core/translation.h"
 #include "core/version.h"
@@ -87,6 +89,7 @@ std::string ShownName(const std::string& path, bool output) {
 
 void SayLine(CliStreams& streams, const std::string& text) {
   const std::lock_guard guard(streams.lock);
+  if (streams.progressLine != nullptr) streams.progressLine->clearLocked();
   streams.err << text << "\n" << std::flush;
 }
 
@@ -225,9 +228,15 @@ void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
                        point(picture.hotspotX, picture.hotspotY));
 }
 
+// `line`, when given, shows each stage of the work on the terminal.
 int ConvertOne(const CliCommand& command, const std::string& input, const std::string& output,
-               CliStreams& streams) {
+               CliStreams& streams, ProgressLine* line = nullptr) {
   const CliSettings& s = command.settings;
+  const ScopedProgress progress(line != nullptr ? &line->token() : nullptr);
+  const auto stage = [line](std::string what) {
+    if (line != nullptr) line->beginStage(std::move(what));
+  };
+  stage("reading");
   auto picture = Load(input, s.background, s, streams);
   if (!picture.ok()) return FailFile(streams, input, false, picture.error());
   SaveOptions options = SaveOptionsOf(s);
@@ -243,6 +252,7 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
     return std::move(pasted->pixels);
   });
   for (const OperationStep& step : command.operations) {
+    stage(step.word);
     const Status applied =
         Guarded([&] { return ApplyOperation(context, step.word, step.settings); });
     if (applied.ok()) continue;
@@ -257,6 +267,7 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
     options.hotspotX = context.hotSpot->x;
     options.hotspotY = context.hotSpot->y;
   }
+  stage("writing");
   auto saved = Guarded(
       [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), options); });
   if (!saved.ok()) return FailFile(streams, output, true, saved.error());
@@ -428,7 +439,10 @@ int RunConvert(const CliCommand& command, CliStreams& streams) {
     if (!OutputFolderUsable(command.settings.outputDir, streams)) return 1;
     return ConvertIntoFolder(command, streams);
   }
-  return ConvertOne(command, command.files[0], command.files[1], streams);
+  const std::string& input = command.files[0];
+  ProgressLine line(streams, std::string(kProgram) + ": " + ShownName(input, false),
+                    streams.errIsTerminal && !command.settings.quiet);
+  return ConvertOne(command, input, command.files[1], streams, &line);
 }
 
 int RunRotationSeries(const CliCommand& command, CliStreams& streams) {

@@ -13,6 +13,8 @@
 
 namespace pict::cli {
 
+class ProgressLine;
+
 struct CliStreams {
   CliStreams(std::ostream& output, std::ostream& errors) : out(output), err(errors) {}
   std::ostream& out;
@@ -22,6 +24,7 @@ struct CliStreams {
   bool errIsTerminal = false;             // progress lines are shown only on a terminal
   const char* threadsVariable = nullptr;  // PICTORINE_THREADS, if set
   std::mutex lock;                        // whole lines from files converted at once
+  ProgressLine* progressLine = nullptr;   // the line drawn for one picture, under the lock
 };
 
 int RunCli(const std::vector<std::string>& args, CliStreams& streams);

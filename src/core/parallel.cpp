@@ -1,5 +1,7 @@
 #include "core/parallel.h"
 
+#include "core/progress.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -31,6 +33,22 @@ std::atomic<unsigned>& ProcessWorkerLimit() {
 
 // A thread's own share of the workers; 0 when it has none and the process's limit holds.
 thread_local unsigned threadShare = 0;
+
+// How many loops this thread runs inside, its starter's counted: only the outermost loop of a
+// piece of work reports its blocks as the work's progress, since an inner loop's count is a
+// part of one block.
+thread_local unsigned loopDepth = 0;
+
+class ScopedLoopDepth {
+ public:
+  explicit ScopedLoopDepth(unsigned depth) : previous_(loopDepth) { loopDepth = depth; }
+  ~ScopedLoopDepth() { loopDepth = previous_; }
+  ScopedLoopDepth(const ScopedLoopDepth&) = delete;
+  ScopedLoopDepth& operator=(const ScopedLoopDepth&) = delete;
+
+ private:
+  unsigned previous_;
+};
 
 ThreadStartFailures& InjectedFailures() {
   static ThreadStartFailures failures;
@@ -112,14 +130,24 @@ void RunBlocks(size_t blocks, unsigned workers, const void* body,
   std::mutex errorLock;
   std::exception_ptr firstError;
   const unsigned share = WorkerLimit();
+  // The work this loop belongs to is polled between blocks, so that a cancel stops it within
+  // a block's time; a cancelled poll throws, and ends the loop as a failing block does.
+  ProgressToken* const token = CurrentProgress();
+  const unsigned depth = loopDepth;
+  std::atomic<size_t> finished{0};
   const auto work = [&]() noexcept {
-    // A helper's own loops keep to the share of the thread that started it.
+    // A helper's own loops keep to the share of the thread that started it, and to its work.
     const ScopedThreadWorkerLimit inherited(share);
+    const ScopedProgress progress(token);
+    const ScopedLoopDepth nested(depth + 1);
     try {
       while (!stopped.load(std::memory_order_relaxed)) {
+        PollCancellation();
         const size_t block = next.fetch_add(1, std::memory_order_relaxed);
         if (block >= blocks) return;
         call(body, block);
+        const size_t count = finished.fetch_add(1, std::memory_order_relaxed) + 1;
+        if (token != nullptr && depth == 0) token->report(count, blocks);
       }
     } catch (...) {
       stopped.store(true, std::memory_order_relaxed);

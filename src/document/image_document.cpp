@@ -342,13 +342,20 @@ void ImageDocument::abandonOperand(Operand& operand) {
   refreshDisplay();
 }
 
-void ImageDocument::replaceImage(Bitmap32&& picture) {
-  committed_ = std::move(picture);
+ImageDocument::PreparedImage ImageDocument::PrepareImage(Bitmap32&& picture) {
+  PreparedImage image;
+  image.transparent = HasTransparency(picture);
+  image.pixels = std::move(picture);
+  return image;
+}
+
+void ImageDocument::replaceImage(PreparedImage&& image) {
+  committed_ = std::move(image.pixels);
   releaseSurface();
   selection_ = FloatingSelection{};  // opening a file discards the selection
   history_.reset();
   stepOpen_ = false;
-  transparent_ = HasTransparency(committed_);  // whoever opens it shows the view again
+  transparent_ = image.transparent;  // whoever opens it shows the view again
   rebuildZoomedInfo();
 }
 

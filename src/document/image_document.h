@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -184,7 +185,16 @@ class ImageDocument {
   FinishedSelection cropToSelection();
 
   // Replaces the image by an opened picture: the history restarts with it as its only state.
-  void replaceImage(Bitmap32&& picture);
+  void replaceImage(Bitmap32&& picture) { replaceImage(PrepareImage(std::move(picture))); }
+  // The same in two halves, so that the scan of a large picture can be done on a worker:
+  // PrepareImage (any thread, the document untouched) finds the transparency; replaceImage then
+  // moves the picture in.
+  struct PreparedImage {
+    Bitmap32 pixels;
+    bool transparent = false;
+  };
+  static PreparedImage PrepareImage(Bitmap32&& picture);
+  void replaceImage(PreparedImage&& image);
   // Undo and Repeat: the previous / next history state becomes the image; false when there is
   // none.
   bool stepBack();

@@ -15,6 +15,7 @@
 #include "ui/canvas_cursors.h"
 #include "ui/dropped_files.h"
 #include "ui/key_bindings.h"
+#include "ui/long_work_panel.h"
 #include "ui/panel_widget.h"
 #include "ui/recent_menu.h"
 #include "ui/status_bar_widget.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(const ScreenMetrics& metrics, const std::optional<std::st
                       client_);
   status_ = new StatusBarWidget(frame_->statusBar(), client_);
   platform_.connectStatusBar([this](const QString& note) { status_->showNote(note); });
+  longWork_ = new LongWorkPanel(*frame_, status_);
+  frame_->runLongWorkInBackground(kLongWorkPixels, kLongWorkFileBytes);
   connect(view_, &ViewWidget::firstPainted, this, &MainWindow::firstPainted);
   canvasCursors_ = CanvasCursors(frame_->artwork());
   platform_.connectCanvas([this](CanvasCursor cursor) {
@@ -210,6 +213,7 @@ void MainWindow::repaint(WindowPart part) {
       break;
     case WindowPart::StatusBar:
       status_->update();
+      longWork_->sync();
       break;
     case WindowPart::Menu:
       for (auto& [id, action] : actions_) action->setChecked(frame_->findMenuItem(id)->checked);

@@ -18,6 +18,7 @@ class QMenu;
 
 namespace pict::ui {
 
+class LongWorkPanel;
 class PanelWidget;
 class StatusBarWidget;
 class ViewWidget;
@@ -29,12 +30,18 @@ class MainWindow : public QMainWindow {
   MainWindow(const ScreenMetrics& metrics, const std::optional<std::string>& fileName);
   ~MainWindow() override;
 
+  // Pictures from this size on are opened and operated on by the worker: from here on the
+  // work takes a good part of the 0.3 s that a window may stay still.
+  static constexpr int64_t kLongWorkPixels = int64_t{1} << 20;
+  static constexpr uint64_t kLongWorkFileBytes = uint64_t{1} << 20;
+
   MainFrame& frame() { return *frame_; }
   QtPlatform& platform() { return platform_; }
   ViewWidget* view() const { return view_; }
   PanelWidget* toolPanel() const { return toolPanel_; }
   PanelWidget* paletteBar() const { return paletteBar_; }
   StatusBarWidget* statusBarWidget() const { return status_; }
+  LongWorkPanel* longWorkPanel() const { return longWork_; }
   QAction* action(CommandId id) const;
   QMenu* popup(PopupId id) const;
 
@@ -68,6 +75,7 @@ class MainWindow : public QMainWindow {
   std::array<QCursor, kShownCursorCount> canvasCursors_;
   ViewWidget* view_ = nullptr;
   StatusBarWidget* status_ = nullptr;
+  LongWorkPanel* longWork_ = nullptr;
   std::map<CommandId, QAction*> actions_;
   std::map<PopupId, QMenu*> popups_;
   QRect workArea_;

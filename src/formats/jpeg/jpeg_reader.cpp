@@ -14,6 +14,7 @@
 
 #include "core/color.h"
 #include "core/image_limits.h"
+#include "core/progress.h"
 
 namespace pict {
 namespace {
@@ -168,6 +169,9 @@ bool ReadPixels(JpegSession& s, Bitmap32& picture, uint8_t* cmykRow) {
       Escape(reinterpret_cast<j_common_ptr>(&cinfo), Stop::Refused, "the data stop early");
     }
     if (cmyk) CmykToPixels(cmykRow, cinfo.saw_Adobe_marker, row, picture.width);
+    // A large picture is opened on a worker, which the user may cancel row by row; the
+    // cancel is thrown between two calls into libjpeg, never through one.
+    ReportProgress(cinfo.output_scanline, cinfo.output_height);
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/image_limits.h"
+#include "core/progress.h"
 #include "formats/png/png_input.h"
 #include "formats/png/png_layout.h"
 #include "formats/png/png_rows.h"
@@ -77,6 +78,8 @@ Status DecodeScanlines(spng_ctx* ctx, const spng_ihdr& ihdr, int spngFormat, int
     convert(info.row_num, columns);
     if (columns.first < ihdr.width)
       converted += (ihdr.width - columns.first + columns.step - 1) / columns.step;
+    // A large picture is opened on a worker, which the user may cancel row by row.
+    ReportProgress(converted, uint64_t{ihdr.width} * ihdr.height);
     if (code == SPNG_EOI) break;
   }
   if (converted != uint64_t{ihdr.width} * ihdr.height) return Refused(SPNG_EINTERNAL);
