@@ -1,0 +1,345 @@
+#include "formats/png/png_image_data.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+// zlib's input pointers are const with this, as zlib never writes its input.
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "core/parallel.h"
+#include "formats/png/png_chunks.h"
+
+namespace pict {
+namespace {
+
+// The chunk size libspng gave the files this writer wrote before it made its own chunks.
+constexpr uInt kIdatBytes = 8192;
+constexpr size_t kChunkSpan = kPngChunkFraming + kIdatBytes;
+constexpr size_t kLengthAndType = 8;
+constexpr int kWindowBits = 15;
+constexpr int kMemoryLevel = 8;
+// About this many bytes of scanlines to a band: enough to keep a thread's work well above the
+// cost of handing it over, few enough that the bands in flight fit in the caches.
+constexpr size_t kBandBytes = size_t{1} << 18;
+
+Error CompressorFailed() {
+  return MakeError(ErrorCode::Io, "The PNG file could not be written (the compressor failed).");
+}
+
+// Seals the chunks of a region as they are filled: the chunk at k * kChunkSpan is whole once
+// `closed` has counted past it.
+class ChunkSealer {
+ public:
+  explicit ChunkSealer(uint8_t* region) : region_(region) {}
+
+  void closed(size_t count) {
+    {
+      const std::lock_guard guard(lock_);
+      closed_ = count;
+    }
+    changed_.notify_one();
+  }
+  void finished() {
+    {
+      const std::lock_guard guard(lock_);
+      finished_ = true;
+    }
+    changed_.notify_one();
+  }
+  // Seals chunks until `finished` has been called and every closed chunk is sealed.
+  void run() {
+    size_t sealed = 0;
+    for (;;) {
+      size_t closed = 0;
+      {
+        std::unique_lock guard(lock_);
+        changed_.wait(guard, [&] { return closed_ > sealed || finished_; });
+        if (closed_ == sealed) return;
+        closed = closed_;
+      }
+      for (; sealed < closed; ++sealed) SealPngChunk(region_ + sealed * kChunkSpan);
+    }
+  }
+
+ private:
+  uint8_t* region_;
+  std::mutex lock_;
+  std::condition_variable changed_;
+  size_t closed_ = 0;
+  bool finished_ = false;
+};
+
+// Tells the sealer that no more chunks come, however the scope ends.
+class SealerEnd {
+ public:
+  explicit SealerEnd(ChunkSealer& sealer) : sealer_(sealer) {}
+  ~SealerEnd() { sealer_.finished(); }
+  SealerEnd(const SealerEnd&) = delete;
+  SealerEnd& operator=(const SealerEnd&) = delete;
+
+ private:
+  ChunkSealer& sealer_;
+};
+
+// One zlib stream written into IDAT chunks laid out one after another from `region`, each
+// framed as it fills, as libspng framed them: a chunk is closed as soon as it is full, and the
+// stream's end closes the last, whatever its length.
+class ChunkedDeflate {
+ public:
+  ChunkedDeflate() = default;
+  ~ChunkedDeflate() {
+    if (started_) deflateEnd(&stream_);
+  }
+  ChunkedDeflate(const ChunkedDeflate&) = delete;
+  ChunkedDeflate& operator=(const ChunkedDeflate&) = delete;
+
+  Status start(const PngDeflateSettings& settings) {
+    const int code = deflateInit2(&stream_, settings.level, Z_DEFLATED, kWindowBits, kMemoryLevel,
+                                  settings.strategy);
+    if (code == Z_MEM_ERROR) throw std::bad_alloc();
+    if (code != Z_OK) return CompressorFailed();
+    started_ = true;
+    return Status::Ok();
+  }
+  // The most chunks `bytes` of input can fill, the last, possibly empty, one included.
+  size_t chunkBound(size_t bytes) { return deflateBound(&stream_, bytes) / kIdatBytes + 2; }
+  void place(uint8_t* region, size_t chunks, ChunkSealer* sealer) {
+    region_ = region;
+    capacity_ = chunks;
+    sealer_ = sealer;
+    open();
+  }
+
+  Status add(const uint8_t* bytes, size_t count) {
+    stream_.next_in = bytes;
+    stream_.avail_in = static_cast<uInt>(count);
+    do {
+      const int code = deflate(&stream_, Z_NO_FLUSH);
+      if (code != Z_OK && code != Z_BUF_ERROR) return CompressorFailed();
+      if (stream_.avail_out == 0) PICT_TRY(renew());
+    } while (stream_.avail_in > 0);
+    return Status::Ok();
+  }
+  Status finish() {
+    for (;;) {
+      const int code = deflate(&stream_, Z_FINISH);
+      if (code == Z_STREAM_END) break;
+      if (code != Z_OK && code != Z_BUF_ERROR) return CompressorFailed();
+      if (stream_.avail_out == 0) PICT_TRY(renew());
+    }
+    close(kIdatBytes - stream_.avail_out);
+    return Status::Ok();
+  }
+  // The bytes from the region's start to the end of the last chunk.
+  size_t length() const { return (closed_ - 1) * kChunkSpan + kPngChunkFraming + lastLength_; }
+
+ private:
+  uint8_t* chunk(size_t k) const { return region_ + k * kChunkSpan; }
+  void open() {
+    uint8_t* at = chunk(closed_);
+    std::copy_n("IDAT", 4, at + 4);
+    stream_.next_out = at + kLengthAndType;
+    stream_.avail_out = kIdatBytes;
+  }
+  void close(uInt length) {
+    PutBigEndian32(chunk(closed_), length);
+    lastLength_ = length;
+    ++closed_;
+    sealer_->closed(closed_);
+  }
+  Status renew() {
+    close(kIdatBytes);
+    // deflateBound holds for every stream, so this is a fault of ours, reported as one.
+    if (closed_ == capacity_) return CompressorFailed();
+    open();
+    return Status::Ok();
+  }
+
+  z_stream stream_{};
+  bool started_ = false;
+  uint8_t* region_ = nullptr;
+  size_t capacity_ = 0;
+  size_t closed_ = 0;
+  uInt lastLength_ = 0;
+  ChunkSealer* sealer_ = nullptr;
+};
+
+// The bands of a file in flight between the threads that make them and the one that deflates
+// them: band b is made into slot b % slots once band b - slots has been deflated.
+class BandQueue {
+ public:
+  BandQueue(size_t bands, size_t slots) : made_(bands, false), slots_(slots) {}
+
+  // False when the work was abandoned.
+  bool waitForSlot(size_t band) {
+    std::unique_lock guard(lock_);
+    changed_.wait(guard, [&] { return abandoned_ || band < deflated_ + slots_; });
+    return !abandoned_;
+  }
+  void made(size_t band) {
+    {
+      const std::lock_guard guard(lock_);
+      made_[band] = true;
+    }
+    changed_.notify_all();
+  }
+  bool waitUntilMade(size_t band) {
+    std::unique_lock guard(lock_);
+    changed_.wait(guard, [&] { return abandoned_ || made_[band]; });
+    return !abandoned_;
+  }
+  void deflated(size_t band) {
+    {
+      const std::lock_guard guard(lock_);
+      deflated_ = band + 1;
+    }
+    changed_.notify_all();
+  }
+  void abandon() {
+    {
+      const std::lock_guard guard(lock_);
+      abandoned_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<bool> made_;
+  size_t slots_;
+  size_t deflated_ = 0;
+  bool abandoned_ = false;
+};
+
+// How the rows are cut into bands.
+struct Bands {
+  int32_t rows;
+  int32_t rowsPerBand;
+  size_t count;
+  size_t firstRow(size_t band) const { return band * static_cast<size_t>(rowsPerBand); }
+  int32_t endRow(size_t band) const {
+    return static_cast<int32_t>(std::min<size_t>(firstRow(band) + rowsPerBand, rows));
+  }
+};
+
+// Every band made and deflated in turn on the calling thread.
+Status DeflateInTurn(const PngScanlines& scanlines, const Bands& bands, ChunkedDeflate& out) {
+  const size_t bandBytes = scanlines.scanlineBytes() * static_cast<size_t>(bands.rowsPerBand);
+  ByteBuffer memory(bandBytes + scanlines.scratchBytes());
+  for (size_t band = 0; band < bands.count; ++band) {
+    const auto first = static_cast<int32_t>(bands.firstRow(band));
+    const int32_t end = bands.endRow(band);
+    scanlines.write(first, end, memory.data(), memory.data() + bandBytes);
+    PICT_TRY(out.add(memory.data(), scanlines.scanlineBytes() * static_cast<size_t>(end - first)));
+  }
+  return out.finish();
+}
+
+// The bands made by `makers` threads while the calling thread deflates them in order. Falls back
+// to DeflateInTurn when no thread can be started.
+Status DeflatePipelined(const PngScanlines& scanlines, const Bands& bands, unsigned makers,
+                        ChunkedDeflate& out) {
+  const size_t slots = std::min<size_t>(bands.count, 2 * size_t{makers} + 2);
+  const size_t bandBytes = scanlines.scanlineBytes() * static_cast<size_t>(bands.rowsPerBand);
+  const size_t slotBytes = bandBytes + scanlines.scratchBytes();
+  ByteBuffer memory(slots * slotBytes);
+  BandQueue queue(bands.count, slots);
+  std::exception_ptr makerError;
+  const unsigned share = WorkerLimit();
+  const auto make = [&] {
+    // The makers keep to the share of the thread that saves.
+    const ScopedThreadWorkerLimit inherited(share);
+    try {
+      ForEachBlock(bands.count, makers, [&](size_t band) {
+        if (!queue.waitForSlot(band)) return;
+        uint8_t* slot = memory.data() + (band % slots) * slotBytes;
+        scanlines.write(static_cast<int32_t>(bands.firstRow(band)), bands.endRow(band), slot,
+                        slot + bandBytes);
+        queue.made(band);
+      });
+    } catch (...) {
+      makerError = std::current_exception();
+      queue.abandon();
+    }
+  };
+  std::jthread makerThread;
+  try {
+    makerThread = StartThread(make);
+  } catch (const std::system_error&) {
+    return DeflateInTurn(scanlines, bands, out);
+  } catch (const std::bad_alloc&) {
+    return DeflateInTurn(scanlines, bands, out);
+  }
+
+  Status status;
+  for (size_t band = 0; band < bands.count && status.ok(); ++band) {
+    if (!queue.waitUntilMade(band)) break;
+    const uint8_t* slot = memory.data() + (band % slots) * slotBytes;
+    const auto rows = static_cast<size_t>(bands.endRow(band)) - bands.firstRow(band);
+    status = out.add(slot, rows * scanlines.scanlineBytes());
+    queue.deflated(band);
+  }
+  if (!status.ok()) queue.abandon();
+  makerThread.join();
+  if (makerError) std::rethrow_exception(makerError);
+  PICT_TRY(status);
+  return out.finish();
+}
+
+}  // namespace
+
+Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32_t rows,
+                          const PngDeflateSettings& settings) {
+  const size_t lineBytes = scanlines.scanlineBytes();
+  const auto rowsPerBand = static_cast<int32_t>(
+      std::clamp<size_t>(kBandBytes / lineBytes, 1, static_cast<size_t>(std::max(rows, 1))));
+  const Bands bands{
+      rows, rowsPerBand,
+      (static_cast<size_t>(rows) + rowsPerBand - 1) / static_cast<size_t>(rowsPerBand)};
+
+  ChunkedDeflate deflater;
+  PICT_TRY(deflater.start(settings));
+  // The chunks are laid out in a region as large as the stream can need; the file is cut back
+  // to what it holds at the end.
+  const size_t start = file.size();
+  const size_t chunks = deflater.chunkBound(lineBytes * static_cast<size_t>(rows));
+  file.resize(start + chunks * kChunkSpan);
+  ChunkSealer sealer(file.data() + start);
+  deflater.place(file.data() + start, chunks, &sealer);
+
+  const unsigned workers = WorkerCount(0, bands.count);
+  std::jthread sealerThread;
+  if (workers > 1) {
+    try {
+      sealerThread = StartThread([&] { sealer.run(); });
+    } catch (const std::system_error&) {
+      // The chunks are sealed below, on this thread.
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  Status status;
+  {
+    // Declared after the thread, so that an exception lets the sealer end before the join.
+    const SealerEnd end(sealer);
+    status = workers > 1 ? DeflatePipelined(scanlines, bands, workers - 1, deflater)
+                         : DeflateInTurn(scanlines, bands, deflater);
+  }
+  if (sealerThread.joinable()) {
+    sealerThread.join();
+  } else {
+    sealer.run();
+  }
+  PICT_TRY(status);
+  file.resize(start + deflater.length());
+  return Status::Ok();
+}
+
+}  // namespace pict
