@@ -1,6 +1,7 @@
 #include "formats/png/png_image_data.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -25,9 +26,26 @@ constexpr size_t kChunkSpan = kPngChunkFraming + kIdatBytes;
 constexpr size_t kLengthAndType = 8;
 constexpr int kWindowBits = 15;
 constexpr int kMemoryLevel = 8;
+// The zlib stream's two-byte header and four-byte trailer (the Adler-32 of the scanlines), which
+// this writer puts around a raw deflate stream itself, so that the checksum of each band can be
+// computed on the thread that made it.
+constexpr size_t kZlibFraming = 6;
 // About this many bytes of scanlines to a band: enough to keep a thread's work well above the
 // cost of handing it over, few enough that the bands in flight fit in the caches.
 constexpr size_t kBandBytes = size_t{1} << 18;
+
+// The header zlib writes: the method and window size, then the level's class (the fastest for
+// levels below 2 and for the strategies that do not search for matches), with check bits that
+// make the pair a multiple of 31.
+std::array<uint8_t, 2> ZlibHeader(const PngDeflateSettings& settings) {
+  const unsigned levelClass = settings.strategy >= Z_HUFFMAN_ONLY || settings.level < 2 ? 0
+                              : settings.level < 6                                      ? 1
+                              : settings.level == 6                                     ? 2
+                                                                                        : 3;
+  unsigned header = (Z_DEFLATED + ((kWindowBits - 8) << 4)) << 8 | levelClass << 6;
+  header += 31 - header % 31;
+  return {static_cast<uint8_t>(header >> 8), static_cast<uint8_t>(header)};
+}
 
 Error CompressorFailed() {
   return MakeError(ErrorCode::Io, "The PNG file could not be written (the compressor failed).");
@@ -89,8 +107,8 @@ class SealerEnd {
 };
 
 // One zlib stream written into IDAT chunks laid out one after another from `region`, each
-// framed as it fills, as libspng framed them: a chunk is closed as soon as it is full, and the
-// stream's end closes the last, whatever its length.
+// framed as it fills, as libspng framed them: a chunk that deflate fills is closed at once, and
+// the stream's end closes the last, whatever its length.
 class ChunkedDeflate {
  public:
   ChunkedDeflate() = default;
@@ -101,23 +119,30 @@ class ChunkedDeflate {
   ChunkedDeflate& operator=(const ChunkedDeflate&) = delete;
 
   Status start(const PngDeflateSettings& settings) {
-    const int code = deflateInit2(&stream_, settings.level, Z_DEFLATED, kWindowBits, kMemoryLevel,
+    // Negative window bits: a raw stream, without zlib's header, trailer and checksum.
+    const int code = deflateInit2(&stream_, settings.level, Z_DEFLATED, -kWindowBits, kMemoryLevel,
                                   settings.strategy);
     if (code == Z_MEM_ERROR) throw std::bad_alloc();
     if (code != Z_OK) return CompressorFailed();
     started_ = true;
+    header_ = ZlibHeader(settings);
     return Status::Ok();
   }
   // The most chunks `bytes` of input can fill, the last, possibly empty, one included.
-  size_t chunkBound(size_t bytes) { return deflateBound(&stream_, bytes) / kIdatBytes + 2; }
-  void place(uint8_t* region, size_t chunks, ChunkSealer* sealer) {
+  size_t chunkBound(size_t bytes) {
+    return (deflateBound(&stream_, bytes) + kZlibFraming) / kIdatBytes + 2;
+  }
+  Status place(uint8_t* region, size_t chunks, ChunkSealer* sealer) {
     region_ = region;
     capacity_ = chunks;
     sealer_ = sealer;
     open();
+    return put(header_.data(), header_.size());
   }
 
-  Status add(const uint8_t* bytes, size_t count) {
+  // Deflates `count` bytes whose Adler-32 is `checksum`.
+  Status add(const uint8_t* bytes, size_t count, uLong checksum) {
+    checksum_ = adler32_combine(checksum_, checksum, static_cast<z_off_t>(count));
     stream_.next_in = bytes;
     stream_.avail_in = static_cast<uInt>(count);
     do {
@@ -134,6 +159,9 @@ class ChunkedDeflate {
       if (code != Z_OK && code != Z_BUF_ERROR) return CompressorFailed();
       if (stream_.avail_out == 0) PICT_TRY(renew());
     }
+    std::array<uint8_t, 4> trailer{};
+    PutBigEndian32(trailer.data(), static_cast<uint32_t>(checksum_));
+    PICT_TRY(put(trailer.data(), trailer.size()));
     close(kIdatBytes - stream_.avail_out);
     return Status::Ok();
   }
@@ -154,6 +182,16 @@ class ChunkedDeflate {
     ++closed_;
     sealer_->closed(closed_);
   }
+  // Bytes of our own into the stream: a full chunk is closed only when another byte comes, as
+  // zlib's own trailer would have been written.
+  Status put(const uint8_t* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      if (stream_.avail_out == 0) PICT_TRY(renew());
+      *stream_.next_out++ = bytes[i];
+      --stream_.avail_out;
+    }
+    return Status::Ok();
+  }
   Status renew() {
     close(kIdatBytes);
     // deflateBound holds for every stream, so this is a fault of ours, reported as one.
@@ -164,6 +202,8 @@ class ChunkedDeflate {
 
   z_stream stream_{};
   bool started_ = false;
+  std::array<uint8_t, 2> header_{};
+  uLong checksum_ = adler32(0, nullptr, 0);
   uint8_t* region_ = nullptr;
   size_t capacity_ = 0;
   size_t closed_ = 0;
@@ -228,6 +268,9 @@ struct Bands {
   int32_t endRow(size_t band) const {
     return static_cast<int32_t>(std::min<size_t>(firstRow(band) + rowsPerBand, rows));
   }
+  size_t bytes(size_t band, const PngScanlines& scanlines) const {
+    return (static_cast<size_t>(endRow(band)) - firstRow(band)) * scanlines.scanlineBytes();
+  }
 };
 
 // Every band made and deflated in turn on the calling thread.
@@ -238,7 +281,8 @@ Status DeflateInTurn(const PngScanlines& scanlines, const Bands& bands, ChunkedD
     const auto first = static_cast<int32_t>(bands.firstRow(band));
     const int32_t end = bands.endRow(band);
     scanlines.write(first, end, memory.data(), memory.data() + bandBytes);
-    PICT_TRY(out.add(memory.data(), scanlines.scanlineBytes() * static_cast<size_t>(end - first)));
+    const size_t bytes = bands.bytes(band, scanlines);
+    PICT_TRY(out.add(memory.data(), bytes, adler32(1, memory.data(), static_cast<uInt>(bytes))));
   }
   return out.finish();
 }
@@ -251,6 +295,8 @@ Status DeflatePipelined(const PngScanlines& scanlines, const Bands& bands, unsig
   const size_t bandBytes = scanlines.scanlineBytes() * static_cast<size_t>(bands.rowsPerBand);
   const size_t slotBytes = bandBytes + scanlines.scratchBytes();
   ByteBuffer memory(slots * slotBytes);
+  // Each slot's band's Adler-32, written by its maker before the band is marked made.
+  std::vector<uLong> checksums(slots);
   BandQueue queue(bands.count, slots);
   std::exception_ptr makerError;
   const unsigned share = WorkerLimit();
@@ -263,6 +309,7 @@ Status DeflatePipelined(const PngScanlines& scanlines, const Bands& bands, unsig
         uint8_t* slot = memory.data() + (band % slots) * slotBytes;
         scanlines.write(static_cast<int32_t>(bands.firstRow(band)), bands.endRow(band), slot,
                         slot + bandBytes);
+        checksums[band % slots] = adler32(1, slot, static_cast<uInt>(bands.bytes(band, scanlines)));
         queue.made(band);
       });
     } catch (...) {
@@ -283,8 +330,7 @@ Status DeflatePipelined(const PngScanlines& scanlines, const Bands& bands, unsig
   for (size_t band = 0; band < bands.count && status.ok(); ++band) {
     if (!queue.waitUntilMade(band)) break;
     const uint8_t* slot = memory.data() + (band % slots) * slotBytes;
-    const auto rows = static_cast<size_t>(bands.endRow(band)) - bands.firstRow(band);
-    status = out.add(slot, rows * scanlines.scanlineBytes());
+    status = out.add(slot, bands.bytes(band, scanlines), checksums[band % slots]);
     queue.deflated(band);
   }
   if (!status.ok()) queue.abandon();
@@ -313,7 +359,7 @@ Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32
   const size_t chunks = deflater.chunkBound(lineBytes * static_cast<size_t>(rows));
   file.resize(start + chunks * kChunkSpan);
   ChunkSealer sealer(file.data() + start);
-  deflater.place(file.data() + start, chunks, &sealer);
+  PICT_TRY(deflater.place(file.data() + start, chunks, &sealer));
 
   const unsigned workers = WorkerCount(0, bands.count);
   std::jthread sealerThread;
