@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
-#include <exception>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -14,6 +13,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "core/band_pipeline.h"
 #include "core/parallel.h"
 #include "formats/png/png_chunks.h"
 
@@ -211,54 +211,6 @@ class ChunkedDeflate {
   ChunkSealer* sealer_ = nullptr;
 };
 
-// The bands of a file in flight between the threads that make them and the one that deflates
-// them: band b is made into slot b % slots once band b - slots has been deflated.
-class BandQueue {
- public:
-  BandQueue(size_t bands, size_t slots) : made_(bands, false), slots_(slots) {}
-
-  // False when the work was abandoned.
-  bool waitForSlot(size_t band) {
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [&] { return abandoned_ || band < deflated_ + slots_; });
-    return !abandoned_;
-  }
-  void made(size_t band) {
-    {
-      const std::lock_guard guard(lock_);
-      made_[band] = true;
-    }
-    changed_.notify_all();
-  }
-  bool waitUntilMade(size_t band) {
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [&] { return abandoned_ || made_[band]; });
-    return !abandoned_;
-  }
-  void deflated(size_t band) {
-    {
-      const std::lock_guard guard(lock_);
-      deflated_ = band + 1;
-    }
-    changed_.notify_all();
-  }
-  void abandon() {
-    {
-      const std::lock_guard guard(lock_);
-      abandoned_ = true;
-    }
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  std::vector<bool> made_;
-  size_t slots_;
-  size_t deflated_ = 0;
-  bool abandoned_ = false;
-};
-
 // How the rows are cut into bands.
 struct Bands {
   int32_t rows;
@@ -272,73 +224,6 @@ struct Bands {
     return (static_cast<size_t>(endRow(band)) - firstRow(band)) * scanlines.scanlineBytes();
   }
 };
-
-// Every band made and deflated in turn on the calling thread.
-Status DeflateInTurn(const PngScanlines& scanlines, const Bands& bands, ChunkedDeflate& out) {
-  const size_t bandBytes = scanlines.scanlineBytes() * static_cast<size_t>(bands.rowsPerBand);
-  ByteBuffer memory(bandBytes + scanlines.scratchBytes());
-  for (size_t band = 0; band < bands.count; ++band) {
-    const auto first = static_cast<int32_t>(bands.firstRow(band));
-    const int32_t end = bands.endRow(band);
-    scanlines.write(first, end, memory.data(), memory.data() + bandBytes);
-    const size_t bytes = bands.bytes(band, scanlines);
-    PICT_TRY(out.add(memory.data(), bytes, adler32(1, memory.data(), static_cast<uInt>(bytes))));
-  }
-  return out.finish();
-}
-
-// The bands made by `makers` threads while the calling thread deflates them in order. Falls back
-// to DeflateInTurn when no thread can be started.
-Status DeflatePipelined(const PngScanlines& scanlines, const Bands& bands, unsigned makers,
-                        ChunkedDeflate& out) {
-  const size_t slots = std::min<size_t>(bands.count, 2 * size_t{makers} + 2);
-  const size_t bandBytes = scanlines.scanlineBytes() * static_cast<size_t>(bands.rowsPerBand);
-  const size_t slotBytes = bandBytes + scanlines.scratchBytes();
-  ByteBuffer memory(slots * slotBytes);
-  // Each slot's band's Adler-32, written by its maker before the band is marked made.
-  std::vector<uLong> checksums(slots);
-  BandQueue queue(bands.count, slots);
-  std::exception_ptr makerError;
-  const unsigned share = WorkerLimit();
-  const auto make = [&] {
-    // The makers keep to the share of the thread that saves.
-    const ScopedThreadWorkerLimit inherited(share);
-    try {
-      ForEachBlock(bands.count, makers, [&](size_t band) {
-        if (!queue.waitForSlot(band)) return;
-        uint8_t* slot = memory.data() + (band % slots) * slotBytes;
-        scanlines.write(static_cast<int32_t>(bands.firstRow(band)), bands.endRow(band), slot,
-                        slot + bandBytes);
-        checksums[band % slots] = adler32(1, slot, static_cast<uInt>(bands.bytes(band, scanlines)));
-        queue.made(band);
-      });
-    } catch (...) {
-      makerError = std::current_exception();
-      queue.abandon();
-    }
-  };
-  std::jthread makerThread;
-  try {
-    makerThread = StartThread(make);
-  } catch (const std::system_error&) {
-    return DeflateInTurn(scanlines, bands, out);
-  } catch (const std::bad_alloc&) {
-    return DeflateInTurn(scanlines, bands, out);
-  }
-
-  Status status;
-  for (size_t band = 0; band < bands.count && status.ok(); ++band) {
-    if (!queue.waitUntilMade(band)) break;
-    const uint8_t* slot = memory.data() + (band % slots) * slotBytes;
-    status = out.add(slot, bands.bytes(band, scanlines), checksums[band % slots]);
-    queue.deflated(band);
-  }
-  if (!status.ok()) queue.abandon();
-  makerThread.join();
-  if (makerError) std::rethrow_exception(makerError);
-  PICT_TRY(status);
-  return out.finish();
-}
 
 }  // namespace
 
@@ -371,12 +256,29 @@ Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32
     } catch (const std::bad_alloc&) {
     }
   }
+  const size_t slots = BandSlots(bands.count, workers);
+  const size_t bandBytes = lineBytes * static_cast<size_t>(bands.rowsPerBand);
+  const size_t slotBytes = bandBytes + scanlines.scratchBytes();
+  ByteBuffer memory(slots * slotBytes);
+  // Each slot's band's Adler-32, written by its maker before the band is taken.
+  std::vector<uLong> checksums(slots);
   Status status;
   {
     // Declared after the thread, so that an exception lets the sealer end before the join.
     const SealerEnd end(sealer);
-    status = workers > 1 ? DeflatePipelined(scanlines, bands, workers - 1, deflater)
-                         : DeflateInTurn(scanlines, bands, deflater);
+    status = RunBandPipeline(
+        bands.count, workers,
+        [&](size_t band, size_t slot) {
+          uint8_t* at = memory.data() + slot * slotBytes;
+          scanlines.write(static_cast<int32_t>(bands.firstRow(band)), bands.endRow(band), at,
+                          at + bandBytes);
+          checksums[slot] = adler32(1, at, static_cast<uInt>(bands.bytes(band, scanlines)));
+        },
+        [&](size_t band, size_t slot) {
+          return deflater.add(memory.data() + slot * slotBytes, bands.bytes(band, scanlines),
+                              checksums[slot]);
+        });
+    if (status.ok()) status = deflater.finish();
   }
   if (sealerThread.joinable()) {
     sealerThread.join();

@@ -5,8 +5,8 @@
 // are the same however the work is shared out.
 //
 // With more than one worker, the scanlines are made in bands on the worker threads while the
-// calling thread deflates the bands before them in order, and a thread of its own computes the
-// CRC of each chunk as it is filled.
+// calling thread deflates the bands before them in order (core/band_pipeline.h), and a thread of
+// its own computes the CRC of each chunk as it is filled.
 
 #include <cstdint>
 
