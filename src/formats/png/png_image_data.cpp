@@ -247,6 +247,14 @@ Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32
   PICT_TRY(deflater.place(file.data() + start, chunks, &sealer));
 
   const unsigned workers = WorkerCount(0, bands.count);
+  // Everything the bands need is allocated before a thread starts, so that running out of
+  // memory leaves no thread waiting.
+  const size_t slots = BandSlots(bands.count, workers);
+  const size_t bandBytes = lineBytes * static_cast<size_t>(bands.rowsPerBand);
+  const size_t slotBytes = bandBytes + scanlines.scratchBytes();
+  ByteBuffer memory(slots * slotBytes);
+  // Each slot's band's Adler-32, written by its maker before the band is taken.
+  std::vector<uLong> checksums(slots);
   std::jthread sealerThread;
   if (workers > 1) {
     try {
@@ -256,12 +264,6 @@ Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32
     } catch (const std::bad_alloc&) {
     }
   }
-  const size_t slots = BandSlots(bands.count, workers);
-  const size_t bandBytes = lineBytes * static_cast<size_t>(bands.rowsPerBand);
-  const size_t slotBytes = bandBytes + scanlines.scratchBytes();
-  ByteBuffer memory(slots * slotBytes);
-  // Each slot's band's Adler-32, written by its maker before the band is taken.
-  std::vector<uLong> checksums(slots);
   Status status;
   {
     // Declared after the thread, so that an exception lets the sealer end before the join.
