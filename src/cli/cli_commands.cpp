@@ -126,11 +126,16 @@ Result<LoadedPicture> Load(const std::string& path, PixelWord background,
                            const CliSettings& settings, CliStreams& streams) {
   auto picture = Guarded([&]() -> Result<LoadedPicture> {
     // A stream that begins no picture is refused at once rather than read to the size limit.
-    auto bytes = path == kStandardStream ? ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
-                                                           {kPictureStartBytes, CheckPictureStart})
-                                         : ReadWholeFile(path);
-    if (!bytes.ok()) return bytes.error();
-    return LoadPicture(bytes.value(), background);
+    if (path == kStandardStream) {
+      auto bytes = ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
+                                   {kPictureStartBytes, CheckPictureStart});
+      if (!bytes.ok()) return bytes.error();
+      return LoadPicture(bytes.value(), background);
+    }
+    // Decoded where the file's pages lie, with no copy of them.
+    auto file = MapWholeFile(path);
+    if (!file.ok()) return file.error();
+    return LoadPicture(file->bytes(), background);
   });
   if (!picture.ok() || !picture->damaged) return picture;
   if (!settings.allowDamaged) {
@@ -234,8 +239,17 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
     options.hotspotX = context.hotSpot->x;
     options.hotspotY = context.hotSpot->y;
   }
-  auto saved = Guarded(
-      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), options); });
+  const auto format = static_cast<SaveFormat>(s.formatIndex);
+  if (output != kStandardStream && SavesInPieces(image.pixels, format)) {
+    const Status written = Guarded([&] {
+      return WriteFileAtomically(
+          output, [&](const ByteSink& sink) { return WriteForSave(image.pixels, format, sink); },
+          SyncPolicyOf(s));
+    });
+    if (!written.ok()) return FailFile(streams, output, true, written.error());
+    return 0;
+  }
+  auto saved = Guarded([&] { return EncodeForSave(image.pixels, format, options); });
   if (!saved.ok()) return FailFile(streams, output, true, saved.error());
   const Status written = WriteOutput(output, saved->bytes, s, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());

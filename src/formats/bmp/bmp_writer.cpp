@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/alpha.h"
+#include "core/band_pipeline.h"
 #include "core/byte_writer.h"
+#include "core/parallel.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/dib/dib_blocks.h"
 #include "formats/dib/row_packers.h"
@@ -67,25 +69,35 @@ void PackIndexedRows(const Bitmap32& image, int bitsPerPixel, const PaletteTable
   if (bitsPerPixel == 1) PackRows1(image.width, image.height, dithered, lookup, rows);
 }
 
-}  // namespace
+// The headers and palette of a file, up to its first row, and what they announce.
+struct BmpHead {
+  std::vector<uint8_t> bytes;
+  uint32_t offBits = 0;
+  uint32_t imageSize = 0;
+  bool withAlpha = false;
+  PaletteTable table{};
+  int entries = 0;
+};
 
-Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel) {
-  if (!IsBmpDepth(bitsPerPixel)) {
-    return MakeError(
-        ErrorCode::InvalidArgument,
-        "A bitmap cannot be saved with " + std::to_string(bitsPerPixel) + " bits per pixel.");
-  }
-  PICT_TRY(CheckWritableImage(image));
+Status CheckBmpDepth(int bitsPerPixel) {
+  if (IsBmpDepth(bitsPerPixel)) return Status::Ok();
+  return MakeError(
+      ErrorCode::InvalidArgument,
+      "A bitmap cannot be saved with " + std::to_string(bitsPerPixel) + " bits per pixel.");
+}
 
+BmpHead MakeHead(const Bitmap32& image, int bitsPerPixel) {
+  BmpHead head;
   // Only a 32-bit file holds alpha, behind the longer header that names its mask; an opaque
   // picture keeps the 40-byte header. The other depths take the picture as it is given.
-  const bool withAlpha = bitsPerPixel == 32 && HasTransparency(image);
-  PaletteTable table{};
-  const int entries = ChoosePalette(image, bitsPerPixel, table);
-  const uint32_t headerSize = withAlpha ? kV5HeaderSize : kInfoHeaderSize;
-  const uint32_t offBits = kBitmapFileHeaderSize + headerSize + kRgbQuadSize * entries;
-  const uint32_t imageSize =
-      static_cast<uint32_t>(PackedRowBytes(image.width, bitsPerPixel) * image.height);
+  head.withAlpha = bitsPerPixel == 32 && HasTransparency(image);
+  head.entries = ChoosePalette(image, bitsPerPixel, head.table);
+  const uint32_t headerSize = head.withAlpha ? kV5HeaderSize : kInfoHeaderSize;
+  head.offBits = kBitmapFileHeaderSize + headerSize + kRgbQuadSize * head.entries;
+  head.imageSize = static_cast<uint32_t>(PackedRowBytes(image.width, bitsPerPixel) * image.height);
+  const uint32_t offBits = head.offBits;
+  const uint32_t imageSize = head.imageSize;
+  const int entries = head.entries;
 
   BitmapInfoHeader info;
   info.biWidth = image.width;
@@ -95,33 +107,91 @@ Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel) {
   info.biClrUsed = static_cast<uint32_t>(entries);
   info.biClrImportant = static_cast<uint32_t>(entries);
 
-  std::vector<uint8_t> head;
-  ByteWriter out(head);
+  ByteWriter out(head.bytes);
   WriteFileHeader(out, offBits + imageSize, offBits);
-  if (withAlpha) {
+  if (head.withAlpha) {
     WriteV5AlphaHeader(out, info);
   } else {
     WriteInfoHeader(out, info);
   }
-  WritePalette(out, table, entries);
+  WritePalette(out, head.table, entries);
+  return head;
+}
+
+// The rows of the picture at its depth from `first` up to `end` (in the file's order, bottom
+// row first), every byte of them, padding included.
+void PackRows(const Bitmap32& image, int bitsPerPixel, const BmpHead& head, int32_t first,
+              int32_t end, std::span<uint8_t> rows) {
+  const size_t width = static_cast<size_t>(image.width);
+  const std::span<const uint32_t> pixels =
+      std::span(image.pixels)
+          .subspan(width * static_cast<size_t>(first), width * static_cast<size_t>(end - first));
+  if (head.withAlpha) {
+    PackRows32WithAlpha(image.width, end - first, pixels, rows);
+  } else if (bitsPerPixel == 32) {
+    CopyRows32(pixels, rows);
+  } else if (bitsPerPixel == 24) {
+    PackRows24(image.width, end - first, pixels, rows);
+  } else {
+    PackIndexedRows(image, bitsPerPixel, head.table, head.entries, rows);
+  }
+}
+
+// About this many bytes of rows to a band of a file written in pieces: a few bands for each
+// worker, each small enough to stay in the caches between its packing and its write.
+constexpr size_t kBandBytes = size_t{1} << 20;
+
+}  // namespace
+
+Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel) {
+  PICT_TRY(CheckBmpDepth(bitsPerPixel));
+  PICT_TRY(CheckWritableImage(image));
+  const BmpHead head = MakeHead(image, bitsPerPixel);
   EncodedImage encoded;
   encoded.fileBitDepth = bitsPerPixel;
   // Made without its bytes written: the header goes in first, and the row packers below
   // write every byte of the rows, padding included.
-  encoded.bytes = ByteBuffer(size_t{offBits} + imageSize);
-  std::copy(head.begin(), head.end(), encoded.bytes.begin());
-  const std::span<uint8_t> rows = std::span(encoded.bytes).subspan(offBits);
-
-  if (withAlpha) {
-    PackRows32WithAlpha(image.width, image.height, image.pixels, rows);
-  } else if (bitsPerPixel == 32) {
-    CopyRows32(image.pixels, rows);
-  } else if (bitsPerPixel == 24) {
-    PackRows24(image.width, image.height, image.pixels, rows);
-  } else {
-    PackIndexedRows(image, bitsPerPixel, table, entries, rows);
-  }
+  encoded.bytes = ByteBuffer(size_t{head.offBits} + head.imageSize);
+  std::copy(head.bytes.begin(), head.bytes.end(), encoded.bytes.begin());
+  PackRows(image, bitsPerPixel, head, 0, image.height,
+           std::span(encoded.bytes).subspan(head.offBits));
   return encoded;
+}
+
+Status WriteBmp(const Bitmap32& image, int bitsPerPixel, const ByteSink& sink) {
+  PICT_TRY(CheckBmpDepth(bitsPerPixel));
+  PICT_TRY(CheckWritableImage(image));
+  if (bitsPerPixel != 24 && bitsPerPixel != 32) {
+    // The indexed depths dither the whole picture at once.
+    auto encoded = EncodeBmp(image, bitsPerPixel);
+    PICT_TRY(encoded);
+    return sink.write(encoded->bytes);
+  }
+  const BmpHead head = MakeHead(image, bitsPerPixel);
+  PICT_TRY(sink.write(head.bytes));
+  const size_t rowBytes = PackedRowBytes(image.width, bitsPerPixel);
+  const auto rowsPerBand = static_cast<int32_t>(
+      std::clamp<size_t>(kBandBytes / rowBytes, 1, static_cast<size_t>(std::max(image.height, 1))));
+  const size_t bands = (static_cast<size_t>(image.height) + rowsPerBand - 1) / rowsPerBand;
+  const size_t bandBytes = rowBytes * static_cast<size_t>(rowsPerBand);
+  const unsigned workers = WorkerCount(0, bands);
+  ByteBuffer slots(BandSlots(bands, workers) * bandBytes);
+  const auto rowsOf = [&](size_t band) {
+    const auto first = static_cast<int32_t>(band * static_cast<size_t>(rowsPerBand));
+    return std::pair(first, std::min(image.height, first + rowsPerBand));
+  };
+  return RunBandPipeline(
+      bands, workers,
+      [&](size_t band, size_t slot) {
+        const auto [first, end] = rowsOf(band);
+        PackRows(image, bitsPerPixel, head, first, end,
+                 std::span(slots).subspan(slot * bandBytes, bandBytes));
+      },
+      [&](size_t band, size_t slot) {
+        const auto [first, end] = rowsOf(band);
+        return sink.write(std::span(slots).subspan(slot * bandBytes,
+                                                   rowBytes * static_cast<size_t>(end - first)));
+      });
 }
 
 }  // namespace pict

@@ -7,6 +7,7 @@
 // callers compose the picture over a background first. The source image is never changed.
 
 #include "core/bitmap32.h"
+#include "core/file_io.h"
 #include "core/result.h"
 #include "formats/encoded_image.h"
 
@@ -15,5 +16,10 @@ namespace pict {
 // Refuses a depth other than 32, 24, 8, 4 or 1, a size outside the program's limits and a pixel
 // buffer that does not match the size.
 Result<EncodedImage> EncodeBmp(const Bitmap32& image, int bitsPerPixel);
+
+// The same file written into `sink` in pieces: at 32 and 24 bits, bands of rows packed on the
+// worker threads into a few reused buffers while the calling thread writes the ones before them,
+// so that no buffer of the whole file is made; the other depths whole.
+Status WriteBmp(const Bitmap32& image, int bitsPerPixel, const ByteSink& sink);
 
 }  // namespace pict

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "core/alpha.h"
 #include "core/byte_reader.h"
+#include "core/parallel.h"
 
 namespace pict {
 namespace {
@@ -212,6 +214,52 @@ TEST(EncodeBmp, RefusesWhatItCannotWrite) {
     EXPECT_EQ(result.error().code, c.code) << c.name;
     EXPECT_FALSE(result.error().message.empty()) << c.name;
   }
+}
+
+// Collects what a writer hands over, piece by piece.
+class CollectingSink final : public ByteSink {
+ public:
+  Status write(std::span<const uint8_t> bytes) const override {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    ++pieces_;
+    return Status::Ok();
+  }
+  mutable std::vector<uint8_t> bytes_;
+  mutable size_t pieces_ = 0;
+};
+
+// Written in pieces, a file is the one EncodeBmp makes whole, at every depth and worker count;
+// at 24 and 32 bits it comes in bands (more of them than the threads hold at once), the rows
+// padded where their width needs it.
+TEST(WriteBmp, WritesInPiecesTheFileEncodeBmpMakes) {
+  std::mt19937 random(5);
+  Bitmap32 opaque(1001, 1500);
+  for (uint32_t& pixel : opaque.pixels) pixel = random() & kColorMask;
+  Bitmap32 translucent = opaque;
+  for (size_t i = 0; i < translucent.pixels.size(); ++i)
+    translucent.pixels[i] = WithAlpha(translucent.pixels[i], static_cast<uint32_t>(i % 256));
+  struct Case {
+    const Bitmap32* image;
+    int bits;
+    bool inBands;
+  };
+  for (const Case c : {Case{&opaque, 24, true}, Case{&opaque, 32, true},
+                       Case{&translucent, 32, true}, Case{&opaque, 8, false}}) {
+    const auto whole = EncodeBmp(*c.image, c.bits);
+    ASSERT_TRUE(whole.ok());
+    for (const unsigned workers : {1u, 2u, 8u}) {
+      SCOPED_TRACE(testing::Message() << c.bits << " bits, " << workers << " workers");
+      const ScopedThreadWorkerLimit limit(workers);
+      CollectingSink sink;
+      ASSERT_TRUE(WriteBmp(*c.image, c.bits, sink).ok());
+      EXPECT_TRUE(whole->bytes == sink.bytes_);
+      EXPECT_EQ(sink.pieces_ > 2, c.inBands);
+    }
+  }
+  CollectingSink sink;
+  EXPECT_EQ(WriteBmp(opaque, 16, sink).error().message,
+            "A bitmap cannot be saved with 16 bits per pixel.");
+  EXPECT_TRUE(sink.bytes_.empty());
 }
 
 }  // namespace
