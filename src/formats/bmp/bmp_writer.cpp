@@ -95,31 +95,29 @@ BmpHead MakeHead(const Bitmap32& image, int bitsPerPixel) {
   const uint32_t headerSize = head.withAlpha ? kV5HeaderSize : kInfoHeaderSize;
   head.offBits = kBitmapFileHeaderSize + headerSize + kRgbQuadSize * head.entries;
   head.imageSize = static_cast<uint32_t>(PackedRowBytes(image.width, bitsPerPixel) * image.height);
-  const uint32_t offBits = head.offBits;
-  const uint32_t imageSize = head.imageSize;
-  const int entries = head.entries;
 
   BitmapInfoHeader info;
   info.biWidth = image.width;
   info.biHeight = image.height;
   info.biBitCount = static_cast<uint16_t>(bitsPerPixel);
-  info.biSizeImage = imageSize;
-  info.biClrUsed = static_cast<uint32_t>(entries);
-  info.biClrImportant = static_cast<uint32_t>(entries);
+  info.biSizeImage = head.imageSize;
+  info.biClrUsed = static_cast<uint32_t>(head.entries);
+  info.biClrImportant = static_cast<uint32_t>(head.entries);
 
   ByteWriter out(head.bytes);
-  WriteFileHeader(out, offBits + imageSize, offBits);
+  WriteFileHeader(out, head.offBits + head.imageSize, head.offBits);
   if (head.withAlpha) {
     WriteV5AlphaHeader(out, info);
   } else {
     WriteInfoHeader(out, info);
   }
-  WritePalette(out, head.table, entries);
+  WritePalette(out, head.table, head.entries);
   return head;
 }
 
 // The rows of the picture at its depth from `first` up to `end` (in the file's order, bottom
-// row first), every byte of them, padding included.
+// row first), every byte of them, padding included. The indexed depths dither the whole picture
+// at once, so they take only the whole.
 void PackRows(const Bitmap32& image, int bitsPerPixel, const BmpHead& head, int32_t first,
               int32_t end, std::span<uint8_t> rows) {
   const size_t width = static_cast<size_t>(image.width);
