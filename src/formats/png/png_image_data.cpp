@@ -47,6 +47,10 @@ std::array<uint8_t, 2> ZlibHeader(const PngDeflateSettings& settings) {
   return {static_cast<uint8_t>(header >> 8), static_cast<uint8_t>(header)};
 }
 
+Error Stopped() {
+  return MakeError(ErrorCode::Cancelled, "The PNG file was not written: it was not needed.");
+}
+
 Error CompressorFailed() {
   return MakeError(ErrorCode::Io, "The PNG file could not be written (the compressor failed).");
 }
@@ -228,7 +232,7 @@ struct Bands {
 }  // namespace
 
 Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32_t rows,
-                          const PngDeflateSettings& settings) {
+                          const PngDeflateSettings& settings, const std::atomic<bool>* stop) {
   const size_t lineBytes = scanlines.scanlineBytes();
   const auto rowsPerBand = static_cast<int32_t>(
       std::clamp<size_t>(kBandBytes / lineBytes, 1, static_cast<size_t>(std::max(rows, 1))));
@@ -276,7 +280,8 @@ Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32
                           at + bandBytes);
           checksums[slot] = adler32(1, at, static_cast<uInt>(bands.bytes(band, scanlines)));
         },
-        [&](size_t band, size_t slot) {
+        [&](size_t band, size_t slot) -> Status {
+          if (stop != nullptr && stop->load(std::memory_order_relaxed)) return Stopped();
           return deflater.add(memory.data() + slot * slotBytes, bands.bytes(band, scanlines),
                               checksums[slot]);
         });

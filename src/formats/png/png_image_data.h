@@ -8,6 +8,7 @@
 // calling thread deflates the bands before them in order (core/band_pipeline.h), and a thread of
 // its own computes the CRC of each chunk as it is filled.
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/large_buffer.h"
@@ -21,8 +22,10 @@ struct PngDeflateSettings {
   int strategy;
 };
 
-// Appends the IDAT chunks of the file's `rows` rows to `file`.
+// Appends the IDAT chunks of the file's `rows` rows to `file`. When `stop` is given and turns
+// true, the work ends before the next band with ErrorCode::Cancelled, and `file` is unusable.
 Status AppendPngImageData(ByteBuffer& file, const PngScanlines& scanlines, int32_t rows,
-                          const PngDeflateSettings& settings);
+                          const PngDeflateSettings& settings,
+                          const std::atomic<bool>* stop = nullptr);
 
 }  // namespace pict

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <exception>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <zlib.h>
@@ -83,14 +88,16 @@ void AppendPalette(ByteBuffer& file, const PngColourIndex& palette) {
 }
 
 // Rows `top` to `top + rows - 1` of `image` as a whole PNG file, in `layout`; `palette` is
-// given exactly for the palette layout.
+// given exactly for the palette layout. `stop` may end the work early, as it may end
+// AppendPngImageData.
 Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows, PngRowLayout layout,
-                              const PngColourIndex* palette, const Compression& compression) {
+                              const PngColourIndex* palette, const Compression& compression,
+                              const std::atomic<bool>* stop = nullptr) {
   ByteBuffer file(kPngSignature.begin(), kPngSignature.end());
   AppendHeader(file, static_cast<uint32_t>(image.width), static_cast<uint32_t>(rows), layout);
   if (palette != nullptr) AppendPalette(file, *palette);
   const PngScanlines scanlines(image, top, layout, palette, compression.filter);
-  PICT_TRY(AppendPngImageData(file, scanlines, rows, compression.deflate));
+  PICT_TRY(AppendPngImageData(file, scanlines, rows, compression.deflate, stop));
   AppendPngChunk(file, "IEND", {});
   return file;
 }
@@ -112,6 +119,43 @@ const Compression& ChooseTrueColour(const Bitmap32& image, PngRowLayout layout) 
   return sizes[1] < sizes[0] ? kDrawing : kTrueColour;
 }
 
+// A picture of more colours as a photo or a drawing, whichever its sample band favours. Most
+// such pictures are photos, so with threads to spare the photo's file is begun at once while the
+// band is written both ways beside it, and dropped for the drawing's file if the band says so.
+// Either way the file is the one the band's choice gives.
+Result<ByteBuffer> EncodeTrueColour(const Bitmap32& image, PngRowLayout layout) {
+  const auto chosen = [&] {
+    return EncodeRows(image, 0, image.height, layout, nullptr, ChooseTrueColour(image, layout));
+  };
+  if (WorkerCount() == 1) return chosen();
+  // Set when the photo's file is not wanted: the band chose the drawing's, or could not choose.
+  std::atomic<bool> unwanted{false};
+  bool drawing = false;
+  std::exception_ptr chooserError;
+  const unsigned share = WorkerLimit();
+  std::jthread chooser;
+  try {
+    chooser = StartThread([&] {
+      const ScopedThreadWorkerLimit inherited(share);
+      try {
+        drawing = &ChooseTrueColour(image, layout) == &kDrawing;
+      } catch (...) {
+        chooserError = std::current_exception();
+      }
+      if (drawing || chooserError) unwanted.store(true, std::memory_order_relaxed);
+    });
+  } catch (const std::system_error&) {
+    return chosen();
+  } catch (const std::bad_alloc&) {
+    return chosen();
+  }
+  auto photo = EncodeRows(image, 0, image.height, layout, nullptr, kTrueColour, &unwanted);
+  chooser.join();
+  if (chooserError) std::rethrow_exception(chooserError);
+  if (!drawing) return photo;
+  return EncodeRows(image, 0, image.height, layout, nullptr, kDrawing);
+}
+
 }  // namespace
 
 Result<EncodedImage> EncodePng(const Bitmap32& image) {
@@ -123,8 +167,8 @@ Result<EncodedImage> EncodePng(const Bitmap32& image) {
   const PngRowLayout layout = palette                  ? PngRowLayout::Palette
                               : HasTransparency(image) ? PngRowLayout::Rgba
                                                        : PngRowLayout::Rgb;
-  const Compression& compression = palette ? kPalette : ChooseTrueColour(image, layout);
-  auto bytes = EncodeRows(image, 0, image.height, layout, palette ? &index : nullptr, compression);
+  auto bytes = palette ? EncodeRows(image, 0, image.height, layout, &index, kPalette)
+                       : EncodeTrueColour(image, layout);
   if (!bytes.ok()) return bytes.error();
   EncodedImage encoded;
   encoded.bytes = std::move(bytes.value());
