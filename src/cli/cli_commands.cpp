@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -14,12 +15,16 @@
 #include "cli/selection_operation.h"
 #include "cli/word_list.h"
 #include "core/alpha.h"
+#include "core/bitmap_header.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
 #include "core/standalone_operand.h"
 #include "core/version.h"
 #include "document/image_description.h"
+#include "formats/bmp/bmp_reader.h"
+#include "formats/bmp/bmp_writer.h"
+#include "formats/dib/bmp_pixels.h"
 #include "formats/load_picture.h"
 #include "formats/save_format.h"
 
@@ -207,8 +212,40 @@ void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
                        point(picture.hotspotX, picture.hotspotY));
 }
 
+// A BMP whose rows are opaque, saved with no operation as a BMP at 32 or 24 bits, goes from its
+// mapped file to the new one band by band, with no picture in memory. Nothing when the input or
+// the format is another: the usual way then reads it, and reports what is wrong with it.
+std::optional<int> RewriteBmpFile(const CliCommand& command, const std::string& input,
+                                  const std::string& output, CliStreams& streams) {
+  const CliSettings& s = command.settings;
+  const SaveFormatInfo& info = InfoOf(static_cast<SaveFormat>(s.formatIndex));
+  if (!command.operations.empty() || input == kStandardStream || output == kStandardStream ||
+      info.kind != SaveKind::Bitmap || (info.bitsPerPixel != 24 && info.bitsPerPixel != 32))
+    return std::nullopt;
+  auto file = Guarded([&] { return MapWholeFile(input); });
+  if (!file.ok()) return std::nullopt;
+  const std::span<const uint8_t> bytes = file->bytes();
+  if (DetectImageFormat(bytes) != ImageFileKind::Bmp) return std::nullopt;
+  auto layout = ReadBmpLayout(bytes);
+  if (!layout.ok() || !BmpRowsAreOpaque(layout.value()) ||
+      !CheckBmpRowsFit(bytes.subspan(kBitmapFileHeaderSize), layout.value(), kBmpFileWording).ok())
+    return std::nullopt;
+  const Status written = Guarded([&] {
+    return WriteFileAtomically(
+        output,
+        [&](const ByteSink& sink) {
+          return RewriteBmp(bytes, layout.value(), info.bitsPerPixel, sink);
+        },
+        SyncPolicyOf(s));
+  });
+  if (!written.ok()) return FailFile(streams, output, true, written.error());
+  return 0;
+}
+
 int ConvertOne(const CliCommand& command, const std::string& input, const std::string& output,
                CliStreams& streams) {
+  if (const std::optional<int> rewritten = RewriteBmpFile(command, input, output, streams))
+    return *rewritten;
   const CliSettings& s = command.settings;
   auto picture = Load(input, s.background, s, streams);
   if (!picture.ok()) return FailFile(streams, input, false, picture.error());

@@ -1,6 +1,7 @@
 #include "formats/bmp/bmp_writer.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/byte_writer.h"
 #include "core/parallel.h"
 #include "formats/dib/bitmap_checks.h"
+#include "formats/dib/bmp_pixels.h"
 #include "formats/dib/dib_blocks.h"
 #include "formats/dib/row_packers.h"
 #include "formats/palette/palette.h"
@@ -86,19 +88,15 @@ Status CheckBmpDepth(int bitsPerPixel) {
       "A bitmap cannot be saved with " + std::to_string(bitsPerPixel) + " bits per pixel.");
 }
 
-BmpHead MakeHead(const Bitmap32& image, int bitsPerPixel) {
-  BmpHead head;
-  // Only a 32-bit file holds alpha, behind the longer header that names its mask; an opaque
-  // picture keeps the 40-byte header. The other depths take the picture as it is given.
-  head.withAlpha = bitsPerPixel == 32 && HasTransparency(image);
-  head.entries = ChoosePalette(image, bitsPerPixel, head.table);
+// The headers of a `width` x `height` file whose alpha and palette `head` already holds.
+void FillHead(BmpHead& head, int32_t width, int32_t height, int bitsPerPixel) {
   const uint32_t headerSize = head.withAlpha ? kV5HeaderSize : kInfoHeaderSize;
   head.offBits = kBitmapFileHeaderSize + headerSize + kRgbQuadSize * head.entries;
-  head.imageSize = static_cast<uint32_t>(PackedRowBytes(image.width, bitsPerPixel) * image.height);
+  head.imageSize = static_cast<uint32_t>(PackedRowBytes(width, bitsPerPixel) * height);
 
   BitmapInfoHeader info;
-  info.biWidth = image.width;
-  info.biHeight = image.height;
+  info.biWidth = width;
+  info.biHeight = height;
   info.biBitCount = static_cast<uint16_t>(bitsPerPixel);
   info.biSizeImage = head.imageSize;
   info.biClrUsed = static_cast<uint32_t>(head.entries);
@@ -112,6 +110,15 @@ BmpHead MakeHead(const Bitmap32& image, int bitsPerPixel) {
     WriteInfoHeader(out, info);
   }
   WritePalette(out, head.table, head.entries);
+}
+
+BmpHead MakeHead(const Bitmap32& image, int bitsPerPixel) {
+  BmpHead head;
+  // Only a 32-bit file holds alpha, behind the longer header that names its mask; an opaque
+  // picture keeps the 40-byte header. The other depths take the picture as it is given.
+  head.withAlpha = bitsPerPixel == 32 && HasTransparency(image);
+  head.entries = ChoosePalette(image, bitsPerPixel, head.table);
+  FillHead(head, image.width, image.height, bitsPerPixel);
   return head;
 }
 
@@ -135,9 +142,48 @@ void PackRows(const Bitmap32& image, int bitsPerPixel, const BmpHead& head, int3
   }
 }
 
-// About this many bytes of rows to a band of a file written in pieces: a few bands for each
-// worker, each small enough to stay in the caches between its packing and its write.
-constexpr size_t kBandBytes = size_t{1} << 20;
+// About this many bytes of rows to a band of a file written in pieces, and the most workers
+// that pack them: packing is several times faster than the kernel takes the bytes, so a few
+// packers keep the writes going, and their few slots stay in the caches, where fresh memory
+// for more would first have to be cleared by the kernel.
+constexpr size_t kBandBytes = size_t{1} << 18;
+constexpr unsigned kMaxPackingWorkers = 4;
+
+// Writes the header, then the rows in bands: pack(first, end, rows, words) packs the file's
+// rows [first, end), bottom row first, into `rows`; `words` holds a band of pixel words for it
+// to unpack into when `withWords`.
+Status WriteBands(
+    int32_t width, int32_t height, int bitsPerPixel, const BmpHead& head, bool withWords,
+    const std::function<void(int32_t, int32_t, std::span<uint8_t>, std::span<uint32_t>)>& pack,
+    const ByteSink& sink) {
+  const size_t rowBytes = PackedRowBytes(width, bitsPerPixel);
+  const auto rowsPerBand = static_cast<int32_t>(
+      std::clamp<size_t>(kBandBytes / rowBytes, 1, static_cast<size_t>(std::max(height, 1))));
+  const size_t bands = (static_cast<size_t>(height) + rowsPerBand - 1) / rowsPerBand;
+  const size_t bandBytes = rowBytes * static_cast<size_t>(rowsPerBand);
+  const size_t bandWords = withWords ? static_cast<size_t>(width) * rowsPerBand : 0;
+  const unsigned workers = WorkerCount(kMaxPackingWorkers, bands);
+  const size_t slots = BandSlots(bands, workers);
+  ByteBuffer rows(slots * bandBytes);
+  LargeVector<uint32_t> words(slots * bandWords);
+  PICT_TRY(sink.write(head.bytes));
+  const auto rowsOf = [&](size_t band) {
+    const auto first = static_cast<int32_t>(band * static_cast<size_t>(rowsPerBand));
+    return std::pair(first, std::min(height, first + rowsPerBand));
+  };
+  return RunBandPipeline(
+      bands, workers,
+      [&](size_t band, size_t slot) {
+        const auto [first, end] = rowsOf(band);
+        pack(first, end, std::span(rows).subspan(slot * bandBytes, bandBytes),
+             std::span(words).subspan(slot * bandWords, bandWords));
+      },
+      [&](size_t band, size_t slot) {
+        const auto [first, end] = rowsOf(band);
+        return sink.write(
+            std::span(rows).subspan(slot * bandBytes, rowBytes * static_cast<size_t>(end - first)));
+      });
+}
 
 }  // namespace
 
@@ -166,30 +212,40 @@ Status WriteBmp(const Bitmap32& image, int bitsPerPixel, const ByteSink& sink) {
     return sink.write(encoded->bytes);
   }
   const BmpHead head = MakeHead(image, bitsPerPixel);
-  PICT_TRY(sink.write(head.bytes));
-  const size_t rowBytes = PackedRowBytes(image.width, bitsPerPixel);
-  const auto rowsPerBand = static_cast<int32_t>(
-      std::clamp<size_t>(kBandBytes / rowBytes, 1, static_cast<size_t>(std::max(image.height, 1))));
-  const size_t bands = (static_cast<size_t>(image.height) + rowsPerBand - 1) / rowsPerBand;
-  const size_t bandBytes = rowBytes * static_cast<size_t>(rowsPerBand);
-  const unsigned workers = WorkerCount(0, bands);
-  ByteBuffer slots(BandSlots(bands, workers) * bandBytes);
-  const auto rowsOf = [&](size_t band) {
-    const auto first = static_cast<int32_t>(band * static_cast<size_t>(rowsPerBand));
-    return std::pair(first, std::min(image.height, first + rowsPerBand));
-  };
-  return RunBandPipeline(
-      bands, workers,
-      [&](size_t band, size_t slot) {
-        const auto [first, end] = rowsOf(band);
-        PackRows(image, bitsPerPixel, head, first, end,
-                 std::span(slots).subspan(slot * bandBytes, bandBytes));
+  return WriteBands(
+      image.width, image.height, bitsPerPixel, head, false,
+      [&](int32_t first, int32_t end, std::span<uint8_t> rows, std::span<uint32_t>) {
+        PackRows(image, bitsPerPixel, head, first, end, rows);
       },
-      [&](size_t band, size_t slot) {
-        const auto [first, end] = rowsOf(band);
-        return sink.write(std::span(slots).subspan(slot * bandBytes,
-                                                   rowBytes * static_cast<size_t>(end - first)));
-      });
+      sink);
+}
+
+Status RewriteBmp(std::span<const uint8_t> file, const BmpLayout& layout, int bitsPerPixel,
+                  const ByteSink& sink) {
+  if (bitsPerPixel != 24 && bitsPerPixel != 32) {
+    return MakeError(ErrorCode::InvalidArgument,
+                     "A bitmap is written again without its picture only at 32 or 24 bits.");
+  }
+  BmpHead head;
+  FillHead(head, layout.width, layout.height, bitsPerPixel);
+  const std::span<const uint8_t> dib = file.subspan(kBitmapFileHeaderSize);
+  const auto width = static_cast<size_t>(layout.width);
+  return WriteBands(
+      layout.width, layout.height, bitsPerPixel, head, true,
+      [&](int32_t first, int32_t end, std::span<uint8_t> rows, std::span<uint32_t> words) {
+        // The file's rows from the bottom: row j is the picture's row height - 1 - j.
+        for (int32_t j = first; j < end; ++j) {
+          UnpackBmpRow(dib, layout, layout.height - 1 - j,
+                       words.subspan(width * static_cast<size_t>(j - first), width));
+        }
+        const auto pixels = words.first(width * static_cast<size_t>(end - first));
+        if (bitsPerPixel == 32) {
+          CopyRows32(pixels, rows);
+        } else {
+          PackRows24(layout.width, end - first, pixels, rows);
+        }
+      },
+      sink);
 }
 
 }  // namespace pict

@@ -52,16 +52,65 @@ void UnpackMaskedAlpha(const uint8_t* src, const BmpLayout& layout, std::span<ui
   }
 }
 
+// Bytes from one row's start to the next one's: the row's bits padded to 32.
+uint64_t StrideOf(const BmpLayout& layout) {
+  const uint64_t rowBits = uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitCount;
+  return (rowBits + 31) / 32 * 4;
+}
+
 }  // namespace
+
+Status CheckBmpRowsFit(std::span<const uint8_t> bytes, const BmpLayout& layout,
+                       const DibWording& wording) {
+  const uint64_t rowBits = uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitCount;
+  const uint64_t needed =
+      StrideOf(layout) * (static_cast<uint64_t>(layout.height) - 1) + (rowBits + 7) / 8;
+  if (needed > bytes.size() - layout.pixelOffset) return DibTruncated(wording);
+  return Status::Ok();
+}
+
+bool BmpRowsAreOpaque(const BmpLayout& layout) {
+  switch (layout.coding) {
+    case BmpCoding::Indexed:
+    case BmpCoding::Rgb24:
+      return true;
+    case BmpCoding::Masked:
+      return layout.alpha.maximum == 0;
+    case BmpCoding::Rle8:
+    case BmpCoding::Rle4:
+      return false;
+  }
+  return false;
+}
+
+void UnpackBmpRow(std::span<const uint8_t> bytes, const BmpLayout& layout, int32_t y,
+                  std::span<uint32_t> out) {
+  const int32_t i = layout.topDown ? y : layout.height - 1 - y;
+  const uint8_t* src =
+      bytes.data() + layout.pixelOffset + StrideOf(layout) * static_cast<uint64_t>(i);
+  switch (layout.coding) {
+    case BmpCoding::Indexed:
+      UnpackIndexed(src, layout, out);
+      break;
+    case BmpCoding::Rgb24:
+      UnpackRgb24(src, out);
+      break;
+    case BmpCoding::Masked:
+      if (layout.alpha.maximum != 0) {
+        UnpackMaskedAlpha(src, layout, out);
+      } else {
+        UnpackMasked(src, layout, out);
+      }
+      break;
+    case BmpCoding::Rle8:
+    case BmpCoding::Rle4:
+      break;  // handled by DecodeBmpRle
+  }
+}
 
 Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
                                const DibWording& wording) {
-  const uint64_t rowBits = uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitCount;
-  const uint64_t stride = (rowBits + 31) / 32 * 4;
-  const uint64_t needed = stride * (static_cast<uint64_t>(layout.height) - 1) + (rowBits + 7) / 8;
-  if (needed > bytes.size() - layout.pixelOffset) {
-    return DibTruncated(wording);
-  }
+  PICT_TRY(CheckBmpRowsFit(bytes, layout, wording));
 
   // Every row coding below writes every pixel; the run-length codings are DecodeBmpRle's.
   const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;
@@ -70,27 +119,8 @@ Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& 
   // Rows are independent; a pixel costs about a cost unit.
   ForEachRowBlock(layout.height, layout.width, WorkerCount(), [&](int32_t first, int32_t end) {
     for (int32_t i = first; i < end; ++i) {
-      const uint8_t* src = bytes.data() + layout.pixelOffset + stride * static_cast<uint64_t>(i);
       const int32_t y = layout.topDown ? i : layout.height - 1 - i;
-      const std::span<uint32_t> out = picture.row(y);
-      switch (layout.coding) {
-        case BmpCoding::Indexed:
-          UnpackIndexed(src, layout, out);
-          break;
-        case BmpCoding::Rgb24:
-          UnpackRgb24(src, out);
-          break;
-        case BmpCoding::Masked:
-          if (layout.alpha.maximum != 0) {
-            UnpackMaskedAlpha(src, layout, out);
-          } else {
-            UnpackMasked(src, layout, out);
-          }
-          break;
-        case BmpCoding::Rle8:
-        case BmpCoding::Rle4:
-          break;  // handled by DecodeBmpRle
-      }
+      UnpackBmpRow(bytes, layout, y, picture.row(y));
     }
   });
   return picture;
