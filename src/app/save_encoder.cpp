@@ -2,6 +2,7 @@
 
 #include "core/alpha.h"
 #include "formats/bitmap_format_writer.h"
+#include "formats/bmp/bmp_writer.h"
 #include "formats/png/png_writer.h"
 #include "formats/tiff/tiff_writer.h"
 #include "formats/webp/webp_writer.h"
@@ -62,6 +63,16 @@ Result<EncodedImage> EncodeForSave(const Bitmap32& source, SaveFormat format,
   auto encoded = EncodeAsGiven(flat.of(source), format, options);
   if (encoded.ok()) encoded->transparencyReplaced = !flat.composed.empty();
   return encoded;
+}
+
+bool SavesInPieces(const Bitmap32& source, SaveFormat format) {
+  const SaveFormatInfo& info = InfoOf(format);
+  return info.kind == SaveKind::Bitmap &&
+         (info.bitsPerPixel == 32 || (info.bitsPerPixel == 24 && !HasTransparency(source)));
+}
+
+Status WriteForSave(const Bitmap32& source, SaveFormat format, const ByteSink& sink) {
+  return WriteBmp(source, InfoOf(format).bitsPerPixel, sink);
 }
 
 }  // namespace pict

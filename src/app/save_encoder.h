@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/bitmap32.h"
+#include "core/file_io.h"
 #include "core/result.h"
 #include "formats/encoded_image.h"
 #include "formats/gif/gif_encoder.h"
@@ -26,5 +27,12 @@ struct SaveOptions {
 
 Result<EncodedImage> EncodeForSave(const Bitmap32& source, SaveFormat format,
                                    const SaveOptions& options);
+
+// Whether WriteForSave can hand the file over in pieces, with no buffer of the whole file: a BMP
+// at 32 bits, or at 24 bits of an opaque picture (one that needs no composing).
+bool SavesInPieces(const Bitmap32& source, SaveFormat format);
+
+// The file EncodeForSave makes, written into `sink` in pieces; only where SavesInPieces.
+Status WriteForSave(const Bitmap32& source, SaveFormat format, const ByteSink& sink);
 
 }  // namespace pict

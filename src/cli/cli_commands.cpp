@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "cli/selection_operation.h"
 #include "cli/word_list.h"
 #include "core/alpha.h"
+#include "core/bitmap_header.h"
 #include "core/file_io.h"
 #include "core/message_text.h"
 #include "core/parallel.h"
@@ -23,6 +25,9 @@
 #include "core/translation.h"
 #include "core/version.h"
 #include "document/image_description.h"
+#include "formats/bmp/bmp_reader.h"
+#include "formats/bmp/bmp_writer.h"
+#include "formats/dib/bmp_pixels.h"
 #include "formats/load_picture.h"
 #include "formats/save_format.h"
 
@@ -134,13 +139,16 @@ auto Guarded(Step step) -> decltype(step()) {
   }
 }
 
-// Reads `path` ("-": standard input). A stream that begins no picture is refused at once
-// rather than read to the size limit.
-Result<ByteBuffer> ReadInput(const std::string& path, CliStreams& streams) {
-  return Guarded([&]() -> Result<ByteBuffer> {
-    return path == kStandardStream ? ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
-                                                     {kPictureStartBytes, CheckPictureStart})
-                                   : ReadWholeFile(path);
+// Reads `path` ("-": standard input); a file is mapped, so that it is decoded where its pages
+// lie, with no copy of them. A stream that begins no picture is refused at once rather than read
+// to the size limit.
+Result<FileContents> ReadInput(const std::string& path, CliStreams& streams) {
+  return Guarded([&]() -> Result<FileContents> {
+    if (path != kStandardStream) return MapWholeFile(path);
+    auto bytes = ReadWholeStream(streams.inputFd, kMaxReadFileBytes,
+                                 {kPictureStartBytes, CheckPictureStart});
+    if (!bytes.ok()) return bytes.error();
+    return FileContents(std::move(bytes.value()));
   });
 }
 
@@ -165,9 +173,9 @@ Result<LoadedPicture> Decode(std::span<const uint8_t> bytes, const std::string& 
 
 Result<LoadedPicture> Load(const std::string& path, PixelWord background,
                            const CliSettings& settings, CliStreams& streams) {
-  const auto bytes = ReadInput(path, streams);
-  if (!bytes.ok()) return bytes.error();
-  return Decode(bytes.value(), path, background, settings, streams);
+  const auto file = ReadInput(path, streams);
+  if (!file.ok()) return file.error();
+  return Decode(file->bytes(), path, background, settings, streams);
 }
 
 // The folder that a batch writes into is checked once, before any picture is read: otherwise
@@ -228,9 +236,41 @@ void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
                        point(picture.hotspotX, picture.hotspotY));
 }
 
+// A BMP whose rows are opaque, saved with no operation as a BMP at 32 or 24 bits, goes from its
+// mapped file to the new one band by band, with no picture in memory. Nothing when the input or
+// the format is another: the usual way then reads it, and reports what is wrong with it.
+std::optional<int> RewriteBmpFile(const CliCommand& command, const std::string& input,
+                                  const std::string& output, CliStreams& streams) {
+  const CliSettings& s = command.settings;
+  const SaveFormatInfo& info = InfoOf(static_cast<SaveFormat>(s.formatIndex));
+  if (!command.operations.empty() || input == kStandardStream || output == kStandardStream ||
+      info.kind != SaveKind::Bitmap || (info.bitsPerPixel != 24 && info.bitsPerPixel != 32))
+    return std::nullopt;
+  auto file = Guarded([&] { return MapWholeFile(input); });
+  if (!file.ok()) return std::nullopt;
+  const std::span<const uint8_t> bytes = file->bytes();
+  if (DetectImageFormat(bytes) != ImageFileKind::Bmp) return std::nullopt;
+  auto layout = ReadBmpLayout(bytes);
+  if (!layout.ok() || !BmpRowsAreOpaque(layout.value()) ||
+      !CheckBmpRowsFit(bytes.subspan(kBitmapFileHeaderSize), layout.value(), kBmpFileWording).ok())
+    return std::nullopt;
+  const Status written = Guarded([&] {
+    return WriteFileAtomically(
+        output,
+        [&](const ByteSink& sink) {
+          return RewriteBmp(bytes, layout.value(), info.bitsPerPixel, sink);
+        },
+        SyncPolicyOf(s));
+  });
+  if (!written.ok()) return FailFile(streams, output, true, written.error());
+  return 0;
+}
+
 // `line`, when given, shows each stage of the work on the terminal.
 int ConvertOne(const CliCommand& command, const std::string& input, const std::string& output,
                CliStreams& streams, ProgressLine* line = nullptr) {
+  if (const std::optional<int> rewritten = RewriteBmpFile(command, input, output, streams))
+    return *rewritten;
   const CliSettings& s = command.settings;
   const ScopedProgress progress(line != nullptr ? &line->token() : nullptr);
   const auto stage = [line](std::string what) {
@@ -267,9 +307,18 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
     options.hotspotX = context.hotSpot->x;
     options.hotspotY = context.hotSpot->y;
   }
+  const auto format = static_cast<SaveFormat>(s.formatIndex);
   stage("writing");
-  auto saved = Guarded(
-      [&] { return EncodeForSave(image.pixels, static_cast<SaveFormat>(s.formatIndex), options); });
+  if (output != kStandardStream && SavesInPieces(image.pixels, format)) {
+    const Status written = Guarded([&] {
+      return WriteFileAtomically(
+          output, [&](const ByteSink& sink) { return WriteForSave(image.pixels, format, sink); },
+          SyncPolicyOf(s));
+    });
+    if (!written.ok()) return FailFile(streams, output, true, written.error());
+    return 0;
+  }
+  auto saved = Guarded([&] { return EncodeForSave(image.pixels, format, options); });
   if (!saved.ok()) return FailFile(streams, output, true, saved.error());
   const Status written = WriteOutput(output, saved->bytes, s, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());
@@ -406,13 +455,14 @@ Result<std::string> InfoOf(const std::string& file, const CliSettings& settings,
     const auto facts = head.ok() ? PictureFactsFromHead(head->bytes, head->fileSize) : std::nullopt;
     if (facts) return InfoLine(facts->header.size, facts->header.bitDepth, facts->kind, 1, false);
   }
-  const auto bytes = ReadInput(file, streams);
-  if (!bytes.ok()) return bytes.error();
-  if (const auto facts = PictureFactsFromHeaders(bytes.value())) {
+  const auto contents = ReadInput(file, streams);
+  if (!contents.ok()) return contents.error();
+  const std::span<const uint8_t> bytes = contents->bytes();
+  if (const auto facts = PictureFactsFromHeaders(bytes)) {
     return InfoLine(facts->header.size, facts->header.bitDepth, facts->kind, 1, false);
   }
   // GIF's opaque background: a picture whose own pixels are opaque stays so.
-  const auto picture = Decode(bytes.value(), file, 0x00FFFFFF, settings, streams);
+  const auto picture = Decode(bytes, file, 0x00FFFFFF, settings, streams);
   if (!picture.ok()) return picture.error();
   const Bitmap32& pixels = picture->pixels;
   return InfoLine({pixels.width, pixels.height}, ShownBitDepth(pixels, picture->bitDepth),

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +146,18 @@ Status WriteAll(int fd, std::span<const uint8_t> bytes) {
   return Status::Ok();
 }
 
+// The descriptor of a save's new file, or of the stream it writes into.
+class DescriptorSink final : public ByteSink {
+ public:
+  explicit DescriptorSink(int fd) : fd_(fd) {}
+  Status write(std::span<const uint8_t> bytes) const override { return WriteAll(fd_, bytes); }
+
+ private:
+  int fd_;
+};
+
+using Producer = std::function<Status(const ByteSink&)>;
+
 // A replaced file keeps its owner and group where the process may give them: root keeps both,
 // a user who owns the file keeps a group they belong to. Otherwise the new file is the user's.
 void KeepOwner(int fd, const struct stat& old) {
@@ -195,7 +208,7 @@ Status SyncFolder(const fs::path& folder) {
 
 // A character device or a FIFO takes the bytes as a stream: /dev/null swallows them, a pipe
 // hands them to its reader. Renaming a file over it would replace the device node itself.
-Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes) {
+Status WriteIntoStream(const std::string& target, const Producer& produce) {
   // O_NONBLOCK: a FIFO that nobody reads fails at once (ENXIO) instead of waiting for a reader.
   FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
@@ -203,7 +216,7 @@ Status WriteIntoStream(const std::string& target, std::span<const uint8_t> bytes
     return IoError(errno);
   }
   PICT_TRY(ClearNonBlocking(fd.get()));
-  PICT_TRY(WriteAll(fd.get(), bytes));
+  PICT_TRY(produce(DescriptorSink(fd.get())));
   if (::close(fd.release()) != 0) return IoError(errno);
   return Status::Ok();
 }
@@ -270,8 +283,8 @@ bool LinkIntoFolder(NewFile& file, const fs::path& folder) {
 // old file or the whole new one. `old` is the file replaced, if there is one. The new file is
 // unnamed until it is whole where the file system allows; `unnamed` false makes it a named
 // temporary file from the start.
-Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
-                   const struct stat* old, SyncPolicy sync, bool unnamed = true) {
+Status ReplaceFile(const std::string& target, const Producer& produce, const struct stat* old,
+                   SyncPolicy sync, bool unnamed = true) {
   const bool flush = sync == SyncPolicy::Always || (sync == SyncPolicy::WhenReplacing && old);
   const fs::path folder = FolderOf(target);
   int fd = unnamed ? OpenUnnamedFile(folder) : -1;
@@ -287,7 +300,7 @@ Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
   }
   NewFile file(fd, name);
 
-  PICT_TRY(WriteAll(file.fd(), bytes));
+  PICT_TRY(produce(DescriptorSink(file.fd())));
   // The new file is readable by its owner only; a saved picture gets the rights of the file it
   // replaces, or the usual rights of a new file.
   mode_t mode = 0666 & ~kUmaskAtStart;
@@ -301,7 +314,7 @@ Status ReplaceFile(const std::string& target, std::span<const uint8_t> bytes,
     const int err = errno;
     // Linking an unnamed file needs /proc or a capability; without both, the save starts
     // again with a named file.
-    if (err == ENOENT || err == EPERM) return ReplaceFile(target, bytes, old, sync, false);
+    if (err == ENOENT || err == EPERM) return ReplaceFile(target, produce, old, sync, false);
     return IoError(err);
   }
   PICT_TRY(file.close());
@@ -362,6 +375,56 @@ Result<FileHead> ReadFileHead(const std::string& path, size_t headBytes, uint64_
   return head;
 }
 
+FileContents::FileContents(FileContents&& other) noexcept
+    : mapping_(std::exchange(other.mapping_, nullptr)),
+      mapped_(std::exchange(other.mapped_, 0)),
+      buffer_(std::move(other.buffer_)) {}
+
+FileContents& FileContents::operator=(FileContents&& other) noexcept {
+  if (this != &other) {
+    unmap();
+    mapping_ = std::exchange(other.mapping_, nullptr);
+    mapped_ = std::exchange(other.mapped_, 0);
+    buffer_ = std::move(other.buffer_);
+  }
+  return *this;
+}
+
+FileContents::~FileContents() {
+  unmap();
+}
+
+void FileContents::unmap() noexcept {
+  if (mapping_ != nullptr) ::munmap(const_cast<void*>(mapping_), mapped_);
+  mapping_ = nullptr;
+  mapped_ = 0;
+}
+
+std::span<const uint8_t> FileContents::bytes() const {
+  if (mapping_ != nullptr) return {static_cast<const uint8_t*>(mapping_), mapped_};
+  return buffer_;
+}
+
+Result<FileContents> MapWholeFile(const std::string& path, uint64_t maxBytes) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return IoError(errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return IoError(errno);
+  if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    return MakeError(ErrorCode::TooLarge, "The file is too large to open");
+  }
+  const auto size = static_cast<size_t>(st.st_size);
+  // The pages are mapped at once, in one call, rather than one fault at a time in the decode.
+  void* mapping = size > 0
+                      ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0)
+                      : MAP_FAILED;
+  if (mapping != MAP_FAILED) return FileContents(mapping, size);
+  auto read = ReadWholeFile(path, maxBytes);
+  PICT_TRY(read);
+  return FileContents(std::move(read.value()));
+}
+
 Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes, const StreamStartCheck& start) {
   // The stream's length is known only at its end. It is read into blocks that never move, then
   // gathered into one buffer, each block freed once copied: at most the stream and one block
@@ -416,16 +479,22 @@ Status WriteToDescriptor(int fd, std::span<const uint8_t> bytes) {
 
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                            SyncPolicy sync) {
+  return WriteFileAtomically(
+      path, [bytes](const ByteSink& sink) { return sink.write(bytes); }, sync);
+}
+
+Status WriteFileAtomically(const std::string& path, const Producer& produce, SyncPolicy sync) {
   const Result<std::string> target = FollowLinks(path);
   PICT_TRY(target);
   struct stat old {};
   if (::lstat(target->c_str(), &old) != 0) {
     if (errno != ENOENT) return IoError(errno);
-    return ReplaceFile(target.value(), bytes, nullptr, sync);
+    return ReplaceFile(target.value(), produce, nullptr, sync);
   }
-  if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteIntoStream(target.value(), bytes);
+  if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode))
+    return WriteIntoStream(target.value(), produce);
   if (!S_ISREG(old.st_mode)) return NotARegularFile(old.st_mode);
-  return ReplaceFile(target.value(), bytes, &old, sync);
+  return ReplaceFile(target.value(), produce, &old, sync);
 }
 
 bool SameRegularFile(const std::string& a, const std::string& b) {

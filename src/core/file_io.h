@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/large_buffer.h"
@@ -36,6 +37,32 @@ struct FileHead {
 // ReadWholeFile refuses, with its messages.
 Result<FileHead> ReadFileHead(const std::string& path, size_t headBytes,
                               uint64_t maxBytes = kMaxReadFileBytes);
+// A file's bytes for one decode, as MapWholeFile gives them.
+class FileContents {
+ public:
+  explicit FileContents(ByteBuffer bytes) : buffer_(std::move(bytes)) {}
+  FileContents(const void* mapping, size_t bytes) : mapping_(mapping), mapped_(bytes) {}
+  FileContents(FileContents&& other) noexcept;
+  FileContents& operator=(FileContents&& other) noexcept;
+  ~FileContents();
+
+  std::span<const uint8_t> bytes() const;
+
+ private:
+  void unmap() noexcept;
+
+  const void* mapping_ = nullptr;
+  size_t mapped_ = 0;
+  ByteBuffer buffer_;
+};
+
+// The file mapped into memory, read-only: its pages are the system's cache of the file, so none
+// is cleared or copied to be read, and a decoder reads them in place. The bytes are those of the
+// file's size when it was opened. Files the system cannot map (an empty one, a kernel file) are
+// read as ReadWholeFile reads them, with the same limit and messages. Like every program that
+// maps its input, a read of a page past the end of a file that another program cuts short while
+// it is decoded ends the process (SIGBUS); the batch tool's input is the user's own.
+Result<FileContents> MapWholeFile(const std::string& path, uint64_t maxBytes = kMaxReadFileBytes);
 
 // A test of a stream's first `bytes` bytes (all of them, if it is shorter): an error ends the
 // read at once, so that a stream that can never be opened is not read to the size limit first.
@@ -74,6 +101,23 @@ enum class SyncPolicy {
 // FIFO is written into as a stream; any other kind of file that is not a regular one is
 // refused and left alone.
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                           SyncPolicy sync = SyncPolicy::Always);
+
+// Where a save's bytes go, in order, a piece at a time.
+class ByteSink {
+ public:
+  virtual Status write(std::span<const uint8_t> bytes) const = 0;
+
+ protected:
+  ~ByteSink() = default;
+};
+
+// Saves what `produce` writes into its sink, as WriteFileAtomically saves bytes, so that a
+// writer can hand its file over in pieces from one buffer instead of building it whole. A
+// failure of `produce` fails the save and leaves the target as it was. `produce` may be called
+// a second time, from the start, when the first kind of temporary file cannot be linked.
+Status WriteFileAtomically(const std::string& path,
+                           const std::function<Status(const ByteSink&)>& produce,
                            SyncPolicy sync = SyncPolicy::Always);
 
 // Whether the two names are one existing regular file, after links are followed: the same

@@ -8,13 +8,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "core/bitmap32.h"
+#include "core/bitmap_header.h"
+#include "core/file_io.h"
 #include "core/image_limits.h"
 #include "core/result.h"
 #include "formats/ani/animated_cursor_reader.h"
 #include "formats/ani/animated_cursor_writer.h"
 #include "formats/bmp/bmp_reader.h"
+#include "formats/bmp/bmp_writer.h"
+#include "formats/dib/bmp_pixels.h"
 #include "formats/dib/clipboard_dib.h"
 #include "formats/dib/dib_reader.h"
 #include "formats/gif/gif_decoder.h"
@@ -46,10 +51,37 @@ void CheckResult(const Result<T>& result) {
   if (!result.ok() && result.error().message.empty()) std::abort();
 }
 
+// Keeps what a writer hands over.
+class CollectingSink final : public ByteSink {
+ public:
+  Status write(std::span<const uint8_t> piece) const override {
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return Status::Ok();
+  }
+  mutable std::vector<uint8_t> bytes;
+};
+
+// A file whose rows are opaque, written again from its rows with no picture in memory, must be
+// the file that its decoded picture saves to.
+inline void CheckRewrite(std::span<const uint8_t> bytes, const Bitmap32& picture) {
+  auto layout = ReadBmpLayout(bytes);
+  if (!layout.ok() || !BmpRowsAreOpaque(layout.value()) ||
+      !CheckBmpRowsFit(bytes.subspan(kBitmapFileHeaderSize), layout.value(), kBmpFileWording).ok())
+    return;
+  CollectingSink rewritten;
+  const auto saved = EncodeBmp(picture, 24);
+  if (!RewriteBmp(bytes, layout.value(), 24, rewritten).ok() || !saved.ok() ||
+      !std::equal(saved->bytes.begin(), saved->bytes.end(), rewritten.bytes.begin(),
+                  rewritten.bytes.end()))
+    std::abort();
+}
+
 inline void RunBmp(std::span<const uint8_t> bytes) {
   const auto result = DecodeBmp(bytes);
   CheckResult(result);
-  if (result.ok()) CheckPicture(result->pixels);
+  if (!result.ok()) return;
+  CheckPicture(result->pixels);
+  if (!result->damaged) CheckRewrite(bytes, result->pixels);
 }
 
 // The bytes as a packed DIB, and each image of an icon directory as one.

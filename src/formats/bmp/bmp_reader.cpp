@@ -8,9 +8,6 @@
 
 namespace pict {
 
-namespace {
-
-// The file header, then the DIB's headers.
 Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes, const DibWording& wording) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
     return MakeError(ErrorCode::Malformed, std::string(wording.notBmp));
@@ -22,8 +19,6 @@ Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes, const DibWording
   return ReadDibLayout(bytes.subspan(kBitmapFileHeaderSize),
                        int64_t{offBits} - kBitmapFileHeaderSize, wording);
 }
-
-}  // namespace
 
 Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes, const DibWording& wording) {
   auto layout = ReadBmpLayout(bytes, wording);

@@ -21,6 +21,11 @@ using BmpPicture = DibPicture;
 Result<BmpPicture> DecodeBmp(std::span<const uint8_t> bytes,
                              const DibWording& wording = kBmpFileWording);
 
+// The file header, then the DIB's headers, as DecodeBmp reads them; the layout's pixel offset
+// counts from the end of the file header.
+Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes,
+                                const DibWording& wording = kBmpFileWording);
+
 // The size DecodeBmp would give, from the headers alone; nothing for headers it would refuse.
 std::optional<PictureSize> BmpPictureSize(std::span<const uint8_t> bytes);
 

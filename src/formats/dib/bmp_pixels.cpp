@@ -69,10 +69,54 @@ bool BmpRowsFit(uint64_t dibBytes, const BmpLayout& layout) {
   return layout.pixelOffset <= dibBytes && needed <= dibBytes - layout.pixelOffset;
 }
 
+Status CheckBmpRowsFit(std::span<const uint8_t> bytes, const BmpLayout& layout,
+                       const DibWording& wording) {
+  if (!BmpRowsFit(bytes.size(), layout)) return DibTruncated(wording);
+  return Status::Ok();
+}
+
+bool BmpRowsAreOpaque(const BmpLayout& layout) {
+  switch (layout.coding) {
+    case BmpCoding::Indexed:
+    case BmpCoding::Rgb24:
+      return true;
+    case BmpCoding::Masked:
+      return layout.alpha.maximum == 0;
+    case BmpCoding::Rle8:
+    case BmpCoding::Rle4:
+      return false;
+  }
+  return false;
+}
+
+void UnpackBmpRow(std::span<const uint8_t> bytes, const BmpLayout& layout, int32_t y,
+                  std::span<uint32_t> out) {
+  const int32_t i = layout.topDown ? y : layout.height - 1 - y;
+  const uint8_t* src =
+      bytes.data() + layout.pixelOffset + StrideOf(layout) * static_cast<uint64_t>(i);
+  switch (layout.coding) {
+    case BmpCoding::Indexed:
+      UnpackIndexed(src, layout, out);
+      break;
+    case BmpCoding::Rgb24:
+      UnpackRgb24(src, out);
+      break;
+    case BmpCoding::Masked:
+      if (layout.alpha.maximum != 0) {
+        UnpackMaskedAlpha(src, layout, out);
+      } else {
+        UnpackMasked(src, layout, out);
+      }
+      break;
+    case BmpCoding::Rle8:
+    case BmpCoding::Rle4:
+      break;  // handled by DecodeBmpRle
+  }
+}
+
 Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
                                const DibWording& wording) {
-  if (!BmpRowsFit(bytes.size(), layout)) return DibTruncated(wording);
-  const uint64_t stride = StrideOf(layout);
+  PICT_TRY(CheckBmpRowsFit(bytes, layout, wording));
 
   // Every row coding below writes every pixel; the run-length codings are DecodeBmpRle's.
   const bool rle = layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4;
@@ -81,27 +125,8 @@ Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& 
   // Rows are independent; a pixel costs about a cost unit.
   ForEachRowBlock(layout.height, layout.width, WorkerCount(), [&](int32_t first, int32_t end) {
     for (int32_t i = first; i < end; ++i) {
-      const uint8_t* src = bytes.data() + layout.pixelOffset + stride * static_cast<uint64_t>(i);
       const int32_t y = layout.topDown ? i : layout.height - 1 - i;
-      const std::span<uint32_t> out = picture.row(y);
-      switch (layout.coding) {
-        case BmpCoding::Indexed:
-          UnpackIndexed(src, layout, out);
-          break;
-        case BmpCoding::Rgb24:
-          UnpackRgb24(src, out);
-          break;
-        case BmpCoding::Masked:
-          if (layout.alpha.maximum != 0) {
-            UnpackMaskedAlpha(src, layout, out);
-          } else {
-            UnpackMasked(src, layout, out);
-          }
-          break;
-        case BmpCoding::Rle8:
-        case BmpCoding::Rle4:
-          break;  // handled by DecodeBmpRle
-      }
+      UnpackBmpRow(bytes, layout, y, picture.row(y));
     }
   });
   return picture;

@@ -20,4 +20,17 @@ bool BmpRowsFit(uint64_t dibBytes, const BmpLayout& layout);
 Result<Bitmap32> DecodeBmpRows(std::span<const uint8_t> bytes, const BmpLayout& layout,
                                const DibWording& wording);
 
+// What DecodeBmpRows refuses: rows that end before the last pixel.
+Status CheckBmpRowsFit(std::span<const uint8_t> bytes, const BmpLayout& layout,
+                       const DibWording& wording);
+
+// Whether DecodeBmpRows decodes the rows, every pixel of them opaque: every coding but the
+// run-length ones, which DecodeBmpRle decodes, and colour masks with an alpha mask.
+bool BmpRowsAreOpaque(const BmpLayout& layout);
+
+// Unpacks row `y` (counted from the top) of rows that CheckBmpRowsFit has checked into `out`,
+// `layout.width` words, as DecodeBmpRows does.
+void UnpackBmpRow(std::span<const uint8_t> bytes, const BmpLayout& layout, int32_t y,
+                  std::span<uint32_t> out);
+
 }  // namespace pict

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -301,6 +303,56 @@ TEST_F(AtomicWrite, CharacterDevicesAreReadAsNotRegular) {
   const auto zero = ReadWholeFile("/dev/zero");
   ASSERT_FALSE(zero.ok());
   EXPECT_EQ(zero.error().message, "Not a regular file (a character device)");
+}
+
+// A mapped file gives the bytes a read gives, within the same limit and with the same refusals;
+// a kernel file that claims more than it holds is read, not mapped.
+TEST_F(AtomicWrite, MappedFilesHoldWhatAReadGives) {
+  for (const size_t bytes : {size_t{0}, size_t{1}, size_t{5} << 20}) {
+    std::vector<uint8_t> data(bytes);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7 ^ (i >> 9));
+    const std::string path = Path("in.bin");
+    ASSERT_TRUE(WriteFileAtomically(path, data).ok());
+    auto mapped = MapWholeFile(path);
+    ASSERT_TRUE(mapped.ok()) << bytes;
+    const FileContents moved = std::move(mapped.value());
+    EXPECT_TRUE(std::equal(moved.bytes().begin(), moved.bytes().end(), data.begin(), data.end()))
+        << bytes;
+  }
+  EXPECT_EQ(MapWholeFile(Path("in.bin"), 10).error().message, "The file is too large to open");
+  EXPECT_EQ(MapWholeFile(dir_.string()).error().message, "Is a directory");
+  EXPECT_EQ(MapWholeFile(Path("missing")).error().message, "No such file or directory");
+  const std::string kernelFile = "/sys/kernel/mm/transparent_hugepage/enabled";
+  if (::access(kernelFile.c_str(), R_OK) == 0) {
+    const auto read = MapWholeFile(kernelFile);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(std::string(read->bytes().begin(), read->bytes().end()), Text(kernelFile));
+  }
+}
+
+// A file handed over in pieces is saved whole; a writer that fails part way leaves the old
+// file as it was and nothing beside it.
+TEST_F(AtomicWrite, FilesWrittenInPiecesAreSavedWholeOrNotAtAll) {
+  const std::string path = Path("out.txt");
+  Put(path, "old");
+  const auto pieces = [](bool failAtEnd) {
+    return [failAtEnd](const ByteSink& sink) -> Status {
+      for (const char* piece : {"one ", "two ", "three"}) {
+        PICT_TRY(
+            sink.write(std::span(reinterpret_cast<const uint8_t*>(piece), std::strlen(piece))));
+      }
+      if (failAtEnd) return MakeError(ErrorCode::Io, "No space left on device");
+      return Status::Ok();
+    };
+  };
+  const Status failed = WriteFileAtomically(path, pieces(true), SyncPolicy::Never);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().message, "No space left on device");
+  EXPECT_EQ(Text(path), "old");
+  EXPECT_EQ(Entries(), 1u);
+  ASSERT_TRUE(WriteFileAtomically(path, pieces(false), SyncPolicy::Never).ok());
+  EXPECT_EQ(Text(path), "one two three");
+  EXPECT_EQ(Entries(), 1u);
 }
 
 TEST(MessageText, NamesAreEscapedAndReasonsFitTheirPlace) {

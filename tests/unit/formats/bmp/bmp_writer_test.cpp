@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "core/alpha.h"
 #include "core/byte_reader.h"
+#include "core/parallel.h"
+#include "formats/bmp/bmp_reader.h"
+#include "formats/dib/bmp_pixels.h"
+#include "unit/formats/bmp/bmp_builder.h"
 
 namespace pict {
 namespace {
@@ -211,6 +216,98 @@ TEST(EncodeBmp, RefusesWhatItCannotWrite) {
     ASSERT_FALSE(result.ok()) << c.name;
     EXPECT_EQ(result.error().code, c.code) << c.name;
     EXPECT_FALSE(result.error().message.empty()) << c.name;
+  }
+}
+
+// Collects what a writer hands over, piece by piece.
+class CollectingSink final : public ByteSink {
+ public:
+  Status write(std::span<const uint8_t> bytes) const override {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    ++pieces_;
+    return Status::Ok();
+  }
+  mutable std::vector<uint8_t> bytes_;
+  mutable size_t pieces_ = 0;
+};
+
+// Written in pieces, a file is the one EncodeBmp makes whole, at every depth and worker count;
+// at 24 and 32 bits it comes in bands (more of them than the threads hold at once), the rows
+// padded where their width needs it.
+TEST(WriteBmp, WritesInPiecesTheFileEncodeBmpMakes) {
+  std::mt19937 random(5);
+  Bitmap32 opaque(1001, 1500);
+  for (uint32_t& pixel : opaque.pixels) pixel = random() & kColorMask;
+  Bitmap32 translucent = opaque;
+  for (size_t i = 0; i < translucent.pixels.size(); ++i)
+    translucent.pixels[i] = WithAlpha(translucent.pixels[i], static_cast<uint32_t>(i % 256));
+  struct Case {
+    const Bitmap32* image;
+    int bits;
+    bool inBands;
+  };
+  for (const Case c : {Case{&opaque, 24, true}, Case{&opaque, 32, true},
+                       Case{&translucent, 32, true}, Case{&opaque, 8, false}}) {
+    const auto whole = EncodeBmp(*c.image, c.bits);
+    ASSERT_TRUE(whole.ok());
+    for (const unsigned workers : {1u, 2u, 8u}) {
+      SCOPED_TRACE(::testing::Message() << c.bits << " bits, " << workers << " workers");
+      const ScopedThreadWorkerLimit limit(workers);
+      CollectingSink sink;
+      ASSERT_TRUE(WriteBmp(*c.image, c.bits, sink).ok());
+      EXPECT_TRUE(whole->bytes == sink.bytes_);
+      EXPECT_EQ(sink.pieces_ > 2, c.inBands);
+    }
+  }
+  CollectingSink sink;
+  EXPECT_EQ(WriteBmp(opaque, 16, sink).error().message,
+            "A bitmap cannot be saved with 16 bits per pixel.");
+  EXPECT_TRUE(sink.bytes_.empty());
+}
+
+// A file's rows written again with no picture in memory give the file that decoding it and
+// saving the picture gives: every opaque coding, both row orders, padded rows, several bands.
+TEST(RewriteBmp, GivesTheFileOfTheDecodedPicture) {
+  std::mt19937 random(9);
+  const auto pixelBytes = [&](size_t count) {
+    std::vector<uint8_t> bytes(count);
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+    return bytes;
+  };
+  constexpr int32_t kWidth = 333;  // 999 bytes at 24 bits: every row padded
+  constexpr int32_t kHeight = 900;
+  testing::BmpSpec rgb{.width = kWidth, .height = kHeight, .pixels = pixelBytes(1000 * kHeight)};
+  testing::BmpSpec topDown = rgb;
+  topDown.height = -kHeight;
+  testing::BmpSpec indexed{.width = kWidth, .height = kHeight, .bitCount = 8};
+  for (uint32_t i = 0; i < 256; ++i) indexed.palette.push_back(i * 0x010101u ^ 0x3300CCu);
+  indexed.pixels = pixelBytes(336 * kHeight);
+  testing::BmpSpec masked{.width = kWidth,
+                          .height = kHeight,
+                          .bitCount = 16,
+                          .compression = 3,
+                          .masks = {0xF800, 0x07E0, 0x001F},
+                          .pixels = pixelBytes(668 * kHeight)};
+  for (const testing::BmpSpec* spec : {&rgb, &topDown, &indexed, &masked}) {
+    const std::vector<uint8_t> file = testing::MakeBmp(*spec);
+    auto layout = ReadBmpLayout(file);
+    ASSERT_TRUE(layout.ok());
+    ASSERT_TRUE(BmpRowsAreOpaque(*layout));
+    ASSERT_TRUE(CheckBmpRowsFit(std::span(file).subspan(14), *layout, kBmpFileWording).ok());
+    const auto decoded = DecodeBmp(file);
+    ASSERT_TRUE(decoded.ok());
+    for (const int bits : {24, 32}) {
+      const auto whole = EncodeBmp(decoded->pixels, bits);
+      ASSERT_TRUE(whole.ok());
+      for (const unsigned workers : {1u, 4u}) {
+        SCOPED_TRACE(::testing::Message() << spec->bitCount << " bits in, " << bits << " out, "
+                                          << workers << " workers, height " << spec->height);
+        const ScopedThreadWorkerLimit limit(workers);
+        CollectingSink sink;
+        ASSERT_TRUE(RewriteBmp(file, *layout, bits, sink).ok());
+        EXPECT_TRUE(whole->bytes == sink.bytes_);
+      }
+    }
   }
 }
 
