@@ -88,7 +88,8 @@ void PutU16(std::vector<uint8_t>& f, size_t at, uint16_t v) {
   f[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 void PutU32(std::vector<uint8_t>& f, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) f[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  // Checked, so that a field past a fixture's end fails the test instead of writing past it.
+  for (size_t i = 0; i < 4; ++i) f.at(at + i) = static_cast<uint8_t>(v >> (8 * i));
 }
 
 // Every cut of either file, and fields that lie, end in a message, never in a read past the
