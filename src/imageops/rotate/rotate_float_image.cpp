@@ -28,7 +28,7 @@ constexpr int32_t kBandRows = 8;
 constexpr int32_t kTapRows = PremultipliedFrame::kWindow;
 constexpr int64_t kBandsPerThread = 4;
 // The share of the picture and the result that the cells of all the threads' bands together
-// may take, where a band of one source row still fits in it.
+// may take; a band covers one source row at least, even where that passes it.
 constexpr size_t kBandShare = 20;  // a twentieth
 
 // Whole source rows a band covers at a time: kBandRows, or fewer where the cells of `threads`
