@@ -13,9 +13,11 @@
 
 namespace pict {
 
-// Pixels handed to a kernel at once: the weights of that many pixels are formed side by side,
-// one pixel to a vector lane, which costs little more than forming those of one.
-inline constexpr int kFastBatch = 4;
+// Pixels handed to a kernel at once. Their weights are formed side by side, one pixel to a
+// vector lane, and then their taps one pixel after another: a long batch gives the processor
+// many independent pixels to overlap, where a short one leaves it waiting on each stage's
+// results (64 turned a 12 MP photo about a fifth faster than 4 did, on one thread).
+inline constexpr int kFastBatch = 64;
 
 // Up to kFastBatch pixels of one destination row. `window[i]` is the cell of tap
 // (ix - 2, iy - 2) of pixel i, and cell rows are `stride` cells apart. A kernel sets

@@ -22,11 +22,28 @@ namespace {
 
 // Destination rows handed to a thread at a time while the runs are found.
 constexpr int32_t kChunkRows = 8;
-// Whole source rows a band of the frame covers at a time: its cells are the rows those
-// positions' taps read, kTapRows - 1 more.
+// Whole source rows a band of the frame covers at a time, at most: its cells are the rows
+// those positions' taps read, kTapRows - 1 more.
 constexpr int32_t kBandRows = 8;
 constexpr int32_t kTapRows = PremultipliedFrame::kWindow;
 constexpr int64_t kBandsPerThread = 4;
+// The share of the picture and the result that the cells of all the threads' bands together
+// may take; a band covers one source row at least, even where that passes it.
+constexpr size_t kBandShare = 20;  // a twentieth
+
+// Whole source rows a band covers at a time: kBandRows, or fewer where the cells of `threads`
+// bands would pass their share. Fewer rows cost a few more passes over the destination rows,
+// which matters less than memory when many threads turn a wide picture.
+int32_t BandRowsFor(const Bitmap32& picture, size_t resultPixels, unsigned threads,
+                    bool premultiplied) {
+  const size_t cellBytes =
+      sizeof(YuvCell) +
+      (premultiplied ? sizeof(float) + 2 * sizeof(PremultipliedFrame::Window) : 0);
+  const size_t rowBytes = static_cast<size_t>(FramedStride(picture.width)) * cellBytes * threads;
+  const size_t budget = (picture.pixelCount() + resultPixels) * sizeof(uint32_t) / kBandShare;
+  const auto heldRows = static_cast<int64_t>(budget / rowBytes);
+  return static_cast<int32_t>(std::clamp<int64_t>(heldRows - (kTapRows - 1), 1, kBandRows));
+}
 
 // An extended-precision value kept as the exact sum of two doubles: loading a long double from
 // memory, or storing one, takes the x87 unit many times longer than loading two doubles and
@@ -357,8 +374,8 @@ int32_t FirstAtOrAbove(const RotationFrame& f, const QuarterTurnMap& map, const 
 // are never more of them than threads, however many bands the work is cut into.
 class BandPool {
  public:
-  BandPool(const Bitmap32& picture, PixelWord fill, bool premultiplied)
-      : picture_(picture), fill_(fill), premultiplied_(premultiplied) {}
+  BandPool(const Bitmap32& picture, PixelWord fill, int32_t bandRows, bool premultiplied)
+      : picture_(picture), fill_(fill), bandRows_(bandRows), premultiplied_(premultiplied) {}
 
   std::unique_ptr<FramedBand> take() {
     {
@@ -369,7 +386,7 @@ class BandPool {
         return band;
       }
     }
-    return std::make_unique<FramedBand>(picture_, fill_, kBandRows + kTapRows - 1, premultiplied_);
+    return std::make_unique<FramedBand>(picture_, fill_, bandRows_ + kTapRows - 1, premultiplied_);
   }
   void give(std::unique_ptr<FramedBand> band) {
     const std::lock_guard lock(mutex_);
@@ -379,6 +396,7 @@ class BandPool {
  private:
   const Bitmap32& picture_;
   PixelWord fill_;
+  int32_t bandRows_;
   bool premultiplied_;
   std::mutex mutex_;
   std::vector<std::unique_ptr<FramedBand>> free_;
@@ -391,7 +409,7 @@ struct RowCursor {
 };
 
 // Computes every pixel whose whole source row lies in [low, high), climbing through them
-// kBandRows source rows at a time; `load(first, end)` makes cell rows [first, end) of the frame
+// bandRows source rows at a time; `load(first, end)` makes cell rows [first, end) of the frame
 // readable and returns them.
 template <class Load>
 void RotateBand(const RotationFrame& f, const QuarterTurnMap& map, const std::vector<RowRun>& runs,
@@ -478,7 +496,12 @@ Status Rotate(const FrameSource& source, int32_t width, int32_t height, int32_t 
   const int64_t sourceRows = frame.lastRow - frame.firstRow + 1;
   const auto bands = static_cast<int64_t>(threads == 1 ? 1 : threads * kBandsPerThread);
   std::optional<BandPool> pool;
-  if (source.whole == nullptr) pool.emplace(*source.picture, fill, source.premultiplied);
+  int32_t bandRows = kBandRows;
+  if (source.whole == nullptr) {
+    bandRows =
+        BandRowsFor(*source.picture, destination.pixelCount(), threads, source.premultiplied);
+    pool.emplace(*source.picture, fill, bandRows, source.premultiplied);
+  }
   const int64_t perBand = (sourceRows + bands - 1) / bands;
   ForEachBlock(static_cast<size_t>(bands), threads, [&](size_t band) {
     const int64_t low = frame.firstRow + static_cast<int64_t>(band) * perBand;
@@ -492,7 +515,7 @@ Status Rotate(const FrameSource& source, int32_t width, int32_t height, int32_t 
     }
     std::unique_ptr<FramedBand> cells = pool->take();
     RotateBand(
-        frame, map, runs, low, high, kBandRows,
+        frame, map, runs, low, high, bandRows,
         [&](int32_t first, int32_t end) -> const FrameRows& {
           cells->load(first, end);
           return cells->rows();

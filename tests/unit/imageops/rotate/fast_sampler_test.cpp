@@ -196,18 +196,21 @@ TEST(FastSamplerTest, SettlesNearlyEveryPixelOfAPhotoSizedPicture) {
 // are formed side by side, and a centre-only offset (t = 0) or an unused lane must not leak into
 // the others. Each kernel is checked against itself with the pixel alone, and against the other.
 TEST(FastSamplerTest, APixelsResultDoesNotDependOnItsBatch) {
-  constexpr size_t kStride = 16;
+  // Room for a window at each pixel's own cell column.
+  constexpr size_t kStride = kFastBatch + 8;
   std::vector<YuvCell> cells(kStride * 8);
   std::mt19937 random(5);
   for (auto& c : cells) {
-    c = {static_cast<float>(random() % 256), static_cast<float>(random() % 200) - 100.0f,
-         static_cast<float>(random() % 160) - 80.0f};
+    c = {static_cast<float>(random() % 25600) / 100,
+         static_cast<float>(random() % 20000) / 100 - 100,
+         static_cast<float>(random() % 16000) / 100 - 80};
   }
   std::vector<FastKernel> kernels = {PlainKernel};
   if (Avx2Supported()) kernels.push_back(Avx2Kernel);
   const AxisOffset centre{0, 1, 0};
   const AxisOffset offsets[] = {
       centre, {0.25, 0.75, 0x1p-49}, {0.5, 0.5, 0x1p-49}, {0.875, 0.125, 0x1p-49}};
+  int settled = 0, checked = 0;
   for (int count = 1; count <= kFastBatch; ++count) {
     FastBatch together;
     together.count = count;
@@ -227,12 +230,16 @@ TEST(FastSamplerTest, APixelsResultDoesNotDependOnItsBatch) {
         alone.x[0] = together.x[i];
         alone.y[0] = together.y[i];
         PlainKernel(alone, kStride, 1.0);
-        ASSERT_TRUE(alone.settled[0]);
         EXPECT_EQ(batch.settled[i], alone.settled[0]);
+        if (!alone.settled[0]) continue;
         EXPECT_EQ(batch.out[i], alone.out[0]);
+        ++settled;
       }
+      checked += count;
     }
   }
+  // Some pixels of random cells are the reference's to settle; most must be compared.
+  EXPECT_GT(settled * 10, checked * 9);
 }
 
 }  // namespace

@@ -111,8 +111,9 @@ Bitmap32 PatchyAlpha(int32_t width, int32_t height, uint32_t seed) {
       const uint32_t alpha = x < width / 3       ? 255
                              : x < 2 * width / 3 ? (y % 11 < 7 ? 0 : 255)
                                                  : random() & 0xFF;
-      PixelWord& p = picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                    static_cast<size_t>(x)];
+      PixelWord& p =
+          picture
+              .pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
       p = WithAlpha(p, alpha);
     }
   }
@@ -171,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BandedCase{"TransparentFill", 53, 41, 17, kTransparentPixel, false, 3},
                       BandedCase{"PatchyAlpha", 67, 59, 33, 0x00FFFFFF, true, 1},
                       BandedCase{"PatchyAlphaThreads", 67, 59, -12, 0x80FF0000, true, 6},
+                      // Bands of eight source rows and of three (the cases above have one).
+                      BandedCase{"EightRowBands", 40, 300, 30, 0x00FFFFFF, false, 1},
+                      BandedCase{"ThreeRowBands", 40, 150, 30, 0x00FFFFFF, false, 1},
                       BandedCase{"OneRow", 40, 1, 10, 0x00FFFFFF, false, 3},
                       BandedCase{"OnePixel", 1, 1, 45, 0x00FFFFFF, true, 2}),
     [](const auto& info) { return std::string(info.param.name); });
