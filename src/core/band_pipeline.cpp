@@ -98,7 +98,14 @@ Status RunBandPipeline(size_t bands, unsigned workers,
     try {
       ForEachBlock(bands, makers, [&](size_t band) {
         if (!queue.waitForSlot(band)) return;
-        MakeAlone(make, band, band % slots);
+        try {
+          MakeAlone(make, band, band % slots);
+        } catch (...) {
+          // At once, not when the loop returns: the loop waits for its running blocks, which
+          // may be waiting for slots that only the taking of this band would free.
+          queue.abandon();
+          throw;
+        }
         queue.made(band);
       });
     } catch (...) {
