@@ -49,14 +49,14 @@ uint64_t NonzeroAcMask(QuantisedBlock block) {
 // sixteen zeros before a nonzero value, the run-and-size symbol of the value, and end-of-block
 // when the block ends with zeros.
 template <class Emit>
-void ForEachAcSymbol(QuantisedBlock block, Emit emit) {
+void ForEachAcSymbol(SparseAcValues ac, Emit emit) {
   constexpr int kLast = kBlockSize - 1;
   int previous = 0;  // position of the last nonzero value, or of DC
-  for (uint64_t mask = NonzeroAcMask(block); mask != 0; mask &= mask - 1) {
-    const int k = std::countr_zero(mask);
+  for (int i = 0; i < ac.count; ++i) {
+    const int k = ac.positions[i];
     int run = k - previous - 1;
     for (; run >= kZeroRunLength; run -= kZeroRunLength) emit(kZeroRunSymbol, 0, 0);
-    const int value = block[k];
+    const int value = ac.values[i];
     const int category = Category(value);
     emit(run * 16 + category, value, category);
     previous = k;
@@ -70,14 +70,25 @@ void CountDcSymbol(int dcDifference, SymbolCounts& dcCounts) {
   ++dcCounts[Category(dcDifference)];
 }
 
-void CountAcSymbols(QuantisedBlock block, SymbolCounts& acCounts) {
-  ForEachAcSymbol(block, [&](int symbol, int, int) { ++acCounts[symbol]; });
+int GatherNonzeroAc(QuantisedBlock block, uint8_t* positions, int16_t* values) {
+  int count = 0;
+  for (uint64_t mask = NonzeroAcMask(block); mask != 0; mask &= mask - 1) {
+    const int k = std::countr_zero(mask);
+    positions[count] = static_cast<uint8_t>(k);
+    values[count] = block[k];
+    ++count;
+  }
+  return count;
 }
 
-void EncodeBlock(QuantisedBlock block, int dcDifference, const BlockCodes& codes, BitStream& out) {
+void CountAcSymbols(SparseAcValues ac, SymbolCounts& acCounts) {
+  ForEachAcSymbol(ac, [&](int symbol, int, int) { ++acCounts[symbol]; });
+}
+
+void EncodeBlock(int dcDifference, SparseAcValues ac, const BlockCodes& codes, BitStream& out) {
   const int dcCategory = Category(dcDifference);
   PutCoded(out, codes.dc, dcCategory, dcDifference, dcCategory);
-  ForEachAcSymbol(block, [&](int symbol, int value, int category) {
+  ForEachAcSymbol(ac, [&](int symbol, int value, int category) {
     PutCoded(out, codes.ac, symbol, value, category);
   });
 }
