@@ -1,8 +1,8 @@
 #include "formats/jpeg/frame_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
 
 #include "formats/jpeg/jpeg_tables.h"
 
@@ -82,13 +82,6 @@ int RoundUp(int value, int multiple) {
   return (value + multiple - 1) / multiple * multiple;
 }
 
-// One padded picture row: the image row, its last pixel repeated to the padded width.
-void PaddedRow(const Bitmap32& image, int y, std::span<uint32_t> out) {
-  const auto row = image.row(std::min(y, image.height - 1));
-  std::copy(row.begin(), row.end(), out.begin());
-  std::fill(out.begin() + image.width, out.end(), row.back());
-}
-
 }  // namespace
 
 FrameLayout MakeFrameLayout(int32_t width, int32_t height, bool greyscale, bool subsampled) {
@@ -112,15 +105,23 @@ namespace {
 // either way.
 [[gnu::always_inline]] inline void ConvertMcuRow(const Bitmap32& image, const FrameLayout& layout,
                                                  int mcuRow, std::span<int32_t> samples) {
-  const int paddedWidth = layout.mcuColumns * layout.mcuSize;
-  std::vector<uint32_t> row(static_cast<size_t>(paddedWidth));
+  // MCUs wholly inside the picture read its rows in place; only the last one, where the
+  // picture ends inside it, reads a copy padded by repeating the row's last pixel.
+  const int wholeMcus = image.width / layout.mcuSize;
+  std::array<uint32_t, 2 * kBlockSide> paddedEnd;
   const int chromaStep = layout.subsampled ? 2 : 1;  // chroma from the top-left of each 2 x 2
   for (int line = 0; line < layout.mcuSize; ++line) {
-    PaddedRow(image, mcuRow * layout.mcuSize + line, row);
+    const auto row = image.row(std::min(mcuRow * layout.mcuSize + line, image.height - 1));
+    if (wholeMcus < layout.mcuColumns) {
+      const auto end = row.subspan(static_cast<size_t>(wholeMcus) * layout.mcuSize);
+      std::copy(end.begin(), end.end(), paddedEnd.begin());
+      std::fill(paddedEnd.begin() + end.size(), paddedEnd.end(), row.back());
+    }
     for (int mcu = 0; mcu < layout.mcuColumns; ++mcu) {
       int32_t* mcuSamples =
           samples.data() + static_cast<size_t>(mcu) * layout.blocksPerMcu * kBlockSize;
-      const uint32_t* pixels = row.data() + mcu * layout.mcuSize;
+      const uint32_t* pixels =
+          mcu < wholeMcus ? row.data() + mcu * layout.mcuSize : paddedEnd.data();
       // Luminance: blocks top left, top right, bottom left, bottom right.
       const int lumaBlockRow = line / kBlockSide;
       const int lumaBlocksAcross = layout.mcuSize / kBlockSide;
