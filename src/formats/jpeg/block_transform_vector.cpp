@@ -110,6 +110,23 @@ PICT_AVX2 inline void WriteZigZag(const __m256i natural[8], int16_t* zigzagOut) 
   }
 }
 
+// The quotient x / d rounded to nearest, ties to even, as dividing and rounding gives, from a
+// product by the reciprocal where that is sure to round the same way. x is a float widened
+// and d a table entry (1 to 255). The candidate n is the rounded product, and n d is an exact
+// integer; 2 |x - n d| < d then says that n is the integer nearest the exact quotient, even as
+// computed, because rounding is monotonic and d / 2 is a double: a remainder of d / 2 or more
+// never rounds below it. Ties and anything that close are divided instead: rare, since the
+// product is off the quotient by a unit in the last place at most.
+PICT_AVX2 inline __m256d NearestQuotient(__m256d x, __m256d d, __m256d reciprocal) {
+  constexpr int kNearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+  const __m256d n = _mm256_round_pd(_mm256_mul_pd(x, reciprocal), kNearest);
+  const __m256d remainder = _mm256_sub_pd(x, _mm256_mul_pd(n, d));
+  const __m256d twice = _mm256_add_pd(remainder, remainder);
+  const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), twice);
+  if (_mm256_movemask_pd(_mm256_cmp_pd(magnitude, d, _CMP_LT_OQ)) == 0xF) return n;
+  return _mm256_round_pd(_mm256_div_pd(x, d), kNearest);
+}
+
 // GCC 12's own AVX-512 intrinsics pass an unset merge operand that its uninitialised-value
 // warning then reports at every call; the operand is masked off and never read.
 #pragma GCC diagnostic push
@@ -131,6 +148,16 @@ PICT_AVX512 inline void PassWide(__m256 lines[8]) {
   for (int i = 0; i < 8; ++i) d[i] = Widen(lines[i]);
   Transform8Lanes(d, out);
   for (int k = 0; k < 8; ++k) lines[k] = Narrow(out[k]);
+}
+
+// NearestQuotient on eight lanes.
+PICT_AVX512 inline __m512d NearestQuotientWide(__m512d x, __m512d d, __m512d reciprocal) {
+  constexpr int kNearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+  const __m512d n = _mm512_roundscale_pd(_mm512_mul_pd(x, reciprocal), kNearest);
+  const __m512d remainder = _mm512_sub_pd(x, _mm512_mul_pd(n, d));
+  const __m512d magnitude = _mm512_abs_pd(_mm512_add_pd(remainder, remainder));
+  if (_mm512_cmp_pd_mask(magnitude, d, _CMP_LT_OQ) == 0xFF) return n;
+  return _mm512_roundscale_pd(_mm512_div_pd(x, d), kNearest);
 }
 
 // kZigZag as 16-bit lane indices into the 64 values of two registers.
@@ -161,11 +188,9 @@ PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& d
       const int at = v * 8 + half * 4;
       const __m256d scaled = _mm256_cvtps_pd(_mm256_cvtpd_ps(
           _mm256_mul_pd(WidenHalf(lines[v], half), _mm256_loadu_pd(&kOutputScale[at]))));
-      const __m256d quotient = _mm256_div_pd(scaled, _mm256_load_pd(&divisors.entries[at]));
-      // Nearest, ties to even, as the plain path's rounding shift gives.
-      const __m256d rounded =
-          _mm256_round_pd(quotient, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-      halves[half] = _mm256_cvtpd_epi32(rounded);
+      halves[half] =
+          _mm256_cvtpd_epi32(NearestQuotient(scaled, _mm256_load_pd(&divisors.entries[at]),
+                                             _mm256_load_pd(&divisors.reciprocals[at])));
     }
     natural[v] = _mm256_inserti128_si256(_mm256_castsi128_si256(halves[0]), halves[1], 1);
   }
@@ -190,9 +215,9 @@ PICT_AVX512 void Avx512BlockTransform(const int32_t* samples, const QuantDivisor
       const int v = pair * 2 + i;
       const __m512d scaled =
           Widen(Narrow(_mm512_mul_pd(Widen(lines[v]), _mm512_loadu_pd(&kOutputScale[v * 8]))));
-      const __m512d quotient = _mm512_div_pd(scaled, _mm512_load_pd(&divisors.entries[v * 8]));
-      rows[i] = _mm512_cvtpd_epi32(
-          _mm512_roundscale_pd(quotient, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+      rows[i] =
+          _mm512_cvtpd_epi32(NearestQuotientWide(scaled, _mm512_load_pd(&divisors.entries[v * 8]),
+                                                 _mm512_load_pd(&divisors.reciprocals[v * 8])));
     }
     // The quantised values fit 16 bits, so narrowing keeps them as they are.
     rowPairs[pair] =
