@@ -9,8 +9,8 @@
 // The arithmetic of forward_dct.cpp, four (AVX2) or eight (AVX-512) coefficients to a register:
 // each lane carries one row (first pass) or one column (second pass) through the same
 // additions, subtractions and multiplications in double, with the same roundings to float
-// between the passes and after the scaling. No fused multiply-adds: neither target enables
-// them, so nothing is contracted.
+// between the passes and after the scaling. No fused multiply-adds: AVX-512F brings FMA, so
+// this file is built with contraction off (src/CMakeLists.txt).
 
 namespace pict::jpeg {
 namespace {
