@@ -51,6 +51,8 @@ class StuffedByteWriter {
   void finish();
 
  private:
+  // Appends 64 bits, eight bytes at once when none of them needs stuffing.
+  void putWord(uint64_t word);
   void emitByte(uint8_t byte) {
     out_.push_back(byte);
     if (byte == 0xFF) out_.push_back(0x00);  // byte stuffing
