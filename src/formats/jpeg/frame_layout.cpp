@@ -13,37 +13,41 @@ constexpr int kBlockSide = 8;
 constexpr int kLevelShift = 128;  // samples are coded centred on zero
 
 // Fixed-point colour conversion with 16 fraction bits (the JFIF matrix); the right shifts round
-// towards minus infinity. Four pixels at a time in vector lanes: integer arithmetic, so the
-// lanes give what one pixel at a time gives.
+// towards minus infinity. A line of eight pixels at a time in vector lanes: integer
+// arithmetic, so the lanes give what one pixel at a time gives.
 constexpr int kFractionBits = 16;
 constexpr int32_t kHalf = 1 << (kFractionBits - 1);
 
-using Lanes = int32_t __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
+// GCC warns that a 32-byte vector passed by value has another ABI without AVX, and reports it
+// after the end of the file, out of reach of a push and pop; these helpers are all inlined
+// into the two conversions below, so no call ever passes one.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Lanes = int32_t __attribute__((vector_size(32)));
+constexpr int kLanes = 8;
 
 struct Channels {
   Lanes r, g, b;
 };
 // The words' alpha is shifted out or masked off: only the colour bytes count.
-Channels ChannelsOf(Lanes p) {
+[[gnu::always_inline]] inline Channels ChannelsOf(Lanes p) {
   return {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
 }
-Lanes Load(const uint32_t* pixels) {
+[[gnu::always_inline]] inline Lanes Load(const uint32_t* pixels) {
   Lanes p;
   std::memcpy(&p, pixels, sizeof p);
   return p;
 }
-void Store(Lanes values, int32_t* out) {
+[[gnu::always_inline]] inline void Store(Lanes values, int32_t* out) {
   std::memcpy(out, &values, sizeof values);
 }
 
-Lanes Luma(Channels c) {
+[[gnu::always_inline]] inline Lanes Luma(Channels c) {
   return ((19595 * c.r + 38469 * c.g + 7471 * c.b + kHalf) >> kFractionBits) - kLevelShift;
 }
-Lanes ChromaBlue(Channels c) {
+[[gnu::always_inline]] inline Lanes ChromaBlue(Channels c) {
   return (32768 * c.b - 21709 * c.g - 11058 * c.r) >> kFractionBits;
 }
-Lanes ChromaRed(Channels c) {
+[[gnu::always_inline]] inline Lanes ChromaRed(Channels c) {
   return (32768 * c.r - 27439 * c.g - 5328 * c.b) >> kFractionBits;
 }
 
@@ -52,12 +56,12 @@ Lanes ChromaRed(Channels c) {
   for (int i = 0; i < kBlockSide; i += kLanes) Store(Luma(ChannelsOf(Load(pixels + i))), out + i);
 }
 
-// Lanes 0, 2, 4 and 6 of the eight in `low` and `high`; GCC and clang spell the shuffle apart.
+// The even lanes of the sixteen in `low` and `high`; GCC and clang spell the shuffle apart.
 [[gnu::always_inline]] inline Lanes EvenLanes(Lanes low, Lanes high) {
 #if defined(__clang__)
-  return __builtin_shufflevector(low, high, 0, 2, 4, 6);
+  return __builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14);
 #else
-  return __builtin_shuffle(low, high, Lanes{0, 2, 4, 6});
+  return __builtin_shuffle(low, high, Lanes{0, 2, 4, 6, 8, 10, 12, 14});
 #endif
 }
 
