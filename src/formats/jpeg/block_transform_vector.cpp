@@ -10,7 +10,8 @@
 // each lane carries one row (first pass) or one column (second pass) through the same
 // additions, subtractions and multiplications in double, with the same roundings to float
 // between the passes and after the scaling. No fused multiply-adds: AVX-512F brings FMA, so
-// this file is built with contraction off (src/CMakeLists.txt).
+// this file is built with contraction off (src/CMakeLists.txt). The loops are unrolled
+// whole, so that the lines of a block stay in registers rather than on the stack.
 
 namespace pict::jpeg {
 namespace {
@@ -22,10 +23,12 @@ namespace {
 // Rows to columns: afterwards m[i] holds what was element i of every m[j].
 PICT_AVX2 inline void Transpose8x8(__m256 m[8]) {
   __m256 t[8], u[8];
+#pragma GCC unroll 8
   for (int i = 0; i < 4; ++i) {
     t[2 * i] = _mm256_unpacklo_ps(m[2 * i], m[2 * i + 1]);
     t[2 * i + 1] = _mm256_unpackhi_ps(m[2 * i], m[2 * i + 1]);
   }
+#pragma GCC unroll 8
   for (int i = 0; i < 2; ++i) {
     const int b = 4 * i;
     u[b + 0] = _mm256_shuffle_ps(t[b + 0], t[b + 2], _MM_SHUFFLE(1, 0, 1, 0));
@@ -33,6 +36,7 @@ PICT_AVX2 inline void Transpose8x8(__m256 m[8]) {
     u[b + 2] = _mm256_shuffle_ps(t[b + 1], t[b + 3], _MM_SHUFFLE(1, 0, 1, 0));
     u[b + 3] = _mm256_shuffle_ps(t[b + 1], t[b + 3], _MM_SHUFFLE(3, 2, 3, 2));
   }
+#pragma GCC unroll 8
   for (int i = 0; i < 4; ++i) {
     m[i] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x20);
     m[i + 4] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x31);
@@ -47,12 +51,16 @@ PICT_AVX2 inline __m256d WidenHalf(__m256 v, int half) {
 // it holds output i, rounded to float.
 PICT_AVX2 inline void Pass(__m256 lines[8]) {
   __m128 halves[2][8];
+#pragma GCC unroll 8
   for (int half = 0; half < 2; ++half) {
     __m256d d[8], out[8];
+#pragma GCC unroll 8
     for (int i = 0; i < 8; ++i) d[i] = WidenHalf(lines[i], half);
     Transform8Lanes(d, out);
+#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) halves[half][k] = _mm256_cvtpd_ps(out[k]);
   }
+#pragma GCC unroll 8
   for (int k = 0; k < 8; ++k)
     lines[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(halves[0][k]), halves[1][k], 1);
 }
@@ -101,8 +109,9 @@ PICT_AVX2 inline void WriteZigZag(const __m256i natural[8], int16_t* zigzagOut) 
     }
     scan[g] = values;
   }
-  // The quantised values fit 16 bits, so the saturating packs keep them as they are; the packs
-  // work within 128-bit halves, which the quadword permute puts back in order.
+// The quantised values fit 16 bits, so the saturating packs keep them as they are; the packs
+// work within 128-bit halves, which the quadword permute puts back in order.
+#pragma GCC unroll 8
   for (int g = 0; g < 8; g += 2) {
     const __m256i packed =
         _mm256_permute4x64_epi64(_mm256_packs_epi32(scan[g], scan[g + 1]), _MM_SHUFFLE(3, 1, 2, 0));
@@ -145,8 +154,10 @@ PICT_AVX512 inline __m256 Narrow(__m512d v) {  // to nearest, as static_cast<flo
 // The AVX-512 form of Pass: a whole line of eight in one register.
 PICT_AVX512 inline void PassWide(__m256 lines[8]) {
   __m512d d[8], out[8];
+#pragma GCC unroll 8
   for (int i = 0; i < 8; ++i) d[i] = Widen(lines[i]);
   Transform8Lanes(d, out);
+#pragma GCC unroll 8
   for (int k = 0; k < 8; ++k) lines[k] = Narrow(out[k]);
 }
 
@@ -173,6 +184,7 @@ PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& d
                                   int16_t* zigzagOut) {
   // The samples are small integers, exact in float as in double.
   __m256 lines[8];
+#pragma GCC unroll 8
   for (int r = 0; r < 8; ++r)
     lines[r] =
         _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + r * 8)));
@@ -182,8 +194,10 @@ PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& d
   Pass(lines);          // lines[v]: row v of the coefficients, before the scaling
 
   __m256i natural[8];  // row v of the quantised values, one to a 32-bit lane
+#pragma GCC unroll 8
   for (int v = 0; v < 8; ++v) {
     __m128i halves[2];
+#pragma GCC unroll 8
     for (int half = 0; half < 2; ++half) {
       const int at = v * 8 + half * 4;
       const __m256d scaled = _mm256_cvtps_pd(_mm256_cvtpd_ps(
@@ -200,6 +214,7 @@ PICT_AVX2 void Avx2BlockTransform(const int32_t* samples, const QuantDivisors& d
 PICT_AVX512 void Avx512BlockTransform(const int32_t* samples, const QuantDivisors& divisors,
                                       int16_t* zigzagOut) {
   __m256 lines[8];
+#pragma GCC unroll 8
   for (int r = 0; r < 8; ++r)
     lines[r] =
         _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + r * 8)));
@@ -209,8 +224,10 @@ PICT_AVX512 void Avx512BlockTransform(const int32_t* samples, const QuantDivisor
   PassWide(lines);
 
   __m256i rowPairs[4];  // rows 2i and 2i + 1 of the quantised values, 16 bits each
+#pragma GCC unroll 8
   for (int pair = 0; pair < 4; ++pair) {
     __m256i rows[2];
+#pragma GCC unroll 8
     for (int i = 0; i < 2; ++i) {
       const int v = pair * 2 + i;
       const __m512d scaled =
@@ -227,6 +244,7 @@ PICT_AVX512 void Avx512BlockTransform(const int32_t* samples, const QuantDivisor
       _mm512_inserti64x4(_mm512_castsi256_si512(rowPairs[0]), rowPairs[1], 1);  // values 0-31
   const __m512i second =
       _mm512_inserti64x4(_mm512_castsi256_si512(rowPairs[2]), rowPairs[3], 1);  // 32-63
+#pragma GCC unroll 8
   for (int half = 0; half < 2; ++half) {
     const __m512i lanes = _mm512_loadu_si512(kZigZagLanes.data() + half * 32);
     _mm512_storeu_si512(zigzagOut + half * 32, _mm512_permutex2var_epi16(first, lanes, second));
