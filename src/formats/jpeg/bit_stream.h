@@ -4,6 +4,7 @@
 // the bytes of the file, putting a 0x00 after every 0xFF byte so that no marker appears inside
 // the data.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,9 @@ class BitStream {
     pending_ = wide & ((uint64_t{1} << rest) - 1);
     free_ = kWordBits - rest;
   }
+
+  // Makes room for `bits` more bits, so that a stream of known length grows without copying.
+  void reserveBits(size_t bits) { words_.reserve(words_.size() + bits / kWordBits + 1); }
 
   const std::vector<uint64_t>& fullWords() const { return words_; }
   // The bits after the full words, right-aligned, and how many there are (0 to 64).

@@ -102,6 +102,15 @@ struct CodeTables {
   }
 };
 
+// The coded length in bits of the symbols counted in `counts`: each code and the amplitude
+// bits after it, as many as the symbol's magnitude category (its low four bits for AC).
+uint64_t CodedBits(const SymbolCounts& counts, const HuffmanCodes& codes, bool ac) {
+  uint64_t bits = 0;
+  for (int s = 0; s < kSymbolCount; ++s)
+    bits += counts[s] * static_cast<uint64_t>(codes.length[s] + (ac ? s & 0xF : s));
+  return bits;
+}
+
 void EncodeRows(const FrameLayout& layout, const CoefficientStore& store, const CodeTables& codes,
                 BlockRange rows, BitStream& out) {
   std::array<int, kComponents> predictor = store.predictorsBefore(static_cast<int>(rows.first));
@@ -161,8 +170,14 @@ Result<EncodedImage> EncodeJpeg(const Bitmap32& image, const JpegOptions& option
 
   // Code bands of MCU rows apart, then join them in order.
   const unsigned codeWorkers = WorkerCount(threads, static_cast<size_t>(layout.mcuRows));
+  const uint64_t scanBits = CodedBits(stats.lumaDc, codes.lumaDc, false) +
+                            CodedBits(stats.lumaAc, codes.lumaAc, true) +
+                            CodedBits(stats.chromaDc, codes.chromaDc, false) +
+                            CodedBits(stats.chromaAc, codes.chromaAc, true);
   std::vector<BitStream> streams(codeWorkers);
   ForEachBlock(codeWorkers, codeWorkers, [&](size_t w) {
+    // Exact for one band; bands differ, so each of several gets a margin over its share.
+    streams[w].reserveBits(codeWorkers == 1 ? scanBits : scanBits / codeWorkers * 5 / 4);
     EncodeRows(layout, store, codes,
                RangeOfBlock(static_cast<size_t>(layout.mcuRows), codeWorkers, w), streams[w]);
   });
