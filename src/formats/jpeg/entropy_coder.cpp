@@ -13,17 +13,18 @@ constexpr uint8_t kZeroRunSymbol = 0xF0;  // sixteen zeros
 constexpr uint8_t kEndOfBlock = 0x00;
 
 // The magnitude category: the number of bits of |value|, 0 for 0.
-int Category(int value) {
+[[gnu::always_inline]] inline int Category(int value) {
   return std::bit_width(static_cast<unsigned>(std::abs(value)));
 }
 
 // The `category` low bits that follow a code: the value itself, or value - 1 when negative.
-uint32_t AmplitudeBits(int value, int category) {
+[[gnu::always_inline]] inline uint32_t AmplitudeBits(int value, int category) {
   const int adjusted = value < 0 ? value - 1 : value;
   return static_cast<uint32_t>(adjusted) & ((uint32_t{1} << category) - 1);
 }
 
-void PutCoded(BitStream& out, const HuffmanCodes& table, int symbol, int value, int category) {
+[[gnu::always_inline]] inline void PutCoded(BitStream& out, const HuffmanCodes& table, int symbol,
+                                            int value, int category) {
   // A code is at most 16 bits and an amplitude at most 11, so both go in one write.
   out.put((static_cast<uint32_t>(table.code[symbol]) << category) | AmplitudeBits(value, category),
           table.length[symbol] + category);
@@ -49,7 +50,7 @@ uint64_t NonzeroAcMask(QuantisedBlock block) {
 // sixteen zeros before a nonzero value, the run-and-size symbol of the value, and end-of-block
 // when the block ends with zeros.
 template <class Emit>
-void ForEachAcSymbol(SparseAcValues ac, Emit emit) {
+[[gnu::always_inline]] inline void ForEachAcSymbol(SparseAcValues ac, Emit emit) {
   constexpr int kLast = kBlockSize - 1;
   int previous = 0;  // position of the last nonzero value, or of DC
   for (int i = 0; i < ac.count; ++i) {
