@@ -4,6 +4,7 @@
 // the bytes of the file, putting a 0x00 after every 0xFF byte so that no marker appears inside
 // the data.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,9 @@ class BitStream {
     free_ = kWordBits - rest;
   }
 
+  // Makes room for `bits` more bits, so that a stream of known length grows without copying.
+  void reserveBits(size_t bits) { words_.reserve(words_.size() + bits / kWordBits + 1); }
+
   const std::vector<uint64_t>& fullWords() const { return words_; }
   // The bits after the full words, right-aligned, and how many there are (0 to 64).
   uint64_t pendingBits() const { return pending_; }
@@ -51,6 +55,8 @@ class StuffedByteWriter {
   void finish();
 
  private:
+  // Appends 64 bits, eight bytes at once when none of them needs stuffing.
+  void putWord(uint64_t word);
   void emitByte(uint8_t byte) {
     out_.push_back(byte);
     if (byte == 0xFF) out_.push_back(0x00);  // byte stuffing

@@ -9,7 +9,10 @@ namespace pict::jpeg {
 QuantDivisors MakeQuantDivisors(const QuantTable& table) {
   QuantDivisors divisors;
   divisors.table = table;
-  for (int i = 0; i < kBlockSize; ++i) divisors.entries[i] = table[i];
+  for (int i = 0; i < kBlockSize; ++i) {
+    divisors.entries[i] = table[i];
+    divisors.reciprocals[i] = 1.0 / table[i];
+  }
   return divisors;
 }
 

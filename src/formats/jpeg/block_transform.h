@@ -12,10 +12,12 @@
 namespace pict::jpeg {
 
 // A quantisation table, and its entries as the doubles the quotients divide by, made once per
-// picture rather than once per block.
+// picture rather than once per block. The vector kernels multiply by the reciprocals and divide
+// only where that might not round as the quotient does.
 struct QuantDivisors {
   QuantTable table;
   alignas(64) std::array<double, kBlockSize> entries;  // as the AVX-512 loads need
+  alignas(64) std::array<double, kBlockSize> reciprocals;
 };
 QuantDivisors MakeQuantDivisors(const QuantTable& table);
 

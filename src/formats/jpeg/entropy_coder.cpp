@@ -13,17 +13,18 @@ constexpr uint8_t kZeroRunSymbol = 0xF0;  // sixteen zeros
 constexpr uint8_t kEndOfBlock = 0x00;
 
 // The magnitude category: the number of bits of |value|, 0 for 0.
-int Category(int value) {
+[[gnu::always_inline]] inline int Category(int value) {
   return std::bit_width(static_cast<unsigned>(std::abs(value)));
 }
 
 // The `category` low bits that follow a code: the value itself, or value - 1 when negative.
-uint32_t AmplitudeBits(int value, int category) {
+[[gnu::always_inline]] inline uint32_t AmplitudeBits(int value, int category) {
   const int adjusted = value < 0 ? value - 1 : value;
   return static_cast<uint32_t>(adjusted) & ((uint32_t{1} << category) - 1);
 }
 
-void PutCoded(BitStream& out, const HuffmanCodes& table, int symbol, int value, int category) {
+[[gnu::always_inline]] inline void PutCoded(BitStream& out, const HuffmanCodes& table, int symbol,
+                                            int value, int category) {
   // A code is at most 16 bits and an amplitude at most 11, so both go in one write.
   out.put((static_cast<uint32_t>(table.code[symbol]) << category) | AmplitudeBits(value, category),
           table.length[symbol] + category);
@@ -49,14 +50,14 @@ uint64_t NonzeroAcMask(QuantisedBlock block) {
 // sixteen zeros before a nonzero value, the run-and-size symbol of the value, and end-of-block
 // when the block ends with zeros.
 template <class Emit>
-void ForEachAcSymbol(QuantisedBlock block, Emit emit) {
+[[gnu::always_inline]] inline void ForEachAcSymbol(SparseAcValues ac, Emit emit) {
   constexpr int kLast = kBlockSize - 1;
   int previous = 0;  // position of the last nonzero value, or of DC
-  for (uint64_t mask = NonzeroAcMask(block); mask != 0; mask &= mask - 1) {
-    const int k = std::countr_zero(mask);
+  for (int i = 0; i < ac.count; ++i) {
+    const int k = ac.positions[i];
     int run = k - previous - 1;
     for (; run >= kZeroRunLength; run -= kZeroRunLength) emit(kZeroRunSymbol, 0, 0);
-    const int value = block[k];
+    const int value = ac.values[i];
     const int category = Category(value);
     emit(run * 16 + category, value, category);
     previous = k;
@@ -70,14 +71,25 @@ void CountDcSymbol(int dcDifference, SymbolCounts& dcCounts) {
   ++dcCounts[Category(dcDifference)];
 }
 
-void CountAcSymbols(QuantisedBlock block, SymbolCounts& acCounts) {
-  ForEachAcSymbol(block, [&](int symbol, int, int) { ++acCounts[symbol]; });
+int GatherNonzeroAc(QuantisedBlock block, uint8_t* positions, int16_t* values) {
+  int count = 0;
+  for (uint64_t mask = NonzeroAcMask(block); mask != 0; mask &= mask - 1) {
+    const int k = std::countr_zero(mask);
+    positions[count] = static_cast<uint8_t>(k);
+    values[count] = block[k];
+    ++count;
+  }
+  return count;
 }
 
-void EncodeBlock(QuantisedBlock block, int dcDifference, const BlockCodes& codes, BitStream& out) {
+void CountAcSymbols(SparseAcValues ac, SymbolCounts& acCounts) {
+  ForEachAcSymbol(ac, [&](int symbol, int, int) { ++acCounts[symbol]; });
+}
+
+void EncodeBlock(int dcDifference, SparseAcValues ac, const BlockCodes& codes, BitStream& out) {
   const int dcCategory = Category(dcDifference);
   PutCoded(out, codes.dc, dcCategory, dcDifference, dcCategory);
-  ForEachAcSymbol(block, [&](int symbol, int value, int category) {
+  ForEachAcSymbol(ac, [&](int symbol, int value, int category) {
     PutCoded(out, codes.ac, symbol, value, category);
   });
 }

@@ -1,8 +1,8 @@
 #include "formats/jpeg/frame_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
 
 #include "formats/jpeg/jpeg_tables.h"
 
@@ -13,37 +13,41 @@ constexpr int kBlockSide = 8;
 constexpr int kLevelShift = 128;  // samples are coded centred on zero
 
 // Fixed-point colour conversion with 16 fraction bits (the JFIF matrix); the right shifts round
-// towards minus infinity. Four pixels at a time in vector lanes: integer arithmetic, so the
-// lanes give what one pixel at a time gives.
+// towards minus infinity. A line of eight pixels at a time in vector lanes: integer
+// arithmetic, so the lanes give what one pixel at a time gives.
 constexpr int kFractionBits = 16;
 constexpr int32_t kHalf = 1 << (kFractionBits - 1);
 
-using Lanes = int32_t __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
+// GCC warns that a 32-byte vector passed by value has another ABI without AVX, and reports it
+// after the end of the file, out of reach of a push and pop; these helpers are all inlined
+// into the two conversions below, so no call ever passes one.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Lanes = int32_t __attribute__((vector_size(32)));
+constexpr int kLanes = 8;
 
 struct Channels {
   Lanes r, g, b;
 };
 // The words' alpha is shifted out or masked off: only the colour bytes count.
-Channels ChannelsOf(Lanes p) {
+[[gnu::always_inline]] inline Channels ChannelsOf(Lanes p) {
   return {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
 }
-Lanes Load(const uint32_t* pixels) {
+[[gnu::always_inline]] inline Lanes Load(const uint32_t* pixels) {
   Lanes p;
   std::memcpy(&p, pixels, sizeof p);
   return p;
 }
-void Store(Lanes values, int32_t* out) {
+[[gnu::always_inline]] inline void Store(Lanes values, int32_t* out) {
   std::memcpy(out, &values, sizeof values);
 }
 
-Lanes Luma(Channels c) {
+[[gnu::always_inline]] inline Lanes Luma(Channels c) {
   return ((19595 * c.r + 38469 * c.g + 7471 * c.b + kHalf) >> kFractionBits) - kLevelShift;
 }
-Lanes ChromaBlue(Channels c) {
+[[gnu::always_inline]] inline Lanes ChromaBlue(Channels c) {
   return (32768 * c.b - 21709 * c.g - 11058 * c.r) >> kFractionBits;
 }
-Lanes ChromaRed(Channels c) {
+[[gnu::always_inline]] inline Lanes ChromaRed(Channels c) {
   return (32768 * c.r - 27439 * c.g - 5328 * c.b) >> kFractionBits;
 }
 
@@ -52,12 +56,12 @@ Lanes ChromaRed(Channels c) {
   for (int i = 0; i < kBlockSide; i += kLanes) Store(Luma(ChannelsOf(Load(pixels + i))), out + i);
 }
 
-// Lanes 0, 2, 4 and 6 of the eight in `low` and `high`; GCC and clang spell the shuffle apart.
+// The even lanes of the sixteen in `low` and `high`; GCC and clang spell the shuffle apart.
 [[gnu::always_inline]] inline Lanes EvenLanes(Lanes low, Lanes high) {
 #if defined(__clang__)
-  return __builtin_shufflevector(low, high, 0, 2, 4, 6);
+  return __builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14);
 #else
-  return __builtin_shuffle(low, high, Lanes{0, 2, 4, 6});
+  return __builtin_shuffle(low, high, Lanes{0, 2, 4, 6, 8, 10, 12, 14});
 #endif
 }
 
@@ -80,13 +84,6 @@ Lanes ChromaRed(Channels c) {
 
 int RoundUp(int value, int multiple) {
   return (value + multiple - 1) / multiple * multiple;
-}
-
-// One padded picture row: the image row, its last pixel repeated to the padded width.
-void PaddedRow(const Bitmap32& image, int y, std::span<uint32_t> out) {
-  const auto row = image.row(std::min(y, image.height - 1));
-  std::copy(row.begin(), row.end(), out.begin());
-  std::fill(out.begin() + image.width, out.end(), row.back());
 }
 
 }  // namespace
@@ -112,15 +109,23 @@ namespace {
 // either way.
 [[gnu::always_inline]] inline void ConvertMcuRow(const Bitmap32& image, const FrameLayout& layout,
                                                  int mcuRow, std::span<int32_t> samples) {
-  const int paddedWidth = layout.mcuColumns * layout.mcuSize;
-  std::vector<uint32_t> row(static_cast<size_t>(paddedWidth));
+  // MCUs wholly inside the picture read its rows in place; only the last one, where the
+  // picture ends inside it, reads a copy padded by repeating the row's last pixel.
+  const int wholeMcus = image.width / layout.mcuSize;
+  std::array<uint32_t, 2 * kBlockSide> paddedEnd;
   const int chromaStep = layout.subsampled ? 2 : 1;  // chroma from the top-left of each 2 x 2
   for (int line = 0; line < layout.mcuSize; ++line) {
-    PaddedRow(image, mcuRow * layout.mcuSize + line, row);
+    const auto row = image.row(std::min(mcuRow * layout.mcuSize + line, image.height - 1));
+    if (wholeMcus < layout.mcuColumns) {
+      const auto end = row.subspan(static_cast<size_t>(wholeMcus) * layout.mcuSize);
+      std::copy(end.begin(), end.end(), paddedEnd.begin());
+      std::fill(paddedEnd.begin() + end.size(), paddedEnd.end(), row.back());
+    }
     for (int mcu = 0; mcu < layout.mcuColumns; ++mcu) {
       int32_t* mcuSamples =
           samples.data() + static_cast<size_t>(mcu) * layout.blocksPerMcu * kBlockSize;
-      const uint32_t* pixels = row.data() + mcu * layout.mcuSize;
+      const uint32_t* pixels =
+          mcu < wholeMcus ? row.data() + mcu * layout.mcuSize : paddedEnd.data();
       // Luminance: blocks top left, top right, bottom left, bottom right.
       const int lumaBlockRow = line / kBlockSide;
       const int lumaBlocksAcross = layout.mcuSize / kBlockSide;

@@ -8,6 +8,7 @@
 #include "core/parallel.h"
 #include "formats/jpeg/bit_stream.h"
 #include "formats/jpeg/block_transform.h"
+#include "formats/jpeg/coefficient_store.h"
 #include "formats/jpeg/entropy_coder.h"
 #include "formats/jpeg/frame_layout.h"
 #include "formats/jpeg/jpeg_markers.h"
@@ -42,44 +43,13 @@ struct Statistics {
   }
 };
 
-// The quantised blocks of the whole picture in coding order, each in zig-zag order. They are
-// made once and coded twice: counted for the tables, then written.
-class CoefficientStore {
- public:
-  explicit CoefficientStore(const FrameLayout& layout)
-      : layout_(layout), values_(new int16_t[layout.blockCount() * kBlockSize]) {}
-
-  std::span<int16_t, kBlockSize> block(size_t mcu, int blockInMcu) {
-    return std::span<int16_t, kBlockSize>(values_.get() + offset(mcu, blockInMcu), kBlockSize);
-  }
-  QuantisedBlock block(size_t mcu, int blockInMcu) const {
-    return QuantisedBlock(values_.get() + offset(mcu, blockInMcu), kBlockSize);
-  }
-  // The DC value of the last block of component c in MCUs before `mcu`: the predictor a run of
-  // MCUs starting there begins with (0 at the start of the scan).
-  std::array<int, kComponents> predictorsBefore(size_t mcu) const {
-    std::array<int, kComponents> predictors{};
-    if (mcu == 0) return predictors;
-    for (int b = 0; b < layout_.blocksPerMcu; ++b)
-      predictors[Index(layout_.componentOf(b))] = block(mcu - 1, b)[0];
-    return predictors;
-  }
-
- private:
-  size_t offset(size_t mcu, int blockInMcu) const {
-    return (mcu * layout_.blocksPerMcu + blockInMcu) * kBlockSize;
-  }
-  const FrameLayout& layout_;
-  // Left uninitialised: every value is written by the transform pass before it is read.
-  std::unique_ptr<int16_t[]> values_;
-};
-
 struct QuantTables {
   QuantTable luma, chroma;
 };
 
-// Transforms and quantises the MCU rows of `rows` and counts their symbols, except the DC
-// symbol of the first block of each component in a row, whose predictor lies in the row before.
+// Transforms and quantises the MCU rows of `rows` into the store and counts their symbols,
+// except the DC symbol of the first block of each component in a row, whose predictor lies in
+// the row before.
 void TransformRows(const Bitmap32& image, const FrameLayout& layout, const QuantTables& tables,
                    BlockRange rows, CoefficientStore& store, Statistics& stats) {
   std::vector<int32_t> samples(static_cast<size_t>(layout.mcuColumns) * layout.blocksPerMcu *
@@ -87,24 +57,23 @@ void TransformRows(const Bitmap32& image, const FrameLayout& layout, const Quant
   const BlockTransform transform = FastestBlockTransform();
   const QuantDivisors lumaDivisors = MakeQuantDivisors(tables.luma);
   const QuantDivisors chromaDivisors = MakeQuantDivisors(tables.chroma);
+  alignas(64) std::array<int16_t, kBlockSize> quantised;
+  CoefficientStore::Cursor at = store.writeCursorAt(static_cast<int>(rows.first));
   for (size_t row = rows.first; row < rows.last; ++row) {
     ExtractMcuRow(image, layout, static_cast<int>(row), samples);
     std::array<int, kComponents> predictor{};
     std::array<bool, kComponents> seen{};
+    const int32_t* blockSamples = samples.data();
     for (int column = 0; column < layout.mcuColumns; ++column) {
-      const size_t mcu = row * layout.mcuColumns + column;
-      for (int b = 0; b < layout.blocksPerMcu; ++b) {
+      for (int b = 0; b < layout.blocksPerMcu; ++b, blockSamples += kBlockSize) {
         const Component c = layout.componentOf(b);
-        const size_t sampleOffset =
-            (static_cast<size_t>(column) * layout.blocksPerMcu + b) * kBlockSize;
-        const auto out = store.block(mcu, b);
-        transform(samples.data() + sampleOffset, IsLuma(c) ? lumaDivisors : chromaDivisors,
-                  out.data());
+        transform(blockSamples, IsLuma(c) ? lumaDivisors : chromaDivisors, quantised.data());
         const int i = Index(c);
-        if (seen[i]) CountDcSymbol(out[0] - predictor[i], stats.dc(c));
+        const int dc = quantised[0];
+        if (seen[i]) CountDcSymbol(dc - predictor[i], stats.dc(c));
         seen[i] = true;
-        predictor[i] = out[0];
-        CountAcSymbols(out, stats.ac(c));
+        predictor[i] = dc;
+        CountAcSymbols(store.put(at, quantised), stats.ac(c));
       }
     }
   }
@@ -113,15 +82,15 @@ void TransformRows(const Bitmap32& image, const FrameLayout& layout, const Quant
 // The DC symbols left out by TransformRows.
 void CountRowStartDcSymbols(const FrameLayout& layout, const CoefficientStore& store,
                             Statistics& stats) {
+  const size_t blocksPerRow = static_cast<size_t>(layout.mcuColumns) * layout.blocksPerMcu;
   for (int row = 0; row < layout.mcuRows; ++row) {
-    const size_t mcu = static_cast<size_t>(row) * layout.mcuColumns;
-    const std::array<int, kComponents> predictor = store.predictorsBefore(mcu);
+    const std::array<int, kComponents> predictor = store.predictorsBefore(row);
     std::array<bool, kComponents> seen{};
     for (int b = 0; b < layout.blocksPerMcu; ++b) {
       const Component c = layout.componentOf(b);
       if (seen[Index(c)]) continue;
       seen[Index(c)] = true;
-      CountDcSymbol(store.block(mcu, b)[0] - predictor[Index(c)], stats.dc(c));
+      CountDcSymbol(store.dc(row * blocksPerRow + b) - predictor[Index(c)], stats.dc(c));
     }
   }
 }
@@ -133,15 +102,26 @@ struct CodeTables {
   }
 };
 
-void EncodeMcus(const FrameLayout& layout, const CoefficientStore& store, const CodeTables& codes,
-                BlockRange mcus, BitStream& out) {
-  std::array<int, kComponents> predictor = store.predictorsBefore(mcus.first);
-  for (size_t mcu = mcus.first; mcu < mcus.last; ++mcu) {
+// The coded length in bits of the symbols counted in `counts`: each code and the amplitude
+// bits after it, as many as the symbol's magnitude category (its low four bits for AC).
+uint64_t CodedBits(const SymbolCounts& counts, const HuffmanCodes& codes, bool ac) {
+  uint64_t bits = 0;
+  for (int s = 0; s < kSymbolCount; ++s)
+    bits += counts[s] * static_cast<uint64_t>(codes.length[s] + (ac ? s & 0xF : s));
+  return bits;
+}
+
+void EncodeRows(const FrameLayout& layout, const CoefficientStore& store, const CodeTables& codes,
+                BlockRange rows, BitStream& out) {
+  std::array<int, kComponents> predictor = store.predictorsBefore(static_cast<int>(rows.first));
+  CoefficientStore::Cursor at = store.readCursorAt(static_cast<int>(rows.first));
+  const size_t mcus = (rows.last - rows.first) * layout.mcuColumns;
+  for (size_t mcu = 0; mcu < mcus; ++mcu) {
     for (int b = 0; b < layout.blocksPerMcu; ++b) {
       const Component c = layout.componentOf(b);
-      const QuantisedBlock block = store.block(mcu, b);
-      EncodeBlock(block, block[0] - predictor[Index(c)], codes.of(c), out);
-      predictor[Index(c)] = block[0];
+      const int dc = store.dc(at.block);
+      EncodeBlock(dc - predictor[Index(c)], store.next(at), codes.of(c), out);
+      predictor[Index(c)] = dc;
     }
   }
 }
@@ -188,11 +168,18 @@ Result<EncodedImage> EncodeJpeg(const Bitmap32& image, const JpegOptions& option
   const CodeTables codes{BuildHuffmanCodes(specs.lumaDc), BuildHuffmanCodes(specs.lumaAc),
                          BuildHuffmanCodes(specs.chromaDc), BuildHuffmanCodes(specs.chromaAc)};
 
-  // Code runs of MCUs apart, then join them in order.
-  const unsigned codeWorkers = WorkerCount(threads, layout.mcuCount());
+  // Code bands of MCU rows apart, then join them in order.
+  const unsigned codeWorkers = WorkerCount(threads, static_cast<size_t>(layout.mcuRows));
+  const uint64_t scanBits = CodedBits(stats.lumaDc, codes.lumaDc, false) +
+                            CodedBits(stats.lumaAc, codes.lumaAc, true) +
+                            CodedBits(stats.chromaDc, codes.chromaDc, false) +
+                            CodedBits(stats.chromaAc, codes.chromaAc, true);
   std::vector<BitStream> streams(codeWorkers);
   ForEachBlock(codeWorkers, codeWorkers, [&](size_t w) {
-    EncodeMcus(layout, store, codes, RangeOfBlock(layout.mcuCount(), codeWorkers, w), streams[w]);
+    // Exact for one band; bands differ, so each of several gets a margin over its share.
+    streams[w].reserveBits(codeWorkers == 1 ? scanBits : scanBits / codeWorkers * 5 / 4);
+    EncodeRows(layout, store, codes,
+               RangeOfBlock(static_cast<size_t>(layout.mcuRows), codeWorkers, w), streams[w]);
   });
 
   size_t codedBytes = 0;
