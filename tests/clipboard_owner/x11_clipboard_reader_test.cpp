@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -156,8 +157,14 @@ TEST(X11ClipboardReader, CancellingEndsAnEndlessTransferAndNoOwnerMeansNoForm) {
   EXPECT_EQ(bytes.error().message, "The paste was cancelled.");
 
   owner.stop();
+  // The server forgets a dead owner only once it has seen its connection close, which on a
+  // loaded machine can come after our next request: until then a read meets the silence limit.
   auto none = reader->read("image/png", Limits(1u << 20));
-  ASSERT_TRUE(none.ok());
+  for (auto deadline = std::chrono::steady_clock::now() + 5s;
+       !none.ok() && std::chrono::steady_clock::now() < deadline;) {
+    none = reader->read("image/png", Limits(1u << 20));
+  }
+  ASSERT_TRUE(none.ok()) << none.error().message;
   EXPECT_FALSE(none.value());
   auto targets = reader->targets(Limits(1u << 20));
   ASSERT_TRUE(targets.ok());
