@@ -207,6 +207,90 @@
         <source>the size is not WIDTHxHEIGHT, for example 640x480</source>
         <translation>el tamaño no es ANCHOxALTO, por ejemplo 640x480</translation>
     </message>
+    <message>
+        <source>The file is damaged or incomplete; give --allow-damaged to use what could be read</source>
+        <translation>El archivo está dañado o incompleto; indique --allow-damaged para usar lo que se pudo leer</translation>
+    </message>
+    <message>
+        <source>warning: The file is damaged or incomplete; parts of the picture may be missing</source>
+        <translation>aviso: el archivo está dañado o incompleto; puede que falten partes de la imagen</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>La carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>warning: The cursor&apos;s hot spot %1 lies off its %2 x %3 picture; it is saved at %4</source>
+        <translation>aviso: el punto activo %1 del cursor queda fuera de su imagen de %2 × %3; se guarda en %4</translation>
+    </message>
+    <message>
+        <source>warning: The picture&apos;s transparency is replaced by the background colour</source>
+        <translation>aviso: la transparencia de la imagen se sustituye por el color de fondo</translation>
+    </message>
+    <message>
+        <source>warning: writing %1 ignores %2</source>
+        <translation>aviso: al escribir %1 se ignora %2</translation>
+    </message>
+    <message>
+        <source>The output could not be written</source>
+        <translation>No se pudo escribir la salida</translation>
+    </message>
+    <message>
+        <source>--button takes left or right</source>
+        <translation>--button admite left o right</translation>
+    </message>
+    <message>
+        <source>--fill-style takes none, same or other</source>
+        <translation>--fill-style admite none, same u other</translation>
+    </message>
+    <message>
+        <source>--brush takes square, backslash or slash</source>
+        <translation>--brush admite square, backslash o slash</translation>
+    </message>
+    <message>
+        <source>--paste-mode takes opaque or transparent</source>
+        <translation>--paste-mode admite opaque o transparent</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 admite %2</translation>
+    </message>
+    <message>
+        <source>presses at %1,%2, outside the %3 x %4 picture</source>
+        <translation>pulsa en %1,%2, fuera de la imagen de %3 × %4</translation>
+    </message>
+    <message>
+        <source>%1 takes X,Y,WIDTH,HEIGHT, for example %1=10,10,40,20</source>
+        <translation>%1 admite X,Y,ANCHO,ALTO, por ejemplo %1=10,10,40,20</translation>
+    </message>
+    <message>
+        <source>%1 takes X,Y,WIDTH,HEIGHT reaching onto the %2 picture</source>
+        <translation>%1 admite X,Y,ANCHO,ALTO que alcancen la imagen de %2</translation>
+    </message>
+    <message>
+        <source>move needs a selection: give select=X,Y,W,H first</source>
+        <translation>move necesita una selección: indique antes select=X,Y,An,Al</translation>
+    </message>
+    <message>
+        <source>move takes DX,DY, for example move=10,-5</source>
+        <translation>move admite DX,DY, por ejemplo move=10,-5</translation>
+    </message>
+    <message>
+        <source>scale takes WIDTHxHEIGHT, for example scale=640x480</source>
+        <translation>scale admite ANCHOxALTO, por ejemplo scale=640x480</translation>
+    </message>
+    <message>
+        <source>scale needs a selection: give select=X,Y,W,H first</source>
+        <translation>scale necesita una selección: indique antes select=X,Y,An,Al</translation>
+    </message>
+    <message>
+        <source>canvas takes WIDTHxHEIGHT, for example canvas=640x480</source>
+        <translation>canvas admite ANCHOxALTO, por ejemplo canvas=640x480</translation>
+    </message>
+    <message>
+        <source>paste takes FILE,X,Y, for example paste=logo.png,10,10</source>
+        <translation>paste admite ARCHIVO,X,Y, por ejemplo paste=logo.png,10,10</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -827,6 +911,434 @@ Puede que falten partes de la imagen.</translation>
         <source>There is not enough memory to finish this command.</source>
         <translation>No hay memoria suficiente para terminar esta orden.</translation>
     </message>
+    <message>
+        <source>The picture size %1 x %2 is not valid.</source>
+        <translation>El tamaño de imagen %1 × %2 no es válido.</translation>
+    </message>
+    <message>
+        <source>The picture size %1 x %2 is larger than Pictorine can hold (%3 pixels per side and %4 pixels in all).</source>
+        <translation>El tamaño de imagen %1 × %2 supera lo que Pictorine puede contener (%3 píxeles por lado y %4 píxeles en total).</translation>
+    </message>
+    <message>
+        <source>The animated cursor is damaged: a part of it lies past its end.</source>
+        <translation>El cursor animado está dañado: una parte queda más allá de su final.</translation>
+    </message>
+    <message>
+        <source>The file is not an animated cursor.</source>
+        <translation>El archivo no es un cursor animado.</translation>
+    </message>
+    <message>
+        <source>The animated cursor holds no frame.</source>
+        <translation>El cursor animado no contiene ningún fotograma.</translation>
+    </message>
+    <message>
+        <source>An animated cursor needs at least one frame.</source>
+        <translation>Un cursor animado necesita al menos un fotograma.</translation>
+    </message>
+    <message>
+        <source>An oscillating cursor needs at least two frames.</source>
+        <translation>Un cursor oscilante necesita al menos dos fotogramas.</translation>
+    </message>
+    <message>
+        <source>The animated cursor would be larger than 4 GiB.</source>
+        <translation>El cursor animado ocuparía más de 4 GiB.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s pixels do not match its size, so it cannot be saved.</source>
+        <translation>Los píxeles de la imagen no coinciden con su tamaño, por lo que no se puede guardar.</translation>
+    </message>
+    <message>
+        <source>its colour masks are not valid</source>
+        <translation>sus máscaras de color no son válidas</translation>
+    </message>
+    <message>
+        <source>its header size %1 is unknown</source>
+        <translation>su tamaño de cabecera %1 es desconocido</translation>
+    </message>
+    <message>
+        <source>its width is negative</source>
+        <translation>su ancho es negativo</translation>
+    </message>
+    <message>
+        <source>OS/2 Huffman compression</source>
+        <translation>la compresión Huffman de OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 RLE24 compression</source>
+        <translation>la compresión RLE24 de OS/2</translation>
+    </message>
+    <message>
+        <source>embedded JPEG or PNG</source>
+        <translation>JPEG o PNG incrustado</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 bits por píxel</translation>
+    </message>
+    <message>
+        <source>its compression does not suit its pixel size</source>
+        <translation>su compresión no corresponde a su tamaño de píxel</translation>
+    </message>
+    <message>
+        <source>a compressed picture cannot be stored top-down</source>
+        <translation>una imagen comprimida no puede guardarse de arriba abajo</translation>
+    </message>
+    <message>
+        <source>compression method %1</source>
+        <translation>el método de compresión %1</translation>
+    </message>
+    <message>
+        <source>its pixel data offset is not valid</source>
+        <translation>el desplazamiento de sus datos de píxeles no es válido</translation>
+    </message>
+    <message>
+        <source>The BMP file is damaged (%1).</source>
+        <translation>El archivo BMP está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>The BMP file uses %1, which Pictorine cannot read.</source>
+        <translation>El archivo BMP usa %1, que Pictorine no puede leer.</translation>
+    </message>
+    <message>
+        <source>The BMP file is truncated.</source>
+        <translation>El archivo BMP está truncado.</translation>
+    </message>
+    <message>
+        <source>The file is not a BMP picture.</source>
+        <translation>El archivo no es una imagen BMP.</translation>
+    </message>
+    <message>
+        <source>The icon file is damaged (%1).</source>
+        <translation>El archivo de icono está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>The icon file uses %1, which Pictorine cannot read.</source>
+        <translation>El archivo de icono usa %1, que Pictorine no puede leer.</translation>
+    </message>
+    <message>
+        <source>The icon file is truncated.</source>
+        <translation>El archivo de icono está truncado.</translation>
+    </message>
+    <message>
+        <source>The icon file is not a BMP picture.</source>
+        <translation>El archivo de icono no es una imagen BMP.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is damaged (%1).</source>
+        <translation>La imagen del portapapeles está dañada (%1).</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard uses %1, which Pictorine cannot read.</source>
+        <translation>La imagen del portapapeles usa %1, que Pictorine no puede leer.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is truncated.</source>
+        <translation>La imagen del portapapeles está truncada.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is not a BMP picture.</source>
+        <translation>La imagen del portapapeles no es una imagen BMP.</translation>
+    </message>
+    <message>
+        <source>The animated GIF&apos;s screen, as wide as its widest frame and as high as its highest, would be %1 x %2 pixels, more than Pictorine can hold (%3 pixels in all).</source>
+        <translation>La pantalla del GIF animado, tan ancha como su fotograma más ancho y tan alta como el más alto, tendría %1 × %2 píxeles, más de lo que Pictorine puede contener (%3 píxeles en total).</translation>
+    </message>
+    <message>
+        <source>The animated GIF&apos;s frames would hold %1 pixels in all, more than the %2 an animation may have.</source>
+        <translation>Los fotogramas del GIF animado sumarían %1 píxeles, más de los %2 que puede tener una animación.</translation>
+    </message>
+    <message>
+        <source>A GIF frame is at most 65535 pixels wide and high.</source>
+        <translation>Un fotograma GIF mide como mucho 65535 píxeles de ancho y de alto.</translation>
+    </message>
+    <message>
+        <source>An animated GIF needs at least one frame.</source>
+        <translation>Un GIF animado necesita al menos un fotograma.</translation>
+    </message>
+    <message>
+        <source>The GIF file is truncated.</source>
+        <translation>El archivo GIF está truncado.</translation>
+    </message>
+    <message>
+        <source>The GIF file is damaged (unknown block %1).</source>
+        <translation>El archivo GIF está dañado (bloque desconocido %1).</translation>
+    </message>
+    <message>
+        <source>The GIF file holds no image.</source>
+        <translation>El archivo GIF no contiene ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>The GIF image data are damaged.</source>
+        <translation>Los datos de imagen GIF están dañados.</translation>
+    </message>
+    <message>
+        <source>The file is not a GIF picture.</source>
+        <translation>El archivo no es una imagen GIF.</translation>
+    </message>
+    <message>
+        <source>An icon file holds 1 to 65535 images, not %1.</source>
+        <translation>Un archivo de icono contiene de 1 a 65535 imágenes, no %1.</translation>
+    </message>
+    <message>
+        <source>The icon file would be larger than 4 GB.</source>
+        <translation>El archivo de icono ocuparía más de 4 GB.</translation>
+    </message>
+    <message>
+        <source>The file is not an icon or a cursor.</source>
+        <translation>El archivo no es un icono ni un cursor.</translation>
+    </message>
+    <message>
+        <source>it holds no images</source>
+        <translation>no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>image %1 is empty</source>
+        <translation>la imagen %1 está vacía</translation>
+    </message>
+    <message>
+        <source>image %1 overlaps the directory</source>
+        <translation>la imagen %1 se solapa con el directorio</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s image has no mask.</source>
+        <translation>La imagen del icono no tiene máscara.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s image is compressed.</source>
+        <translation>La imagen del icono está comprimida.</translation>
+    </message>
+    <message>
+        <source>The icon has no such image.</source>
+        <translation>El icono no tiene esa imagen.</translation>
+    </message>
+    <message>
+        <source>The file is a cursor, not an icon.</source>
+        <translation>El archivo es un cursor, no un icono.</translation>
+    </message>
+    <message>
+        <source>The file is an icon, not a cursor.</source>
+        <translation>El archivo es un icono, no un cursor.</translation>
+    </message>
+    <message>
+        <source>An icon or cursor cannot be saved with %1 bits per pixel.</source>
+        <translation>Un icono o cursor no se puede guardar con %1 bits por píxel.</translation>
+    </message>
+    <message>
+        <source>The cursor&apos;s hot spot (%1, %2) cannot be stored in a cursor file.</source>
+        <translation>El punto activo del cursor (%1, %2) no se puede guardar en un archivo de cursor.</translation>
+    </message>
+    <message>
+        <source>An icon file holds at most 65535 images.</source>
+        <translation>Un archivo de icono contiene como mucho 65535 imágenes.</translation>
+    </message>
+    <message>
+        <source>An icon file needs at least one image.</source>
+        <translation>Un archivo de icono necesita al menos una imagen.</translation>
+    </message>
+    <message>
+        <source>A JPEG file needs a picture of at least 1 x 1 pixels.</source>
+        <translation>Un archivo JPEG necesita una imagen de al menos 1 × 1 píxeles.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s pixels do not match its size.</source>
+        <translation>Los píxeles de la imagen no coinciden con su tamaño.</translation>
+    </message>
+    <message>
+        <source>The JPEG quality %1 is outside 0 to 100.</source>
+        <translation>La calidad JPEG %1 no está entre 0 y 100.</translation>
+    </message>
+    <message>
+        <source>The JPEG file has too many scans.</source>
+        <translation>El archivo JPEG tiene demasiados barridos.</translation>
+    </message>
+    <message>
+        <source>The JPEG file needs more memory than a picture may take.</source>
+        <translation>El archivo JPEG necesita más memoria de la que puede ocupar una imagen.</translation>
+    </message>
+    <message>
+        <source>The JPEG file is damaged or not supported (%1).</source>
+        <translation>El archivo JPEG está dañado o no es compatible (%1).</translation>
+    </message>
+    <message>
+        <source>The icon library is damaged: a part of it lies past its end.</source>
+        <translation>La biblioteca de iconos está dañada: una parte queda más allá de su final.</translation>
+    </message>
+    <message>
+        <source>The icon library&apos;s resource alignment is too large.</source>
+        <translation>La alineación de recursos de la biblioteca de iconos es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The icon library names an icon it does not hold.</source>
+        <translation>La biblioteca de iconos nombra un icono que no contiene.</translation>
+    </message>
+    <message>
+        <source>The icon library&apos;s icons overlap: they hold more than the file.</source>
+        <translation>Los iconos de la biblioteca se solapan: contienen más que el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is not an icon library.</source>
+        <translation>El archivo no es una biblioteca de iconos.</translation>
+    </message>
+    <message>
+        <source>The icon library holds no icon.</source>
+        <translation>La biblioteca de iconos no contiene ningún icono.</translation>
+    </message>
+    <message>
+        <source>The icon library would be larger than 2 GiB.</source>
+        <translation>La biblioteca de iconos ocuparía más de 2 GiB.</translation>
+    </message>
+    <message>
+        <source>The library names each icon file, and this file&apos;s name is empty without its extension.</source>
+        <translation>La biblioteca nombra cada archivo de icono, y el nombre de este archivo queda vacío sin su extensión.</translation>
+    </message>
+    <message>
+        <source>The library holds names of at most 255 bytes, and this file&apos;s name is %1 bytes long.</source>
+        <translation>La biblioteca admite nombres de 255 bytes como mucho, y el nombre de este archivo tiene %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s names would take more than 64 KiB.</source>
+        <translation>Los nombres de la biblioteca ocuparían más de 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The library would hold more icons than it can list.</source>
+        <translation>La biblioteca contendría más iconos de los que puede enumerar.</translation>
+    </message>
+    <message>
+        <source>An icon library needs at least one icon file.</source>
+        <translation>Una biblioteca de iconos necesita al menos un archivo de icono.</translation>
+    </message>
+    <message>
+        <source>The PNG file is truncated or damaged.</source>
+        <translation>El archivo PNG está truncado o dañado.</translation>
+    </message>
+    <message>
+        <source>The PNG file is damaged or not supported (%1).</source>
+        <translation>El archivo PNG está dañado o no es compatible (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG picture.</source>
+        <translation>El archivo no es una imagen PNG.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the PNG file.</source>
+        <translation>No hay memoria suficiente para leer el archivo PNG.</translation>
+    </message>
+    <message>
+        <source>The PNG file is damaged (its pixels use colours past the end of its palette).</source>
+        <translation>El archivo PNG está dañado (sus píxeles usan colores más allá del final de su paleta).</translation>
+    </message>
+    <message>
+        <source>The PNG file could not be written (%1).</source>
+        <translation>No se pudo escribir el archivo PNG (%1).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write the PNG file.</source>
+        <translation>No hay memoria suficiente para escribir el archivo PNG.</translation>
+    </message>
+    <message>
+        <source>The recovery copy is not a recovery copy of Pictorine.</source>
+        <translation>La copia de recuperación no es una copia de recuperación de Pictorine.</translation>
+    </message>
+    <message>
+        <source>The recovery copy was written by another version of Pictorine.</source>
+        <translation>La copia de recuperación la escribió otra versión de Pictorine.</translation>
+    </message>
+    <message>
+        <source>The recovery copy is cut short in its header.</source>
+        <translation>La copia de recuperación se corta en su cabecera.</translation>
+    </message>
+    <message>
+        <source>The recovery copy names an unknown save format.</source>
+        <translation>La copia de recuperación indica un formato de guardado desconocido.</translation>
+    </message>
+    <message>
+        <source>The recovery copy names an unknown bit depth.</source>
+        <translation>La copia de recuperación indica una profundidad de color desconocida.</translation>
+    </message>
+    <message>
+        <source>The recovery copy places the hot spot outside a cursor.</source>
+        <translation>La copia de recuperación coloca el punto activo fuera de un cursor.</translation>
+    </message>
+    <message>
+        <source>The recovery copy names a file longer than any path.</source>
+        <translation>La copia de recuperación indica un archivo más largo que cualquier ruta.</translation>
+    </message>
+    <message>
+        <source>The recovery copy is cut short.</source>
+        <translation>La copia de recuperación está truncada.</translation>
+    </message>
+    <message>
+        <source>The recovery copy holds more than its picture.</source>
+        <translation>La copia de recuperación contiene más que su imagen.</translation>
+    </message>
+    <message>
+        <source>The recovery copy names a file with a NUL byte.</source>
+        <translation>La copia de recuperación indica un archivo con un byte NUL.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is damaged.</source>
+        <translation>El archivo TIFF está dañado.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is damaged or not supported (%1).</source>
+        <translation>El archivo TIFF está dañado o no es compatible (%1).</translation>
+    </message>
+    <message>
+        <source>The TIFF file is of a kind Pictorine cannot read (%1).</source>
+        <translation>El archivo TIFF es de un tipo que Pictorine no puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a TIFF picture.</source>
+        <translation>El archivo no es una imagen TIFF.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is truncated or damaged.</source>
+        <translation>El archivo TIFF está truncado o dañado.</translation>
+    </message>
+    <message>
+        <source>The TIFF file could not be written.</source>
+        <translation>No se pudo escribir el archivo TIFF.</translation>
+    </message>
+    <message>
+        <source>The TIFF file could not be written (%1).</source>
+        <translation>No se pudo escribir el archivo TIFF (%1).</translation>
+    </message>
+    <message>
+        <source>The WebP file is truncated.</source>
+        <translation>El archivo WebP está truncado.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the WebP file.</source>
+        <translation>No hay memoria suficiente para leer el archivo WebP.</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature Pictorine cannot read.</source>
+        <translation>El archivo WebP usa una función que Pictorine no puede leer.</translation>
+    </message>
+    <message>
+        <source>The WebP file is damaged.</source>
+        <translation>El archivo WebP está dañado.</translation>
+    </message>
+    <message>
+        <source>The file is not a WebP picture.</source>
+        <translation>El archivo no es una imagen WebP.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write the WebP file.</source>
+        <translation>No hay memoria suficiente para escribir el archivo WebP.</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1).</source>
+        <translation>El codificador WebP ha fallado (error %1).</translation>
+    </message>
+    <message>
+        <source>A WebP picture can be at most 16,383 pixels wide and 16,383 high.</source>
+        <translation>Una imagen WebP puede tener como mucho 16.383 píxeles de ancho y 16.383 de alto.</translation>
+    </message>
+    <message>
+        <source>The WebP encoder cannot start.</source>
+        <translation>El codificador WebP no puede iniciarse.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -857,6 +1369,125 @@ Puede que falten partes de la imagen.</translation>
     <message>
         <source>Reading the clipboard: %1 MB so far. Esc cancels.</source>
         <translation>Leyendo el portapapeles: %1 MB por ahora. Esc cancela.</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>Select</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Pick Color</source>
+        <translation>Selector de color</translation>
+    </message>
+    <message>
+        <source>Fill With Color</source>
+        <translation>Relleno con color</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Hot Spot</source>
+        <translation>Punto activo</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Spray Can</source>
+        <translation>Aerógrafo</translation>
+    </message>
+    <message>
+        <source>Free-Form Select</source>
+        <translation>Selección de forma libre</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Red-Eye Removal</source>
+        <translation>Corrección de ojos rojos</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Rounded Rectangle</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Paste opaque</source>
+        <translation>Pegar opaco</translation>
+    </message>
+    <message>
+        <source>Paste transparent</source>
+        <translation>Pegar transparente</translation>
+    </message>
+    <message>
+        <source>Line width %1</source>
+        <translation>Grosor de línea %1</translation>
+    </message>
+    <message>
+        <source>No fill</source>
+        <translation>Sin relleno</translation>
+    </message>
+    <message>
+        <source>Fill with the same colour</source>
+        <translation>Rellenar con el mismo color</translation>
+    </message>
+    <message>
+        <source>Fill with the other colour</source>
+        <translation>Rellenar con el otro color</translation>
+    </message>
+    <message>
+        <source>Square brush %1</source>
+        <translation>Pincel cuadrado %1</translation>
+    </message>
+    <message>
+        <source>Backslash brush %1</source>
+        <translation>Pincel barra invertida %1</translation>
+    </message>
+    <message>
+        <source>Slash brush %1</source>
+        <translation>Pincel barra diagonal %1</translation>
+    </message>
+    <message>
+        <source>Wide spray</source>
+        <translation>Rociado ancho</translation>
+    </message>
+    <message>
+        <source>Medium spray</source>
+        <translation>Rociado medio</translation>
+    </message>
+    <message>
+        <source>Narrow spray</source>
+        <translation>Rociado estrecho</translation>
+    </message>
+    <message>
+        <source>Eraser size %1</source>
+        <translation>Tamaño del borrador %1</translation>
     </message>
 </context>
 <context>

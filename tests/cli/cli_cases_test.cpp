@@ -264,6 +264,46 @@ TEST_F(CliCases, MessagesFollowTheLocale) {
   }
 }
 
+// A drawing operation's refusals, from the form its points take to a press off the 7 x 5
+// picture, come whole in the language with the numbers in their places.
+TEST_F(CliCases, PaintingRefusalsFollowTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* form;
+    const char* offPicture;
+  };
+  const Case cases[] = {
+      {"LANG=C.UTF-8",
+       "pictorine-cli: operation \"line=1,2,3\": line takes X0,Y0,X1,Y1\n"
+       "Try 'pictorine-cli --help'.\n",
+       "pictorine-cli: operation \"fill=9,2\": presses at 9,2, outside the 7 x 5 picture\n"
+       "Try 'pictorine-cli --help'.\n"},
+      {"LANG=de_DE.UTF-8",
+       "pictorine-cli: Operation \"line=1,2,3\": line nimmt X0,Y0,X1,Y1\n"
+       "Mehr mit »pictorine-cli --help«.\n",
+       "pictorine-cli: Operation \"fill=9,2\": drückt bei 9,2, außerhalb des Bildes von 7 × 5\n"
+       "Mehr mit »pictorine-cli --help«.\n"},
+      {"LC_MESSAGES=fr_FR.UTF-8",
+       "pictorine-cli: opération \"line=1,2,3\" : line prend X0,Y0,X1,Y1\n"
+       "Essayez « pictorine-cli --help ».\n",
+       "pictorine-cli: opération \"fill=9,2\" : appuie en 9,2, hors de l’image de 7 × 5\n"
+       "Essayez « pictorine-cli --help ».\n"},
+      {"LC_ALL=es_ES.UTF-8",
+       "pictorine-cli: operación \"line=1,2,3\": line admite X0,Y0,X1,Y1\n"
+       "Pruebe «pictorine-cli --help».\n",
+       "pictorine-cli: operación \"fill=9,2\": pulsa en 9,2, fuera de la imagen de 7 × 5\n"
+       "Pruebe «pictorine-cli --help».\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome form = Run({"convert", "a.bmp", "out.bmp", "--op", "line=1,2,3"}, "", c.locale);
+    EXPECT_EQ(form.code, 2) << c.locale;
+    EXPECT_EQ(form.err, c.form) << c.locale;
+    const Outcome off = Run({"convert", "a.bmp", "out.bmp", "--op", "fill=9,2"}, "", c.locale);
+    EXPECT_EQ(off.code, 2) << c.locale;
+    EXPECT_EQ(off.err, c.offPicture) << c.locale;
+  }
+}
+
 TEST_F(CliCases, AResultReplacesItsOwnInputOnlyWhenAsked) {
   fs::create_symlink("a.bmp", dir / "link.bmp");
   fs::create_hard_link(dir / "a.bmp", dir / "hard.bmp");

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/byte_writer.h"
+#include "core/translation.h"
 #include "formats/composed_file_size.h"
 #include "formats/ico/icon_source.h"
 #include "formats/ne/ne_layout.h"
@@ -116,7 +117,8 @@ Result<LibraryLayout> PlaceResources(const std::vector<IconLibrarySource>& sourc
   layout.placed.resize(resources);
   for (;; ++shift) {
     if (shift > kMaxShift)
-      return MakeError(ErrorCode::TooLarge, "The icon library would be larger than 2 GiB.");
+      return MakeError(ErrorCode::TooLarge,
+                       Tr("Message", "The icon library would be larger than 2 GiB."));
     uint64_t at = dataStart;
     bool fits = true;
     for (uint32_t i = 0; i < resources; ++i) {
@@ -267,22 +269,24 @@ Status IconLibraryWriter::add(std::string_view residentName, std::span<const uin
   Result<IconDirectory> directory = ParseIconSource(iconFile, IconFileType::Icon);
   PICT_TRY(directory);
   if (residentName.empty()) {
-    return Refused(
-        "The library names each icon file, and this file's name is empty without "
-        "its extension.");
+    return Refused(Tr("Message",
+                      "The library names each icon file, and this file's name is empty without "
+                      "its extension."));
   }
   if (residentName.size() > kMaxNameLength) {
-    return Refused("The library holds names of at most 255 bytes, and this file's name is " +
-                   std::to_string(residentName.size()) + " bytes long.");
+    return Refused(Substitute(Tr("Message",
+                                 "The library holds names of at most 255 bytes, and this "
+                                 "file's name is %1 bytes long."),
+                              {std::to_string(residentName.size())}));
   }
   if (nameTableSize_ + 1 + residentName.size() > kMaxNameTableSize) {
-    return Refused("The library's names would take more than 64 KiB.");
+    return Refused(Tr("Message", "The library's names would take more than 64 KiB."));
   }
   const size_t images = imageCount_ + directory->entries.size();
   const size_t resources = sources_.size() + 1 + images;
   if (images > kMaxResourceNumber ||
       kNeHeaderSize + kResourceTableFixedSize + kResourceEntrySize * resources > 0xFFFF) {
-    return Refused("The library would hold more icons than it can list.");
+    return Refused(Tr("Message", "The library would hold more icons than it can list."));
   }
 
   const SharedImages shared = FindSharedImages(*directory);
@@ -308,7 +312,7 @@ Status IconLibraryWriter::add(std::string_view residentName, std::span<const uin
 
 Result<std::vector<uint8_t>> IconLibraryWriter::finish() {
   if (!begun_ || sources_.empty()) {
-    return Refused("An icon library needs at least one icon file.");
+    return Refused(Tr("Message", "An icon library needs at least one icon file."));
   }
   Result<LibraryLayout> layout = PlaceResources(sources_, imageCount_, nameTableSize_);
   PICT_TRY(layout);

@@ -8,6 +8,7 @@
 
 #include "core/alpha.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "formats/png/png_session.h"
 
 #include <zlib.h>
@@ -88,8 +89,9 @@ int Append(spng_ctx*, void* user, void* data, size_t length) {
 }
 
 Error Failed(int code) {
-  return MakeError(ErrorCode::Io,
-                   std::string("The PNG file could not be written (") + spng_strerror(code) + ").");
+  return MakeError(
+      ErrorCode::Io,
+      Substitute(Tr("Message", "The PNG file could not be written (%1)."), {spng_strerror(code)}));
 }
 
 // What the rows of a file hold: indices into a palette, red, green and blue, or those and alpha.
@@ -136,7 +138,8 @@ Result<ByteBuffer> EncodeRows(const Bitmap32& image, int32_t top, int32_t rows, 
                               ColourIndex* palette, const Compression& compression) {
   SpngContext session(SPNG_CTX_ENCODER);
   if (!session)
-    return MakeError(ErrorCode::Io, "There is not enough memory to write the PNG file.");
+    return MakeError(ErrorCode::Io,
+                     Tr("Message", "There is not enough memory to write the PNG file."));
   spng_ctx* ctx = session.get();
   ByteBuffer bytes;
   spng_set_png_stream(ctx, Append, &bytes);
