@@ -293,6 +293,381 @@
     </message>
 </context>
 <context>
+    <name>CliHelp</name>
+    <message>
+        <source> (default %1)</source>
+        <translation> (Vorgabe %1)</translation>
+    </message>
+    <message>
+        <source>; applies to the operations after it</source>
+        <translation>; gilt für die Operationen danach</translation>
+    </message>
+    <message>
+        <source>; %1 is one of %2</source>
+        <translation>; %1 ist eines von %2</translation>
+    </message>
+    <message>
+        <source>Operations (--op OP, applied in order), as the menus group them:</source>
+        <translation>Operationen (--op OP, der Reihe nach angewandt), gruppiert wie in den Menüs:</translation>
+    </message>
+    <message>
+        <source>Settings of every subcommand:</source>
+        <translation>Einstellungen aller Unterbefehle:</translation>
+    </message>
+    <message>
+        <source>Settings of %1:</source>
+        <translation>Einstellungen von %1:</translation>
+    </message>
+    <message>
+        <source>A FILE, INPUT or OUTPUT of - is standard input or standard output; writing to standard output needs --format.</source>
+        <translation>Ein FILE, INPUT oder OUTPUT - ist die Standardeingabe oder Standardausgabe; wer in die Standardausgabe schreibt, braucht --format.</translation>
+    </message>
+    <message>
+        <source>A file is written beside its target, with no name until it is whole where the file system allows, and then renamed over it: it is never left half-written, and a save that is killed leaves nothing behind. By default the save waits for the disk when it replaces an existing file, so that a crash of the system cannot lose the old contents with the new; --no-sync does not wait.</source>
+        <translation>Eine Datei wird neben ihr Ziel geschrieben, ohne Namen, bis sie vollständig ist, wo das Dateisystem es erlaubt, und dann über das Ziel umbenannt: Sie bleibt nie halb geschrieben, und ein abgebrochenes Speichern hinterlässt nichts. Ersetzt das Speichern eine vorhandene Datei, wartet es standardmäßig auf die Platte, damit ein Systemabsturz nicht den alten Inhalt mit dem neuen verliert; --no-sync wartet nicht.</translation>
+    </message>
+    <message>
+        <source>PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.</source>
+        <translation>PICTORINE_THREADS=N legt die Höchstzahl der Threads fest wie --threads; --threads hat Vorrang.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success; 1 when a file cannot be read, converted or written, with one line that names it; 2 for a usage error: a word or argument that is wrong, or a point outside the picture.</source>
+        <translation>Rückgabewert: 0 bei Erfolg; 1, wenn eine Datei nicht gelesen, umgewandelt oder geschrieben werden kann, mit einer Zeile, die sie nennt; 2 bei einem Bedienfehler: ein falsches Wort oder Argument oder ein Punkt außerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Unterbefehle:</translation>
+    </message>
+    <message>
+        <source>print each picture&apos;s width, height, depth and kind, one line per FILE</source>
+        <translation>Breite, Höhe, Farbtiefe und Art jedes Bildes ausgeben, eine Zeile je FILE</translation>
+    </message>
+    <message>
+        <source>read a picture, apply the operations in order and save it</source>
+        <translation>ein Bild lesen, die Operationen der Reihe nach anwenden und es speichern</translation>
+    </message>
+    <message>
+        <source>write INPUT turned by every multiple of DEGREES below 360 as OUTPUT000.bmp, ...</source>
+        <translation>INPUT um jedes Vielfache von DEGREES unter 360 gedreht als OUTPUT000.bmp, ... schreiben</translation>
+    </message>
+    <message>
+        <source>join two or more pictures of any format info reads into one looping GIF with one palette</source>
+        <translation>zwei oder mehr Bilder jedes Formats, das info liest, zu einem endlos laufenden GIF mit einer Palette verbinden</translation>
+    </message>
+    <message>
+        <source>put every image of two or more ICON files into one icon</source>
+        <translation>alle Bilder von zwei oder mehr ICON-Dateien in ein Symbol legen</translation>
+    </message>
+    <message>
+        <source>put two or more ICON files into an NE icon library, each named after its file</source>
+        <translation>zwei oder mehr ICON-Dateien in eine NE-Symbolbibliothek legen, jede nach ihrer Datei benannt</translation>
+    </message>
+    <message>
+        <source>put two or more CURSOR files into one animated cursor, one frame each</source>
+        <translation>zwei oder mehr CURSOR-Dateien in einen animierten Mauszeiger legen, je ein Einzelbild</translation>
+    </message>
+    <message>
+        <source>one per core</source>
+        <translation>einer je Kern</translation>
+    </message>
+    <message>
+        <source>use at most N threads in all; 1 starts no helper thread</source>
+        <translation>höchstens N Threads insgesamt verwenden; 1 startet keinen Hilfsthread</translation>
+    </message>
+    <message>
+        <source>show no progress on a terminal</source>
+        <translation>keinen Fortschritt im Terminal zeigen</translation>
+    </message>
+    <message>
+        <source>use what can be read of a damaged or incomplete picture, with a warning, instead of refusing it</source>
+        <translation>von einem beschädigten oder unvollständigen Bild verwenden, was lesbar ist, mit einer Warnung, statt es abzulehnen</translation>
+    </message>
+    <message>
+        <source>do not wait for a replaced file to reach the disk, which by default a save does; the file is still never seen half-written</source>
+        <translation>nicht warten, bis eine ersetzte Datei auf der Platte ist, was ein Speichern standardmäßig tut; die Datei ist dennoch nie halb geschrieben zu sehen</translation>
+    </message>
+    <message>
+        <source>from OUTPUT&apos;s extension</source>
+        <translation>aus der Endung von OUTPUT</translation>
+    </message>
+    <message>
+        <source>the file format to write</source>
+        <translation>das zu schreibende Dateiformat</translation>
+    </message>
+    <message>
+        <source>write each INPUT&apos;s result as DIR/NAME.EXT, NAME being the input&apos;s</source>
+        <translation>das Ergebnis jedes INPUT als DIR/NAME.EXT schreiben, mit dem NAME der Eingabe</translation>
+    </message>
+    <message>
+        <source>let a result replace the INPUT it was made from, which is refused otherwise</source>
+        <translation>ein Ergebnis das INPUT ersetzen lassen, aus dem es entstand, was sonst abgelehnt wird</translation>
+    </message>
+    <message>
+        <source>convert N files at once (no more than the thread limit), sharing the threads among them</source>
+        <translation>N Dateien gleichzeitig umwandeln (nicht mehr als die Thread-Grenze), die sich die Threads teilen</translation>
+    </message>
+    <message>
+        <source>JPEG and WebP quality, 0 to 100</source>
+        <translation>JPEG- und WebP-Qualität, 0 bis 100</translation>
+    </message>
+    <message>
+        <source>JPEG sampling, 4:1:1 or 4:4:4</source>
+        <translation>JPEG-Unterabtastung, 4:1:1 oder 4:4:4</translation>
+    </message>
+    <message>
+        <source>JPEG in greyscale</source>
+        <translation>JPEG in Graustufen</translation>
+    </message>
+    <message>
+        <source>interlaced GIF</source>
+        <translation>GIF mit Zeilensprung</translation>
+    </message>
+    <message>
+        <source>GIF with the background colour transparent</source>
+        <translation>GIF mit transparenter Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>background colour: the GIF fill, the transparent colour of icon and cursor masks, the right button&apos;s colour and what clear and canvas= fill with</source>
+        <translation>Hintergrundfarbe: die GIF-Füllung, die transparente Farbe der Symbol- und Mauszeigermasken, die Farbe der rechten Taste und womit clear und canvas= füllen</translation>
+    </message>
+    <message>
+        <source>an INPUT cursor&apos;s own, else 0,0</source>
+        <translation>der eines INPUT-Mauszeigers, sonst 0,0</translation>
+    </message>
+    <message>
+        <source>cursor hot spot, each from 0 to 255</source>
+        <translation>Hotspot des Mauszeigers, je 0 bis 255</translation>
+    </message>
+    <message>
+        <source>the corners that rotate=ANGLE uncovers</source>
+        <translation>die Ecken, die rotate=ANGLE freilegt</translation>
+    </message>
+    <message>
+        <source>the drawing colour (palette entry 17)</source>
+        <translation>die Zeichenfarbe (Paletteneintrag 17)</translation>
+    </message>
+    <message>
+        <source>the mouse button the drawing operations press</source>
+        <translation>die Maustaste, die die Zeichenoperationen drücken</translation>
+    </message>
+    <message>
+        <source>the line width of the drawing operations, 1 to 5</source>
+        <translation>die Linienbreite der Zeichenoperationen, 1 bis 5</translation>
+    </message>
+    <message>
+        <source>the inside of rectangle=, rounded-rectangle=, ellipse= and polygon=</source>
+        <translation>das Innere von rectangle=, rounded-rectangle=, ellipse= und polygon=</translation>
+    </message>
+    <message>
+        <source>the footprint of brush=</source>
+        <translation>der Abdruck von brush=</translation>
+    </message>
+    <message>
+        <source>the size of brush=: 1, 3, 5, 7 or 9</source>
+        <translation>die Größe von brush=: 1, 3, 5, 7 oder 9</translation>
+    </message>
+    <message>
+        <source>the square of erase=: 4, 6, 8 or 10 pixels</source>
+        <translation>das Quadrat von erase=: 4, 6, 8 oder 10 Pixel</translation>
+    </message>
+    <message>
+        <source>draw as with Shift held: lines at multiples of 45 degrees, square boxes</source>
+        <translation>zeichnen wie mit gedrückter Umschalttaste: Linien in Vielfachen von 45 Grad, quadratische Rahmen</translation>
+    </message>
+    <message>
+        <source>how the floating selection pastes back</source>
+        <translation>wie die schwebende Auswahl zurück eingefügt wird</translation>
+    </message>
+    <message>
+        <source>the angle between two pictures, a whole number, not 0</source>
+        <translation>der Winkel zwischen zwei Bildern, eine ganze Zahl, nicht 0</translation>
+    </message>
+    <message>
+        <source>the time each frame shows, in hundredths of a second, 1 to 65535</source>
+        <translation>die Anzeigedauer jedes Einzelbildes in Hundertstelsekunden, 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>the first frame&apos;s top-left colour is transparent</source>
+        <translation>die Farbe oben links im ersten Einzelbild ist transparent</translation>
+    </message>
+    <message>
+        <source>interlaced frames</source>
+        <translation>Einzelbilder mit Zeilensprung</translation>
+    </message>
+    <message>
+        <source>the time each step shows, in sixtieths of a second, -2147483648 to 2147483647 but not 0</source>
+        <translation>die Anzeigedauer jedes Schritts in Sechzigstelsekunden, -2147483648 bis 2147483647, aber nicht 0</translation>
+    </message>
+    <message>
+        <source>run the frames forward, then back</source>
+        <translation>die Einzelbilder vorwärts, dann rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>lift the rectangle into a floating selection</source>
+        <translation>das Rechteck in eine schwebende Auswahl heben</translation>
+    </message>
+    <message>
+        <source>drag the floating selection</source>
+        <translation>die schwebende Auswahl ziehen</translation>
+    </message>
+    <message>
+        <source>resize the floating selection as its handles do, from its top-left</source>
+        <translation>die Größe der schwebenden Auswahl ändern wie ihre Griffe, von oben links aus</translation>
+    </message>
+    <message>
+        <source>paste the floating selection back (saving also does)</source>
+        <translation>die schwebende Auswahl zurück einfügen (auch das Speichern tut es)</translation>
+    </message>
+    <message>
+        <source>select the rectangle, then Crop</source>
+        <translation>das Rechteck auswählen, dann Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Paste From FILE, move it to X,Y and finish</source>
+        <translation>Einfügen aus FILE, nach X,Y verschieben und abschließen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate 90 degrees clockwise</source>
+        <translation>Um 90 Grad im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate 180 degrees</source>
+        <translation>Um 180 Grad drehen</translation>
+    </message>
+    <message>
+        <source>Rotate 270 degrees clockwise</source>
+        <translation>Um 270 Grad im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Custom: turn clockwise by ANGLE degrees on a canvas that holds it (see --fill)</source>
+        <translation>Frei drehen: um ANGLE Grad im Uhrzeigersinn auf einer Fläche drehen, die das Ergebnis fasst (siehe --fill)</translation>
+    </message>
+    <message>
+        <source>Resize to W by H pixels</source>
+        <translation>Größe auf W × H Pixel ändern</translation>
+    </message>
+    <message>
+        <source>Attributes: make the canvas W by H pixels</source>
+        <translation>Attribute: die Fläche W × H Pixel groß machen</translation>
+    </message>
+    <message>
+        <source>Clear Image</source>
+        <translation>Bild leeren</translation>
+    </message>
+    <message>
+        <source>Special Effects</source>
+        <translation>Spezialeffekte</translation>
+    </message>
+    <message>
+        <source>Edge Detection</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Edge Detection Colorized</source>
+        <translation>Kantenerkennung farbig</translation>
+    </message>
+    <message>
+        <source>Emboss Colorized</source>
+        <translation>Prägen farbig</translation>
+    </message>
+    <message>
+        <source>GreyScale Average</source>
+        <translation>Graustufen (Mittelwert)</translation>
+    </message>
+    <message>
+        <source>GreyScale YUV</source>
+        <translation>Graustufen (YUV)</translation>
+    </message>
+    <message>
+        <source>Color Adjustment</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>Color Adjustment; NAME is brightness, red, green, blue, contrast, saturation, hue or gamma</source>
+        <translation>Farbanpassung; NAME ist brightness, red, green, blue, contrast, saturation, hue oder gamma</translation>
+    </message>
+    <message>
+        <source>Color Switch</source>
+        <translation>Farben tauschen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>drag a line from the first point to the second</source>
+        <translation>eine Linie vom ersten zum zweiten Punkt ziehen</translation>
+    </message>
+    <message>
+        <source>drag a rectangle between the corners</source>
+        <translation>ein Rechteck zwischen den Ecken ziehen</translation>
+    </message>
+    <message>
+        <source>drag a rectangle with round corners between the corners</source>
+        <translation>ein Rechteck mit runden Ecken zwischen den Ecken ziehen</translation>
+    </message>
+    <message>
+        <source>drag an ellipse in the box of the corners</source>
+        <translation>eine Ellipse im Rahmen der Ecken ziehen</translation>
+    </message>
+    <message>
+        <source>a closed polygon through the points, filled by the even-odd rule</source>
+        <translation>ein geschlossenes Vieleck durch die Punkte, gefüllt nach der Gerade-ungerade-Regel</translation>
+    </message>
+    <message>
+        <source>a curve from P0 to P3, bent towards P1 and P2</source>
+        <translation>eine Kurve von P0 nach P3, zu P1 und P2 hin gebogen</translation>
+    </message>
+    <message>
+        <source>fill the region of one colour around X,Y</source>
+        <translation>den einfarbigen Bereich um X,Y füllen</translation>
+    </message>
+    <message>
+        <source>a brush stroke through the points; one point paints one footprint</source>
+        <translation>ein Pinselstrich durch die Punkte; ein Punkt malt einen Abdruck</translation>
+    </message>
+    <message>
+        <source>erase through the points to the background colour; with --button right only the foreground colour&apos;s pixels</source>
+        <translation>durch die Punkte hindurch zur Hintergrundfarbe radieren; mit --button right nur die Pixel der Vordergrundfarbe</translation>
+    </message>
+    <message>
+        <source>pick the colour at X,Y for the current button</source>
+        <translation>die Farbe bei X,Y für die aktuelle Taste aufnehmen</translation>
+    </message>
+    <message>
+        <source>the hot spot that a cursor format saves</source>
+        <translation>der Hotspot, den ein Mauszeigerformat speichert</translation>
+    </message>
+    <message>
+        <source>remove red eyes in the rectangle</source>
+        <translation>rote Augen im Rechteck entfernen</translation>
+    </message>
+    <message>
+        <source>Emboss</source>
+        <translation>Prägen</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Frame %1 of %2</source>

@@ -293,6 +293,381 @@
     </message>
 </context>
 <context>
+    <name>CliHelp</name>
+    <message>
+        <source> (default %1)</source>
+        <translation> (por omisión %1)</translation>
+    </message>
+    <message>
+        <source>; applies to the operations after it</source>
+        <translation>; se aplica a las operaciones siguientes</translation>
+    </message>
+    <message>
+        <source>; %1 is one of %2</source>
+        <translation>; %1 es uno de %2</translation>
+    </message>
+    <message>
+        <source>Operations (--op OP, applied in order), as the menus group them:</source>
+        <translation>Operaciones (--op OP, aplicadas en orden), agrupadas como en los menús:</translation>
+    </message>
+    <message>
+        <source>Settings of every subcommand:</source>
+        <translation>Opciones de todas las subórdenes:</translation>
+    </message>
+    <message>
+        <source>Settings of %1:</source>
+        <translation>Opciones de %1:</translation>
+    </message>
+    <message>
+        <source>A FILE, INPUT or OUTPUT of - is standard input or standard output; writing to standard output needs --format.</source>
+        <translation>Un FILE, INPUT u OUTPUT igual a - es la entrada o la salida estándar; escribir en la salida estándar necesita --format.</translation>
+    </message>
+    <message>
+        <source>A file is written beside its target, with no name until it is whole where the file system allows, and then renamed over it: it is never left half-written, and a save that is killed leaves nothing behind. By default the save waits for the disk when it replaces an existing file, so that a crash of the system cannot lose the old contents with the new; --no-sync does not wait.</source>
+        <translation>Un archivo se escribe junto a su destino, sin nombre hasta que está completo si el sistema de archivos lo permite, y luego se renombra sobre él: nunca queda a medio escribir, y un guardado interrumpido no deja nada. Por omisión, el guardado espera al disco cuando sustituye un archivo existente, para que un fallo del sistema no pierda el contenido antiguo con el nuevo; --no-sync no espera.</translation>
+    </message>
+    <message>
+        <source>PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.</source>
+        <translation>PICTORINE_THREADS=N fija el límite de hilos como --threads; --threads prevalece.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success; 1 when a file cannot be read, converted or written, with one line that names it; 2 for a usage error: a word or argument that is wrong, or a point outside the picture.</source>
+        <translation>Estado de salida: 0 si todo va bien; 1 cuando un archivo no se puede leer, convertir o escribir, con una línea que lo nombra; 2 para un error de uso: una palabra o un argumento erróneos, o un punto fuera de la imagen.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Subórdenes:</translation>
+    </message>
+    <message>
+        <source>print each picture&apos;s width, height, depth and kind, one line per FILE</source>
+        <translation>mostrar ancho, alto, profundidad y tipo de cada imagen, una línea por FILE</translation>
+    </message>
+    <message>
+        <source>read a picture, apply the operations in order and save it</source>
+        <translation>leer una imagen, aplicar las operaciones en orden y guardarla</translation>
+    </message>
+    <message>
+        <source>write INPUT turned by every multiple of DEGREES below 360 as OUTPUT000.bmp, ...</source>
+        <translation>escribir INPUT girada por cada múltiplo de DEGREES por debajo de 360 como OUTPUT000.bmp, ...</translation>
+    </message>
+    <message>
+        <source>join two or more pictures of any format info reads into one looping GIF with one palette</source>
+        <translation>unir dos o más imágenes de cualquier formato que lea info en un GIF en bucle con una paleta</translation>
+    </message>
+    <message>
+        <source>put every image of two or more ICON files into one icon</source>
+        <translation>poner todas las imágenes de dos o más archivos ICON en un icono</translation>
+    </message>
+    <message>
+        <source>put two or more ICON files into an NE icon library, each named after its file</source>
+        <translation>poner dos o más archivos ICON en una biblioteca de iconos NE, cada uno con el nombre de su archivo</translation>
+    </message>
+    <message>
+        <source>put two or more CURSOR files into one animated cursor, one frame each</source>
+        <translation>poner dos o más archivos CURSOR en un cursor animado, un fotograma cada uno</translation>
+    </message>
+    <message>
+        <source>one per core</source>
+        <translation>uno por núcleo</translation>
+    </message>
+    <message>
+        <source>use at most N threads in all; 1 starts no helper thread</source>
+        <translation>usar como mucho N hilos en total; 1 no inicia ningún hilo auxiliar</translation>
+    </message>
+    <message>
+        <source>show no progress on a terminal</source>
+        <translation>no mostrar el progreso en un terminal</translation>
+    </message>
+    <message>
+        <source>use what can be read of a damaged or incomplete picture, with a warning, instead of refusing it</source>
+        <translation>usar lo que se pueda leer de una imagen dañada o incompleta, con un aviso, en lugar de rechazarla</translation>
+    </message>
+    <message>
+        <source>do not wait for a replaced file to reach the disk, which by default a save does; the file is still never seen half-written</source>
+        <translation>no esperar a que un archivo sustituido llegue al disco, como hace por omisión un guardado; el archivo nunca se ve a medio escribir</translation>
+    </message>
+    <message>
+        <source>from OUTPUT&apos;s extension</source>
+        <translation>según la extensión de OUTPUT</translation>
+    </message>
+    <message>
+        <source>the file format to write</source>
+        <translation>el formato de archivo que se escribe</translation>
+    </message>
+    <message>
+        <source>write each INPUT&apos;s result as DIR/NAME.EXT, NAME being the input&apos;s</source>
+        <translation>escribir el resultado de cada INPUT como DIR/NAME.EXT, siendo NAME el de la entrada</translation>
+    </message>
+    <message>
+        <source>let a result replace the INPUT it was made from, which is refused otherwise</source>
+        <translation>dejar que un resultado sustituya la INPUT de la que sale, lo que si no se rechaza</translation>
+    </message>
+    <message>
+        <source>convert N files at once (no more than the thread limit), sharing the threads among them</source>
+        <translation>convertir N archivos a la vez (no más que el límite de hilos), que se reparten los hilos</translation>
+    </message>
+    <message>
+        <source>JPEG and WebP quality, 0 to 100</source>
+        <translation>calidad JPEG y WebP, de 0 a 100</translation>
+    </message>
+    <message>
+        <source>JPEG sampling, 4:1:1 or 4:4:4</source>
+        <translation>submuestreo JPEG, 4:1:1 o 4:4:4</translation>
+    </message>
+    <message>
+        <source>JPEG in greyscale</source>
+        <translation>JPEG en escala de grises</translation>
+    </message>
+    <message>
+        <source>interlaced GIF</source>
+        <translation>GIF entrelazado</translation>
+    </message>
+    <message>
+        <source>GIF with the background colour transparent</source>
+        <translation>GIF con el color de fondo transparente</translation>
+    </message>
+    <message>
+        <source>background colour: the GIF fill, the transparent colour of icon and cursor masks, the right button&apos;s colour and what clear and canvas= fill with</source>
+        <translation>color de fondo: el relleno GIF, el color transparente de las máscaras de icono y cursor, el color del botón derecho y con lo que rellenan clear y canvas=</translation>
+    </message>
+    <message>
+        <source>an INPUT cursor&apos;s own, else 0,0</source>
+        <translation>el de un cursor INPUT, si no 0,0</translation>
+    </message>
+    <message>
+        <source>cursor hot spot, each from 0 to 255</source>
+        <translation>punto activo del cursor, cada uno de 0 a 255</translation>
+    </message>
+    <message>
+        <source>the corners that rotate=ANGLE uncovers</source>
+        <translation>las esquinas que deja al descubierto rotate=ANGLE</translation>
+    </message>
+    <message>
+        <source>the drawing colour (palette entry 17)</source>
+        <translation>el color de dibujo (entrada 17 de la paleta)</translation>
+    </message>
+    <message>
+        <source>the mouse button the drawing operations press</source>
+        <translation>el botón del ratón que pulsan las operaciones de dibujo</translation>
+    </message>
+    <message>
+        <source>the line width of the drawing operations, 1 to 5</source>
+        <translation>el grosor de línea de las operaciones de dibujo, de 1 a 5</translation>
+    </message>
+    <message>
+        <source>the inside of rectangle=, rounded-rectangle=, ellipse= and polygon=</source>
+        <translation>el interior de rectangle=, rounded-rectangle=, ellipse= y polygon=</translation>
+    </message>
+    <message>
+        <source>the footprint of brush=</source>
+        <translation>la huella de brush=</translation>
+    </message>
+    <message>
+        <source>the size of brush=: 1, 3, 5, 7 or 9</source>
+        <translation>el tamaño de brush=: 1, 3, 5, 7 o 9</translation>
+    </message>
+    <message>
+        <source>the square of erase=: 4, 6, 8 or 10 pixels</source>
+        <translation>el cuadrado de erase=: 4, 6, 8 o 10 píxeles</translation>
+    </message>
+    <message>
+        <source>draw as with Shift held: lines at multiples of 45 degrees, square boxes</source>
+        <translation>dibujar como con Mayús pulsada: líneas en múltiplos de 45 grados, recuadros cuadrados</translation>
+    </message>
+    <message>
+        <source>how the floating selection pastes back</source>
+        <translation>cómo se vuelve a pegar la selección flotante</translation>
+    </message>
+    <message>
+        <source>the angle between two pictures, a whole number, not 0</source>
+        <translation>el ángulo entre dos imágenes, un número entero, no 0</translation>
+    </message>
+    <message>
+        <source>the time each frame shows, in hundredths of a second, 1 to 65535</source>
+        <translation>el tiempo que se muestra cada fotograma, en centésimas de segundo, de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>the first frame&apos;s top-left colour is transparent</source>
+        <translation>el color de arriba a la izquierda del primer fotograma es transparente</translation>
+    </message>
+    <message>
+        <source>interlaced frames</source>
+        <translation>fotogramas entrelazados</translation>
+    </message>
+    <message>
+        <source>the time each step shows, in sixtieths of a second, -2147483648 to 2147483647 but not 0</source>
+        <translation>el tiempo que se muestra cada paso, en sesentavos de segundo, de -2147483648 a 2147483647 salvo 0</translation>
+    </message>
+    <message>
+        <source>run the frames forward, then back</source>
+        <translation>pasar los fotogramas hacia delante y luego hacia atrás</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>lift the rectangle into a floating selection</source>
+        <translation>levantar el rectángulo en una selección flotante</translation>
+    </message>
+    <message>
+        <source>drag the floating selection</source>
+        <translation>arrastrar la selección flotante</translation>
+    </message>
+    <message>
+        <source>resize the floating selection as its handles do, from its top-left</source>
+        <translation>cambiar el tamaño de la selección flotante como sus tiradores, desde su esquina superior izquierda</translation>
+    </message>
+    <message>
+        <source>paste the floating selection back (saving also does)</source>
+        <translation>volver a pegar la selección flotante (guardar también lo hace)</translation>
+    </message>
+    <message>
+        <source>select the rectangle, then Crop</source>
+        <translation>seleccionar el rectángulo y luego Recortar</translation>
+    </message>
+    <message>
+        <source>Paste From FILE, move it to X,Y and finish</source>
+        <translation>Pegar desde FILE, moverlo a X,Y y terminar</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Rotate 90 degrees clockwise</source>
+        <translation>Girar 90 grados en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <source>Rotate 180 degrees</source>
+        <translation>Girar 180 grados</translation>
+    </message>
+    <message>
+        <source>Rotate 270 degrees clockwise</source>
+        <translation>Girar 270 grados en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <source>Rotate Custom: turn clockwise by ANGLE degrees on a canvas that holds it (see --fill)</source>
+        <translation>Girar libremente: girar ANGLE grados en el sentido de las agujas del reloj sobre un lienzo que la contenga (vea --fill)</translation>
+    </message>
+    <message>
+        <source>Resize to W by H pixels</source>
+        <translation>Cambiar el tamaño a W × H píxeles</translation>
+    </message>
+    <message>
+        <source>Attributes: make the canvas W by H pixels</source>
+        <translation>Atributos: dar al lienzo W × H píxeles</translation>
+    </message>
+    <message>
+        <source>Clear Image</source>
+        <translation>Limpiar imagen</translation>
+    </message>
+    <message>
+        <source>Special Effects</source>
+        <translation>Efectos especiales</translation>
+    </message>
+    <message>
+        <source>Edge Detection</source>
+        <translation>Detección de bordes</translation>
+    </message>
+    <message>
+        <source>Edge Detection Colorized</source>
+        <translation>Detección de bordes coloreada</translation>
+    </message>
+    <message>
+        <source>Emboss Colorized</source>
+        <translation>Relieve coloreado</translation>
+    </message>
+    <message>
+        <source>GreyScale Average</source>
+        <translation>Escala de grises (media)</translation>
+    </message>
+    <message>
+        <source>GreyScale YUV</source>
+        <translation>Escala de grises (YUV)</translation>
+    </message>
+    <message>
+        <source>Color Adjustment</source>
+        <translation>Ajuste de color</translation>
+    </message>
+    <message>
+        <source>Color Adjustment; NAME is brightness, red, green, blue, contrast, saturation, hue or gamma</source>
+        <translation>Ajuste de color; NAME es brightness, red, green, blue, contrast, saturation, hue o gamma</translation>
+    </message>
+    <message>
+        <source>Color Switch</source>
+        <translation>Intercambio de colores</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>drag a line from the first point to the second</source>
+        <translation>trazar una línea del primer punto al segundo</translation>
+    </message>
+    <message>
+        <source>drag a rectangle between the corners</source>
+        <translation>trazar un rectángulo entre las esquinas</translation>
+    </message>
+    <message>
+        <source>drag a rectangle with round corners between the corners</source>
+        <translation>trazar un rectángulo de esquinas redondeadas entre las esquinas</translation>
+    </message>
+    <message>
+        <source>drag an ellipse in the box of the corners</source>
+        <translation>trazar una elipse en el recuadro de las esquinas</translation>
+    </message>
+    <message>
+        <source>a closed polygon through the points, filled by the even-odd rule</source>
+        <translation>un polígono cerrado por los puntos, relleno según la regla par-impar</translation>
+    </message>
+    <message>
+        <source>a curve from P0 to P3, bent towards P1 and P2</source>
+        <translation>una curva de P0 a P3, curvada hacia P1 y P2</translation>
+    </message>
+    <message>
+        <source>fill the region of one colour around X,Y</source>
+        <translation>rellenar la zona de un solo color alrededor de X,Y</translation>
+    </message>
+    <message>
+        <source>a brush stroke through the points; one point paints one footprint</source>
+        <translation>una pincelada por los puntos; un punto pinta una huella</translation>
+    </message>
+    <message>
+        <source>erase through the points to the background colour; with --button right only the foreground colour&apos;s pixels</source>
+        <translation>borrar por los puntos con el color de fondo; con --button right solo los píxeles del color de primer plano</translation>
+    </message>
+    <message>
+        <source>pick the colour at X,Y for the current button</source>
+        <translation>tomar el color de X,Y para el botón actual</translation>
+    </message>
+    <message>
+        <source>the hot spot that a cursor format saves</source>
+        <translation>el punto activo que guarda un formato de cursor</translation>
+    </message>
+    <message>
+        <source>remove red eyes in the rectangle</source>
+        <translation>quitar los ojos rojos del rectángulo</translation>
+    </message>
+    <message>
+        <source>Emboss</source>
+        <translation>Relieve</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Frame %1 of %2</source>

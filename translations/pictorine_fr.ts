@@ -293,6 +293,381 @@
     </message>
 </context>
 <context>
+    <name>CliHelp</name>
+    <message>
+        <source> (default %1)</source>
+        <translation> (par défaut %1)</translation>
+    </message>
+    <message>
+        <source>; applies to the operations after it</source>
+        <translation>; s’applique aux opérations qui suivent</translation>
+    </message>
+    <message>
+        <source>; %1 is one of %2</source>
+        <translation>; %1 est l’un de %2</translation>
+    </message>
+    <message>
+        <source>Operations (--op OP, applied in order), as the menus group them:</source>
+        <translation>Opérations (--op OP, appliquées dans l’ordre), groupées comme dans les menus :</translation>
+    </message>
+    <message>
+        <source>Settings of every subcommand:</source>
+        <translation>Réglages de toutes les sous-commandes :</translation>
+    </message>
+    <message>
+        <source>Settings of %1:</source>
+        <translation>Réglages de %1 :</translation>
+    </message>
+    <message>
+        <source>A FILE, INPUT or OUTPUT of - is standard input or standard output; writing to standard output needs --format.</source>
+        <translation>Un FILE, INPUT ou OUTPUT valant - désigne l’entrée ou la sortie standard ; écrire sur la sortie standard demande --format.</translation>
+    </message>
+    <message>
+        <source>A file is written beside its target, with no name until it is whole where the file system allows, and then renamed over it: it is never left half-written, and a save that is killed leaves nothing behind. By default the save waits for the disk when it replaces an existing file, so that a crash of the system cannot lose the old contents with the new; --no-sync does not wait.</source>
+        <translation>Un fichier est écrit à côté de sa cible, sans nom tant qu’il n’est pas complet si le système de fichiers le permet, puis renommé par-dessus : il n’est jamais laissé à moitié écrit, et un enregistrement interrompu ne laisse rien. Par défaut, l’enregistrement attend le disque quand il remplace un fichier existant, pour qu’un plantage du système ne perde pas l’ancien contenu avec le nouveau ; --no-sync n’attend pas.</translation>
+    </message>
+    <message>
+        <source>PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.</source>
+        <translation>PICTORINE_THREADS=N fixe la limite de threads comme --threads ; --threads l’emporte.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success; 1 when a file cannot be read, converted or written, with one line that names it; 2 for a usage error: a word or argument that is wrong, or a point outside the picture.</source>
+        <translation>Code de sortie : 0 en cas de succès ; 1 quand un fichier ne peut être lu, converti ou écrit, avec une ligne qui le nomme ; 2 pour une erreur d’utilisation : un mot ou un argument erroné, ou un point hors de l’image.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Sous-commandes :</translation>
+    </message>
+    <message>
+        <source>print each picture&apos;s width, height, depth and kind, one line per FILE</source>
+        <translation>afficher largeur, hauteur, profondeur et type de chaque image, une ligne par FILE</translation>
+    </message>
+    <message>
+        <source>read a picture, apply the operations in order and save it</source>
+        <translation>lire une image, appliquer les opérations dans l’ordre et l’enregistrer</translation>
+    </message>
+    <message>
+        <source>write INPUT turned by every multiple of DEGREES below 360 as OUTPUT000.bmp, ...</source>
+        <translation>produire INPUT tourné de chaque multiple de DEGREES sous 360 en OUTPUT000.bmp, ...</translation>
+    </message>
+    <message>
+        <source>join two or more pictures of any format info reads into one looping GIF with one palette</source>
+        <translation>joindre deux images ou plus de tout format que lit info en un GIF en boucle à une seule palette</translation>
+    </message>
+    <message>
+        <source>put every image of two or more ICON files into one icon</source>
+        <translation>mettre toutes les images de deux fichiers ICON ou plus dans une icône</translation>
+    </message>
+    <message>
+        <source>put two or more ICON files into an NE icon library, each named after its file</source>
+        <translation>mettre deux fichiers ICON ou plus dans une bibliothèque d’icônes NE, chacun nommé d’après son fichier</translation>
+    </message>
+    <message>
+        <source>put two or more CURSOR files into one animated cursor, one frame each</source>
+        <translation>mettre deux fichiers CURSOR ou plus dans un curseur animé, une image chacun</translation>
+    </message>
+    <message>
+        <source>one per core</source>
+        <translation>un par cœur</translation>
+    </message>
+    <message>
+        <source>use at most N threads in all; 1 starts no helper thread</source>
+        <translation>utiliser au plus N threads en tout ; 1 ne lance aucun thread auxiliaire</translation>
+    </message>
+    <message>
+        <source>show no progress on a terminal</source>
+        <translation>n’afficher aucune progression dans un terminal</translation>
+    </message>
+    <message>
+        <source>use what can be read of a damaged or incomplete picture, with a warning, instead of refusing it</source>
+        <translation>utiliser ce qui peut être lu d’une image endommagée ou incomplète, avec un avertissement, au lieu de la refuser</translation>
+    </message>
+    <message>
+        <source>do not wait for a replaced file to reach the disk, which by default a save does; the file is still never seen half-written</source>
+        <translation>ne pas attendre qu’un fichier remplacé atteigne le disque, ce que fait un enregistrement par défaut ; le fichier n’est jamais vu à moitié écrit</translation>
+    </message>
+    <message>
+        <source>from OUTPUT&apos;s extension</source>
+        <translation>d’après l’extension de OUTPUT</translation>
+    </message>
+    <message>
+        <source>the file format to write</source>
+        <translation>le format de fichier à écrire</translation>
+    </message>
+    <message>
+        <source>write each INPUT&apos;s result as DIR/NAME.EXT, NAME being the input&apos;s</source>
+        <translation>écrire le résultat de chaque INPUT en DIR/NAME.EXT, NAME étant celui de l’entrée</translation>
+    </message>
+    <message>
+        <source>let a result replace the INPUT it was made from, which is refused otherwise</source>
+        <translation>laisser un résultat remplacer l’INPUT dont il est issu, ce qui est refusé sinon</translation>
+    </message>
+    <message>
+        <source>convert N files at once (no more than the thread limit), sharing the threads among them</source>
+        <translation>convertir N fichiers à la fois (pas plus que la limite de threads), qui se partagent les threads</translation>
+    </message>
+    <message>
+        <source>JPEG and WebP quality, 0 to 100</source>
+        <translation>qualité JPEG et WebP, de 0 à 100</translation>
+    </message>
+    <message>
+        <source>JPEG sampling, 4:1:1 or 4:4:4</source>
+        <translation>sous-échantillonnage JPEG, 4:1:1 ou 4:4:4</translation>
+    </message>
+    <message>
+        <source>JPEG in greyscale</source>
+        <translation>JPEG en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>interlaced GIF</source>
+        <translation>GIF entrelacé</translation>
+    </message>
+    <message>
+        <source>GIF with the background colour transparent</source>
+        <translation>GIF à couleur d’arrière-plan transparente</translation>
+    </message>
+    <message>
+        <source>background colour: the GIF fill, the transparent colour of icon and cursor masks, the right button&apos;s colour and what clear and canvas= fill with</source>
+        <translation>couleur d’arrière-plan : le remplissage GIF, la couleur transparente des masques d’icône et de curseur, la couleur du bouton droit et ce dont clear et canvas= remplissent</translation>
+    </message>
+    <message>
+        <source>an INPUT cursor&apos;s own, else 0,0</source>
+        <translation>celui d’un curseur INPUT, sinon 0,0</translation>
+    </message>
+    <message>
+        <source>cursor hot spot, each from 0 to 255</source>
+        <translation>point actif du curseur, chacun de 0 à 255</translation>
+    </message>
+    <message>
+        <source>the corners that rotate=ANGLE uncovers</source>
+        <translation>les coins que rotate=ANGLE découvre</translation>
+    </message>
+    <message>
+        <source>the drawing colour (palette entry 17)</source>
+        <translation>la couleur de dessin (entrée 17 de la palette)</translation>
+    </message>
+    <message>
+        <source>the mouse button the drawing operations press</source>
+        <translation>le bouton de souris qu’appuient les opérations de dessin</translation>
+    </message>
+    <message>
+        <source>the line width of the drawing operations, 1 to 5</source>
+        <translation>l’épaisseur de trait des opérations de dessin, de 1 à 5</translation>
+    </message>
+    <message>
+        <source>the inside of rectangle=, rounded-rectangle=, ellipse= and polygon=</source>
+        <translation>l’intérieur de rectangle=, rounded-rectangle=, ellipse= et polygon=</translation>
+    </message>
+    <message>
+        <source>the footprint of brush=</source>
+        <translation>l’empreinte de brush=</translation>
+    </message>
+    <message>
+        <source>the size of brush=: 1, 3, 5, 7 or 9</source>
+        <translation>la taille de brush= : 1, 3, 5, 7 ou 9</translation>
+    </message>
+    <message>
+        <source>the square of erase=: 4, 6, 8 or 10 pixels</source>
+        <translation>le carré de erase= : 4, 6, 8 ou 10 pixels</translation>
+    </message>
+    <message>
+        <source>draw as with Shift held: lines at multiples of 45 degrees, square boxes</source>
+        <translation>dessiner comme avec Maj enfoncée : lignes à des multiples de 45 degrés, cadres carrés</translation>
+    </message>
+    <message>
+        <source>how the floating selection pastes back</source>
+        <translation>la façon dont la sélection flottante est recollée</translation>
+    </message>
+    <message>
+        <source>the angle between two pictures, a whole number, not 0</source>
+        <translation>l’angle entre deux images, un nombre entier, pas 0</translation>
+    </message>
+    <message>
+        <source>the time each frame shows, in hundredths of a second, 1 to 65535</source>
+        <translation>la durée d’affichage de chaque image, en centièmes de seconde, de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>the first frame&apos;s top-left colour is transparent</source>
+        <translation>la couleur en haut à gauche de la première image est transparente</translation>
+    </message>
+    <message>
+        <source>interlaced frames</source>
+        <translation>images entrelacées</translation>
+    </message>
+    <message>
+        <source>the time each step shows, in sixtieths of a second, -2147483648 to 2147483647 but not 0</source>
+        <translation>la durée d’affichage de chaque étape, en soixantièmes de seconde, de -2147483648 à 2147483647 sauf 0</translation>
+    </message>
+    <message>
+        <source>run the frames forward, then back</source>
+        <translation>passer les images vers l’avant, puis vers l’arrière</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>lift the rectangle into a floating selection</source>
+        <translation>soulever le rectangle en une sélection flottante</translation>
+    </message>
+    <message>
+        <source>drag the floating selection</source>
+        <translation>faire glisser la sélection flottante</translation>
+    </message>
+    <message>
+        <source>resize the floating selection as its handles do, from its top-left</source>
+        <translation>redimensionner la sélection flottante comme ses poignées, depuis son coin haut gauche</translation>
+    </message>
+    <message>
+        <source>paste the floating selection back (saving also does)</source>
+        <translation>recoller la sélection flottante (l’enregistrement le fait aussi)</translation>
+    </message>
+    <message>
+        <source>select the rectangle, then Crop</source>
+        <translation>sélectionner le rectangle, puis Rogner</translation>
+    </message>
+    <message>
+        <source>Paste From FILE, move it to X,Y and finish</source>
+        <translation>Coller depuis FILE, le déplacer en X,Y et terminer</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Rotate 90 degrees clockwise</source>
+        <translation>Rotation de 90 degrés dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate 180 degrees</source>
+        <translation>Rotation de 180 degrés</translation>
+    </message>
+    <message>
+        <source>Rotate 270 degrees clockwise</source>
+        <translation>Rotation de 270 degrés dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate Custom: turn clockwise by ANGLE degrees on a canvas that holds it (see --fill)</source>
+        <translation>Rotation libre : tourner de ANGLE degrés dans le sens horaire sur un canevas qui la contient (voir --fill)</translation>
+    </message>
+    <message>
+        <source>Resize to W by H pixels</source>
+        <translation>Redimensionner à W × H pixels</translation>
+    </message>
+    <message>
+        <source>Attributes: make the canvas W by H pixels</source>
+        <translation>Attributs : donner au canevas W × H pixels</translation>
+    </message>
+    <message>
+        <source>Clear Image</source>
+        <translation>Effacer l’image</translation>
+    </message>
+    <message>
+        <source>Special Effects</source>
+        <translation>Effets spéciaux</translation>
+    </message>
+    <message>
+        <source>Edge Detection</source>
+        <translation>Détection des contours</translation>
+    </message>
+    <message>
+        <source>Edge Detection Colorized</source>
+        <translation>Détection des contours colorisée</translation>
+    </message>
+    <message>
+        <source>Emboss Colorized</source>
+        <translation>Estampage colorisé</translation>
+    </message>
+    <message>
+        <source>GreyScale Average</source>
+        <translation>Niveaux de gris (moyenne)</translation>
+    </message>
+    <message>
+        <source>GreyScale YUV</source>
+        <translation>Niveaux de gris (YUV)</translation>
+    </message>
+    <message>
+        <source>Color Adjustment</source>
+        <translation>Ajustement des couleurs</translation>
+    </message>
+    <message>
+        <source>Color Adjustment; NAME is brightness, red, green, blue, contrast, saturation, hue or gamma</source>
+        <translation>Ajustement des couleurs ; NAME vaut brightness, red, green, blue, contrast, saturation, hue ou gamma</translation>
+    </message>
+    <message>
+        <source>Color Switch</source>
+        <translation>Permutation des couleurs</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>drag a line from the first point to the second</source>
+        <translation>tracer une ligne du premier point au second</translation>
+    </message>
+    <message>
+        <source>drag a rectangle between the corners</source>
+        <translation>tracer un rectangle entre les coins</translation>
+    </message>
+    <message>
+        <source>drag a rectangle with round corners between the corners</source>
+        <translation>tracer un rectangle aux coins arrondis entre les coins</translation>
+    </message>
+    <message>
+        <source>drag an ellipse in the box of the corners</source>
+        <translation>tracer une ellipse dans le cadre des coins</translation>
+    </message>
+    <message>
+        <source>a closed polygon through the points, filled by the even-odd rule</source>
+        <translation>un polygone fermé passant par les points, rempli selon la règle pair-impair</translation>
+    </message>
+    <message>
+        <source>a curve from P0 to P3, bent towards P1 and P2</source>
+        <translation>une courbe de P0 à P3, incurvée vers P1 et P2</translation>
+    </message>
+    <message>
+        <source>fill the region of one colour around X,Y</source>
+        <translation>remplir la zone d’une seule couleur autour de X,Y</translation>
+    </message>
+    <message>
+        <source>a brush stroke through the points; one point paints one footprint</source>
+        <translation>un coup de pinceau passant par les points ; un point peint une empreinte</translation>
+    </message>
+    <message>
+        <source>erase through the points to the background colour; with --button right only the foreground colour&apos;s pixels</source>
+        <translation>gommer le long des points vers la couleur d’arrière-plan ; avec --button right, seulement les pixels de la couleur de premier plan</translation>
+    </message>
+    <message>
+        <source>pick the colour at X,Y for the current button</source>
+        <translation>prélever la couleur en X,Y pour le bouton actuel</translation>
+    </message>
+    <message>
+        <source>the hot spot that a cursor format saves</source>
+        <translation>le point actif qu’enregistre un format de curseur</translation>
+    </message>
+    <message>
+        <source>remove red eyes in the rectangle</source>
+        <translation>supprimer les yeux rouges dans le rectangle</translation>
+    </message>
+    <message>
+        <source>Emboss</source>
+        <translation>Estampage</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Négatif</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Frame %1 of %2</source>

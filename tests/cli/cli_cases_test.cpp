@@ -304,6 +304,34 @@ TEST_F(CliCases, PaintingRefusalsFollowTheLocale) {
   }
 }
 
+// The help follows the locale, while the manual page, made when the program is built and
+// installed for every user, stays the English source whatever the builder's locale.
+TEST_F(CliCases, HelpFollowsTheLocaleAndTheManualPageStaysEnglish) {
+  const Outcome english = Run({"--help-man"}, "", "LANG=C.UTF-8");
+  ASSERT_EQ(english.code, 0);
+  const Outcome german = Run({"--help-man"}, "", "LANG=de_DE.UTF-8");
+  EXPECT_EQ(german.out, english.out);
+
+  struct Case {
+    const char* locale;
+    const char* usage;  // the line after the synopsis of `--help multi-icon`
+  };
+  const Case cases[] = {
+      {"LANG=C.UTF-8", "Put every image of two or more ICON files into one icon.\n"},
+      {"LANG=de_DE.UTF-8", "Alle Bilder von zwei oder mehr ICON-Dateien in ein Symbol legen.\n"},
+      {"LANG=fr_FR.UTF-8",
+       "Mettre toutes les images de deux fichiers ICON ou plus dans une icône.\n"},
+      {"LANG=es_ES.UTF-8", "Poner todas las imágenes de dos o más archivos ICON en un icono.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome help = Run({"--help", "multi-icon"}, "", c.locale);
+    EXPECT_EQ(help.code, 0) << c.locale;
+    const std::string expected =
+        std::string("usage: pictorine-cli multi-icon OUT.ico ICON...\n\n") + c.usage;
+    EXPECT_EQ(help.out.substr(0, expected.size()), expected) << c.locale;
+  }
+}
+
 TEST_F(CliCases, AResultReplacesItsOwnInputOnlyWhenAsked) {
   fs::create_symlink("a.bmp", dir / "link.bmp");
   fs::create_hard_link(dir / "a.bmp", dir / "hard.bmp");
