@@ -1714,6 +1714,54 @@ Teile des Bildes können fehlen.</translation>
         <source>The WebP encoder cannot start.</source>
         <translation>Der WebP-Kodierer kann nicht starten.</translation>
     </message>
+    <message>
+        <source>Not a regular file (a FIFO)</source>
+        <translation>Keine reguläre Datei (ein FIFO)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a character device)</source>
+        <translation>Keine reguläre Datei (ein zeichenorientiertes Gerät)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a block device)</source>
+        <translation>Keine reguläre Datei (ein blockorientiertes Gerät)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a socket)</source>
+        <translation>Keine reguläre Datei (ein Socket)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (of an unknown kind)</source>
+        <translation>Keine reguläre Datei (unbekannter Art)</translation>
+    </message>
+    <message>
+        <source>No process is reading from the FIFO</source>
+        <translation>Kein Prozess liest aus dem FIFO</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>The folder is not writable (%1); a save writes a new file beside the old one and never writes into it in place</source>
+        <translation>Der Ordner ist nicht beschreibbar (%1); ein Speichern schreibt eine neue Datei neben die alte und schreibt nie in sie hinein</translation>
+    </message>
+    <message>
+        <source>The folder is not writable (%1)</source>
+        <translation>Der Ordner ist nicht beschreibbar (%1)</translation>
+    </message>
+    <message>
+        <source>The file is too large to open</source>
+        <translation>Die Datei ist zu groß zum Öffnen</translation>
+    </message>
+    <message>
+        <source>The icon would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
+        <translation>Das Symbol wäre %1 Byte groß, mehr als die %2 Byte, die Pictorine aus einer Datei liest.</translation>
+    </message>
+    <message>
+        <source>The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
+        <translation>Die Symbolbibliothek wäre %1 Byte groß, mehr als die %2 Byte, die Pictorine aus einer Datei liest.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -1714,6 +1714,54 @@ Puede que falten partes de la imagen.</translation>
         <source>The WebP encoder cannot start.</source>
         <translation>El codificador WebP no puede iniciarse.</translation>
     </message>
+    <message>
+        <source>Not a regular file (a FIFO)</source>
+        <translation>No es un archivo normal (una FIFO)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a character device)</source>
+        <translation>No es un archivo normal (un dispositivo de caracteres)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a block device)</source>
+        <translation>No es un archivo normal (un dispositivo de bloques)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a socket)</source>
+        <translation>No es un archivo normal (un socket)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (of an unknown kind)</source>
+        <translation>No es un archivo normal (de tipo desconocido)</translation>
+    </message>
+    <message>
+        <source>No process is reading from the FIFO</source>
+        <translation>Ningún proceso lee de la FIFO</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>La carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>The folder is not writable (%1); a save writes a new file beside the old one and never writes into it in place</source>
+        <translation>La carpeta no admite escritura (%1); un guardado escribe un archivo nuevo junto al antiguo y nunca escribe dentro de él</translation>
+    </message>
+    <message>
+        <source>The folder is not writable (%1)</source>
+        <translation>La carpeta no admite escritura (%1)</translation>
+    </message>
+    <message>
+        <source>The file is too large to open</source>
+        <translation>El archivo es demasiado grande para abrirlo</translation>
+    </message>
+    <message>
+        <source>The icon would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
+        <translation>El icono ocuparía %1 bytes, más de los %2 bytes que Pictorine lee de un archivo.</translation>
+    </message>
+    <message>
+        <source>The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
+        <translation>La biblioteca de iconos ocuparía %1 bytes, más de los %2 bytes que Pictorine lee de un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -1714,6 +1714,54 @@ Des parties de l’image peuvent manquer.</translation>
         <source>The WebP encoder cannot start.</source>
         <translation>L’encodeur WebP ne peut pas démarrer.</translation>
     </message>
+    <message>
+        <source>Not a regular file (a FIFO)</source>
+        <translation>Pas un fichier ordinaire (une FIFO)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a character device)</source>
+        <translation>Pas un fichier ordinaire (un périphérique caractère)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a block device)</source>
+        <translation>Pas un fichier ordinaire (un périphérique bloc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a socket)</source>
+        <translation>Pas un fichier ordinaire (un socket)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (of an unknown kind)</source>
+        <translation>Pas un fichier ordinaire (de type inconnu)</translation>
+    </message>
+    <message>
+        <source>No process is reading from the FIFO</source>
+        <translation>Aucun processus ne lit la FIFO</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>The folder is not writable (%1); a save writes a new file beside the old one and never writes into it in place</source>
+        <translation>Le dossier n’est pas accessible en écriture (%1) ; un enregistrement écrit un nouveau fichier à côté de l’ancien et n’écrit jamais dedans</translation>
+    </message>
+    <message>
+        <source>The folder is not writable (%1)</source>
+        <translation>Le dossier n’est pas accessible en écriture (%1)</translation>
+    </message>
+    <message>
+        <source>The file is too large to open</source>
+        <translation>Le fichier est trop grand pour être ouvert</translation>
+    </message>
+    <message>
+        <source>The icon would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
+        <translation>L’icône ferait %1 octets, plus que les %2 octets que Pictorine lit dans un fichier.</translation>
+    </message>
+    <message>
+        <source>The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
+        <translation>La bibliothèque d’icônes ferait %1 octets, plus que les %2 octets que Pictorine lit dans un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

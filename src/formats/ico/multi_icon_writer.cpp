@@ -31,7 +31,10 @@ Status MultiIconWriter::add(std::span<const uint8_t> iconFile) {
   const SharedImages shared = FindSharedImages(*directory);
   const uint64_t imageBytes = imageBytes_ + shared.bytes;
   PICT_TRY(CheckComposedFileSize(
-      "The icon", kIconDirectorySize + uint64_t{kIconEntrySize} * entryCount + imageBytes));
+      PICT_TR_NOOP(
+          "Message",
+          "The icon would be %1 bytes, more than the %2 bytes Pictorine reads from a file."),
+      kIconDirectorySize + uint64_t{kIconEntrySize} * entryCount + imageBytes));
 
   const size_t firstImage = images_.size();
   std::vector<std::vector<uint8_t>> images;

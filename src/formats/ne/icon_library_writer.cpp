@@ -41,7 +41,9 @@ constexpr uint32_t kResourceTableFixedSize = 20;  // shift, two type headers, en
 constexpr uint16_t kResourceFlags = 0x1C30;       // movable, shared, discardable, priority
 constexpr uint32_t kMaxResourceNumber = 0x7FFF;
 
-constexpr std::string_view kProduct = "The icon library";  // begins its size refusal
+constexpr const char* kTooLarge = PICT_TR_NOOP(
+    "Message",
+    "The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.");
 constexpr std::string_view kModuleName = "ICL";
 constexpr size_t kMaxNameLength = 255;  // a one-byte length
 constexpr size_t kMaxNameTableSize = size_t{1} << 16;
@@ -293,8 +295,8 @@ Status IconLibraryWriter::add(std::string_view residentName, std::span<const uin
   const uint64_t resourceBytes = resourceBytes_ + kGroupHeaderSize +
                                  uint64_t{kGroupEntrySize} * directory->entries.size() +
                                  shared.bytes;
-  PICT_TRY(CheckComposedFileSize(kProduct, NameTableOffset(resources) + nameTableSize_ + 1 +
-                                               residentName.size() + resourceBytes));
+  PICT_TRY(CheckComposedFileSize(kTooLarge, NameTableOffset(resources) + nameTableSize_ + 1 +
+                                                residentName.size() + resourceBytes));
 
   IconLibrarySource source{
       std::string(residentName), iconFile.size(), directory->entries, shared.imageOf, {}};
@@ -316,7 +318,7 @@ Result<std::vector<uint8_t>> IconLibraryWriter::finish() {
   }
   Result<LibraryLayout> layout = PlaceResources(sources_, imageCount_, nameTableSize_);
   PICT_TRY(layout);
-  PICT_TRY(CheckComposedFileSize(kProduct, layout->fileSize));
+  PICT_TRY(CheckComposedFileSize(kTooLarge, layout->fileSize));
 
   std::vector<uint8_t> file;
   file.reserve(layout->fileSize);
