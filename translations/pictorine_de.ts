@@ -1762,6 +1762,34 @@ Teile des Bildes können fehlen.</translation>
         <source>The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
         <translation>Die Symbolbibliothek wäre %1 Byte groß, mehr als die %2 Byte, die Pictorine aus einer Datei liest.</translation>
     </message>
+    <message>
+        <source>The file is damaged or incomplete</source>
+        <translation>Die Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>The enlarged working image would have %1 pixels along one side.</source>
+        <translation>Das vergrößerte Arbeitsbild hätte %1 Pixel an einer Seite.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a working image of %1 x %2 pixels.</source>
+        <translation>Der Speicher reicht für ein Arbeitsbild von %1 × %2 Pixel nicht aus.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the resized picture.</source>
+        <translation>Der Speicher reicht für das Bild in neuer Größe nicht aus.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to resize the picture.</source>
+        <translation>Der Speicher reicht nicht aus, um die Größe des Bildes zu ändern.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the frames of the rotation series.</source>
+        <translation>Der Speicher reicht für die Einzelbilder der Drehserie nicht aus.</translation>
+    </message>
+    <message>
+        <source>The frames of the rotation series would not fit: %1</source>
+        <translation>Die Einzelbilder der Drehserie hätten keinen Platz: %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -1762,6 +1762,34 @@ Puede que falten partes de la imagen.</translation>
         <source>The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
         <translation>La biblioteca de iconos ocuparía %1 bytes, más de los %2 bytes que Pictorine lee de un archivo.</translation>
     </message>
+    <message>
+        <source>The file is damaged or incomplete</source>
+        <translation>El archivo está dañado o incompleto</translation>
+    </message>
+    <message>
+        <source>The enlarged working image would have %1 pixels along one side.</source>
+        <translation>La imagen de trabajo ampliada tendría %1 píxeles en un lado.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a working image of %1 x %2 pixels.</source>
+        <translation>No hay memoria suficiente para una imagen de trabajo de %1 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the resized picture.</source>
+        <translation>No hay memoria suficiente para la imagen redimensionada.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to resize the picture.</source>
+        <translation>No hay memoria suficiente para cambiar el tamaño de la imagen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the frames of the rotation series.</source>
+        <translation>No hay memoria suficiente para los fotogramas de la serie de giros.</translation>
+    </message>
+    <message>
+        <source>The frames of the rotation series would not fit: %1</source>
+        <translation>Los fotogramas de la serie de giros no cabrían: %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

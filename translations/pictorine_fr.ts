@@ -1762,6 +1762,34 @@ Des parties de l’image peuvent manquer.</translation>
         <source>The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.</source>
         <translation>La bibliothèque d’icônes ferait %1 octets, plus que les %2 octets que Pictorine lit dans un fichier.</translation>
     </message>
+    <message>
+        <source>The file is damaged or incomplete</source>
+        <translation>Le fichier est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>The enlarged working image would have %1 pixels along one side.</source>
+        <translation>L’image de travail agrandie aurait %1 pixels sur un côté.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a working image of %1 x %2 pixels.</source>
+        <translation>La mémoire est insuffisante pour une image de travail de %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the resized picture.</source>
+        <translation>La mémoire est insuffisante pour l’image redimensionnée.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to resize the picture.</source>
+        <translation>La mémoire est insuffisante pour redimensionner l’image.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the frames of the rotation series.</source>
+        <translation>La mémoire est insuffisante pour les images de la série de rotations.</translation>
+    </message>
+    <message>
+        <source>The frames of the rotation series would not fit: %1</source>
+        <translation>Les images de la série de rotations ne tiendraient pas : %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
