@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/file_io.h"
+#include "core/translation.h"
 #include "formats/ico/multi_icon_writer.h"
 #include "formats/load_picture.h"
 #include "formats/ne/icon_library_writer.h"
@@ -26,7 +27,7 @@ class AnimatedGifComposition : public Composition {
     // A frame is not shown before it goes into the animation, so what a damaged file left
     // out would go unseen: it is refused instead.
     if (picture->damaged) {
-      return MakeError(ErrorCode::Malformed, "The file is damaged or incomplete");
+      return MakeError(ErrorCode::Malformed, Tr("Message", "The file is damaged or incomplete"));
     }
     return writer_.add(std::move(picture->pixels));
   }

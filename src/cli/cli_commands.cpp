@@ -162,12 +162,14 @@ Result<LoadedPicture> Decode(std::span<const uint8_t> bytes, const std::string& 
   if (!picture.ok() || !picture->damaged) return picture;
   if (!settings.allowDamaged) {
     return MakeError(ErrorCode::Malformed,
-                     "The file is damaged or incomplete; give --allow-damaged to use what "
-                     "could be read");
+                     Tr("Cli",
+                        "The file is damaged or incomplete; give --allow-damaged to use what "
+                        "could be read"));
   }
-  SayLine(streams, std::string(kProgram) + ": " + ShownName(path, false) +
-                       ": warning: The file is damaged or incomplete; parts of the picture may "
-                       "be missing");
+  SayLine(streams, std::string(kProgram) + ": " + ShownName(path, false) + ": " +
+                       Tr("Cli",
+                          "warning: The file is damaged or incomplete; parts of the picture may "
+                          "be missing"));
   return picture;
 }
 
@@ -184,8 +186,9 @@ bool OutputFolderUsable(const std::filesystem::path& folder, CliStreams& streams
   std::error_code error;
   const auto status = std::filesystem::status(folder, error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    SayLine(streams, std::string(kProgram) + ": The folder " + QuotedName(folder.string()) +
-                         " does not exist");
+    SayLine(streams, std::string(kProgram) + ": " +
+                         Substitute(Tr("Cli", "The folder %1 does not exist"),
+                                    {QuotedName(folder.string())}));
     return false;
   }
   if (error || !std::filesystem::is_directory(status)) {
@@ -228,12 +231,14 @@ void KeepCursorHotSpot(const CliCommand& command, const std::string& input,
   const auto point = [](int x, int y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
   };
-  SayLine(streams, std::string(kProgram) + ": " + ShownName(input, false) +
-                       ": warning: The cursor's hot spot " +
-                       point(picture.fileHotspot->x, picture.fileHotspot->y) + " lies off its " +
-                       std::to_string(picture.pixels.width) + " x " +
-                       std::to_string(picture.pixels.height) + " picture; it is saved at " +
-                       point(picture.hotspotX, picture.hotspotY));
+  SayLine(streams, std::string(kProgram) + ": " + ShownName(input, false) + ": " +
+                       Substitute(Tr("Cli",
+                                     "warning: The cursor's hot spot %1 lies off its %2 x %3 "
+                                     "picture; it is saved at %4"),
+                                  {point(picture.fileHotspot->x, picture.fileHotspot->y),
+                                   std::to_string(picture.pixels.width),
+                                   std::to_string(picture.pixels.height),
+                                   point(picture.hotspotX, picture.hotspotY)}));
 }
 
 // A BMP whose rows are opaque, saved with no operation as a BMP at 32 or 24 bits, goes from its
@@ -323,9 +328,10 @@ int ConvertOne(const CliCommand& command, const std::string& input, const std::s
   const Status written = WriteOutput(output, saved->bytes, s, streams);
   if (!written.ok()) return FailFile(streams, output, true, written.error());
   if (saved->transparencyReplaced) {
-    SayLine(streams, std::string(kProgram) + ": " + ShownName(output, true) +
-                         ": warning: The picture's transparency is replaced by the background "
-                         "colour");
+    SayLine(streams, std::string(kProgram) + ": " + ShownName(output, true) + ": " +
+                         Tr("Cli",
+                            "warning: The picture's transparency is replaced by the background "
+                            "colour"));
   }
   return 0;
 }
@@ -341,8 +347,9 @@ void WarnOfSettingsForOtherFormats(const CliCommand& command, CliStreams& stream
       ignored.push_back(row->option);
   }
   if (ignored.empty()) return;
-  SayLine(streams, std::string(kProgram) + ": warning: writing " + std::string(format) +
-                       " ignores " + JoinedNames(ignored));
+  SayLine(streams, std::string(kProgram) + ": " +
+                       Substitute(Tr("Cli", "warning: writing %1 ignores %2"),
+                                  {format, JoinedNames(ignored)}));
 }
 
 // Each INPUT into --output-dir, --jobs of them at once. The workers are shared among the
@@ -439,7 +446,7 @@ Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes,
   streams.out.write(reinterpret_cast<const char*>(bytes.data()),
                     static_cast<std::streamsize>(bytes.size()));
   streams.out.flush();
-  if (!streams.out) return MakeError(ErrorCode::Io, "The output could not be written");
+  if (!streams.out) return MakeError(ErrorCode::Io, Tr("Cli", "The output could not be written"));
   return Status::Ok();
 }
 

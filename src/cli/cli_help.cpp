@@ -6,6 +6,7 @@
 
 #include "cli/cli_settings.h"
 #include "cli/word_list.h"
+#include "core/translation.h"
 
 namespace pict::cli {
 namespace {
@@ -30,14 +31,22 @@ std::string SettingTerm(const SettingRow& row) {
   return term;
 }
 
-std::string SettingMeaning(const SettingRow& row) {
-  std::string text(row.meaning);
-  if (!row.defaultText.empty()) {
-    text += " (default ";
-    text += row.defaultText;
-    text += ')';
-  }
-  if (row.ordered) text += "; applies to the operations after it";
+// The help speaks the user's language; the manual page, made once when the program is built
+// and installed for every user, keeps the English source.
+enum class Wording { Source, Translated };
+
+std::string_view Said(std::string_view source, Wording wording) {
+  // The tables' texts are literals, so each view ends in a NUL.
+  return wording == Wording::Translated ? std::string_view(Tr("CliHelp", source.data())) : source;
+}
+
+std::string SettingMeaning(const SettingRow& row, Wording wording) {
+  std::string text(Said(row.meaning, wording));
+  if (!row.defaultText.empty())
+    text += Substitute(Said(PICT_TR_NOOP("CliHelp", " (default %1)"), wording),
+                       {Said(row.defaultText, wording)});
+  if (row.ordered)
+    text += Said(PICT_TR_NOOP("CliHelp", "; applies to the operations after it"), wording);
   // A value written as a placeholder ("NAME") names the words it takes here, unless the
   // meaning already does.
   if (!row.choices.empty() && row.value.find('|') == std::string_view::npos &&
@@ -45,7 +54,8 @@ std::string SettingMeaning(const SettingRow& row) {
     std::vector<std::string_view> words;
     for (size_t i = 0; !WordAt(row.choices, i).empty(); ++i)
       words.push_back(WordAt(row.choices, i));
-    text += "; " + std::string(row.value) + " is one of " + JoinedNames(words);
+    text += Substitute(Said(PICT_TR_NOOP("CliHelp", "; %1 is one of %2"), wording),
+                       {row.value, JoinedNames(words)});
   }
   return text;
 }
@@ -102,14 +112,14 @@ void WriteSynopsis(std::ostream& out, const SubcommandRow& sub, std::string_view
 }
 
 void WriteOperations(std::ostream& out) {
-  out << "Operations (--op OP, applied in order), as the menus group them:\n";
+  out << Tr("CliHelp", "Operations (--op OP, applied in order), as the menus group them:") << "\n";
   std::string_view group;
   for (const OperationRow& row : OperationRows()) {
     if (row.group != group) {
       group = row.group;
-      out << "  " << group << ":\n";
+      out << "  " << Said(group, Wording::Translated) << ":\n";
     }
-    WriteEntry(out, 4, OperationForm(row), row.meaning);
+    WriteEntry(out, 4, OperationForm(row), Said(row.meaning, Wording::Translated));
   }
 }
 
@@ -120,32 +130,36 @@ void WriteSettings(std::ostream& out, std::string_view subcommand) {
   for (const SettingRow& row : SettingRows()) {
     const auto subs = SubcommandsOf(row);
     if (subs.empty() || (!subcommand.empty() && !TakesSetting(row, subcommand))) continue;
-    const std::string next = row.subcommands == "*" ? "Settings of every subcommand:"
-                                                    : "Settings of " + JoinedNames(subs) + ":";
+    const std::string next =
+        row.subcommands == "*" ? std::string(Tr("CliHelp", "Settings of every subcommand:"))
+                               : Substitute(Tr("CliHelp", "Settings of %1:"), {JoinedNames(subs)});
     if (next != heading) {
       heading = next;
       out << "\n";
       WriteWrapped(out, heading, 0, 0);
     }
-    WriteEntry(out, 2, SettingTerm(row), SettingMeaning(row));
+    WriteEntry(out, 2, SettingTerm(row), SettingMeaning(row, Wording::Translated));
   }
 }
 
-constexpr std::string_view kStreams =
+constexpr std::string_view kStreams = PICT_TR_NOOP(
+    "CliHelp",
     "A FILE, INPUT or OUTPUT of - is standard input or standard output; writing to standard "
-    "output needs --format.";
-constexpr std::string_view kSaving =
+    "output needs --format.");
+constexpr std::string_view kSaving = PICT_TR_NOOP(
+    "CliHelp",
     "A file is written beside its target, with no name until it is whole where the file system "
     "allows, and then renamed over it: it is never left half-written, and a save that is killed "
     "leaves nothing behind. By default the save waits for the disk when it replaces an existing "
     "file, so that a crash of the system cannot lose the old contents with the new; --no-sync "
-    "does not wait.";
-constexpr std::string_view kEnvironment =
-    "PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.";
-constexpr std::string_view kExitStatus =
+    "does not wait.");
+constexpr std::string_view kEnvironment = PICT_TR_NOOP(
+    "CliHelp", "PICTORINE_THREADS=N sets the thread limit as --threads does; --threads wins.");
+constexpr std::string_view kExitStatus = PICT_TR_NOOP(
+    "CliHelp",
     "Exit status: 0 on success; 1 when a file cannot be read, converted or written, with one "
     "line that names it; 2 for a usage error: a word or argument that is wrong, or a point "
-    "outside the picture.";
+    "outside the picture.");
 
 // roff escapes: a backslash and a leading dot or quote.
 std::string Roff(std::string_view text) {
@@ -190,29 +204,29 @@ void WriteHelp(std::ostream& out) {
   out << "usage: pictorine-cli SUBCOMMAND ARGUMENTS [SETTINGS] [--op OP]...\n"
          "       pictorine-cli SUBCOMMAND --help\n"
          "       pictorine-cli --help | --version | --help-man | --bash-completion\n\n";
-  WriteWrapped(out, kStreams, 0, 0);
-  WriteWrapped(out, kSaving, 0, 0);
-  out << "\nSubcommands:\n";
+  WriteWrapped(out, Said(kStreams, Wording::Translated), 0, 0);
+  WriteWrapped(out, Said(kSaving, Wording::Translated), 0, 0);
+  out << "\n" << Tr("CliHelp", "Subcommands:") << "\n";
   for (const SubcommandRow& sub : SubcommandRows()) {
     WriteSynopsis(out, sub, "  ", "");
-    WriteWrapped(out, sub.meaning, 6, 0);
+    WriteWrapped(out, Said(sub.meaning, Wording::Translated), 6, 0);
   }
   WriteSettings(out, {});
   out << "\n";
   WriteOperations(out);
   out << "\n";
-  WriteWrapped(out, kEnvironment, 0, 0);
-  WriteWrapped(out, kExitStatus, 0, 0);
+  WriteWrapped(out, Said(kEnvironment, Wording::Translated), 0, 0);
+  WriteWrapped(out, Said(kExitStatus, Wording::Translated), 0, 0);
 }
 
 void WriteSubcommandHelp(std::ostream& out, const SubcommandRow& sub) {
   WriteSynopsis(out, sub, "usage: ", "pictorine-cli ");
   out << "\n";
-  std::string sentence(sub.meaning);
+  std::string sentence(Said(sub.meaning, Wording::Translated));
   sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
   sentence += '.';
   WriteWrapped(out, sentence, 0, 0);
-  WriteWrapped(out, kStreams, 0, 0);
+  WriteWrapped(out, Said(kStreams, Wording::Translated), 0, 0);
   WriteSettings(out, sub.name);
   if (sub.takesOperations) {
     out << "\n";
@@ -237,7 +251,7 @@ void WriteManSections(std::ostream& out) {
     out << ".TP\n" << Bold(row.option);
     if (!row.value.empty()) out << " " << Italic(row.value);
     out << "\n"
-        << Sentence(SettingMeaning(row)) << " "
+        << Sentence(SettingMeaning(row, Wording::Source)) << " "
         << (row.subcommands == "*" ? std::string("Every subcommand takes it.")
                                    : "Taken by " + Roff(JoinedNames(subs)) + ".")
         << "\n";

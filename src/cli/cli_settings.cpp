@@ -44,7 +44,7 @@ Status StoreChoice(std::string_view value, const std::pair<std::string_view, Val
       return Status::Ok();
     }
   }
-  return UsageError(refusal);
+  return UsageError(Tr("Cli", refusal));
 }
 
 // --threads and --jobs: a number of threads or of files at once.
@@ -145,7 +145,8 @@ Status ParseForeground(std::string_view value, CliSettings& s) {
 Status ParseButton(std::string_view value, CliSettings& s) {
   static constexpr std::pair<std::string_view, MouseButton> kButtons[] = {
       {"left", MouseButton::Left}, {"right", MouseButton::Right}};
-  return StoreChoice(value, kButtons, "--button takes left or right", s.button);
+  return StoreChoice(value, kButtons, PICT_TR_NOOP("Cli", "--button takes left or right"),
+                     s.button);
 }
 
 Status ParseLineWidth(std::string_view value, CliSettings& s) {
@@ -159,7 +160,8 @@ Status ParseLineWidth(std::string_view value, CliSettings& s) {
 Status ParseFillStyle(std::string_view value, CliSettings& s) {
   static constexpr std::pair<std::string_view, FillStyle> kStyles[] = {
       {"none", FillStyle::None}, {"same", FillStyle::Same}, {"other", FillStyle::Other}};
-  return StoreChoice(value, kStyles, "--fill-style takes none, same or other", s.fillStyle);
+  return StoreChoice(value, kStyles, PICT_TR_NOOP("Cli", "--fill-style takes none, same or other"),
+                     s.fillStyle);
 }
 
 Status ParseBrush(std::string_view value, CliSettings& s) {
@@ -167,7 +169,8 @@ Status ParseBrush(std::string_view value, CliSettings& s) {
       {"square", BrushShape::Square},
       {"backslash", BrushShape::Backslash},
       {"slash", BrushShape::Slash}};
-  return StoreChoice(value, kShapes, "--brush takes square, backslash or slash", s.brushShape);
+  return StoreChoice(value, kShapes,
+                     PICT_TR_NOOP("Cli", "--brush takes square, backslash or slash"), s.brushShape);
 }
 
 Status ParseBrushSize(std::string_view value, CliSettings& s) {
@@ -189,7 +192,8 @@ Status ParseEraserSize(std::string_view value, CliSettings& s) {
 Status ParsePasteMode(std::string_view value, CliSettings& s) {
   static constexpr std::pair<std::string_view, bool> kModes[] = {{"opaque", false},
                                                                  {"transparent", true}};
-  return StoreChoice(value, kModes, "--paste-mode takes opaque or transparent", s.transparentPaste);
+  return StoreChoice(value, kModes, PICT_TR_NOOP("Cli", "--paste-mode takes opaque or transparent"),
+                     s.transparentPaste);
 }
 
 Status ParseShift(std::string_view value, CliSettings& s) {

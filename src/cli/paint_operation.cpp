@@ -12,6 +12,7 @@
 #include "cli/number_list.h"
 #include "core/color.h"
 #include "core/pixel_rect.h"
+#include "core/translation.h"
 #include "document/image_document.h"
 #include "tools/canvas.h"
 #include "tools/pointer_event.h"
@@ -50,7 +51,7 @@ Result<std::vector<PixelPoint>> PointsOf(ToolId tool, std::string_view argument)
   const size_t points = numbers ? numbers->size() / 2 : 0;
   if (!numbers || numbers->size() % 2 != 0 || points < form->minPoints ||
       (form->maxPoints != 0 && points > form->maxPoints))
-    return UsageError(std::string(form->word) + " takes " + form->form);
+    return UsageError(Substitute(Tr("Cli", "%1 takes %2"), {form->word, form->form}));
   std::vector<PixelPoint> result;
   for (size_t i = 0; i < points; ++i) result.push_back({(*numbers)[2 * i], (*numbers)[2 * i + 1]});
   return result;
@@ -141,9 +142,10 @@ Status RunPaintTool(OperationContext& context, ToolId tool, std::string_view arg
   const PixelPoint at = p[0];
   if (PressesOnThePicture(tool) &&
       !(at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height)) {
-    return context.asUsageError(UsageError(
-        "presses at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", outside the " +
-        std::to_string(image.width) + " x " + std::to_string(image.height) + " picture"));
+    return context.asUsageError(
+        UsageError(Substitute(Tr("Cli", "presses at %1,%2, outside the %3 x %4 picture"),
+                              {std::to_string(at.x), std::to_string(at.y),
+                               std::to_string(image.width), std::to_string(image.height)})));
   }
   // A colour given since the picker last changed it replaces the picked one.
   if (settings.foregroundGiven != context.foregroundGiven) {

@@ -8,6 +8,7 @@
 #include "cli/number_list.h"
 #include "core/image_limits.h"
 #include "core/message_text.h"
+#include "core/translation.h"
 #include "imageops/resize/resize_operand.h"
 #include "tools/red_eye_tool.h"
 
@@ -21,8 +22,8 @@ std::string SizeText(const Bitmap32& b) {
 // X,Y,W,H as a word, before the picture is known.
 Status CheckRectangle(const char* word, std::string_view argument) {
   if (ParseRectangle(argument)) return Status::Ok();
-  return UsageError(std::string(word) + " takes X,Y,WIDTH,HEIGHT, for example " + word +
-                    "=10,10,40,20");
+  return UsageError(
+      Substitute(Tr("Cli", "%1 takes X,Y,WIDTH,HEIGHT, for example %1=10,10,40,20"), {word}));
 }
 
 }  // namespace
@@ -68,8 +69,9 @@ Status BatchSelection::select(std::string_view rectangle, const char* word) {
   // picture does; one wholly outside it selects nothing.
   const PixelRect on = given ? given->intersected({0, 0, image.width, image.height}) : PixelRect{};
   if (on.empty())
-    return UsageError(std::string(word) + " takes X,Y,WIDTH,HEIGHT reaching onto the " +
-                      SizeText(image) + " picture");
+    return UsageError(
+        Substitute(Tr("Cli", "%1 takes X,Y,WIDTH,HEIGHT reaching onto the %2 picture"),
+                   {word, SizeText(image)}));
   const PixelRect* r = &on;
   FloatingSelection next;
   next.pixels = Bitmap32(r->width(), r->height());
@@ -86,7 +88,8 @@ Status BatchSelection::select(std::string_view rectangle, const char* word) {
 Status BatchSelection::move(std::string_view offset) {
   const auto d = ParseNumbers(offset, ',', 2);
   if (!d) return CheckMove(offset);
-  if (!selection_.active) return UsageError("move needs a selection: give select=X,Y,W,H first");
+  if (!selection_.active)
+    return UsageError(Tr("Cli", "move needs a selection: give select=X,Y,W,H first"));
   placeAt(int64_t{selection_.x} + (*d)[0], int64_t{selection_.y} + (*d)[1]);
   return Status::Ok();
 }
@@ -183,7 +186,7 @@ Status RunSelect(OperationContext& context, std::string_view argument) {
 
 Status CheckMove(std::string_view argument) {
   if (!ParseNumbers(argument, ',', 2))
-    return UsageError("move takes DX,DY, for example move=10,-5");
+    return UsageError(Tr("Cli", "move takes DX,DY, for example move=10,-5"));
   return Status::Ok();
 }
 
@@ -193,7 +196,7 @@ Status RunMove(OperationContext& context, std::string_view argument) {
 
 Status CheckScale(std::string_view argument) {
   if (!ParseSize(argument))
-    return UsageError("scale takes WIDTHxHEIGHT, for example scale=640x480");
+    return UsageError(Tr("Cli", "scale takes WIDTHxHEIGHT, for example scale=640x480"));
   return Status::Ok();
 }
 
@@ -201,7 +204,8 @@ Status RunScale(OperationContext& context, std::string_view argument) {
   // A size too large for a picture fails the file, as resize= does; no selection is a usage
   // error.
   if (!context.selection.floating())
-    return context.asUsageError(UsageError("scale needs a selection: give select=X,Y,W,H first"));
+    return context.asUsageError(
+        UsageError(Tr("Cli", "scale needs a selection: give select=X,Y,W,H first")));
   return context.selection.scale(argument);
 }
 
@@ -220,7 +224,7 @@ Status RunCrop(OperationContext& context, std::string_view argument) {
 
 Status CheckCanvas(std::string_view argument) {
   if (!ParseSize(argument))
-    return UsageError("canvas takes WIDTHxHEIGHT, for example canvas=640x480");
+    return UsageError(Tr("Cli", "canvas takes WIDTHxHEIGHT, for example canvas=640x480"));
   return Status::Ok();
 }
 
@@ -234,7 +238,7 @@ Status RunClear(OperationContext& context, std::string_view) {
 
 Status CheckPaste(std::string_view argument) {
   if (!ParsePasteRequest(argument))
-    return UsageError("paste takes FILE,X,Y, for example paste=logo.png,10,10");
+    return UsageError(Tr("Cli", "paste takes FILE,X,Y, for example paste=logo.png,10,10"));
   return Status::Ok();
 }
 

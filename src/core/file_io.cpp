@@ -18,6 +18,7 @@
 
 #include "core/message_text.h"
 #include "core/parallel.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -50,12 +51,13 @@ Error IoError(int err) {
 // "Is a directory", or "Not a regular file (a FIFO)" for the kinds that are neither.
 Error NotARegularFile(mode_t mode) {
   if (S_ISDIR(mode)) return IoError(EISDIR);
-  const char* kind = S_ISFIFO(mode)   ? "a FIFO"
-                     : S_ISCHR(mode)  ? "a character device"
-                     : S_ISBLK(mode)  ? "a block device"
-                     : S_ISSOCK(mode) ? "a socket"
-                                      : "of an unknown kind";
-  return MakeError(ErrorCode::Io, std::string("Not a regular file (") + kind + ")");
+  const char* text =
+      S_ISFIFO(mode)   ? PICT_TR_NOOP("Message", "Not a regular file (a FIFO)")
+      : S_ISCHR(mode)  ? PICT_TR_NOOP("Message", "Not a regular file (a character device)")
+      : S_ISBLK(mode)  ? PICT_TR_NOOP("Message", "Not a regular file (a block device)")
+      : S_ISSOCK(mode) ? PICT_TR_NOOP("Message", "Not a regular file (a socket)")
+                       : PICT_TR_NOOP("Message", "Not a regular file (of an unknown kind)");
+  return MakeError(ErrorCode::Io, Tr("Message", text));
 }
 
 class FileDescriptor {
@@ -212,7 +214,8 @@ Status WriteIntoStream(const std::string& target, const Producer& produce) {
   // O_NONBLOCK: a FIFO that nobody reads fails at once (ENXIO) instead of waiting for a reader.
   FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
-    if (errno == ENXIO) return MakeError(ErrorCode::Io, "No process is reading from the FIFO");
+    if (errno == ENXIO)
+      return MakeError(ErrorCode::Io, Tr("Message", "No process is reading from the FIFO"));
     return IoError(errno);
   }
   PICT_TRY(ClearNonBlocking(fd.get()));
@@ -227,15 +230,18 @@ Status WriteIntoStream(const std::string& target, const Producer& produce) {
 Error CannotCreateBeside(const std::string& target, int err, bool targetExists) {
   // Named as what it is: a folder that is not there, not a file that cannot be made.
   if (err == ENOENT) {
-    return MakeError(ErrorCode::Io,
-                     "The folder " + QuotedName(FolderOf(target).string()) + " does not exist");
+    return MakeError(ErrorCode::Io, Substitute(Tr("Message", "The folder %1 does not exist"),
+                                               {QuotedName(FolderOf(target).string())}));
   }
   if (err != EACCES && err != EPERM) return IoError(err);
-  std::string text = std::string("The folder is not writable (") + std::strerror(err) + ")";
-  if (targetExists && ::access(target.c_str(), W_OK) == 0) {
-    text += "; a save writes a new file beside the old one and never writes into it in place";
-  }
-  return MakeError(ErrorCode::Io, text);
+  const bool fileWritable = targetExists && ::access(target.c_str(), W_OK) == 0;
+  return MakeError(ErrorCode::Io,
+                   Substitute(fileWritable ? Tr("Message",
+                                                "The folder is not writable (%1); a save writes a "
+                                                "new file beside the old one and never writes "
+                                                "into it in place")
+                                           : Tr("Message", "The folder is not writable (%1)"),
+                              {std::strerror(err)}));
 }
 
 // Names beside the target tried before a save gives up: another process would have to make
@@ -333,7 +339,7 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   if (::fstat(fd.get(), &st) != 0) return IoError(errno);
   if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-    return MakeError(ErrorCode::TooLarge, "The file is too large to open");
+    return MakeError(ErrorCode::TooLarge, Tr("Message", "The file is too large to open"));
   }
   PICT_TRY(ClearNonBlocking(fd.get()));
   ByteBuffer data(static_cast<size_t>(st.st_size));
@@ -365,7 +371,8 @@ Result<FileHead> ReadFileHead(const std::string& path, size_t headBytes, uint64_
   if (::fstat(fd.get(), &st) != 0) return IoError(errno);
   if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
   const uint64_t size = static_cast<uint64_t>(st.st_size);
-  if (size > maxBytes) return MakeError(ErrorCode::TooLarge, "The file is too large to open");
+  if (size > maxBytes)
+    return MakeError(ErrorCode::TooLarge, Tr("Message", "The file is too large to open"));
   FileHead head;
   head.fileSize = size;
   head.bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, headBytes)));
@@ -460,7 +467,8 @@ Result<ByteBuffer> ReadWholeStream(int fd, uint64_t maxBytes, const StreamStartC
       checked = true;
     }
     if (n == 0) break;
-    if (total > maxBytes) return MakeError(ErrorCode::TooLarge, "The file is too large to open");
+    if (total > maxBytes)
+      return MakeError(ErrorCode::TooLarge, Tr("Message", "The file is too large to open"));
   }
   if (blocks.size() == 1) return std::move(blocks.front());
   ByteBuffer data(static_cast<size_t>(total));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/grouped_number.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -20,16 +21,17 @@ constexpr int64_t kPixelBudget = kMaxImagePixels;
 
 Status CheckImageSize(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) {
-    return MakeError(ErrorCode::InvalidArgument, "The picture size " + GroupedNumber(width) +
-                                                     " x " + GroupedNumber(height) +
-                                                     " is not valid.");
+    return MakeError(ErrorCode::InvalidArgument,
+                     Substitute(Tr("Message", "The picture size %1 x %2 is not valid."),
+                                {GroupedNumber(width), GroupedNumber(height)}));
   }
   if (width > kMaxImageAxis || height > kMaxImageAxis || width * height > kPixelBudget) {
     return MakeError(ErrorCode::TooLarge,
-                     "The picture size " + GroupedNumber(width) + " x " + GroupedNumber(height) +
-                         " is larger than Pictorine can hold (" + GroupedNumber(kMaxImageAxis) +
-                         " pixels per side and " + GroupedNumber(kPixelBudget) +
-                         " pixels in all).");
+                     Substitute(Tr("Message",
+                                   "The picture size %1 x %2 is larger than Pictorine can hold "
+                                   "(%3 pixels per side and %4 pixels in all)."),
+                                {GroupedNumber(width), GroupedNumber(height),
+                                 GroupedNumber(kMaxImageAxis), GroupedNumber(kPixelBudget)}));
   }
   return Status::Ok();
 }

@@ -8,6 +8,7 @@
 
 #include "core/file_io.h"
 #include "core/result.h"
+#include "core/translation.h"
 
 namespace pict {
 
@@ -17,8 +18,8 @@ namespace pict {
 constexpr uint64_t kMaxComposedFileBytes = uint64_t{512} << 20;
 static_assert(kMaxComposedFileBytes <= kMaxReadFileBytes);
 
-// Ok when `bytes` fit the budget; otherwise an error that names the size, begun by `product`
-// ("The icon").
-Status CheckComposedFileSize(std::string_view product, uint64_t bytes);
+// Ok when `bytes` fit the budget; otherwise `refusal`, a text marked for the catalogues with
+// the size as %1 and the budget as %2.
+Status CheckComposedFileSize(const char* refusal, uint64_t bytes);
 
 }  // namespace pict

@@ -264,6 +264,74 @@ TEST_F(CliCases, MessagesFollowTheLocale) {
   }
 }
 
+// A drawing operation's refusals, from the form its points take to a press off the 7 x 5
+// picture, come whole in the language with the numbers in their places.
+TEST_F(CliCases, PaintingRefusalsFollowTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* form;
+    const char* offPicture;
+  };
+  const Case cases[] = {
+      {"LANG=C.UTF-8",
+       "pictorine-cli: operation \"line=1,2,3\": line takes X0,Y0,X1,Y1\n"
+       "Try 'pictorine-cli --help'.\n",
+       "pictorine-cli: operation \"fill=9,2\": presses at 9,2, outside the 7 x 5 picture\n"
+       "Try 'pictorine-cli --help'.\n"},
+      {"LANG=de_DE.UTF-8",
+       "pictorine-cli: Operation \"line=1,2,3\": line nimmt X0,Y0,X1,Y1\n"
+       "Mehr mit »pictorine-cli --help«.\n",
+       "pictorine-cli: Operation \"fill=9,2\": drückt bei 9,2, außerhalb des Bildes von 7 × 5\n"
+       "Mehr mit »pictorine-cli --help«.\n"},
+      {"LC_MESSAGES=fr_FR.UTF-8",
+       "pictorine-cli: opération \"line=1,2,3\" : line prend X0,Y0,X1,Y1\n"
+       "Essayez « pictorine-cli --help ».\n",
+       "pictorine-cli: opération \"fill=9,2\" : appuie en 9,2, hors de l’image de 7 × 5\n"
+       "Essayez « pictorine-cli --help ».\n"},
+      {"LC_ALL=es_ES.UTF-8",
+       "pictorine-cli: operación \"line=1,2,3\": line admite X0,Y0,X1,Y1\n"
+       "Pruebe «pictorine-cli --help».\n",
+       "pictorine-cli: operación \"fill=9,2\": pulsa en 9,2, fuera de la imagen de 7 × 5\n"
+       "Pruebe «pictorine-cli --help».\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome form = Run({"convert", "a.bmp", "out.bmp", "--op", "line=1,2,3"}, "", c.locale);
+    EXPECT_EQ(form.code, 2) << c.locale;
+    EXPECT_EQ(form.err, c.form) << c.locale;
+    const Outcome off = Run({"convert", "a.bmp", "out.bmp", "--op", "fill=9,2"}, "", c.locale);
+    EXPECT_EQ(off.code, 2) << c.locale;
+    EXPECT_EQ(off.err, c.offPicture) << c.locale;
+  }
+}
+
+// The help follows the locale, while the manual page, made when the program is built and
+// installed for every user, stays the English source whatever the builder's locale.
+TEST_F(CliCases, HelpFollowsTheLocaleAndTheManualPageStaysEnglish) {
+  const Outcome english = Run({"--help-man"}, "", "LANG=C.UTF-8");
+  ASSERT_EQ(english.code, 0);
+  const Outcome german = Run({"--help-man"}, "", "LANG=de_DE.UTF-8");
+  EXPECT_EQ(german.out, english.out);
+
+  struct Case {
+    const char* locale;
+    const char* usage;  // the line after the synopsis of `--help multi-icon`
+  };
+  const Case cases[] = {
+      {"LANG=C.UTF-8", "Put every image of two or more ICON files into one icon.\n"},
+      {"LANG=de_DE.UTF-8", "Alle Bilder von zwei oder mehr ICON-Dateien in ein Symbol legen.\n"},
+      {"LANG=fr_FR.UTF-8",
+       "Mettre toutes les images de deux fichiers ICON ou plus dans une icône.\n"},
+      {"LANG=es_ES.UTF-8", "Poner todas las imágenes de dos o más archivos ICON en un icono.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome help = Run({"--help", "multi-icon"}, "", c.locale);
+    EXPECT_EQ(help.code, 0) << c.locale;
+    const std::string expected =
+        std::string("usage: pictorine-cli multi-icon OUT.ico ICON...\n\n") + c.usage;
+    EXPECT_EQ(help.out.substr(0, expected.size()), expected) << c.locale;
+  }
+}
+
 TEST_F(CliCases, AResultReplacesItsOwnInputOnlyWhenAsked) {
   fs::create_symlink("a.bmp", dir / "link.bmp");
   fs::create_hard_link(dir / "a.bmp", dir / "hard.bmp");

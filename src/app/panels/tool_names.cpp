@@ -1,43 +1,44 @@
 #include "app/panels/tool_names.h"
 
 #include "app/panels/tool_panel.h"
+#include "core/translation.h"
 
 namespace pict {
 
 std::string_view ToolName(ToolId tool) {
   switch (tool) {
     case ToolId::SelectRect:
-      return "Select";
+      return Tr("Tool", "Select");
     case ToolId::Line:
-      return "Line";
+      return Tr("Tool", "Line");
     case ToolId::Picker:
-      return "Pick Color";
+      return Tr("Tool", "Pick Color");
     case ToolId::Fill:
-      return "Fill With Color";
+      return Tr("Tool", "Fill With Color");
     case ToolId::Curve:
-      return "Curve";
+      return Tr("Tool", "Curve");
     case ToolId::Ellipse:
-      return "Ellipse";
+      return Tr("Tool", "Ellipse");
     case ToolId::Rectangle:
-      return "Rectangle";
+      return Tr("Tool", "Rectangle");
     case ToolId::HotSpot:
-      return "Hot Spot";
+      return Tr("Tool", "Hot Spot");
     case ToolId::Brush:
-      return "Brush";
+      return Tr("Tool", "Brush");
     case ToolId::Spray:
-      return "Spray Can";
+      return Tr("Tool", "Spray Can");
     case ToolId::SelectFreeForm:
-      return "Free-Form Select";
+      return Tr("Tool", "Free-Form Select");
     case ToolId::Text:
-      return "Text";
+      return Tr("Tool", "Text");
     case ToolId::RedEye:
-      return "Red-Eye Removal";
+      return Tr("Tool", "Red-Eye Removal");
     case ToolId::Eraser:
-      return "Eraser";
+      return Tr("Tool", "Eraser");
     case ToolId::Polygon:
-      return "Polygon";
+      return Tr("Tool", "Polygon");
     case ToolId::RoundedRectangle:
-      return "Rounded Rectangle";
+      return Tr("Tool", "Rounded Rectangle");
   }
   return {};
 }
@@ -46,32 +47,34 @@ std::string OptionCellTip(OptionPanel panel, uint32_t id) {
   const std::string n = std::to_string(id);
   switch (panel) {
     case OptionPanel::PasteMode:
-      return id == 0 ? "Paste opaque" : "Paste transparent";
+      return id == 0 ? Tr("Tool", "Paste opaque") : Tr("Tool", "Paste transparent");
     case OptionPanel::LineWidth:
-      return "Line width " + n;
+      return Substitute(Tr("Tool", "Line width %1"), {n});
     case OptionPanel::FillStyle:
       switch (static_cast<FillStyle>(id)) {
         case FillStyle::None:
-          return "No fill";
+          return Tr("Tool", "No fill");
         case FillStyle::Same:
-          return "Fill with the same colour";
+          return Tr("Tool", "Fill with the same colour");
         case FillStyle::Other:
-          return "Fill with the other colour";
+          return Tr("Tool", "Fill with the other colour");
       }
       return {};
     case OptionPanel::Brush: {
       // The cells' rows: the five squares, then the four backslash and the four slash sizes.
       ToolState s;
       SetBrushFromCell(s, id);
-      const char* shape = s.brushShape == BrushShape::Square      ? "Square brush "
-                          : s.brushShape == BrushShape::Backslash ? "Backslash brush "
-                                                                  : "Slash brush ";
-      return shape + std::to_string(s.brushSize);
+      const char* shape = s.brushShape == BrushShape::Square      ? Tr("Tool", "Square brush %1")
+                          : s.brushShape == BrushShape::Backslash ? Tr("Tool", "Backslash brush %1")
+                                                                  : Tr("Tool", "Slash brush %1");
+      return Substitute(shape, {std::to_string(s.brushSize)});
     }
     case OptionPanel::Spray:
-      return id == 0 ? "Wide spray" : id == 4 ? "Medium spray" : "Narrow spray";
+      return id == 0   ? Tr("Tool", "Wide spray")
+             : id == 4 ? Tr("Tool", "Medium spray")
+                       : Tr("Tool", "Narrow spray");
     case OptionPanel::Eraser:
-      return "Eraser size " + n;
+      return Substitute(Tr("Tool", "Eraser size %1"), {n});
   }
   return {};
 }

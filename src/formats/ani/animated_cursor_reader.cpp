@@ -1,4 +1,5 @@
 #include "formats/ani/animated_cursor_reader.h"
+#include "core/translation.h"
 
 #include <optional>
 #include <string_view>
@@ -8,7 +9,8 @@ namespace {
 
 constexpr size_t kChunkHeaderSize = 8;
 constexpr size_t kFormTypeSize = 4;
-constexpr const char* kDamaged = "The animated cursor is damaged: a part of it lies past its end.";
+constexpr const char* kDamaged =
+    PICT_TR_NOOP("Message", "The animated cursor is damaged: a part of it lies past its end.");
 
 bool IdIs(std::span<const uint8_t> bytes, size_t at, std::string_view id) {
   if (at > bytes.size() || bytes.size() - at < id.size()) return false;
@@ -64,13 +66,14 @@ bool IsAnimatedCursor(std::span<const uint8_t> bytes) {
 
 Result<AnimatedCursorFrames> ReadAnimatedCursorFrames(std::span<const uint8_t> bytes) {
   if (!IsAnimatedCursor(bytes))
-    return MakeError(ErrorCode::Unsupported, "The file is not an animated cursor.");
+    return MakeError(ErrorCode::Unsupported, Tr("Message", "The file is not an animated cursor."));
   // A form whose size is past the file's end is read as far as the file goes.
   const uint64_t formSize = U32At(bytes, 4);
   const size_t formEnd = formSize > bytes.size() - kChunkHeaderSize
                              ? bytes.size()
                              : kChunkHeaderSize + static_cast<size_t>(formSize);
-  if (formEnd < kChunkHeaderSize + kFormTypeSize) return MakeError(ErrorCode::Truncated, kDamaged);
+  if (formEnd < kChunkHeaderSize + kFormTypeSize)
+    return MakeError(ErrorCode::Truncated, Tr("Message", kDamaged));
   ChunkWalk form(
       bytes.subspan(kChunkHeaderSize + kFormTypeSize, formEnd - kChunkHeaderSize - kFormTypeSize));
   AnimatedCursorFrames frames;
@@ -84,11 +87,11 @@ Result<AnimatedCursorFrames> ReadAnimatedCursorFrames(std::span<const uint8_t> b
       if (frames.frameCount == 0) frames.firstFrame = frame->data;
       ++frames.frameCount;
     }
-    if (list.damaged()) return MakeError(ErrorCode::Truncated, kDamaged);
+    if (list.damaged()) return MakeError(ErrorCode::Truncated, Tr("Message", kDamaged));
   }
-  if (form.damaged()) return MakeError(ErrorCode::Truncated, kDamaged);
+  if (form.damaged()) return MakeError(ErrorCode::Truncated, Tr("Message", kDamaged));
   if (frames.frameCount == 0)
-    return MakeError(ErrorCode::Malformed, "The animated cursor holds no frame.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The animated cursor holds no frame."));
   return frames;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/byte_writer.h"
+#include "core/translation.h"
 #include "formats/ico/icon_source.h"
 
 namespace pict {
@@ -52,11 +53,13 @@ Status AnimatedCursorWriter::add(std::span<const uint8_t> cursorFile) {
 
 Result<std::vector<uint8_t>> AnimatedCursorWriter::finish() {
   if (!begun_ || frames_.empty()) {
-    return Refused(ErrorCode::InvalidArgument, "An animated cursor needs at least one frame.");
+    return Refused(ErrorCode::InvalidArgument,
+                   Tr("Message", "An animated cursor needs at least one frame."));
   }
   const bool oscillate = options_.sequence == CursorSequence::Oscillate;
   if (oscillate && frames_.size() < 2) {
-    return Refused(ErrorCode::InvalidArgument, "An oscillating cursor needs at least two frames.");
+    return Refused(ErrorCode::InvalidArgument,
+                   Tr("Message", "An oscillating cursor needs at least two frames."));
   }
   const uint32_t frameCount = static_cast<uint32_t>(frames_.size());
   const std::vector<uint32_t> steps = Steps(options_.sequence, frameCount);
@@ -69,7 +72,8 @@ Result<std::vector<uint8_t>> AnimatedCursorWriter::finish() {
                             (oscillate ? kChunkHeaderSize + sequenceSize : 0) + kChunkHeaderSize +
                             listSize;
   if (riffSize > UINT32_MAX) {
-    return Refused(ErrorCode::TooLarge, "The animated cursor would be larger than 4 GiB.");
+    return Refused(ErrorCode::TooLarge,
+                   Tr("Message", "The animated cursor would be larger than 4 GiB."));
   }
 
   std::vector<uint8_t> file;

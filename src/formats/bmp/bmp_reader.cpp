@@ -4,13 +4,14 @@
 
 #include "core/bitmap_header.h"
 #include "core/byte_reader.h"
+#include "core/translation.h"
 #include "formats/dib/bmp_pixels.h"
 
 namespace pict {
 
 Result<BmpLayout> ReadBmpLayout(std::span<const uint8_t> bytes, const DibWording& wording) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
-    return MakeError(ErrorCode::Malformed, std::string(wording.notBmp));
+    return MakeError(ErrorCode::Malformed, Tr("Message", wording.notBmp));
   }
   ByteReader r(bytes);
   r.skip(10);  // signature, file size and reserved words: none of them is needed

@@ -8,6 +8,7 @@
 #include "core/byte_reader.h"
 #include "core/color.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -25,12 +26,10 @@ constexpr uint32_t kOs2MinHeaderSize = 16;  // OS/2 2.x headers may stop after a
 constexpr uint32_t kOs2MaxHeaderSize = 64;
 
 Error Damaged(const DibWording& wording, const std::string& why) {
-  return MakeError(ErrorCode::Malformed,
-                   std::string(wording.subject) + " is damaged (" + why + ").");
+  return MakeError(ErrorCode::Malformed, Substitute(Tr("Message", wording.damaged), {why}));
 }
 Error Unsupported(const DibWording& wording, const std::string& what) {
-  return MakeError(ErrorCode::Unsupported, std::string(wording.subject) + " uses " + what +
-                                               ", which Pictorine cannot read.");
+  return MakeError(ErrorCode::Unsupported, Substitute(Tr("Message", wording.unsupported), {what}));
 }
 
 bool IsWindowsHeaderSize(uint32_t size) {
@@ -71,7 +70,7 @@ Status SetMasks(BmpLayout& layout, Masks masks, const DibWording& wording) {
                      MakeChannel(blue, layout.channels[2]);
   if (!valid || (red | green | blue) == 0 || (red & green) != 0 || (red & blue) != 0 ||
       (green & blue) != 0 || (red | green | blue) > limit) {
-    return Damaged(wording, "its colour masks are not valid");
+    return Damaged(wording, Tr("Message", "its colour masks are not valid"));
   }
   return Status::Ok();
 }
@@ -109,7 +108,8 @@ Result<InfoHeader> ReadInfoHeader(ByteReader& r, BmpLayout& layout, const DibWor
   info.size = r.u32();
   if (r.failed()) return DibTruncated(wording);
   if (!IsWindowsHeaderSize(info.size) && !IsOs2HeaderSize(info.size)) {
-    return Damaged(wording, "its header size " + std::to_string(info.size) + " is unknown");
+    return Damaged(wording, Substitute(Tr("Message", "its header size %1 is unknown"),
+                                       {std::to_string(info.size)}));
   }
   const auto stored = r.bytes(info.size - 4);
   if (r.failed()) return DibTruncated(wording);
@@ -134,7 +134,7 @@ Result<InfoHeader> ReadInfoHeader(ByteReader& r, BmpLayout& layout, const DibWor
     h.skip(12);  // image size and resolution
     info.colorsUsed = h.u32();
   }
-  if (layout.width < 0) return Damaged(wording, "its width is negative");
+  if (layout.width < 0) return Damaged(wording, Tr("Message", "its width is negative"));
   layout.topDown = height < 0;
   if (layout.topDown) height = -height;  // 64-bit, so even -2^31 negates safely
   PICT_TRY(CheckImageSize(layout.width, height));
@@ -149,10 +149,11 @@ Result<size_t> ReadCoding(ByteReader& r, const InfoHeader& info,
                           const DibWording& wording) {
   const uint32_t compression = info.compression;
   if (info.os2 && compression == kBiBitfields)
-    return Unsupported(wording, "OS/2 Huffman compression");
-  if (info.os2 && compression == kBiJpeg) return Unsupported(wording, "OS/2 RLE24 compression");
+    return Unsupported(wording, Tr("Message", "OS/2 Huffman compression"));
+  if (info.os2 && compression == kBiJpeg)
+    return Unsupported(wording, Tr("Message", "OS/2 RLE24 compression"));
   if (compression == kBiJpeg || compression == kBiPng)
-    return Unsupported(wording, "embedded JPEG or PNG");
+    return Unsupported(wording, Tr("Message", "embedded JPEG or PNG"));
 
   const uint16_t bits = layout.bitCount;
   size_t tableStart = info.size;
@@ -173,17 +174,19 @@ Result<size_t> ReadCoding(ByteReader& r, const InfoHeader& info,
         PICT_TRY(SetMasks(layout, DefaultMasks(bits), wording));
         break;
       default:
-        return Unsupported(wording, std::to_string(bits) + " bits per pixel");
+        return Unsupported(wording,
+                           Substitute(Tr("Message", "%1 bits per pixel"), {std::to_string(bits)}));
     }
   } else if (compression == kBiRle8 || compression == kBiRle4) {
     const bool rle8 = compression == kBiRle8;
     if (bits != (rle8 ? 8 : 4))
-      return Damaged(wording, "its compression does not suit its pixel size");
-    if (layout.topDown) return Damaged(wording, "a compressed picture cannot be stored top-down");
+      return Damaged(wording, Tr("Message", "its compression does not suit its pixel size"));
+    if (layout.topDown)
+      return Damaged(wording, Tr("Message", "a compressed picture cannot be stored top-down"));
     layout.coding = rle8 ? BmpCoding::Rle8 : BmpCoding::Rle4;
   } else if (compression == kBiBitfields || compression == kBiAlphaBitfields) {
     if (bits != 16 && bits != 32)
-      return Damaged(wording, "its compression does not suit its pixel size");
+      return Damaged(wording, Tr("Message", "its compression does not suit its pixel size"));
     layout.coding = BmpCoding::Masked;
     Masks masks;
     uint32_t alphaMask = 0;
@@ -208,7 +211,8 @@ Result<size_t> ReadCoding(ByteReader& r, const InfoHeader& info,
     PICT_TRY(SetMasks(layout, masks, wording));
     if (bits == 32) SetAlphaMask(layout, masks, alphaMask);
   } else {
-    return Unsupported(wording, "compression method " + std::to_string(compression));
+    return Unsupported(
+        wording, Substitute(Tr("Message", "compression method %1"), {std::to_string(compression)}));
   }
   return tableStart;
 }
@@ -222,7 +226,7 @@ Status PlacePixels(std::span<const uint8_t> dib, const InfoHeader& info, size_t 
       tableStart, info.core ? 3 : 4,
       bits <= 8 && (info.core || info.colorsUsed == 0) ? 1u << bits : info.colorsUsed));
   if (offBits < static_cast<int64_t>(tableStart)) {
-    return Damaged(wording, "its pixel data offset is not valid");
+    return Damaged(wording, Tr("Message", "its pixel data offset is not valid"));
   }
   if (offBits > static_cast<int64_t>(dib.size())) return DibTruncated(wording);
   layout.pixelOffset = static_cast<size_t>(offBits);
@@ -250,7 +254,7 @@ void ReadPalette(std::span<const uint8_t> dib, const InfoHeader& info, size_t ta
 }  // namespace
 
 Error DibTruncated(const DibWording& wording) {
-  return MakeError(ErrorCode::Truncated, std::string(wording.truncated));
+  return MakeError(ErrorCode::Truncated, Tr("Message", wording.truncated));
 }
 
 Result<BmpLayout> ReadDibLayout(std::span<const uint8_t> dib,

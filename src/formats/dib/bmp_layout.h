@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/result.h"
+#include "core/translation.h"
 
 namespace pict {
 
@@ -40,24 +41,34 @@ struct BmpLayout {
 };
 
 // How the DIB readers name what they read, so that each message is whole when it is made.
-// `subject` begins the messages for damaged and unsupported data; `truncated` is the one
-// message for bytes that end too soon, and `notBmp` the one for a file form without its "BM".
+// `damaged` and `unsupported` take the reason as %1; `truncated` is the one message for bytes
+// that end too soon, and `notBmp` the one for a file form without its "BM". Each is whole, so
+// that a translation may place the reason where its language needs it.
 struct DibWording {
-  std::string_view subject;
-  std::string_view truncated;
-  std::string_view notBmp;
+  const char* damaged;
+  const char* unsupported;
+  const char* truncated;
+  const char* notBmp;
 };
 
 // A BMP file, and a packed DIB read as one.
-inline constexpr DibWording kBmpFileWording{"The BMP file", "The BMP file is truncated.",
-                                            "The file is not a BMP picture."};
+inline constexpr DibWording kBmpFileWording{
+    PICT_TR_NOOP("Message", "The BMP file is damaged (%1)."),
+    PICT_TR_NOOP("Message", "The BMP file uses %1, which Pictorine cannot read."),
+    PICT_TR_NOOP("Message", "The BMP file is truncated."),
+    PICT_TR_NOOP("Message", "The file is not a BMP picture.")};
 // An image inside an icon or cursor file: the user opened an icon, so it is named as one.
-inline constexpr DibWording kIconFileWording{"The icon file", "The icon file is truncated.",
-                                             "The icon file is not a BMP picture."};
+inline constexpr DibWording kIconFileWording{
+    PICT_TR_NOOP("Message", "The icon file is damaged (%1)."),
+    PICT_TR_NOOP("Message", "The icon file uses %1, which Pictorine cannot read."),
+    PICT_TR_NOOP("Message", "The icon file is truncated."),
+    PICT_TR_NOOP("Message", "The icon file is not a BMP picture.")};
 // Another program's picture on the clipboard, in either form.
-inline constexpr DibWording kClipboardWording{"The picture on the clipboard",
-                                              "The picture on the clipboard is truncated.",
-                                              "The picture on the clipboard is not a BMP picture."};
+inline constexpr DibWording kClipboardWording{
+    PICT_TR_NOOP("Message", "The picture on the clipboard is damaged (%1)."),
+    PICT_TR_NOOP("Message", "The picture on the clipboard uses %1, which Pictorine cannot read."),
+    PICT_TR_NOOP("Message", "The picture on the clipboard is truncated."),
+    PICT_TR_NOOP("Message", "The picture on the clipboard is not a BMP picture.")};
 
 Error DibTruncated(const DibWording& wording);
 

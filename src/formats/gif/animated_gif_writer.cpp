@@ -9,6 +9,7 @@
 #include "core/alpha.h"
 #include "core/byte_writer.h"
 #include "core/grouped_number.h"
+#include "core/translation.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/gif/frame_difference.h"
 #include "formats/gif/gif_blocks.h"
@@ -108,18 +109,20 @@ Status AnimatedGifWriter::checkRoomFor(int64_t width, int64_t height) const {
   const int64_t screenHeight = std::max(screenHeight_, height);
   if (screenWidth * screenHeight > kMaxImagePixels) {
     return MakeError(ErrorCode::TooLarge,
-                     "The animated GIF's screen, as wide as its widest frame and as high as its "
-                     "highest, would be " +
-                         GroupedNumber(screenWidth) + " x " + GroupedNumber(screenHeight) +
-                         " pixels, more than Pictorine can hold (" +
-                         GroupedNumber(kMaxImagePixels) + " pixels in all).");
+                     Substitute(Tr("Message",
+                                   "The animated GIF's screen, as wide as its widest frame and as "
+                                   "high as its highest, would be %1 x %2 pixels, more than "
+                                   "Pictorine can hold (%3 pixels in all)."),
+                                {GroupedNumber(screenWidth), GroupedNumber(screenHeight),
+                                 GroupedNumber(kMaxImagePixels)}));
   }
   if (pixels_ + width * height > kMaxAnimationPixels) {
-    return MakeError(ErrorCode::TooLarge, "The animated GIF's frames would hold " +
-                                              GroupedNumber(pixels_ + width * height) +
-                                              " pixels in all, more than the " +
-                                              GroupedNumber(kMaxAnimationPixels) +
-                                              " an animation may have.");
+    return MakeError(
+        ErrorCode::TooLarge,
+        Substitute(Tr("Message",
+                      "The animated GIF's frames would hold %1 pixels in all, more "
+                      "than the %2 an animation may have."),
+                   {GroupedNumber(pixels_ + width * height), GroupedNumber(kMaxAnimationPixels)}));
   }
   return Status::Ok();
 }
@@ -130,7 +133,8 @@ Status AnimatedGifWriter::add(Bitmap32 frame) {
                      "The animated GIF writer was given a frame before it began a file.");
   PICT_TRY(CheckWritableImage(frame));
   if (frame.width > kMaxGifAxis || frame.height > kMaxGifAxis) {
-    return MakeError(ErrorCode::TooLarge, "A GIF frame is at most 65535 pixels wide and high.");
+    return MakeError(ErrorCode::TooLarge,
+                     Tr("Message", "A GIF frame is at most 65535 pixels wide and high."));
   }
   PICT_TRY(checkRoomFor(frame.width, frame.height));
   const int64_t width = frame.width;
@@ -144,7 +148,8 @@ Status AnimatedGifWriter::add(Bitmap32 frame) {
 
 Result<std::vector<uint8_t>> AnimatedGifWriter::finish() {
   if (!begun_ || frames_.empty()) {
-    return MakeError(ErrorCode::InvalidArgument, "An animated GIF needs at least one frame.");
+    return MakeError(ErrorCode::InvalidArgument,
+                     Tr("Message", "An animated GIF needs at least one frame."));
   }
   begun_ = false;
   std::vector<Bitmap32> frames = std::move(frames_);

@@ -10,6 +10,7 @@
 #include "core/alpha.h"
 #include "core/byte_reader.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "formats/gif/gif_lzw.h"
 
 namespace pict {
@@ -27,7 +28,7 @@ constexpr size_t kHeaderSize = 13;           // signature, version, logical scre
 using ColorTable = std::array<uint32_t, 256>;
 
 Error Truncated() {
-  return MakeError(ErrorCode::Truncated, "The GIF file is truncated.");
+  return MakeError(ErrorCode::Truncated, Tr("Message", "The GIF file is truncated."));
 }
 
 size_t ColorTableEntries(uint8_t packed) {
@@ -155,13 +156,16 @@ Result<FirstImage> WalkBlocks(ByteReader& r, const ColorTable& globalColors) {
       }
       haveImage = true;
     } else {
-      char text[64];
-      std::snprintf(text, sizeof text, "The GIF file is damaged (unknown block 0x%02X).", block);
-      return MakeError(ErrorCode::Malformed, text);
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", block);
+      return MakeError(
+          ErrorCode::Malformed,
+          Substitute(Tr("Message", "The GIF file is damaged (unknown block %1)."), {code}));
     }
   }
   if (r.failed() && !haveImage) return Truncated();
-  if (!haveImage) return MakeError(ErrorCode::Malformed, "The GIF file holds no image.");
+  if (!haveImage)
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The GIF file holds no image."));
   return first;
 }
 
@@ -209,7 +213,7 @@ Status DrawImage(const FirstImage& image, Bitmap32& screen) {
   const ImageDescriptor& d = image.descriptor;
   if (!HasPixels(d)) return Status::Ok();  // no pixels and no data read
   if (!CodeSizeTaken(image)) {
-    return MakeError(ErrorCode::Malformed, "The GIF image data are damaged.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The GIF image data are damaged."));
   }
   const int64_t visibleWidth = std::min<int64_t>(d.width, int64_t{screen.width} - d.left);
   const int64_t visibleHeight = std::min<int64_t>(d.height, int64_t{screen.height} - d.top);
@@ -251,7 +255,7 @@ struct GifStructure {
 Result<GifStructure> ReadStructure(std::span<const uint8_t> bytes) {
   static constexpr uint8_t kSignature[] = {'G', 'I', 'F', '8'};
   if (bytes.size() < sizeof kSignature || !std::equal(kSignature, kSignature + 4, bytes.begin())) {
-    return MakeError(ErrorCode::Malformed, "The file is not a GIF picture.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The file is not a GIF picture."));
   }
   if (bytes.size() < kHeaderSize) return Truncated();
 

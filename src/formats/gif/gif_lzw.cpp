@@ -1,4 +1,5 @@
 #include "formats/gif/gif_lzw.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cstring>
@@ -86,7 +87,7 @@ Result<size_t> GifLzwDecoder::read(std::span<uint8_t> out) {
     const bool repeatsPrevious = code == nextFree_;
     if (code > nextFree_ || (repeatsPrevious && previous_ == kNoCode)) {
       finished_ = true;
-      return MakeError(ErrorCode::Malformed, "The GIF image data are damaged.");
+      return MakeError(ErrorCode::Malformed, Tr("Message", "The GIF image data are damaged."));
     }
     // The string of the next free code is the previous string plus its own first byte, so
     // that entry is made before it is written.

@@ -5,6 +5,7 @@
 
 #include "core/byte_reader.h"
 #include "core/byte_writer.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -15,10 +16,11 @@ Error Misused(const std::string& what) {
   return MakeError(ErrorCode::InvalidArgument, "The icon file writer " + what + ".");
 }
 Error Truncated() {
-  return MakeError(ErrorCode::Truncated, "The icon file is truncated.");
+  return MakeError(ErrorCode::Truncated, Tr("Message", "The icon file is truncated."));
 }
 Error Damaged(const std::string& why) {
-  return MakeError(ErrorCode::Malformed, "The icon file is damaged (" + why + ").");
+  return MakeError(ErrorCode::Malformed,
+                   Substitute(Tr("Message", "The icon file is damaged (%1)."), {why}));
 }
 
 void WriteDirectoryHeader(ByteWriter& out, IconFileType type, size_t imageCount) {
@@ -57,8 +59,9 @@ IconDirectoryEntry ReadEntry(ByteReader& in) {
 
 Status IconDirectoryWriter::begin(IconFileType type, size_t imageCount, size_t imageBytes) {
   if (imageCount == 0 || imageCount > kMaxIconImages) {
-    return MakeError(ErrorCode::InvalidArgument, "An icon file holds 1 to 65535 images, not " +
-                                                     std::to_string(imageCount) + ".");
+    return MakeError(ErrorCode::InvalidArgument,
+                     Substitute(Tr("Message", "An icon file holds 1 to 65535 images, not %1."),
+                                {std::to_string(imageCount)}));
   }
   std::vector<uint8_t> bytes;
   bytes.reserve(kIconDirectorySize + kIconEntrySize * imageCount + imageBytes);
@@ -85,7 +88,8 @@ Status IconDirectoryWriter::add(const IconDirectoryEntry& entry, std::span<const
   PICT_TRY(roomForNextEntry());
   const uint64_t offset = bytes_.size();
   if (offset + image.size() > UINT32_MAX) {
-    return MakeError(ErrorCode::TooLarge, "The icon file would be larger than 4 GB.");
+    return MakeError(ErrorCode::TooLarge,
+                     Tr("Message", "The icon file would be larger than 4 GB."));
   }
   IconDirectoryEntry placed = entry;
   placed.bytesInImage = static_cast<uint32_t>(image.size());
@@ -145,9 +149,9 @@ Result<IconDirectory> ParseIconDirectory(std::span<const uint8_t> file) {
   const uint16_t count = in.u16();
   if (in.failed()) return Truncated();
   if (!IsIconHeader(reserved, type)) {
-    return MakeError(ErrorCode::Malformed, "The file is not an icon or a cursor.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The file is not an icon or a cursor."));
   }
-  if (count == 0) return Damaged("it holds no images");
+  if (count == 0) return Damaged(Tr("Message", "it holds no images"));
   const uint64_t directoryEnd = DirectoryEnd(count);
   if (directoryEnd > file.size()) return Truncated();
 
@@ -156,9 +160,11 @@ Result<IconDirectory> ParseIconDirectory(std::span<const uint8_t> file) {
   directory.entries.reserve(count);
   for (uint32_t i = 1; i <= count; ++i) {
     const IconDirectoryEntry entry = ReadEntry(in);
-    if (entry.bytesInImage == 0) return Damaged("image " + std::to_string(i) + " is empty");
+    if (entry.bytesInImage == 0)
+      return Damaged(Substitute(Tr("Message", "image %1 is empty"), {std::to_string(i)}));
     if (entry.imageOffset < directoryEnd) {
-      return Damaged("image " + std::to_string(i) + " overlaps the directory");
+      return Damaged(
+          Substitute(Tr("Message", "image %1 overlaps the directory"), {std::to_string(i)}));
     }
     // 64-bit, so that an offset and a size near 2^32 cannot wrap.
     if (uint64_t{entry.imageOffset} + entry.bytesInImage > file.size()) return Truncated();

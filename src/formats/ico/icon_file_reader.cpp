@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/alpha.h"
+#include "core/translation.h"
 #include "formats/dib/bmp_layout.h"
 #include "formats/dib/bmp_pixels.h"
 #include "formats/ico/icon_reader.h"
@@ -147,7 +148,7 @@ Result<OpenedIcon> DecodeLargestImage(std::span<const uint8_t> file,
   Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kIconFileWording);
   PICT_TRY(layout);
   if (LacksMask(*layout, entry))
-    return MakeError(ErrorCode::Malformed, "The icon's image has no mask.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The icon's image has no mask."));
   opened.bitCount = layout->bitCount;
   BmpLayout colourLayout = *layout;
   colourLayout.height = layout->height / 2;  // the colour image above the mask

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/translation.h"
 #include "formats/dib/bmp_pixels.h"
 #include "formats/dib/row_packers.h"
 
@@ -36,13 +37,13 @@ BmpLayout MaskLayout(const BmpLayout& colour, size_t maskOffset) {
 Result<IconPicture> DecodeIconColourAndMask(std::span<const uint8_t> image, const BmpLayout& layout,
                                             const DibWording& wording) {
   if (layout.coding == BmpCoding::Rle8 || layout.coding == BmpCoding::Rle4)
-    return MakeError(ErrorCode::Unsupported, "The icon's image is compressed.");
+    return MakeError(ErrorCode::Unsupported, Tr("Message", "The icon's image is compressed."));
   // The header counts the colour image and the mask, one above the other.
   BmpLayout colourLayout = layout;
   colourLayout.height = layout.height / 2;
   // An icon's transparency is its mask; a 32-bit image's own alpha is its opener's to read.
   colourLayout.alpha = {};
-  if (colourLayout.height == 0) return IconError("The icon's image has no mask.");
+  if (colourLayout.height == 0) return IconError(Tr("Message", "The icon's image has no mask."));
 
   Result<Bitmap32> colour = DecodeBmpRows(image, colourLayout, wording);
   PICT_TRY(colour);
@@ -68,7 +69,8 @@ Result<IconPicture> DecodeIconImage(std::span<const uint8_t> file, size_t index)
 
 Result<IconPicture> DecodeIconImage(std::span<const uint8_t> file, const IconDirectory& directory,
                                     size_t index) {
-  if (index >= directory.entries.size()) return IconError("The icon has no such image.");
+  if (index >= directory.entries.size())
+    return IconError(Tr("Message", "The icon has no such image."));
   const IconDirectoryEntry& entry = directory.entries[index];
   const std::span<const uint8_t> image = IconImageBytes(file, entry);
   Result<BmpLayout> layout = ReadDibLayout(image, std::nullopt, kIconFileWording);

@@ -1,4 +1,5 @@
 #include "formats/ico/icon_source.h"
+#include "core/translation.h"
 
 #include <map>
 #include <utility>
@@ -9,9 +10,10 @@ Result<IconDirectory> ParseIconSource(std::span<const uint8_t> file, IconFileTyp
   Result<IconDirectory> directory = ParseIconDirectory(file);
   PICT_TRY(directory);
   if (directory->type != wanted) {
-    return MakeError(ErrorCode::Malformed, wanted == IconFileType::Icon
-                                               ? "The file is a cursor, not an icon."
-                                               : "The file is an icon, not a cursor.");
+    return MakeError(ErrorCode::Malformed,
+                     wanted == IconFileType::Icon
+                         ? Tr("Message", "The file is a cursor, not an icon.")
+                         : Tr("Message", "The file is an icon, not a cursor."));
   }
   return directory;
 }

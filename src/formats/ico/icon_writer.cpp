@@ -6,6 +6,7 @@
 
 #include "core/alpha.h"
 #include "core/byte_writer.h"
+#include "core/translation.h"
 #include "formats/dib/bitmap_checks.h"
 #include "formats/dib/dib_blocks.h"
 #include "formats/dib/row_packers.h"
@@ -123,16 +124,20 @@ IconImage BuildAlphaIconImage(const Bitmap32& image) {
 Result<EncodedIconImage> EncodeIconImage(const Bitmap32& image, int requestedBitsPerPixel,
                                          const IconFileOptions& options) {
   if (!IsIconDepth(requestedBitsPerPixel)) {
-    return MakeError(ErrorCode::InvalidArgument, "An icon or cursor cannot be saved with " +
-                                                     std::to_string(requestedBitsPerPixel) +
-                                                     " bits per pixel.");
+    return MakeError(
+        ErrorCode::InvalidArgument,
+        Substitute(Tr("Message", "An icon or cursor cannot be saved with %1 bits per pixel."),
+                   {std::to_string(requestedBitsPerPixel)}));
   }
   PICT_TRY(CheckWritableImage(image));
   if (options.hotspotX < 0 || options.hotspotX > 0xFFFF || options.hotspotY < 0 ||
       options.hotspotY > 0xFFFF) {
-    return MakeError(ErrorCode::InvalidArgument,
-                     "The cursor's hot spot (" + std::to_string(options.hotspotX) + ", " +
-                         std::to_string(options.hotspotY) + ") cannot be stored in a cursor file.");
+    return MakeError(
+        ErrorCode::InvalidArgument,
+        Substitute(Tr("Message",
+                      "The cursor's hot spot (%1, %2) cannot be stored in a cursor "
+                      "file."),
+                   {std::to_string(options.hotspotX), std::to_string(options.hotspotY)}));
   }
 
   // TrueColor keeps a picture's alpha in 32 bits; an opaque picture stays 24-bit and keyed by

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/translation.h"
 #include "formats/composed_file_size.h"
 #include "formats/ico/icon_source.h"
 
@@ -24,12 +25,16 @@ Status MultiIconWriter::add(std::span<const uint8_t> iconFile) {
   PICT_TRY(directory);
   const size_t entryCount = entries_.size() + directory->entries.size();
   if (entryCount > kMaxIconImages) {
-    return MakeError(ErrorCode::TooLarge, "An icon file holds at most 65535 images.");
+    return MakeError(ErrorCode::TooLarge,
+                     Tr("Message", "An icon file holds at most 65535 images."));
   }
   const SharedImages shared = FindSharedImages(*directory);
   const uint64_t imageBytes = imageBytes_ + shared.bytes;
   PICT_TRY(CheckComposedFileSize(
-      "The icon", kIconDirectorySize + uint64_t{kIconEntrySize} * entryCount + imageBytes));
+      PICT_TR_NOOP(
+          "Message",
+          "The icon would be %1 bytes, more than the %2 bytes Pictorine reads from a file."),
+      kIconDirectorySize + uint64_t{kIconEntrySize} * entryCount + imageBytes));
 
   const size_t firstImage = images_.size();
   std::vector<std::vector<uint8_t>> images;
@@ -49,7 +54,8 @@ Status MultiIconWriter::add(std::span<const uint8_t> iconFile) {
 
 Result<std::vector<uint8_t>> MultiIconWriter::finish() {
   if (!begun_ || entries_.empty()) {
-    return MakeError(ErrorCode::InvalidArgument, "An icon file needs at least one image.");
+    return MakeError(ErrorCode::InvalidArgument,
+                     Tr("Message", "An icon file needs at least one image."));
   }
   IconDirectoryWriter writer;
   PICT_TRY(writer.begin(IconFileType::Icon, entries_.size(), static_cast<size_t>(imageBytes_)));

@@ -6,6 +6,7 @@
 
 #include "core/image_limits.h"
 #include "core/parallel.h"
+#include "core/translation.h"
 #include "formats/jpeg/bit_stream.h"
 #include "formats/jpeg/block_transform.h"
 #include "formats/jpeg/coefficient_store.h"
@@ -129,14 +130,15 @@ void EncodeRows(const FrameLayout& layout, const CoefficientStore& store, const 
 Status CheckInput(const Bitmap32& image, const JpegOptions& options) {
   if (image.width < 1 || image.height < 1)
     return MakeError(ErrorCode::InvalidArgument,
-                     "A JPEG file needs a picture of at least 1 x 1 pixels.");
+                     Tr("Message", "A JPEG file needs a picture of at least 1 x 1 pixels."));
   PICT_TRY(CheckImageSize(image.width, image.height));
   if (image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
-    return MakeError(ErrorCode::InvalidArgument, "The picture's pixels do not match its size.");
+    return MakeError(ErrorCode::InvalidArgument,
+                     Tr("Message", "The picture's pixels do not match its size."));
   if (options.quality < 0 || options.quality > kMaxQuality)
-    return MakeError(
-        ErrorCode::InvalidArgument,
-        "The JPEG quality " + std::to_string(options.quality) + " is outside 0 to 100.");
+    return MakeError(ErrorCode::InvalidArgument,
+                     Substitute(Tr("Message", "The JPEG quality %1 is outside 0 to 100."),
+                                {std::to_string(options.quality)}));
   return Status::Ok();
 }
 

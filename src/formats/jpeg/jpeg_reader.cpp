@@ -15,6 +15,7 @@
 #include "core/color.h"
 #include "core/image_limits.h"
 #include "core/progress.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -181,18 +182,18 @@ bool ReadPixels(JpegSession& s, Bitmap32& picture, uint8_t* cmykRow) {
 Error Stopped(const ErrorManager& errors) {
   switch (errors.stop) {
     case Stop::TooManyScans:
-      return MakeError(ErrorCode::Malformed, "The JPEG file has too many scans.");
+      return MakeError(ErrorCode::Malformed, Tr("Message", "The JPEG file has too many scans."));
     case Stop::OutOfMemory:
       throw std::bad_alloc();
     case Stop::OverBudget:
       return MakeError(ErrorCode::TooLarge,
-                       "The JPEG file needs more memory than a picture may take.");
+                       Tr("Message", "The JPEG file needs more memory than a picture may take."));
     case Stop::Refused:
       break;
   }
-  return MakeError(
-      ErrorCode::Malformed,
-      std::string("The JPEG file is damaged or not supported (") + errors.message + ").");
+  return MakeError(ErrorCode::Malformed,
+                   Substitute(Tr("Message", "The JPEG file is damaged or not supported (%1)."),
+                              {errors.message}));
 }
 
 bool DecodableColourSpace(J_COLOR_SPACE space) {

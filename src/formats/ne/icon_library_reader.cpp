@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/byte_reader.h"
+#include "core/translation.h"
 #include "formats/ico/icon_directory.h"
 #include "formats/ne/ne_layout.h"
 
@@ -13,10 +14,11 @@ namespace {
 
 using namespace ne;
 
-constexpr const char* kDamaged = "The icon library is damaged: a part of it lies past its end.";
+constexpr const char* kDamaged =
+    PICT_TR_NOOP("Message", "The icon library is damaged: a part of it lies past its end.");
 
 Error Damaged() {
-  return MakeError(ErrorCode::Truncated, kDamaged);
+  return MakeError(ErrorCode::Truncated, Tr("Message", kDamaged));
 }
 
 // A resource's bytes, where the table puts them.
@@ -46,7 +48,8 @@ Result<std::vector<Resource>> ReadResources(std::span<const uint8_t> bytes, size
   const uint32_t shift = r.u16();
   if (r.failed()) return Damaged();
   if (shift > kMaxShift)
-    return MakeError(ErrorCode::Malformed, "The icon library's resource alignment is too large.");
+    return MakeError(ErrorCode::Malformed,
+                     Tr("Message", "The icon library's resource alignment is too large."));
   std::vector<Resource> resources;
   for (;;) {
     const uint16_t type = r.u16();
@@ -96,7 +99,8 @@ Result<std::vector<uint8_t>> IconFileOf(std::span<const uint8_t> whole,
     const uint32_t stated = e.bytesInImage;
     const auto found = icons.find(static_cast<uint16_t>(r.u16() & ~kIdIsNumber));
     if (found == icons.end())
-      return MakeError(ErrorCode::Malformed, "The icon library names an icon it does not hold.");
+      return MakeError(ErrorCode::Malformed,
+                       Tr("Message", "The icon library names an icon it does not hold."));
     // The resource's length is rounded up to whole units: the entry tells the image's own.
     images[i] = found->second.first(std::min<size_t>(stated, found->second.size()));
     const auto [first, isNew] = firstWith.emplace(std::pair(images[i].data(), images[i].size()), i);
@@ -106,8 +110,9 @@ Result<std::vector<uint8_t>> IconFileOf(std::span<const uint8_t> whole,
     }
     imageBytes += images[i].size();
     if (imageBytes > whole.size())
-      return MakeError(ErrorCode::Malformed,
-                       "The icon library's icons overlap: they hold more than the file.");
+      return MakeError(
+          ErrorCode::Malformed,
+          Tr("Message", "The icon library's icons overlap: they hold more than the file."));
   }
   PICT_TRY(writer.begin(IconFileType::Icon, count, imageBytes));
   for (uint16_t i = 0; i < count; ++i)
@@ -124,12 +129,14 @@ bool IsIconLibrary(std::span<const uint8_t> bytes) {
 
 Result<IconLibraryIcons> ReadIconLibraryIcons(std::span<const uint8_t> bytes) {
   const std::optional<size_t> neAt = NeHeaderAt(bytes);
-  if (!neAt) return MakeError(ErrorCode::Unsupported, "The file is not an icon library.");
+  if (!neAt)
+    return MakeError(ErrorCode::Unsupported, Tr("Message", "The file is not an icon library."));
   Result<std::vector<Resource>> groups = ReadResources(bytes, *neAt, kGroupIconType);
   PICT_TRY(groups);
   Result<std::vector<Resource>> icons = ReadResources(bytes, *neAt, kIconType);
   PICT_TRY(icons);
-  if (groups->empty()) return MakeError(ErrorCode::Malformed, "The icon library holds no icon.");
+  if (groups->empty())
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The icon library holds no icon."));
   std::map<uint16_t, std::span<const uint8_t>> byNumber;
   for (const Resource& icon : *icons) byNumber.emplace(icon.id, icon.data);
   Result<std::vector<uint8_t>> first = IconFileOf(bytes, groups->front().data, byNumber);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/byte_writer.h"
+#include "core/translation.h"
 #include "formats/composed_file_size.h"
 #include "formats/ico/icon_source.h"
 #include "formats/ne/ne_layout.h"
@@ -40,7 +41,9 @@ constexpr uint32_t kResourceTableFixedSize = 20;  // shift, two type headers, en
 constexpr uint16_t kResourceFlags = 0x1C30;       // movable, shared, discardable, priority
 constexpr uint32_t kMaxResourceNumber = 0x7FFF;
 
-constexpr std::string_view kProduct = "The icon library";  // begins its size refusal
+constexpr const char* kTooLarge = PICT_TR_NOOP(
+    "Message",
+    "The icon library would be %1 bytes, more than the %2 bytes Pictorine reads from a file.");
 constexpr std::string_view kModuleName = "ICL";
 constexpr size_t kMaxNameLength = 255;  // a one-byte length
 constexpr size_t kMaxNameTableSize = size_t{1} << 16;
@@ -116,7 +119,8 @@ Result<LibraryLayout> PlaceResources(const std::vector<IconLibrarySource>& sourc
   layout.placed.resize(resources);
   for (;; ++shift) {
     if (shift > kMaxShift)
-      return MakeError(ErrorCode::TooLarge, "The icon library would be larger than 2 GiB.");
+      return MakeError(ErrorCode::TooLarge,
+                       Tr("Message", "The icon library would be larger than 2 GiB."));
     uint64_t at = dataStart;
     bool fits = true;
     for (uint32_t i = 0; i < resources; ++i) {
@@ -267,30 +271,32 @@ Status IconLibraryWriter::add(std::string_view residentName, std::span<const uin
   Result<IconDirectory> directory = ParseIconSource(iconFile, IconFileType::Icon);
   PICT_TRY(directory);
   if (residentName.empty()) {
-    return Refused(
-        "The library names each icon file, and this file's name is empty without "
-        "its extension.");
+    return Refused(Tr("Message",
+                      "The library names each icon file, and this file's name is empty without "
+                      "its extension."));
   }
   if (residentName.size() > kMaxNameLength) {
-    return Refused("The library holds names of at most 255 bytes, and this file's name is " +
-                   std::to_string(residentName.size()) + " bytes long.");
+    return Refused(Substitute(Tr("Message",
+                                 "The library holds names of at most 255 bytes, and this "
+                                 "file's name is %1 bytes long."),
+                              {std::to_string(residentName.size())}));
   }
   if (nameTableSize_ + 1 + residentName.size() > kMaxNameTableSize) {
-    return Refused("The library's names would take more than 64 KiB.");
+    return Refused(Tr("Message", "The library's names would take more than 64 KiB."));
   }
   const size_t images = imageCount_ + directory->entries.size();
   const size_t resources = sources_.size() + 1 + images;
   if (images > kMaxResourceNumber ||
       kNeHeaderSize + kResourceTableFixedSize + kResourceEntrySize * resources > 0xFFFF) {
-    return Refused("The library would hold more icons than it can list.");
+    return Refused(Tr("Message", "The library would hold more icons than it can list."));
   }
 
   const SharedImages shared = FindSharedImages(*directory);
   const uint64_t resourceBytes = resourceBytes_ + kGroupHeaderSize +
                                  uint64_t{kGroupEntrySize} * directory->entries.size() +
                                  shared.bytes;
-  PICT_TRY(CheckComposedFileSize(kProduct, NameTableOffset(resources) + nameTableSize_ + 1 +
-                                               residentName.size() + resourceBytes));
+  PICT_TRY(CheckComposedFileSize(kTooLarge, NameTableOffset(resources) + nameTableSize_ + 1 +
+                                                residentName.size() + resourceBytes));
 
   IconLibrarySource source{
       std::string(residentName), iconFile.size(), directory->entries, shared.imageOf, {}};
@@ -308,11 +314,11 @@ Status IconLibraryWriter::add(std::string_view residentName, std::span<const uin
 
 Result<std::vector<uint8_t>> IconLibraryWriter::finish() {
   if (!begun_ || sources_.empty()) {
-    return Refused("An icon library needs at least one icon file.");
+    return Refused(Tr("Message", "An icon library needs at least one icon file."));
   }
   Result<LibraryLayout> layout = PlaceResources(sources_, imageCount_, nameTableSize_);
   PICT_TRY(layout);
-  PICT_TRY(CheckComposedFileSize(kProduct, layout->fileSize));
+  PICT_TRY(CheckComposedFileSize(kTooLarge, layout->fileSize));
 
   std::vector<uint8_t> file;
   file.reserve(layout->fileSize);

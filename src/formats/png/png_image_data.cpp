@@ -15,6 +15,7 @@
 
 #include "core/band_pipeline.h"
 #include "core/parallel.h"
+#include "core/translation.h"
 #include "formats/png/png_chunks.h"
 
 namespace pict {
@@ -52,7 +53,8 @@ Error Stopped() {
 }
 
 Error CompressorFailed() {
-  return MakeError(ErrorCode::Io, "The PNG file could not be written (the compressor failed).");
+  return MakeError(ErrorCode::Io,
+                   Tr("Message", "The PNG file could not be written (the compressor failed)."));
 }
 
 // Seals the chunks of a region as they are filled: the chunk at k * kChunkSpan is whole once

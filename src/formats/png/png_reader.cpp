@@ -6,6 +6,7 @@
 
 #include "core/image_limits.h"
 #include "core/progress.h"
+#include "core/translation.h"
 #include "formats/png/png_input.h"
 #include "formats/png/png_layout.h"
 #include "formats/png/png_rows.h"
@@ -22,10 +23,11 @@ constexpr size_t kMaxChunkCacheBytes = size_t{64} << 20;
 
 Error Refused(int code) {
   if (code == SPNG_IO_EOF || code == SPNG_EOF || code == SPNG_EIDAT_TOO_SHORT) {
-    return MakeError(ErrorCode::Truncated, "The PNG file is truncated or damaged.");
+    return MakeError(ErrorCode::Truncated, Tr("Message", "The PNG file is truncated or damaged."));
   }
-  return MakeError(ErrorCode::Malformed, std::string("The PNG file is damaged or not supported (") +
-                                             spng_strerror(code) + ").");
+  return MakeError(ErrorCode::Malformed,
+                   Substitute(Tr("Message", "The PNG file is damaged or not supported (%1)."),
+                              {spng_strerror(code)}));
 }
 
 // libspng refuses a size over the limits we give it; the message names the size the file
@@ -126,12 +128,14 @@ Status DecodeIndices(spng_ctx* ctx, const spng_ihdr& ihdr, const PngPalette& pal
 
 Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PngDamage damage) {
   if (!StartsWithPngSignature(bytes)) {
-    return MakeError(ErrorCode::Malformed, "The file is not a PNG picture.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The file is not a PNG picture."));
   }
   // Every chunk's checksum is checked, the image data's among them; the zlib stream's own
   // checksum would only check again what those have, at 6 % of the decoding time.
   SpngContext session(SPNG_CTX_IGNORE_ADLER32);
-  if (!session) return MakeError(ErrorCode::Io, "There is not enough memory to read the PNG file.");
+  if (!session)
+    return MakeError(ErrorCode::Io,
+                     Tr("Message", "There is not enough memory to read the PNG file."));
   spng_ctx* ctx = session.get();
   spng_set_image_limits(ctx, static_cast<uint32_t>(kMaxImageAxis),
                         static_cast<uint32_t>(kMaxImageAxis));
@@ -167,8 +171,9 @@ Result<DecodedPng> DecodePng(std::span<const uint8_t> bytes, PngDamage damage) {
     if (strays > 0) {
       if (damage == PngDamage::Refuse) {
         return MakeError(ErrorCode::Malformed,
-                         "The PNG file is damaged (its pixels use colours past the end of its "
-                         "palette).");
+                         Tr("Message",
+                            "The PNG file is damaged (its pixels use colours past the end of "
+                            "its palette)."));
       }
       decoded.damaged = true;
     }

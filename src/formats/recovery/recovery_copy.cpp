@@ -9,6 +9,7 @@
 
 #include "core/byte_reader.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "formats/save_format.h"
 
 namespace pict {
@@ -29,8 +30,8 @@ void Put32(uint8_t* at, uint32_t v) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-Error Damaged(std::string_view why) {
-  return MakeError(ErrorCode::Malformed, "The recovery copy " + std::string(why));
+Error Damaged(const char* why) {
+  return MakeError(ErrorCode::Malformed, why);
 }
 
 }  // namespace
@@ -65,8 +66,9 @@ Result<RecoveryCopy> DecodeRecoveryCopy(std::span<const uint8_t> file) {
   ByteReader in(file);
   const std::span<const uint8_t> magic = in.bytes(kMagic.size());
   if (in.failed() || !std::equal(magic.begin(), magic.end(), kMagic.begin()))
-    return Damaged("is not a recovery copy of Pictorine.");
-  if (in.u32() != kVersion) return Damaged("was written by another version of Pictorine.");
+    return Damaged(Tr("Message", "The recovery copy is not a recovery copy of Pictorine."));
+  if (in.u32() != kVersion)
+    return Damaged(Tr("Message", "The recovery copy was written by another version of Pictorine."));
   const uint32_t width = in.u32();
   const uint32_t height = in.u32();
   const uint32_t saveFormat = in.u32();
@@ -74,26 +76,29 @@ Result<RecoveryCopy> DecodeRecoveryCopy(std::span<const uint8_t> file) {
   const uint16_t hotSpotX = in.u16();
   const uint16_t hotSpotY = in.u16();
   const uint32_t nameBytes = in.u32();
-  if (in.failed()) return Damaged("is cut short in its header.");
+  if (in.failed()) return Damaged(Tr("Message", "The recovery copy is cut short in its header."));
   PICT_TRY(CheckImageSize(width, height));
   const Result<SaveFormat> format = SaveFormatFromFilterIndex(static_cast<int>(saveFormat));
-  if (saveFormat == 0 || !format.ok()) return Damaged("names an unknown save format.");
-  if (bitDepth == 0 || bitDepth > kMaxBitDepth) return Damaged("names an unknown bit depth.");
+  if (saveFormat == 0 || !format.ok())
+    return Damaged(Tr("Message", "The recovery copy names an unknown save format."));
+  if (bitDepth == 0 || bitDepth > kMaxBitDepth)
+    return Damaged(Tr("Message", "The recovery copy names an unknown bit depth."));
   if (hotSpotX > kMaxHotSpot || hotSpotY > kMaxHotSpot)
-    return Damaged("places the hot spot outside a cursor.");
-  if (nameBytes > kMaxRecoveryNameBytes) return Damaged("names a file longer than any path.");
+    return Damaged(Tr("Message", "The recovery copy places the hot spot outside a cursor."));
+  if (nameBytes > kMaxRecoveryNameBytes)
+    return Damaged(Tr("Message", "The recovery copy names a file longer than any path."));
   // 64-bit: the size budget keeps the pixels below 2^28 bytes.
   const uint64_t pixelBytes = uint64_t{width} * height * 4;
   if (file.size() != kFixedBytes + nameBytes + pixelBytes)
     return Damaged(file.size() < kFixedBytes + nameBytes + pixelBytes
-                       ? "is cut short."
-                       : "holds more than its picture.");
+                       ? Tr("Message", "The recovery copy is cut short.")
+                       : Tr("Message", "The recovery copy holds more than its picture."));
 
   RecoveryCopy copy;
   const std::span<const uint8_t> name = in.bytes(nameBytes);
   copy.facts.fileName.assign(reinterpret_cast<const char*>(name.data()), name.size());
   if (copy.facts.fileName.find('\0') != std::string::npos)
-    return Damaged("names a file with a NUL byte.");
+    return Damaged(Tr("Message", "The recovery copy names a file with a NUL byte."));
   copy.facts.saveFormat = format.value();
   copy.facts.fileBitDepth = bitDepth;
   copy.facts.hotSpotX = hotSpotX;

@@ -6,6 +6,7 @@
 
 #include "core/alpha.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "formats/tiff/tiff_session.h"
 
 namespace pict {
@@ -13,9 +14,10 @@ namespace {
 
 Error Refused(const TiffSession& session) {
   if (session.firstError().empty())
-    return MakeError(ErrorCode::Malformed, "The TIFF file is damaged.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The TIFF file is damaged."));
   return MakeError(ErrorCode::Malformed,
-                   "The TIFF file is damaged or not supported (" + session.firstError() + ").");
+                   Substitute(Tr("Message", "The TIFF file is damaged or not supported (%1)."),
+                              {session.firstError()}));
 }
 
 uint32_t RoundedTo8(uint32_t sample16) {
@@ -137,7 +139,8 @@ Status ReadThroughRgba(TIFF* tiff, const TiffSession& session, const Layout& l, 
   if (!TIFFRGBAImageOK(tiff, reason)) {
     return MakeError(
         ErrorCode::Unsupported,
-        std::string("The TIFF file is of a kind Pictorine cannot read (") + reason + ").");
+        Substitute(Tr("Message", "The TIFF file is of a kind Pictorine cannot read (%1)."),
+                   {reason}));
   }
   if (!TIFFReadRGBAImageOriented(tiff, l.width, l.height, picture.pixels.data(),
                                  ORIENTATION_TOPLEFT, 1)) {
@@ -203,13 +206,14 @@ std::optional<HeaderFacts> TiffHeaderFacts(std::span<const uint8_t> bytes) {
 
 Result<DecodedTiff> DecodeTiff(std::span<const uint8_t> bytes) {
   if (!StartsAsTiff(bytes))
-    return MakeError(ErrorCode::Malformed, "The file is not a TIFF picture.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The file is not a TIFF picture."));
   TiffStream stream;
   stream.input = bytes;
   TiffSession session(stream, "r");
   if (!session) {
     if (session.firstError().empty())
-      return MakeError(ErrorCode::Truncated, "The TIFF file is truncated or damaged.");
+      return MakeError(ErrorCode::Truncated,
+                       Tr("Message", "The TIFF file is truncated or damaged."));
     return Refused(session);
   }
   TIFF* tiff = session.get();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/alpha.h"
+#include "core/translation.h"
 #include "formats/tiff/tiff_session.h"
 
 namespace pict {
@@ -16,9 +17,10 @@ constexpr uint32_t kStripBytes = 256 * 1024;
 
 Error Failed(const TiffSession& session) {
   if (session.firstError().empty())
-    return MakeError(ErrorCode::Io, "The TIFF file could not be written.");
+    return MakeError(ErrorCode::Io, Tr("Message", "The TIFF file could not be written."));
   return MakeError(ErrorCode::Io,
-                   "The TIFF file could not be written (" + session.firstError() + ").");
+                   Substitute(Tr("Message", "The TIFF file could not be written (%1)."),
+                              {session.firstError()}));
 }
 
 void PackRow(std::span<const PixelWord> words, bool alpha, uint8_t* out) {

@@ -9,6 +9,7 @@
 
 #include "core/alpha.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -20,14 +21,15 @@ static_assert(std::endian::native == std::endian::little);
 Error Refused(VP8StatusCode code) {
   switch (code) {
     case VP8_STATUS_NOT_ENOUGH_DATA:
-      return MakeError(ErrorCode::Truncated, "The WebP file is truncated.");
+      return MakeError(ErrorCode::Truncated, Tr("Message", "The WebP file is truncated."));
     case VP8_STATUS_OUT_OF_MEMORY:
-      return MakeError(ErrorCode::Io, "There is not enough memory to read the WebP file.");
+      return MakeError(ErrorCode::Io,
+                       Tr("Message", "There is not enough memory to read the WebP file."));
     case VP8_STATUS_UNSUPPORTED_FEATURE:
       return MakeError(ErrorCode::Unsupported,
-                       "The WebP file uses a feature Pictorine cannot read.");
+                       Tr("Message", "The WebP file uses a feature Pictorine cannot read."));
     default:
-      return MakeError(ErrorCode::Malformed, "The WebP file is damaged.");
+      return MakeError(ErrorCode::Malformed, Tr("Message", "The WebP file is damaged."));
   }
 }
 
@@ -130,7 +132,7 @@ std::optional<WebpHeaderFacts> ReadWebpHeaderFacts(std::span<const uint8_t> byte
 
 Result<DecodedWebp> DecodeWebp(std::span<const uint8_t> bytes) {
   if (!StartsAsWebp(bytes))
-    return MakeError(ErrorCode::Malformed, "The file is not a WebP picture.");
+    return MakeError(ErrorCode::Malformed, Tr("Message", "The file is not a WebP picture."));
   WebPBitstreamFeatures features;
   if (const VP8StatusCode code = WebPGetFeatures(bytes.data(), bytes.size(), &features);
       code != VP8_STATUS_OK) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/alpha.h"
+#include "core/translation.h"
 
 namespace pict {
 namespace {
@@ -20,10 +21,12 @@ constexpr int32_t kMaxWebpSide = WEBP_MAX_DIMENSION;
 Error Refused(const WebPPicture& picture) {
   if (picture.error_code == VP8_ENC_ERROR_OUT_OF_MEMORY ||
       picture.error_code == VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY) {
-    return MakeError(ErrorCode::Io, "There is not enough memory to write the WebP file.");
+    return MakeError(ErrorCode::Io,
+                     Tr("Message", "There is not enough memory to write the WebP file."));
   }
-  return MakeError(ErrorCode::Io, "The WebP encoder failed (error " +
-                                      std::to_string(static_cast<int>(picture.error_code)) + ").");
+  return MakeError(ErrorCode::Io,
+                   Substitute(Tr("Message", "The WebP encoder failed (error %1)."),
+                              {std::to_string(static_cast<int>(picture.error_code))}));
 }
 
 // Owns what libwebp allocates for one encoding.
@@ -55,11 +58,13 @@ std::vector<uint32_t> BgraWords(const Bitmap32& image) {
 
 Result<EncodedImage> EncodeWebp(const Bitmap32& image, WebpCompression compression, int quality) {
   if (image.width > kMaxWebpSide || image.height > kMaxWebpSide) {
-    return MakeError(ErrorCode::InvalidArgument,
-                     "A WebP picture can be at most 16,383 pixels wide and 16,383 high.");
+    return MakeError(
+        ErrorCode::InvalidArgument,
+        Tr("Message", "A WebP picture can be at most 16,383 pixels wide and 16,383 high."));
   }
   WebPConfig config;
-  if (!WebPConfigInit(&config)) return MakeError(ErrorCode::Io, "The WebP encoder cannot start.");
+  if (!WebPConfigInit(&config))
+    return MakeError(ErrorCode::Io, Tr("Message", "The WebP encoder cannot start."));
   config.quality = static_cast<float>(std::clamp(quality, 0, 100));
   const bool lossless = compression == WebpCompression::Lossless;
   if (lossless) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/grouped_number.h"
+#include "core/translation.h"
 #include "imageops/float_image/lanczos3.h"
 
 namespace pict {
@@ -118,9 +119,10 @@ Result<FloatImage> EnlargeFloatImage(const FloatImage& source, Axis axis, int32_
   const int32_t length = axis == Axis::Horizontal ? source.width() : source.height();
   // The cell rows are addressed with 32-bit counts, border included.
   if (int64_t{length} * factor > (int64_t{1} << 30)) {
-    return MakeError(ErrorCode::TooLarge, "The enlarged working image would have " +
-                                              GroupedNumber(int64_t{length} * factor) +
-                                              " pixels along one side.");
+    return MakeError(
+        ErrorCode::TooLarge,
+        Substitute(Tr("Message", "The enlarged working image would have %1 pixels along one side."),
+                   {GroupedNumber(int64_t{length} * factor)}));
   }
   const int32_t w = axis == Axis::Horizontal ? source.width() * factor : source.width();
   const int32_t h = axis == Axis::Vertical ? source.height() * factor : source.height();

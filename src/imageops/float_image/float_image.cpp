@@ -7,6 +7,7 @@
 
 #include "core/grouped_number.h"
 #include "core/large_buffer.h"
+#include "core/translation.h"
 #include "imageops/float_image/yuv.h"
 
 namespace pict {
@@ -29,9 +30,11 @@ Result<FloatImage> FloatImage::Allocate(int32_t width, int32_t height) {
     }
   }
   if (!cells) {
-    return MakeError(ErrorCode::TooLarge, "There is not enough memory for a working image of " +
-                                              GroupedNumber(width) + " x " + GroupedNumber(height) +
-                                              " pixels.");
+    return MakeError(
+        ErrorCode::TooLarge,
+        Substitute(
+            Tr("Message", "There is not enough memory for a working image of %1 x %2 pixels."),
+            {GroupedNumber(width), GroupedNumber(height)}));
   }
   return FloatImage(width, height, std::move(cells));
 }

@@ -4,6 +4,7 @@
 
 #include "core/alpha.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "imageops/float_image/enlarge_float_image.h"
 #include "imageops/float_image/float_image.h"
 #include "imageops/float_image/write_back.h"
@@ -23,7 +24,8 @@ Result<Bitmap32> NewPixels(int32_t width, int32_t height) {
   try {
     return Bitmap32::ForOverwrite(width, height);  // the write-back fills every pixel
   } catch (const std::bad_alloc&) {
-    return MakeError(ErrorCode::TooLarge, "There is not enough memory for the resized picture.");
+    return MakeError(ErrorCode::TooLarge,
+                     Tr("Message", "There is not enough memory for the resized picture."));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/alpha.h"
 #include "core/parallel.h"
+#include "core/translation.h"
 #include "imageops/float_image/enlarge_float_image.h"
 #include "imageops/float_image/premultiplied.h"
 #include "imageops/float_image/write_back.h"
@@ -169,7 +170,8 @@ class Pipeline {
 };
 
 Error OutOfMemory() {
-  return MakeError(ErrorCode::TooLarge, "There is not enough memory to resize the picture.");
+  return MakeError(ErrorCode::TooLarge,
+                   Tr("Message", "There is not enough memory to resize the picture."));
 }
 
 // Target rows `rows` of a picture with transparency: the premultiplied cells and the alpha in

@@ -7,6 +7,7 @@
 
 #include "core/alpha.h"
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "imageops/rotate/framed_picture.h"
 #include "imageops/rotate/quarter_turns.h"
 #include "imageops/rotate/rotate_float_image.h"
@@ -17,8 +18,9 @@ namespace pict {
 namespace {
 
 Error OutOfMemory() {
-  return MakeError(ErrorCode::TooLarge,
-                   "There is not enough memory for the frames of the rotation series.");
+  return MakeError(
+      ErrorCode::TooLarge,
+      Tr("Message", "There is not enough memory for the frames of the rotation series."));
 }
 
 }  // namespace
@@ -30,8 +32,10 @@ Result<RotationSeries> RotationSeries::Prepare(const Bitmap32& image, unsigned w
   }
   const SeriesCanvas layout = RotationSeriesCanvas(image.width, image.height);
   if (Status fits = CheckImageSize(layout.side, layout.side); !fits.ok()) {
-    return MakeError(fits.error().code,
-                     "The frames of the rotation series would not fit: " + fits.error().message);
+    return MakeError(
+        fits.error().code,
+        Substitute(Tr("Message", "The frames of the rotation series would not fit: %1"),
+                   {fits.error().message}));
   }
   const PixelWord fill = image.at(0, 0);
   try {
