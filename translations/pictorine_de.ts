@@ -1801,6 +1801,14 @@ Teile des Bildes können fehlen.</translation>
         <source>Saving %1</source>
         <translation>%1 wird gespeichert</translation>
     </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Wird eingefügt</translation>
+    </message>
+    <message>
+        <source>Pasting %1</source>
+        <translation>%1 wird eingefügt</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -1801,6 +1801,14 @@ Puede que falten partes de la imagen.</translation>
         <source>Saving %1</source>
         <translation>Guardando %1</translation>
     </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Pegando</translation>
+    </message>
+    <message>
+        <source>Pasting %1</source>
+        <translation>Pegando %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

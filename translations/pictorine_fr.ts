@@ -1801,6 +1801,14 @@ Des parties de l’image peuvent manquer.</translation>
         <source>Saving %1</source>
         <translation>Enregistrement de %1</translation>
     </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Pasting %1</source>
+        <translation>Collage de %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -6,10 +6,7 @@
 //   bench_open_repaint PICTURE.png [--on-interface-thread]
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,31 +14,12 @@
 #include "ui/main_window.h"
 #include "ui/view_widget.h"
 
+#include "paint_clock.h"
+
 namespace {
 
-constexpr int kRepaintRequestMilliseconds = 16;
-
-class PaintClock : public QObject {
- public:
-  explicit PaintClock(QElapsedTimer& clock) : clock_(clock) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      const qint64 now = clock_.elapsed();
-      longestGap_ = std::max(longestGap_, now - last_);
-      last_ = now;
-      ++paints_;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-  qint64 longestGap() const { return longestGap_; }
-  int paints() const { return paints_; }
-
- private:
-  QElapsedTimer& clock_;
-  qint64 last_ = 0;  // the clock starts with the open
-  qint64 longestGap_ = 0;
-  int paints_ = 0;
-};
+using pict::bench::kRepaintRequestMilliseconds;
+using pict::bench::PaintClock;
 
 }  // namespace
 

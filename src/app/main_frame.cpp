@@ -281,7 +281,7 @@ void MainFrame::onToolChanged() {
 }
 
 void MainFrame::dispatchCommand(CommandId id) {
-  if (longWork_.busy() && WaitsForLongWork(id)) return;
+  if (commandsWait() && WaitsForLongWork(id)) return;
   whileOpen([&] { runCommand(id); });
 }
 

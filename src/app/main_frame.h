@@ -186,7 +186,10 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // the operand's, and is finished, once it is complete.
   void startImageOperation(CommandId id, ImageCommands::Operation operation,
                            const Operand& operand);
-  // Whether `id` waits, greyed, while long work runs.
+  // Whether the commands that touch the document wait, greyed: while long work runs, and while
+  // the floating selection is dragged or resized by a handle.
+  bool commandsWait() const;
+  // Whether `id` waits, greyed, while long work runs (or a selection's drag).
   static bool WaitsForLongWork(CommandId id);
   // Greys the waiting commands of `popup` while long work runs, and gives them back after.
   void greyWhileLongWorkRuns(PopupId popup, bool beforeItsRules);
@@ -211,7 +214,7 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   void completeSelectionResize();
   // The Edit menu's selection commands, Attributes, Clear Image and Crop; false for others.
   bool runSelectionCommand(CommandId id);
-  // Paste and Paste From first make the rectangle selection the current tool.
+  // Paste and Paste From make the rectangle selection the current tool as the picture comes.
   void selectRectangleTool();
   void changeZoom(int32_t shift);
   // Sets the window's title from the file name and the unsaved changes, when they changed.

@@ -27,11 +27,18 @@ void MainFrame::runLongWorkInBackground(int64_t fromPixels, uint64_t fromBytes) 
   longWorkFromPixels_ = fromPixels;
   longWorkOn_ = true;
   fileCommands_.runLongWorkOn(longWork_, fromBytes, fromPixels);
+  selectionCommands_.runLongWorkOn(longWork_, fromBytes, fromPixels);
 }
 
 void MainFrame::cancelLongWork() {
   longWork_.cancel();
   platform_.invalidate(WindowPart::StatusBar);
+}
+
+bool MainFrame::commandsWait() const {
+  // The release of a drag writes the selection from what it held when the drag began, over
+  // whatever a command did to it meanwhile.
+  return longWork_.busy() || document_.selection().dragging;
 }
 
 bool MainFrame::WaitsForLongWork(CommandId id) {
@@ -42,8 +49,9 @@ bool MainFrame::WaitsForLongWork(CommandId id) {
 
 void MainFrame::greyWhileLongWorkRuns(PopupId popup, bool beforeItsRules) {
   // Before the popup's own rules every waiting command is ungreyed, so that the rules alone
-  // decide once the work has ended; after them, the work greys them all while it runs.
-  if (!beforeItsRules && !longWork_.busy()) return;
+  // decide once the work has ended; after them, the work (or a selection's drag) greys them
+  // all while it runs.
+  if (!beforeItsRules && !commandsWait()) return;
   const auto walk = [&](auto& self, std::vector<MenuEntry>& entries, bool inside) -> void {
     for (MenuEntry& e : entries) {
       if (e.kind == MenuEntry::Kind::Popup) {

@@ -49,12 +49,10 @@ bool MainFrame::runSelectionCommand(CommandId id) {
       selectionCommands_.clear();
       return true;
     case CommandId::Paste:
-      selectRectangleTool();
-      selectionCommands_.paste();
+      selectionCommands_.paste([this] { selectRectangleTool(); });
       return true;
     case CommandId::PasteFrom:
-      selectRectangleTool();
-      selectionCommands_.pasteFrom();
+      selectionCommands_.pasteFrom([this] { selectRectangleTool(); });
       return true;
     case CommandId::CopyTo:
       copyToSelection_ = true;

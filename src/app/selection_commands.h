@@ -4,9 +4,12 @@
 // directions are in clipboard_exchange.h.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/background_work.h"
 #include "app/clipboard_exchange.h"
 #include "app/file_commands.h"
 #include "core/bitmap32.h"
@@ -38,8 +41,20 @@ class SelectionCommands {
   void copy();
   void cut();
   void clear();
-  void paste();
-  void pasteFrom();
+  // Paste and Paste From; a large picture is decoded and composed on the worker (see
+  // runLongWorkOn), and becomes the selection once it is complete. `makeWay` runs just before
+  // it is shown, and only then (the frame makes the rectangle selection the current tool),
+  // so that a failure or a Cancel leaves the tool and a floating selection as they were.
+  using MakeWay = std::function<void()>;
+  void paste(MakeWay makeWay);
+  void pasteFrom(MakeWay makeWay);
+  // Where long work runs: a pasted picture of `fromBytes` or more encoded (a file's size), or
+  // of `fromPixels` or more when it needs no decoding.
+  void runLongWorkOn(BackgroundWork& work, uint64_t fromBytes, int64_t fromPixels) {
+    background_ = &work;
+    backgroundFromBytes_ = fromBytes;
+    backgroundFromPixels_ = fromPixels;
+  }
   void copyTo();
   void crop();
   void attributes();
@@ -47,6 +62,14 @@ class SelectionCommands {
 
  private:
   void drawText(const FinishedSelection& done);
+  using PictureSource = std::function<Result<Bitmap32>()>;
+  using FailureReport = std::function<void(const Error&)>;
+  // The picture `source` gives, shown as the selection at the visible corner after `makeWay`
+  // and the finishing of a selection that floats; decoded and composed on the worker, named
+  // `what` in the status bar, when `large`. A failure goes to `report` and leaves the
+  // document, its selection and its history as they were.
+  void showPasted(bool large, std::string what, PictureSource source, FailureReport report,
+                  MakeWay makeWay, bool fillHoleOnClear);
   // Where a pasted picture arrives: the image pixel at the top-left of the visible area.
   PixelPoint visibleCorner() const;
 
@@ -56,6 +79,9 @@ class SelectionCommands {
   ImageDocument& document_;
   ScrollView& view_;
   FileCommands& files_;
+  BackgroundWork* background_ = nullptr;
+  uint64_t backgroundFromBytes_ = 0;
+  int64_t backgroundFromPixels_ = 0;
 };
 
 }  // namespace pict

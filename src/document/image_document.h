@@ -143,6 +143,12 @@ class ImageDocument {
                      std::span<const PixelPoint> outline = {});
   // A selection that was not lifted from the image (pasted): it is always pasted back.
   void showSelection(Bitmap32&& pixels, PixelPoint at);
+  // The same in two halves, so that a large pasted picture is composed on a worker:
+  // PrepareSelection (any thread) reads only `committed`, which nothing writes meanwhile, and
+  // composes the selection at `at` for `look`; showSelection then makes it the selection.
+  static FloatingSelection PrepareSelection(Bitmap32&& pixels, PixelPoint at,
+                                            const Bitmap32& committed, const SelectionLook& look);
+  void showSelection(FloatingSelection&& prepared);
   // Ends the selection, pasting it back into the image as one history step when it moved or
   // changed and `pasteBack` holds.
   FinishedSelection finishSelection(bool pasteBack);

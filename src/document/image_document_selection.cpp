@@ -78,17 +78,29 @@ void ImageDocument::liftSelection(const PixelRect& area, LiftSource source,
   refreshZoomedView(selection_.rect());
 }
 
-void ImageDocument::showSelection(Bitmap32&& pixels, PixelPoint at) {
+FloatingSelection ImageDocument::PrepareSelection(Bitmap32&& pixels, PixelPoint at,
+                                                  const Bitmap32& committed,
+                                                  const SelectionLook& look) {
   FloatingSelection next;
-  next.fillHoleOnClear = selection_.fillHoleOnClear;
   next.pixels = std::move(pixels);
   next.originX = kNotLifted;
   next.originY = at.y;
   next.x = at.x;
   next.y = at.y;
-  ComposeSelection(next, committed_, env_.selectionLook());
+  ComposeSelection(next, committed, look);
   next.active = true;
-  selection_ = std::move(next);
+  return next;
+}
+
+void ImageDocument::showSelection(Bitmap32&& pixels, PixelPoint at) {
+  FloatingSelection next =
+      PrepareSelection(std::move(pixels), at, committed_, env_.selectionLook());
+  next.fillHoleOnClear = selection_.fillHoleOnClear;
+  showSelection(std::move(next));
+}
+
+void ImageDocument::showSelection(FloatingSelection&& prepared) {
+  selection_ = std::move(prepared);
   env_.sendStatusText(2, SizeText(selection_.width(), selection_.height()));
   refreshZoomedView(selection_.rect());
 }

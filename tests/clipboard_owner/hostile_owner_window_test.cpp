@@ -62,7 +62,8 @@ ScreenMetrics Desktop() {
 class HostileOwnerWindowTest : public QObject {
   Q_OBJECT
 
-  // Runs Paste as the menu would and returns the text of the message box it showed, if any.
+  // Runs Paste as the menu would, until a large picture has been decoded on the worker, and
+  // returns the text of the message box it showed, if any.
   static QString PasteAndReadTheMessage(MainWindow& window) {
     QString shown;
     ModalScript script({[&](QWidget* w) {
@@ -72,6 +73,7 @@ class HostileOwnerWindowTest : public QObject {
       box->accept();
     }});
     window.frame().dispatchCommand(CommandId::Paste);
+    window.frame().waitForLongWork();
     window.frame().pumpMessages();
     return shown;
   }
@@ -86,9 +88,10 @@ class HostileOwnerWindowTest : public QObject {
     QVERIFY(owner.ready());
     MainWindow window(Desktop(), std::nullopt);
     window.show();
-    QCOMPARE(PasteAndReadTheMessage(window),
-             QStringLiteral(
-                 "The picture on the clipboard is larger than 1536 MB, the most Pictorine pastes."));
+    QCOMPARE(
+        PasteAndReadTheMessage(window),
+        QStringLiteral(
+            "The picture on the clipboard is larger than 1536 MB, the most Pictorine pastes."));
     QVERIFY(!window.frame().document().hasSelection());
     QCOMPARE(window.frame().statusBar().text(1), std::string());
   }
@@ -167,7 +170,7 @@ class HostileOwnerWindowTest : public QObject {
     QVERIFY(*asked.value() == EncodeClipboardBmp(picture));
 
     // Pasted back, the held picture itself comes back, without asking X.
-    window.frame().dispatchCommand(CommandId::Paste);
+    QCOMPARE(PasteAndReadTheMessage(window), QString());
     QVERIFY(window.frame().document().selection().pixels == picture);
   }
 

@@ -1,5 +1,6 @@
 // Long work in the window offscreen: an operation on a large picture runs on the worker while
-// the status bar shows it with Cancel, and Cancel leaves the document as it was.
+// the status bar shows it with Cancel, and Cancel leaves the document as it was; so does the
+// paste of a large picture.
 
 #include <QAction>
 #include <QProgressBar>
@@ -80,6 +81,41 @@ class LongWorkUiTest : public QObject {
     QVERIFY(frame.document().committed() == expected.pixels);
     QVERIFY(frame.document().surface() == expected.pixels);
     QVERIFY(frame.document().history().canUndo());
+  }
+
+  void aLargePasteRunsOnTheWorkerAndCancelKeepsTheSelectionThatFloats() {
+    MainWindow window(Desktop(), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const Bitmap32 original = OpenLargePicture(window);
+    MainFrame& frame = window.frame();
+    window.action(CommandId::SelectAll)->trigger();
+    window.action(CommandId::Copy)->trigger();
+    const Bitmap32 copied = frame.document().selection().pixels;
+    QVERIFY(copied == original);
+    const uint64_t stateBefore = frame.document().history().currentStateId();
+
+    window.action(CommandId::Paste)->trigger();
+    QVERIFY(frame.longWorkRunning());
+    LongWorkPanel* panel = window.longWorkPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), QStringLiteral("Pasting"));
+    QVERIFY(!frame.commandAvailable(CommandId::Paste));
+    QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!frame.longWorkRunning());
+    QVERIFY(!panel->isVisible());
+    // The lifted selection still floats where it was taken from.
+    QVERIFY(frame.document().hasSelection());
+    QCOMPARE(frame.document().selection().originX, 0);
+    QCOMPARE(frame.document().history().currentStateId(), stateBefore);
+
+    window.action(CommandId::Paste)->trigger();
+    QVERIFY(frame.longWorkRunning());
+    QTRY_VERIFY(!frame.longWorkRunning());
+    QVERIFY(frame.document().hasSelection());
+    QCOMPARE(frame.document().selection().originX, kNotLifted);
+    QVERIFY(frame.document().selection().pixels == copied);
+    QVERIFY(frame.document().committed() == original);
   }
 };
 

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <thread>
 
 #include "app/background_work.h"
+#include "app/clipboard_exchange.h"
 #include "app/dialogs/file_count_dialog.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
 #include "core/grouped_number.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/ico/icon_writer.h"
+#include "formats/png/png_writer.h"
 #include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
@@ -225,6 +228,97 @@ TEST_F(LongWorkFrameTest, AFileThatCannotBeReadIsReportedOnceTheWorkEnds) {
             "Pictorine cannot open \"" + path +
                 "\".\n\nThe file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.");
   ExpectUnchanged();
+}
+
+// A selection that floats, moved so that finishing it would paste it back as a history step.
+class LongPasteTest : public LongWorkFrameTest {
+ protected:
+  void SetUp() override {
+    LongWorkFrameTest::SetUp();
+    Float();
+  }
+  void Float() {
+    frame.dispatchCommand(CommandId::SelectAll);
+    ASSERT_TRUE(frame.nudgeSelection(1, 0));
+    stateBefore = frame.document().history().currentStateId();
+  }
+  void ExpectTheSelectionStillFloats() {
+    ExpectUnchanged();
+    ASSERT_TRUE(frame.document().hasSelection());
+    EXPECT_EQ(frame.document().selection().rect(), (PixelRect{1, 0, 41, 30}));
+    EXPECT_EQ(frame.document().selection().pixels, original);
+  }
+
+  const testing::TestDirectory folder{"pictorine-long-paste-"};
+};
+
+TEST_F(LongPasteTest, APastedPictureFloatsOnlyOnceCompleteAndACancelKeepsTheOldSelection) {
+  Bitmap32 pasted(9, 7, 0x00336699);
+  pasted.at(2, 3) = 0x80112233;  // the PNG form keeps its alpha
+  const std::string file = (folder.path() / "pasted.png").string();
+  const auto png = EncodePng(pasted).value().bytes;
+  ASSERT_TRUE(WriteFileAtomically(file, png).ok());
+  struct Case {
+    const char* source;
+    CommandId command;
+    std::function<void()> offer;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"another program's PNG", CommandId::Paste,
+       [&] { platform.clipboard[std::string(kPngMimeType)].assign(png.begin(), png.end()); },
+       "Pasting"},
+      {"our own copy", CommandId::Paste,
+       [&] { platform.setClipboard(MakeClipboardPicture(Bitmap32(pasted), 0x00FFFFFF)); },
+       "Pasting"},
+      {"a file", CommandId::PasteFrom,
+       [&] { platform.openAnswers.push_back(FileDialogResult{file}); }, "Pasting \"pasted.png\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    c.offer();
+    frame.dispatchCommand(c.command);
+    ASSERT_TRUE(frame.longWorkRunning());
+    EXPECT_EQ(frame.longWork().what(), c.what);
+    frame.cancelLongWork();
+    Settle();
+    ExpectTheSelectionStillFloats();
+
+    c.offer();
+    frame.dispatchCommand(c.command);
+    ASSERT_TRUE(frame.longWorkRunning());
+    ExpectTheSelectionStillFloats();  // nothing changes before the commit
+    Settle();
+    // The old selection was pasted back as one step, and the picture floats at the corner.
+    ASSERT_TRUE(frame.document().hasSelection());
+    EXPECT_EQ(frame.document().selection().rect(), (PixelRect{0, 0, 9, 7}));
+    EXPECT_EQ(frame.document().selection().pixels, pasted);
+    EXPECT_EQ(frame.document().history().undoCount(), 1);
+    EXPECT_EQ(frame.document().committed().at(1, 0), original.at(0, 0));
+    EXPECT_TRUE(platform.messages.empty());
+
+    platform.clipboard.clear();
+    frame.document().replaceImage(Bitmap32(original));
+    frame.pumpMessages();
+    Float();
+  }
+}
+
+TEST_F(LongPasteTest, AFailureIsReportedWholeOnceTheWorkEndsAndKeepsTheOldSelection) {
+  const std::string file = (folder.path() / "broken.bmp").string();
+  ASSERT_TRUE(WriteFileAtomically(file, std::vector<uint8_t>(64, 0x42)).ok());
+  platform.clipboard[std::string(kPngMimeType)] = std::vector<uint8_t>(64, 0x42);
+  frame.dispatchCommand(CommandId::Paste);
+  Settle();
+  platform.openAnswers.push_back(FileDialogResult{file});
+  frame.dispatchCommand(CommandId::PasteFrom);
+  Settle();
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[0].text, "The file is not a PNG picture.");
+  EXPECT_EQ(platform.messages[1].text,
+            "Pictorine cannot open \"" + file +
+                "\".\n\nThe file is not a BMP, GIF, JPEG, PNG, WebP, TIFF, ICO or CUR picture.");
+  ExpectTheSelectionStillFloats();
 }
 
 TEST_F(LongWorkFrameTest, ExitGivesUpTheWorkBeforeItAsksAboutTheUnchangedPicture) {

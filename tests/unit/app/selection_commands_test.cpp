@@ -216,9 +216,11 @@ TEST_F(SelectionFrameTest, PasteRefusesABitmapItCannotReadAndChangesNothing) {
     if (*c.message) {
       EXPECT_EQ(platform.messages[0].text, c.message) << c.what;
     }
-    EXPECT_FALSE(doc().hasSelection()) << c.what;
-    // The earlier selection was finished first, as a paste always does.
-    EXPECT_EQ(doc().committed().at(5, 5), lifted.at(0, 0)) << c.what;
+    // The earlier selection still floats where it was dragged, and the image is untouched.
+    ASSERT_TRUE(doc().hasSelection()) << c.what;
+    EXPECT_EQ(doc().selection().rect(), (PixelRect{5, 5, 15, 15})) << c.what;
+    EXPECT_EQ(doc().selection().pixels, lifted) << c.what;
+    EXPECT_EQ(doc().committed(), original) << c.what;
   }
 }
 
@@ -316,7 +318,9 @@ TEST_F(SelectionFrameTest, PasteOfACopiedFileReadsItsPictureAndNamesItWhenItCann
     frame.dispatchCommand(CommandId::Paste);
     ASSERT_EQ(platform.messages.size(), 1u) << r.list;
     EXPECT_EQ(platform.messages[0].text, r.message);
-    EXPECT_FALSE(doc().hasSelection()) << r.list;
+    // The selection that floated before the paste still does.
+    EXPECT_TRUE(doc().hasSelection()) << r.list;
+    EXPECT_EQ(doc().selection().rect(), (PixelRect{0, 0, doc().width(), doc().height()}));
   }
 }
 
@@ -431,9 +435,9 @@ TEST_F(SelectionFrameTest, PasteReadsEveryFormWithTheCapOfAFile) {
   recording.duringRead = [&] { shown = other.statusBar().text(1); };
   other.dispatchCommand(CommandId::Paste);
   constexpr uint64_t kList = uint64_t{1} << 20;
-  EXPECT_EQ(recording.limits, (std::vector<uint64_t>{kMaxReadFileBytes, kMaxReadFileBytes,
-                                                     kMaxReadFileBytes, kList, kList,
-                                                     kMaxReadFileBytes}));
+  EXPECT_EQ(recording.limits,
+            (std::vector<uint64_t>{kMaxReadFileBytes, kMaxReadFileBytes, kMaxReadFileBytes, kList,
+                                   kList, kMaxReadFileBytes}));
   EXPECT_EQ(shown, "Reading the clipboard: 70 MB so far. Esc cancels.");
   EXPECT_EQ(other.statusBar().text(1), "");
   ASSERT_EQ(recording.messages.size(), 1u);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/clipboard_exchange.h"
 #include "core/standalone_operand.h"
 #include "imageops/resize/resize_operand.h"
 #include "support/selection_frame.h"
@@ -70,6 +71,32 @@ TEST_F(SelectionResizeTest, AHandleDragResamplesOnceAndFinishesAsOneStep) {
   EXPECT_EQ(doc().committed(), PastedInto(Resampled(40, 20), 10, 10));
   frame.dispatchCommand(CommandId::Undo);
   EXPECT_EQ(doc().committed(), original);
+}
+
+TEST_F(SelectionResizeTest, CommandsWaitGreyedWhileAHandleDragRunsAndTheReleaseResizes) {
+  Lift();
+  platform.clipboard[std::string(kBmpMimeType)] = {0x42};  // Paste is offered
+  Event(MouseAction::Press, 33, 23, 0, kLeftHeld);
+  Event(MouseAction::Move, 43, 28, 0, kLeftHeld);
+  // Each of them, fired by its keys, would change the selection or the image under the drag.
+  const CommandId waiting[] = {CommandId::FlipHorizontal, CommandId::Rotate90, CommandId::Undo,
+                               CommandId::clearSelection, CommandId::Paste,    CommandId::SelectAll,
+                               CommandId::Negative};
+  for (const CommandId id : waiting) {
+    EXPECT_FALSE(frame.commandAvailable(id)) << static_cast<int>(id);
+    frame.requestCommand(id);
+    frame.dispatchCommand(id);
+  }
+  EXPECT_TRUE(frame.commandAvailable(CommandId::Zoom200));
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(doc().selection().rect(), (PixelRect{10, 10, 40, 25}));
+  Event(MouseAction::Release, 43, 28, 0, 0);
+  EXPECT_EQ(doc().selection().rect(), (PixelRect{10, 10, 40, 25}));
+  EXPECT_EQ(doc().selection().pixels, Resampled(30, 15));
+  EXPECT_EQ(doc().committed(), original);
+  EXPECT_EQ(undoCount(), 0);
+  for (const CommandId id : waiting)
+    EXPECT_TRUE(frame.commandAvailable(id)) << static_cast<int>(id);
 }
 
 TEST_F(SelectionResizeTest, AfterSelectAllTheTopLeftHandleIsInsideTheViewAndResizes) {
