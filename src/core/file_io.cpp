@@ -66,6 +66,7 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
@@ -329,20 +330,35 @@ Status ReplaceFile(const std::string& target, const Producer& produce, const str
   return flush ? SyncFolder(folder) : Status::Ok();
 }
 
-}  // namespace
+// A regular file opened to be read, with its size at the opening. Every whole-file reader opens
+// through it, so that each refuses the same files with the same messages.
+struct FileToRead {
+  FileDescriptor fd;
+  uint64_t size = 0;
+};
 
-Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
+Result<FileToRead> OpenFileToRead(const std::string& path, uint64_t maxBytes) {
   // Without O_NONBLOCK, opening a FIFO waits until some other process opens it for writing.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return IoError(errno);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return IoError(errno);
   if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
-  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+  const auto size = static_cast<uint64_t>(st.st_size);
+  if (size > maxBytes) {
     return MakeError(ErrorCode::TooLarge, Tr("Message", "The file is too large to open"));
   }
+  return FileToRead{std::move(fd), size};
+}
+
+}  // namespace
+
+Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
+  auto file = OpenFileToRead(path, maxBytes);
+  PICT_TRY(file);
+  const FileDescriptor& fd = file->fd;
   PICT_TRY(ClearNonBlocking(fd.get()));
-  ByteBuffer data(static_cast<size_t>(st.st_size));
+  ByteBuffer data(static_cast<size_t>(file->size));
   // Each block is read into fresh pages by its own thread: inside a read the kernel clears
   // each new page and copies the file into it, and on one thread that costs more than decoding.
   const size_t blocks = (data.size() + kReadBlockBytes - 1) / kReadBlockBytes;
@@ -365,18 +381,12 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
 }
 
 Result<FileHead> ReadFileHead(const std::string& path, size_t headBytes, uint64_t maxBytes) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) return IoError(errno);
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return IoError(errno);
-  if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
-  const uint64_t size = static_cast<uint64_t>(st.st_size);
-  if (size > maxBytes)
-    return MakeError(ErrorCode::TooLarge, Tr("Message", "The file is too large to open"));
+  auto file = OpenFileToRead(path, maxBytes);
+  PICT_TRY(file);
   FileHead head;
-  head.fileSize = size;
-  head.bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, headBytes)));
-  const BlockRead read = ReadBlock(fd.get(), head.bytes, 0);
+  head.fileSize = file->size;
+  head.bytes.resize(static_cast<size_t>(std::min<uint64_t>(file->size, headBytes)));
+  const BlockRead read = ReadBlock(file->fd.get(), head.bytes, 0);
   if (read.error != 0) return IoError(read.error);
   head.bytes.resize(read.bytes);
   return head;
@@ -413,19 +423,13 @@ std::span<const uint8_t> FileContents::bytes() const {
 }
 
 Result<FileContents> MapWholeFile(const std::string& path, uint64_t maxBytes) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) return IoError(errno);
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return IoError(errno);
-  if (!S_ISREG(st.st_mode)) return NotARegularFile(st.st_mode);
-  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-    return MakeError(ErrorCode::TooLarge, "The file is too large to open");
-  }
-  const auto size = static_cast<size_t>(st.st_size);
+  auto file = OpenFileToRead(path, maxBytes);
+  PICT_TRY(file);
+  const auto size = static_cast<size_t>(file->size);
   // The pages are mapped at once, in one call, rather than one fault at a time in the decode.
-  void* mapping = size > 0
-                      ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0)
-                      : MAP_FAILED;
+  void* mapping =
+      size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file->fd.get(), 0)
+               : MAP_FAILED;
   if (mapping != MAP_FAILED) return FileContents(mapping, size);
   auto read = ReadWholeFile(path, maxBytes);
   PICT_TRY(read);
