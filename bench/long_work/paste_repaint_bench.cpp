@@ -11,23 +11,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app/command_ids.h"
 #include "ui/main_window.h"
-#include "ui/view_widget.h"
 
-#include "paint_clock.h"
-
-namespace {
-
-using pict::bench::kRepaintRequestMilliseconds;
-using pict::bench::PaintClock;
-
-}  // namespace
+#include "repaint_watch.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -48,38 +39,8 @@ int main(int argc, char** argv) {
   QGuiApplication::clipboard()->setMimeData(data);
 
   pict::ui::MainWindow window(pict::ui::DesktopMetrics(), std::nullopt);
-  if (inlinePaste) window.frame().runLongWorkInBackground(INT64_MAX, UINT64_MAX);
-  QElapsedTimer clock;
-  PaintClock paints(clock);
-  QTimer repaints;
-  repaints.setInterval(kRepaintRequestMilliseconds);
-  QObject::connect(&repaints, &QTimer::timeout, [&] { window.view()->update(); });
-  QTimer watch;
-  watch.setInterval(1);
-
-  QObject::connect(&window, &pict::ui::MainWindow::firstPainted, [&] {
-    window.view()->installEventFilter(&paints);
-    repaints.start();
-    clock.start();
-    QTimer::singleShot(0, [&] {
-      window.frame().dispatchCommand(pict::CommandId::Paste);
-      window.frame().pumpMessages();
-      watch.start();
-    });
-  });
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (window.frame().longWorkRunning() || !window.frame().document().hasSelection()) return;
-    watch.stop();
-    const qint64 pasted = clock.elapsed();
-    // One more repaint shows the picture; its gap counts too.
-    QTimer::singleShot(2 * kRepaintRequestMilliseconds, [&, pasted] {
-      std::printf("%s: pasted in %lld ms, %d repaints, longest gap %lld ms\n",
-                  inlinePaste ? "on the interface thread" : "on the worker",
-                  static_cast<long long>(pasted), paints.paints(),
-                  static_cast<long long>(paints.longestGap()));
-      QApplication::exit(0);
-    });
-  });
-  window.show();
-  return QApplication::exec();
+  return pict::bench::TimeRepaints(
+      window, "pasted", inlinePaste,
+      [&] { window.frame().dispatchCommand(pict::CommandId::Paste); },
+      [&] { return window.frame().document().hasSelection(); });
 }
