@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -16,31 +15,13 @@
 #include "document/image_document.h"
 #include "formats/load_picture.h"
 #include "raster/canvas_line.h"
+#include "support/process_memory.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-long ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes / 1024;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return -1;
-}
-
-// FNV-1a over the pixel words: no second copy of the picture counts in the figures.
-uint64_t Fingerprint(const pict::Bitmap32& b) {
-  uint64_t h = 1469598103934665603ull;
-  for (uint32_t p : b.pixels) h = (h ^ p) * 1099511628211ull;
-  return h ^ (static_cast<uint64_t>(b.width) << 32 | static_cast<uint32_t>(b.height));
-}
+using pict::bench::Fingerprint;
+using pict::bench::ResidentMegabytes;
 
 }  // namespace
 

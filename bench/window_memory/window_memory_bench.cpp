@@ -8,39 +8,19 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "app/main_frame.h"
+#include "support/process_memory.h"
 #include "ui/main_window.h"
 #include "ui/view_widget.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-long ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes / 1024;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return -1;
-}
-
-// FNV-1a over the pixel words: the opened picture is compared without keeping a second copy,
-// which would count in the very figure measured.
-uint64_t Fingerprint(const pict::Bitmap32& b) {
-  uint64_t h = 1469598103934665603ull;
-  for (uint32_t p : b.pixels) h = (h ^ p) * 1099511628211ull;
-  return h ^ (static_cast<uint64_t>(b.width) << 32 | static_cast<uint32_t>(b.height));
-}
+using pict::bench::Fingerprint;
+using pict::bench::ResidentMegabytes;
 
 void Settle(QApplication& app) {
   for (int i = 0; i < 5; ++i) app.processEvents();
