@@ -8,11 +8,9 @@
 #include <string_view>
 
 #include "core/large_buffer.h"
+#include "formats/png/png_layout.h"
 
 namespace pict {
-
-// A chunk's length, type and CRC around its data.
-inline constexpr size_t kPngChunkFraming = 12;
 
 void PutBigEndian32(uint8_t* at, uint32_t value);
 

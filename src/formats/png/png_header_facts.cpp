@@ -15,8 +15,6 @@ constexpr uint8_t kGrey = 0;
 constexpr uint8_t kTruecolour = 2;
 constexpr uint8_t kPalette = 3;
 constexpr uint32_t kHeaderLength = 13;
-// A chunk's length, type and checksum around its data.
-constexpr size_t kChunkFrame = 12;
 
 struct Header {
   uint32_t width = 0, height = 0;
@@ -66,7 +64,8 @@ std::optional<HeaderFacts> PngHeaderFacts(std::span<const uint8_t> file) {
   while (true) {
     const size_t start = in.position();
     const uint32_t length = in.u32be();
-    if (in.failed() || length > 0x7FFFFFFFu || file.size() - start < kChunkFrame + length)
+    if (in.failed() || length > kMaxPngChunkLength ||
+        file.size() - start < kPngChunkFraming + length)
       return std::nullopt;
     const std::span<const uint8_t> typeAndData = file.subspan(start + 4, 4 + size_t{length});
     const std::string_view type(reinterpret_cast<const char*>(typeAndData.data()), 4);

@@ -9,9 +9,6 @@
 namespace pict {
 namespace {
 
-// A chunk's length, type and checksum around its data.
-constexpr size_t kChunkFraming = 12;
-constexpr uint32_t kMaxChunkLength = 0x7FFFFFFFu;  // PNG's own bound on a chunk's length
 // The fifth bit of a type's first letter: set (lower case) for an ancillary chunk.
 constexpr uint8_t kAncillaryBit = 0x20;
 
@@ -48,12 +45,13 @@ std::vector<std::span<const uint8_t>> PngPartsToDecode(std::span<const uint8_t> 
     ByteReader in(file);
     in.seek(at);
     const uint32_t length = in.u32be();
-    if (in.failed() || length > kMaxChunkLength || file.size() - at < kChunkFraming + length) {
+    if (in.failed() || length > kMaxPngChunkLength ||
+        file.size() - at < kPngChunkFraming + length) {
       break;
     }
     const std::span<const uint8_t, 4> type = file.subspan(at + 4).first<4>();
     if (std::memcmp(type.data(), "IEND", 4) == 0) break;
-    const size_t size = kChunkFraming + length;
+    const size_t size = kPngChunkFraming + length;
     if (first || !IsUnusedAncillary(type)) Keep(parts, file.subspan(at, size));
     first = false;
     at += size;

@@ -4,6 +4,7 @@
 // colour type. Used where a file's kind or shape is needed without decoding it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +17,11 @@ inline constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P',  'N',  'G',
 // Deflate codes at most 258 bytes in a 2-bit code (about 1032 to 1); a file smaller than its
 // image data at this ratio cannot hold them, and is refused before the pixels are allocated.
 inline constexpr uint64_t kMaxPngDeflateRatio = 1100;
+
+// A chunk's length, type and CRC around its data.
+inline constexpr size_t kPngChunkFraming = 12;
+// PNG's own bound on a chunk's length.
+inline constexpr uint32_t kMaxPngChunkLength = 0x7FFFFFFFu;
 
 bool StartsWithPngSignature(std::span<const uint8_t> bytes);
 
