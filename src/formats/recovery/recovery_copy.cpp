@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/byte_reader.h"
+#include "core/byte_writer.h"
 #include "core/image_limits.h"
 #include "core/translation.h"
 #include "formats/save_format.h"
@@ -21,15 +22,6 @@ constexpr size_t kFixedBytes = 34;  // everything before the file name
 constexpr uint16_t kMaxHotSpot = 255;
 constexpr uint16_t kMaxBitDepth = 64;  // a 16-bit RGBA PNG
 
-void Put16(uint8_t* at, uint32_t v) {
-  at[0] = static_cast<uint8_t>(v);
-  at[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void Put32(uint8_t* at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 Error Damaged(const char* why) {
   return MakeError(ErrorCode::Malformed, why);
 }
@@ -41,23 +33,23 @@ ByteBuffer EncodeRecoveryCopy(const Bitmap32& picture, const RecoveryFacts& fact
   // restored picture then asks for a name when it is saved.
   const size_t nameBytes =
       facts.fileName.size() <= kMaxRecoveryNameBytes ? facts.fileName.size() : 0;
-  ByteBuffer out(kFixedBytes + nameBytes + picture.byteSize());
-  uint8_t* p = out.data();
-  std::copy(kMagic.begin(), kMagic.end(), p);
-  Put32(p + 8, kVersion);
-  Put32(p + 12, static_cast<uint32_t>(picture.width));
-  Put32(p + 16, static_cast<uint32_t>(picture.height));
-  Put32(p + 20, static_cast<uint32_t>(FilterIndexOf(facts.saveFormat)));
-  Put16(p + 24, facts.fileBitDepth);
-  Put16(p + 26, facts.hotSpotX);
-  Put16(p + 28, facts.hotSpotY);
-  Put32(p + 30, static_cast<uint32_t>(nameBytes));
-  std::memcpy(p + kFixedBytes, facts.fileName.data(), nameBytes);
-  uint8_t* pixels = p + kFixedBytes + nameBytes;
+  ByteBuffer out;
+  out.reserve(kFixedBytes + nameBytes + picture.byteSize());
+  ByteWriter w(out);
+  w.bytes(kMagic);
+  w.u32(kVersion);
+  w.u32(static_cast<uint32_t>(picture.width));
+  w.u32(static_cast<uint32_t>(picture.height));
+  w.u32(static_cast<uint32_t>(FilterIndexOf(facts.saveFormat)));
+  w.u16(facts.fileBitDepth);
+  w.u16(facts.hotSpotX);
+  w.u16(facts.hotSpotY);
+  w.u32(static_cast<uint32_t>(nameBytes));
+  w.bytes({reinterpret_cast<const uint8_t*>(facts.fileName.data()), nameBytes});
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(pixels, picture.pixels.data(), picture.byteSize());
+    w.bytes({reinterpret_cast<const uint8_t*>(picture.pixels.data()), picture.byteSize()});
   } else {
-    for (size_t i = 0; i < picture.pixels.size(); ++i) Put32(pixels + 4 * i, picture.pixels[i]);
+    for (const uint32_t pixel : picture.pixels) w.u32(pixel);
   }
   return out;
 }
