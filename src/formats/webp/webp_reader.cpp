@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/alpha.h"
+#include "core/byte_reader.h"
 #include "core/image_limits.h"
 #include "core/translation.h"
 
@@ -123,7 +124,9 @@ std::optional<WebpHeaderFacts> ReadWebpHeaderFacts(std::span<const uint8_t> byte
     return std::nullopt;
   // "RIFF", then the size of all that follows it.
   constexpr size_t kRiffHeader = 8;
-  const uint32_t riffSize = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | uint32_t{bytes[7]} << 24;
+  ByteReader riff(bytes);
+  riff.seek(4);
+  const uint32_t riffSize = riff.u32();
   if (uint64_t{riffSize} + kRiffHeader > bytes.size()) return std::nullopt;
   constexpr uint16_t kOpaqueBitDepth = 24;
   return WebpHeaderFacts{{{features.width, features.height}, kOpaqueBitDepth},
