@@ -1,4 +1,5 @@
 #include "formats/ani/animated_cursor_reader.h"
+#include "core/byte_reader.h"
 #include "core/translation.h"
 
 #include <optional>
@@ -20,8 +21,9 @@ bool IdIs(std::span<const uint8_t> bytes, size_t at, std::string_view id) {
 }
 
 uint32_t U32At(std::span<const uint8_t> bytes, size_t at) {
-  return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-         static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+  ByteReader r(bytes);
+  r.seek(at);
+  return r.u32();
 }
 
 // One chunk of a run of chunks: its id's place and its contents.
