@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/parallel.h"
+#include "core/progress.h"
 
 namespace pict {
 namespace {
@@ -69,6 +70,7 @@ void MakeAlone(const std::function<void(size_t, size_t)>& make, size_t band, siz
 Status InTurn(size_t bands, const std::function<void(size_t, size_t)>& make,
               const std::function<Status(size_t, size_t)>& take) {
   for (size_t band = 0; band < bands; ++band) {
+    PollCancellation();
     MakeAlone(make, band, 0);
     PICT_TRY(take(band, 0));
   }
@@ -126,6 +128,7 @@ Status RunBandPipeline(size_t bands, unsigned workers,
   try {
     for (size_t band = 0; band < bands && status.ok(); ++band) {
       if (!queue.waitUntilMade(band)) break;
+      PollCancellation();
       status = take(band, band % slots);
       queue.taken(band);
     }

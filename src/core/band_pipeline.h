@@ -7,7 +7,9 @@
 // Each band is made with a worker limit of 1: the bands are the work that is shared out. With
 // one worker, or when no thread can be started, the calling thread makes and takes each band in
 // turn in slot 0. An exception from either side ends the work and is rethrown on the calling
-// thread once every thread has stopped.
+// thread once every thread has stopped. The makers' thread has no progress token of its own, so
+// the calling thread polls its token before each band is taken: a cancel ends the work within
+// a band, as WorkCancelled.
 
 #include <cstddef>
 #include <functional>

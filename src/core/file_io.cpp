@@ -351,14 +351,11 @@ Result<FileToRead> OpenFileToRead(const std::string& path, uint64_t maxBytes) {
   return FileToRead{std::move(fd), size};
 }
 
-}  // namespace
-
-Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
-  auto file = OpenFileToRead(path, maxBytes);
-  PICT_TRY(file);
-  const FileDescriptor& fd = file->fd;
+// The bytes of a file OpenFileToRead opened, up to the size it had then.
+Result<ByteBuffer> ReadOpenedFile(const FileToRead& file) {
+  const FileDescriptor& fd = file.fd;
   PICT_TRY(ClearNonBlocking(fd.get()));
-  ByteBuffer data(static_cast<size_t>(file->size));
+  ByteBuffer data(static_cast<size_t>(file.size));
   // Each block is read into fresh pages by its own thread: inside a read the kernel clears
   // each new page and copies the file into it, and on one thread that costs more than decoding.
   const size_t blocks = (data.size() + kReadBlockBytes - 1) / kReadBlockBytes;
@@ -378,6 +375,14 @@ Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
   }
   data.resize(done);
   return data;
+}
+
+}  // namespace
+
+Result<ByteBuffer> ReadWholeFile(const std::string& path, uint64_t maxBytes) {
+  auto file = OpenFileToRead(path, maxBytes);
+  PICT_TRY(file);
+  return ReadOpenedFile(file.value());
 }
 
 Result<FileHead> ReadFileHead(const std::string& path, size_t headBytes, uint64_t maxBytes) {
@@ -431,7 +436,8 @@ Result<FileContents> MapWholeFile(const std::string& path, uint64_t maxBytes) {
       size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file->fd.get(), 0)
                : MAP_FAILED;
   if (mapping != MAP_FAILED) return FileContents(mapping, size);
-  auto read = ReadWholeFile(path, maxBytes);
+  // Read through the descriptor already open, so that the bytes are those of the file checked.
+  auto read = ReadOpenedFile(file.value());
   PICT_TRY(read);
   return FileContents(std::move(read.value()));
 }

@@ -14,8 +14,6 @@ constexpr uint32_t ByteOf(uint32_t word, int shift) {
   return (word >> shift) & 0xFFu;
 }
 
-constexpr uint32_t kTopByte = kTransparencyMask;
-
 // Calls combine(a, b, u, v) for the blue, green and red bytes of every pixel in visiting order
 // and stores what it returns at a; a's top byte (its transparency) stays.
 template <class Combine>
@@ -31,7 +29,7 @@ void VisitNeighbourhoods(Bitmap32& image, Combine combine) {
       const uint32_t b = p[above * w + right];
       const uint32_t u = p[r * w + right];
       const uint32_t v = p[above * w + x];
-      uint32_t result = a & kTopByte;
+      uint32_t result = a & kTransparencyMask;
       for (int shift = 0; shift < 24; shift += 8) {
         const uint32_t byte =
             combine(static_cast<int>(ByteOf(a, shift)), static_cast<int>(ByteOf(b, shift)),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/parallel.h"
+#include "core/progress.h"
 #include "support/thread_start_failures.h"
 
 namespace pict {
@@ -76,6 +77,27 @@ TEST(BandPipeline, StopsAtTheFirstFailureOfEitherSide) {
                      [](size_t, size_t) { return Status::Ok(); }),
                  std::runtime_error)
         << workers;
+  }
+}
+
+// The makers' thread carries no token, so the calling thread's poll is what stops a cancelled
+// save's encode: no band is taken after the cancel, on one worker or several.
+TEST(BandPipeline, ACancelEndsTheWorkBeforeTheNextBandIsTaken) {
+  for (const unsigned workers : {1u, 4u}) {
+    const ScopedThreadWorkerLimit limit(workers);
+    ProgressToken token;
+    const ScopedProgress progress(&token);
+    std::vector<size_t> taken;
+    EXPECT_THROW(RunBandPipeline(
+                     50, workers, [](size_t, size_t) {},
+                     [&](size_t band, size_t) {
+                       taken.push_back(band);
+                       if (band == 5) token.cancel();
+                       return Status::Ok();
+                     }),
+                 WorkCancelled)
+        << workers;
+    EXPECT_EQ(taken.size(), 6u) << workers;
   }
 }
 
