@@ -25,15 +25,15 @@ LongWorkPanel::LongWorkPanel(MainFrame& frame, QWidget* parent) : QWidget(parent
   connect(cancel_, &QPushButton::clicked, this, [this] {
     frame_.cancelLongWork();
     frame_.pumpMessages();
-    update();
+    refresh();
   });
   timer_.setInterval(kUpdateMilliseconds);
-  connect(&timer_, &QTimer::timeout, this, [this] { update(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
   hide();
 }
 
 void LongWorkPanel::sync() {
-  if (frame_.longWorkRunning() == following_) return update();
+  if (frame_.longWorkRunning() == following_) return refresh();
   following_ = frame_.longWorkRunning();
   if (following_) {
     running_.start();
@@ -41,14 +41,14 @@ void LongWorkPanel::sync() {
   } else {
     timer_.stop();
   }
-  update();
+  refresh();
 }
 
 QString LongWorkPanel::text() const {
   return label_->text();
 }
 
-void LongWorkPanel::update() {
+void LongWorkPanel::refresh() {
   if (!following_ || running_.elapsed() < showAfter_) {
     if (!following_) hide();
     return;

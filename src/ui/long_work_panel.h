@@ -32,7 +32,8 @@ class LongWorkPanel : public QWidget {
   QString text() const;
 
  private:
-  void update();
+  // Shows what the work has come to, once it has run long enough; hides the panel after it.
+  void refresh();
 
   MainFrame& frame_;
   QLabel* label_ = nullptr;
