@@ -14,7 +14,10 @@
 set -eu
 build=${1:?usage: run.sh <build dir> [runs]}
 runs=${2:-${RUNS:-1}}
-photo=${PHOTO:-$(dirname "$0")/../../../shared/corpus/photos/sunset-4272x2848.bmp}
+# The photo of the corpus the build was configured with, else of the one beside the clone.
+corpus=$(sed -n 's/^PICTORINE_CORPUS_DIR:[A-Z]*=//p' "$build/CMakeCache.txt" 2> /dev/null || true)
+photo=${PHOTO:-${corpus:-$(dirname "$0")/../../../shared/corpus}/photos/sunset-4272x2848.bmp}
+[ -f "$photo" ] || { echo "no photo at $photo: give one as PHOTO" >&2; exit 2; }
 cli="$build/src/cli/pictorine-cli"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
