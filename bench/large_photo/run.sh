@@ -25,7 +25,7 @@ big="$scratch/big.jpg"
 
 if command -v vips > /dev/null; then
   vips resize "$photo" "$scratch/big.v" 3.8202247 --vscale 4.2977528
-  vips copy "$scratch/big.v" "$big[Q=90]"
+  vips copy "$scratch/big.v" "${big}[Q=90]"
   rm -f "$scratch/big.v"
 else
   "$cli" convert "$photo" "$big" --op resize=16320x12240
