@@ -10,7 +10,10 @@
 # existing one: the path that must keep the old file safe from a crash.
 set -eu
 build=${1:?usage: run.sh <build dir> [picture.bmp] [runs]}
-picture=${2:-$(dirname "$0")/../../../shared/corpus/photos/sunset-4272x2848.bmp}
+# The photo of the corpus the build was configured with, else of the one beside the clone.
+corpus=$(sed -n 's/^PICTORINE_CORPUS_DIR:[A-Z]*=//p' "$build/CMakeCache.txt" 2> /dev/null || true)
+picture=${2:-${corpus:-$(dirname "$0")/../../../shared/corpus}/photos/sunset-4272x2848.bmp}
+[ -f "$picture" ] || { echo "no picture at $picture: give one" >&2; exit 2; }
 runs=${3:-${RUNS:-5}}
 all_rows="rotate rotate1 resize200 resize25 resize50 resize50_1 jpeg jpeg1 png png1 gif copy
 bmpcopy replace"

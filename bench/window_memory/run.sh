@@ -13,7 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${1:-build}
-picture=${2:-../shared/corpus/photos/sunset-4272x2848.bmp}
+# The photo of the corpus the build was configured with, else of the one beside the clone.
+corpus=$(sed -n 's/^PICTORINE_CORPUS_DIR:[A-Z]*=//p' "$build/CMakeCache.txt" 2> /dev/null || true)
+picture=${2:-${corpus:-../shared/corpus}/photos/sunset-4272x2848.bmp}
 program="$build/src/ui/pictorine"
 window_bench="$build/bench/window_memory/bench_window_memory"
 document_bench="$build/bench/document/bench_document_memory"

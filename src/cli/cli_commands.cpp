@@ -450,10 +450,12 @@ Status WriteOutput(const std::string& path, std::span<const uint8_t> bytes,
   return Status::Ok();
 }
 
+namespace {
+
 // The line of `info` for one file: from its headers where they settle it, else from its
 // decoded picture.
-Result<std::string> InfoOf(const std::string& file, const CliSettings& settings,
-                           CliStreams& streams) {
+Result<std::string> InfoLineOf(const std::string& file, const CliSettings& settings,
+                               CliStreams& streams) {
   // A BMP's rows are the bulk of it and need not be read. Anything else, or a head that does
   // not settle it, is read whole.
   constexpr size_t kHeadBytes = size_t{64} << 10;
@@ -476,10 +478,12 @@ Result<std::string> InfoOf(const std::string& file, const CliSettings& settings,
                   picture->kind, picture->pictureCount, HasTransparency(pixels));
 }
 
+}  // namespace
+
 int RunInfo(const CliCommand& command, CliStreams& streams) {
   int status = 0;
   for (const std::string& file : command.files) {
-    const auto line = InfoOf(file, command.settings, streams);
+    const auto line = InfoLineOf(file, command.settings, streams);
     if (!line.ok()) {
       status = FailFile(streams, file, false, line.error());
       continue;
