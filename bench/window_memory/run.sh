@@ -27,7 +27,12 @@ done
 
 run_x() { tests/support/run_under_xvfb.sh "$@"; }
 
-# The program as a user starts it: the picture is shown within a few seconds.
+# The program as a user starts it: the picture is shown within a few seconds. It runs with a
+# home of its own, so that a recovery copy the user's last session left (which the program offers
+# to restore, and so holds) does not count in the figure, and the run leaves nothing in theirs.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+HOME=$home XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
 run_x bash -c '
   "$0" "$1" >/dev/null 2>&1 &
   pid=$!
