@@ -1786,6 +1786,18 @@ Teile des Bildes können fehlen.</translation>
         <source>The PNG file could not be written (the compressor failed).</source>
         <translation>Die PNG-Datei konnte nicht geschrieben werden (die Komprimierung ist fehlgeschlagen).</translation>
     </message>
+    <message>
+        <source>The turned picture would not fit: %1</source>
+        <translation>Das gedrehte Bild würde nicht passen: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an angle in degrees.</source>
+        <translation>„%1“ ist kein Winkel in Grad.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rotate the picture.</source>
+        <translation>Der Speicher reicht nicht, um das Bild zu drehen.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

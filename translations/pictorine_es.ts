@@ -1786,6 +1786,18 @@ Puede que falten partes de la imagen.</translation>
         <source>The PNG file could not be written (the compressor failed).</source>
         <translation>No se pudo escribir el archivo PNG (falló la compresión).</translation>
     </message>
+    <message>
+        <source>The turned picture would not fit: %1</source>
+        <translation>La imagen girada no cabría: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an angle in degrees.</source>
+        <translation>«%1» no es un ángulo en grados.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rotate the picture.</source>
+        <translation>No hay memoria suficiente para girar la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

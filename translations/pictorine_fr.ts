@@ -1786,6 +1786,18 @@ Des parties de l’image peuvent manquer.</translation>
         <source>The PNG file could not be written (the compressor failed).</source>
         <translation>Le fichier PNG n’a pas pu être écrit (la compression a échoué).</translation>
     </message>
+    <message>
+        <source>The turned picture would not fit: %1</source>
+        <translation>L’image tournée ne tiendrait pas : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an angle in degrees.</source>
+        <translation>« %1 » n’est pas un angle en degrés.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rotate the picture.</source>
+        <translation>La mémoire ne suffit pas pour faire pivoter l’image.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

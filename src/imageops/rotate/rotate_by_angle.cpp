@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/image_limits.h"
+#include "core/translation.h"
 #include "imageops/decimal_text.h"
 #include "imageops/rotate/rotate_float_image.h"
 #include "imageops/rotate/rotated_canvas_size.h"
@@ -20,7 +21,8 @@ Result<Bitmap32> Rotate(const Bitmap32& picture, long double degrees, PixelWord 
   const CanvasSize size = RotatedCanvasSize(picture.width, picture.height, split);
   if (Status fits = CheckImageSize(size.width, size.height); !fits.ok()) {
     return MakeError(fits.error().code,
-                     "The turned picture would not fit: " + fits.error().message);
+                     Substitute(Tr("Message", "The turned picture would not fit: %1"),
+                                {fits.error().message}));
   }
   const auto canvasWidth = static_cast<int32_t>(size.width);
   const auto canvasHeight = static_cast<int32_t>(size.height);
@@ -40,7 +42,8 @@ Status RotateByAngle(Operand& operand, const RotationSettings& settings, unsigne
   const std::optional<long double> degrees = ParseDecimal(settings.rotationAngleText);
   if (!degrees) {
     return MakeError(ErrorCode::InvalidArgument,
-                     "\"" + settings.rotationAngleText + "\" is not an angle in degrees.");
+                     Substitute(Tr("Message", "\"%1\" is not an angle in degrees."),
+                                {settings.rotationAngleText}));
   }
   const Bitmap32& picture = *operand.pixels;
   PICT_TRY(CheckImageSize(picture.width, picture.height));
@@ -54,7 +57,8 @@ Status RotateByAngle(Operand& operand, const RotationSettings& settings, unsigne
     PICT_TRY(turned);
     operand.replacePixels(std::move(turned.value()));
   } catch (const std::bad_alloc&) {
-    return MakeError(ErrorCode::TooLarge, "There is not enough memory to rotate the picture.");
+    return MakeError(ErrorCode::TooLarge,
+                     Tr("Message", "There is not enough memory to rotate the picture."));
   }
   return Status::Ok();
 }
