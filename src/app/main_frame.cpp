@@ -34,6 +34,16 @@ std::optional<PopupId> PopupOfCommand(const std::vector<MenuEntry>& entries, Com
   return std::nullopt;
 }
 
+// A file dropped or chosen in Open Recent arrives outside the greyed menus; while long work
+// runs it is not opened, and the user hears why rather than nothing at all.
+bool RefusedWhileLongWorkRuns(const BackgroundWork& work, Platform& platform) {
+  if (!work.busy()) return false;
+  platform.beep();
+  platform.showStatusNote(
+      Tr("StatusBar", "Another picture can be opened once the work under way has ended"));
+  return true;
+}
+
 }  // namespace
 
 MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
@@ -395,11 +405,13 @@ void MainFrame::scrollByKey(ViewKey key) {
 }
 
 void MainFrame::openDroppedFile(const std::string& path) {
-  if (!longWork_.busy()) whileOpen([&] { fileCommands_.openDroppedFile(path); });
+  if (!RefusedWhileLongWorkRuns(longWork_, platform_))
+    whileOpen([&] { fileCommands_.openDroppedFile(path); });
 }
 
 void MainFrame::openRecentFile(const std::string& path) {
-  if (!longWork_.busy()) whileOpen([&] { fileCommands_.openRecent(path); });
+  if (!RefusedWhileLongWorkRuns(longWork_, platform_))
+    whileOpen([&] { fileCommands_.openRecent(path); });
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
