@@ -302,7 +302,7 @@ void MainFrame::runCommand(CommandId id) {
   if (IsComposerCommand(id)) {
     RunComposer(
         platform_, state_, id, [this](std::string_view note) { platform_.showStatusNote(note); },
-        longWorkOn_ ? &longWork_ : nullptr);
+        longWorkPlace_.work);
     return;
   }
   switch (id) {
@@ -346,7 +346,7 @@ void MainFrame::runCommand(CommandId id) {
 void MainFrame::runImageCommand(CommandId id) {
   Operand operand = document_.selectOperand();
   if (id != CommandId::ColorAdjustment &&
-      int64_t{operand.width()} * operand.height() >= longWorkFromPixels_) {
+      longWorkPlace_.takesPixels(int64_t{operand.width()} * operand.height())) {
     if (auto operation = imageCommands_.prepare(id, operand))
       startImageOperation(id, std::move(*operation), operand);
     return;

@@ -252,8 +252,8 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   std::deque<PostedMessage> queue_;
   // After the queue, which its worker posts to when it ends, so that the worker ends first.
   BackgroundWork longWork_;
-  int64_t longWorkFromPixels_ = INT64_MAX;
-  bool longWorkOn_ = false;  // the composers write on the worker
+  // Where the commands send long work; the composers write on the worker whenever there is one.
+  LongWorkPlace longWorkPlace_;
   bool longWorkShown_ = false;
   // Last, so that a tool's helper thread, which may still post, ends before the queue goes.
   Canvas canvas_;
