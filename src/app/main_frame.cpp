@@ -447,8 +447,7 @@ void MainFrame::updateMenu(PopupId popup) {
       setGreyed(CommandId::Save, menuState_.saveGreyed == kMfGrayed);
       break;
     case PopupId::Edit: {
-      menuState_.selectionActive = document_.hasSelection();
-      const bool sel = menuState_.selectionActive;
+      const bool sel = document_.hasSelection();
       setGreyed(CommandId::Paste, !platform_.clipboardHasPicture());
       setGreyed(CommandId::Undo, !sel && !document_.history().canUndo());
       setGreyed(CommandId::Repeat, !sel && !document_.history().canRepeat());
