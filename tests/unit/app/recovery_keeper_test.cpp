@@ -23,6 +23,7 @@
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
 #include "support/failing_allocation.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
 #include "support/thread_start_failures.h"
@@ -42,11 +43,7 @@ Bitmap32 Noise(int32_t w, int32_t h) {
 
 class RecoveryKeeperTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
 
   void Edit(uint32_t colour) {
     Operand op = frame.document().selectOperand();
