@@ -1852,6 +1852,10 @@ Teile des Bildes können fehlen.</translation>
         <source>Reading the clipboard: %1 MB so far. Esc cancels.</source>
         <translation>Zwischenablage wird gelesen: bisher %1 MB. Esc bricht ab.</translation>
     </message>
+    <message>
+        <source>Another picture can be opened once the work under way has ended</source>
+        <translation>Ein anderes Bild kann geöffnet werden, sobald die laufende Arbeit beendet ist</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>

@@ -1852,6 +1852,10 @@ Puede que falten partes de la imagen.</translation>
         <source>Reading the clipboard: %1 MB so far. Esc cancels.</source>
         <translation>Leyendo el portapapeles: %1 MB por ahora. Esc cancela.</translation>
     </message>
+    <message>
+        <source>Another picture can be opened once the work under way has ended</source>
+        <translation>Se podrá abrir otra imagen cuando termine el trabajo en curso</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>

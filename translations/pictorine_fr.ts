@@ -1852,6 +1852,10 @@ Des parties de l’image peuvent manquer.</translation>
         <source>Reading the clipboard: %1 MB so far. Esc cancels.</source>
         <translation>Lecture du presse-papiers : %1 Mo jusqu’ici. Échap annule.</translation>
     </message>
+    <message>
+        <source>Another picture can be opened once the work under way has ended</source>
+        <translation>Une autre image pourra être ouverte une fois le travail en cours terminé</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>

@@ -69,4 +69,16 @@ class BackgroundWork {
   std::jthread thread_;
 };
 
+// Where the commands send their long work, and from what size on: a file of `fromBytes` bytes
+// or more to read, a picture of `fromPixels` pixels or more to compute or encode. Without
+// `work`, everything runs on the interface thread.
+struct LongWorkPlace {
+  BackgroundWork* work = nullptr;
+  uint64_t fromBytes = UINT64_MAX;
+  int64_t fromPixels = INT64_MAX;
+
+  bool takesBytes(uint64_t bytes) const { return work != nullptr && bytes >= fromBytes; }
+  bool takesPixels(int64_t pixels) const { return work != nullptr && pixels >= fromPixels; }
+};
+
 }  // namespace pict

@@ -179,17 +179,17 @@ void FileCommands::openImageByName(const std::string& name) {
   const PixelWord background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
   std::error_code ignored;
   const uintmax_t size = std::filesystem::file_size(name, ignored);
-  if (background_ == nullptr || ignored || size < backgroundFromBytes_) {
+  if (ignored || !longWork_.takesBytes(size)) {
     Result<OpenedPicture> opened = ReadPicture(name, background);
     return installPicture(name, opened);
   }
-  background_->start(Substitute(Tr("Status", "Opening %1"),
-                                {QuotedName(std::filesystem::path(name).filename().string())}),
-                     [this, name, background] {
-                       auto opened =
-                           std::make_shared<Result<OpenedPicture>>(ReadPicture(name, background));
-                       return [this, name, opened] { installPicture(name, *opened); };
-                     });
+  longWork_.work->start(
+      Substitute(Tr("Status", "Opening %1"),
+                 {QuotedName(std::filesystem::path(name).filename().string())}),
+      [this, name, background] {
+        auto opened = std::make_shared<Result<OpenedPicture>>(ReadPicture(name, background));
+        return [this, name, opened] { installPicture(name, *opened); };
+      });
 }
 
 Result<FileCommands::OpenedPicture> FileCommands::ReadPicture(const std::string& name,
@@ -303,11 +303,10 @@ Status FileCommands::writeImage(const Bitmap32& source, SaveFormat format,
 
 bool FileCommands::saveDocumentOnWorker(const SaveTarget& target, std::function<void()> saved) {
   const Bitmap32& source = document_.committed();
-  if (background_ == nullptr || int64_t{source.width} * source.height < backgroundFromPixels_)
-    return false;
+  if (!longWork_.takesPixels(int64_t{source.width} * source.height)) return false;
   // The worker reads the committed pixels while the interface thread, with every command that
   // could change them greyed, only reads them too.
-  background_->start(
+  longWork_.work->start(
       Substitute(Tr("Status", "Saving %1"),
                  {QuotedName(std::filesystem::path(target.path).filename().string())}),
       [this, &source, target, options = saveOptions(), saved = std::move(saved)] {
@@ -315,9 +314,8 @@ bool FileCommands::saveDocumentOnWorker(const SaveTarget& target, std::function<
             EncodeAndWrite(source, target.format, options, target.path));
         return [this, target, written, saved] {
           if (!written->ok()) {
-            return ShowError(platform_,
-                             NamingTheFile(Tr("Message", "Pictorine cannot save %1."), target.path,
-                                           written->error()));
+            return ShowError(platform_, NamingTheFile(Tr("Message", "Pictorine cannot save %1."),
+                                                      target.path, written->error()));
           }
           noteWritten(target.format, written->value());
           saved();

@@ -12,8 +12,8 @@
 
 #include "app/app_state.h"
 #include "app/background_work.h"
-#include "app/save_encoder.h"
 #include "app/recent_files.h"
+#include "app/save_encoder.h"
 #include "core/result.h"
 #include "document/image_document.h"
 #include "document/scroll_view.h"
@@ -36,16 +36,12 @@ class FileCommands {
   // A file dropped on the window: the same question, then the file, as if the dialog chose it.
   void openDroppedFile(const std::string& path);
   // Opens `name` as the new image; a file that cannot be read or decoded is reported and the
-  // document stays as it was. A file of `fromBytes` or more (see runLongWorkOn) is read and
-  // decoded on the worker, and becomes the image once it is complete.
+  // document stays as it was. A file large enough for the long work (see runLongWorkOn) is
+  // read and decoded on the worker, and becomes the image once it is complete.
   void openImageByName(const std::string& name);
-  // Where long work runs: the opening of a file of `fromBytes` or more, and Save and Save As
-  // of a picture of `fromPixels` or more.
-  void runLongWorkOn(BackgroundWork& work, uint64_t fromBytes, int64_t fromPixels) {
-    background_ = &work;
-    backgroundFromBytes_ = fromBytes;
-    backgroundFromPixels_ = fromPixels;
-  }
+  // Where long work runs: the opening of a file of `place.fromBytes` or more, and Save and
+  // Save As of a picture of `place.fromPixels` or more.
+  void runLongWorkOn(const LongWorkPlace& place) { longWork_ = place; }
   // "Save &As…" and "&Save"; a large picture is written on the worker, and the document
   // counts as saved once the file has been written.
   void saveAs();
@@ -117,9 +113,7 @@ class FileCommands {
   MenuState& menu_;
   WindowEnvironment& env_;
   RecentFiles recent_;
-  BackgroundWork* background_ = nullptr;
-  uint64_t backgroundFromBytes_ = 0;
-  int64_t backgroundFromPixels_ = 0;
+  LongWorkPlace longWork_;
   // What Save writes and where the save dialog starts: the format the picture was opened or
   // last saved in, the first format for a new picture.
   SaveFormat documentSaveFormat_ = kSaveFormats[0].format;

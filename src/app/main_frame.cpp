@@ -34,6 +34,16 @@ std::optional<PopupId> PopupOfCommand(const std::vector<MenuEntry>& entries, Com
   return std::nullopt;
 }
 
+// A file dropped or chosen in Open Recent arrives outside the greyed menus; while long work
+// runs it is not opened, and the user hears why rather than nothing at all.
+bool RefusedWhileLongWorkRuns(const BackgroundWork& work, Platform& platform) {
+  if (!work.busy()) return false;
+  platform.beep();
+  platform.showStatusNote(
+      Tr("StatusBar", "Another picture can be opened once the work under way has ended"));
+  return true;
+}
+
 }  // namespace
 
 MainFrame::MainFrame(Platform& platform, const ScreenMetrics& metrics)
@@ -292,7 +302,7 @@ void MainFrame::runCommand(CommandId id) {
   if (IsComposerCommand(id)) {
     RunComposer(
         platform_, state_, id, [this](std::string_view note) { platform_.showStatusNote(note); },
-        longWorkOn_ ? &longWork_ : nullptr);
+        longWorkPlace_.work);
     return;
   }
   switch (id) {
@@ -336,7 +346,7 @@ void MainFrame::runCommand(CommandId id) {
 void MainFrame::runImageCommand(CommandId id) {
   Operand operand = document_.selectOperand();
   if (id != CommandId::ColorAdjustment &&
-      int64_t{operand.width()} * operand.height() >= longWorkFromPixels_) {
+      longWorkPlace_.takesPixels(int64_t{operand.width()} * operand.height())) {
     if (auto operation = imageCommands_.prepare(id, operand))
       startImageOperation(id, std::move(*operation), operand);
     return;
@@ -395,11 +405,13 @@ void MainFrame::scrollByKey(ViewKey key) {
 }
 
 void MainFrame::openDroppedFile(const std::string& path) {
-  if (!longWork_.busy()) whileOpen([&] { fileCommands_.openDroppedFile(path); });
+  if (!RefusedWhileLongWorkRuns(longWork_, platform_))
+    whileOpen([&] { fileCommands_.openDroppedFile(path); });
 }
 
 void MainFrame::openRecentFile(const std::string& path) {
-  if (!longWork_.busy()) whileOpen([&] { fileCommands_.openRecent(path); });
+  if (!RefusedWhileLongWorkRuns(longWork_, platform_))
+    whileOpen([&] { fileCommands_.openRecent(path); });
 }
 
 void MainFrame::undoOrRepeat(CommandId id) {
@@ -435,8 +447,7 @@ void MainFrame::updateMenu(PopupId popup) {
       setGreyed(CommandId::Save, menuState_.saveGreyed == kMfGrayed);
       break;
     case PopupId::Edit: {
-      menuState_.selectionActive = document_.hasSelection();
-      const bool sel = menuState_.selectionActive;
+      const bool sel = document_.hasSelection();
       setGreyed(CommandId::Paste, !platform_.clipboardHasPicture());
       setGreyed(CommandId::Undo, !sel && !document_.history().canUndo());
       setGreyed(CommandId::Repeat, !sel && !document_.history().canRepeat());

@@ -113,9 +113,9 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   // interface thread, as the batch tool's and the tests' frames need; the window calls it so
   // that an image operation on a picture of `fromPixels` pixels or more, Save and Save As of
   // one, the opening of a file of `fromBytes` bytes or more, and the composers' writing run on
-  // the worker. While one runs, the menus grey every
-  // command that would touch the document, and the canvas, the tool panel and the palette bar
-  // take no input; the zoom, the grid, the scroll bars and Exit stay.
+  // the worker. While one runs, the menus grey every command that would touch the document,
+  // and the canvas, the tool panel and the palette bar take no input; a dropped file or one
+  // from Open Recent is refused with a note. The zoom, the grid, the scroll bars and Exit stay.
   void runLongWorkInBackground(int64_t fromPixels, uint64_t fromBytes);
   const BackgroundWork& longWork() const { return longWork_; }
   bool longWorkRunning() const { return longWork_.busy(); }
@@ -252,8 +252,8 @@ class MainFrame : public WindowEnvironment, private ToolPanelHost {
   std::deque<PostedMessage> queue_;
   // After the queue, which its worker posts to when it ends, so that the worker ends first.
   BackgroundWork longWork_;
-  int64_t longWorkFromPixels_ = INT64_MAX;
-  bool longWorkOn_ = false;  // the composers write on the worker
+  // Where the commands send long work; the composers write on the worker whenever there is one.
+  LongWorkPlace longWorkPlace_;
   bool longWorkShown_ = false;
   // Last, so that a tool's helper thread, which may still post, ends before the queue goes.
   Canvas canvas_;

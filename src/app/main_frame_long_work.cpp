@@ -24,10 +24,9 @@ std::string WorkNameOf(const MenuEntry* item) {
 }  // namespace
 
 void MainFrame::runLongWorkInBackground(int64_t fromPixels, uint64_t fromBytes) {
-  longWorkFromPixels_ = fromPixels;
-  longWorkOn_ = true;
-  fileCommands_.runLongWorkOn(longWork_, fromBytes, fromPixels);
-  selectionCommands_.runLongWorkOn(longWork_, fromBytes, fromPixels);
+  longWorkPlace_ = {&longWork_, fromBytes, fromPixels};
+  fileCommands_.runLongWorkOn(longWorkPlace_);
+  selectionCommands_.runLongWorkOn(longWorkPlace_);
 }
 
 void MainFrame::cancelLongWork() {

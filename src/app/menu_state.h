@@ -11,7 +11,6 @@ constexpr uint32_t kMfGrayed = 1;
 
 struct MenuState {
   uint32_t saveGreyed = kMfGrayed;  // until an image file has been opened or saved
-  bool selectionActive = false;
 };
 
 }  // namespace pict

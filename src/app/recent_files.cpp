@@ -77,11 +77,17 @@ std::string PictureMimeType(const std::string& path) {
   struct Type {
     std::string_view extension, mime;
   };
-  static constexpr Type kTypes[] = {
-      {".bmp", "image/bmp"},          {".gif", "image/gif"},
-      {".jpg", "image/jpeg"},         {".jpeg", "image/jpeg"},
-      {".png", "image/png"},          {".ico", "image/vnd.microsoft.icon"},
-      {".cur", "image/x-win-bitmap"}, {".ani", "application/x-navi-animation"}};
+  static constexpr Type kTypes[] = {{".bmp", "image/bmp"},
+                                    {".gif", "image/gif"},
+                                    {".jpg", "image/jpeg"},
+                                    {".jpeg", "image/jpeg"},
+                                    {".png", "image/png"},
+                                    {".webp", "image/webp"},
+                                    {".tif", "image/tiff"},
+                                    {".tiff", "image/tiff"},
+                                    {".ico", "image/vnd.microsoft.icon"},
+                                    {".cur", "image/x-win-bitmap"},
+                                    {".ani", "application/x-navi-animation"}};
   for (const Type& t : kTypes)
     if (t.extension == extension) return std::string(t.mime);
   return "application/octet-stream";

@@ -48,13 +48,9 @@ class SelectionCommands {
   using MakeWay = std::function<void()>;
   void paste(MakeWay makeWay);
   void pasteFrom(MakeWay makeWay);
-  // Where long work runs: a pasted picture of `fromBytes` or more encoded (a file's size), or
-  // of `fromPixels` or more when it needs no decoding.
-  void runLongWorkOn(BackgroundWork& work, uint64_t fromBytes, int64_t fromPixels) {
-    background_ = &work;
-    backgroundFromBytes_ = fromBytes;
-    backgroundFromPixels_ = fromPixels;
-  }
+  // Where long work runs: a pasted picture of `place.fromBytes` or more encoded (a file's
+  // size), or of `place.fromPixels` or more when it needs no decoding.
+  void runLongWorkOn(const LongWorkPlace& place) { longWork_ = place; }
   void copyTo();
   void crop();
   void attributes();
@@ -66,8 +62,8 @@ class SelectionCommands {
   using FailureReport = std::function<void(const Error&)>;
   // The picture `source` gives, shown as the selection at the visible corner after `makeWay`
   // and the finishing of a selection that floats; decoded and composed on the worker, named
-  // `what` in the status bar, when `large`. A failure goes to `report` and leaves the
-  // document, its selection and its history as they were.
+  // `what` in the status bar, when `large` (as the long work's place judged it). A failure goes
+  // to `report` and leaves the document, its selection and its history as they were.
   void showPasted(bool large, std::string what, PictureSource source, FailureReport report,
                   MakeWay makeWay, bool fillHoleOnClear);
   // Where a pasted picture arrives: the image pixel at the top-left of the visible area.
@@ -79,9 +75,7 @@ class SelectionCommands {
   ImageDocument& document_;
   ScrollView& view_;
   FileCommands& files_;
-  BackgroundWork* background_ = nullptr;
-  uint64_t backgroundFromBytes_ = 0;
-  int64_t backgroundFromPixels_ = 0;
+  LongWorkPlace longWork_;
 };
 
 }  // namespace pict

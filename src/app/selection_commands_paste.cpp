@@ -47,11 +47,11 @@ void SelectionCommands::showPasted(bool large, std::string what, PictureSource s
     document_.showSelection(std::move(prepared).value());
     if (pastedBack && window_.selectionLook().transparent) document_.recomposeSelection();
   };
-  if (background_ == nullptr || !large) {
+  if (!large) {
     Result<FloatingSelection> prepared = prepare();
     return show(prepared);
   }
-  background_->start(std::move(what), [prepare = std::move(prepare), show = std::move(show)] {
+  longWork_.work->start(std::move(what), [prepare = std::move(prepare), show = std::move(show)] {
     auto prepared = std::make_shared<Result<FloatingSelection>>(prepare());
     return BackgroundWork::Commit([show, prepared] { show(*prepared); });
   });
@@ -70,8 +70,8 @@ void SelectionCommands::paste(MakeWay makeWay) {
     if (content.error().code != ErrorCode::Cancelled) ShowError(platform_, content.error());
     return;
   }
-  const bool large = content->encodedBytes() >= backgroundFromBytes_ ||
-                     content->pixelCount() >= backgroundFromPixels_;
+  const bool large =
+      longWork_.takesBytes(content->encodedBytes()) || longWork_.takesPixels(content->pixelCount());
   const PixelWord background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
   auto read = std::make_shared<ClipboardContent>(std::move(content).value());
   // Clear and Cut leave the image under a pasted picture alone.
@@ -96,7 +96,7 @@ void SelectionCommands::pasteFrom(MakeWay makeWay) {
   const uintmax_t size = std::filesystem::file_size(path, unknownSize);
   const PixelWord background = PixelFromColorRef(state_.paletteColors[kPaletteBackground]);
   showPasted(
-      !unknownSize && size >= backgroundFromBytes_,
+      !unknownSize && longWork_.takesBytes(size),
       Substitute(Tr("Status", "Pasting %1"),
                  {QuotedName(std::filesystem::path(path).filename().string())}),
       [path, background]() -> Result<Bitmap32> {

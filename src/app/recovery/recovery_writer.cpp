@@ -1,5 +1,6 @@
 #include "app/recovery/recovery_writer.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -29,13 +30,19 @@ void RecoveryWriter::submit(Request request, ByteBuffer bytes) {
   }
   changed_.notify_all();
   if (thread_.joinable()) return;
-  try {
-    thread_ = StartThread([this](std::stop_token stop) { run(stop); });
-  } catch (const std::system_error&) {
-    // No thread to write with: the window goes on without a copy, as after a failed write.
+  // No thread to write with, for want of threads or of the memory to start one: the window
+  // goes on without a copy, as after a failed write, and nothing waits for this request.
+  const auto drop = [this] {
     std::lock_guard lock(mutex_);
     pending_ = Request::None;
     pendingBytes_ = ByteBuffer();
+  };
+  try {
+    thread_ = StartThread([this](std::stop_token stop) { run(stop); });
+  } catch (const std::system_error&) {
+    drop();
+  } catch (const std::bad_alloc&) {
+    drop();
   }
 }
 

@@ -195,6 +195,21 @@ TEST_F(LongWorkFrameTest, WhileWorkRunsTheDocumentsCommandsAndToolsWaitGreyed) {
   ExpectUnchanged();  // the negative was the one step taken
 }
 
+TEST_F(LongWorkFrameTest, ADroppedOrRecentFileWhileWorkRunsIsRefusedWithANote) {
+  frame.dispatchCommand(CommandId::Negative);
+  ASSERT_TRUE(frame.longWorkRunning());
+  // No question about the changed picture either: nothing would be opened after it.
+  frame.openDroppedFile("/nonexistent/dropped.bmp");
+  frame.openRecentFile("/nonexistent/recent.bmp");
+  EXPECT_EQ(platform.beeps, 2);
+  EXPECT_EQ(platform.statusNotes,
+            std::vector<std::string>(
+                2, "Another picture can be opened once the work under way has ended"));
+  EXPECT_TRUE(platform.messages.empty());
+  Settle();
+  EXPECT_EQ(frame.document().fileName(), "");
+}
+
 TEST_F(LongWorkFrameTest, OpeningRunsOnTheWorkerAndACancelKeepsThePicture) {
   const testing::TestDirectory folder("pictorine-long-work-");
   const std::string path = (folder.path() / "other.bmp").string();

@@ -4,6 +4,8 @@
 
 #include "app/recent_list.h"
 
+#include "app/recent_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -203,6 +205,27 @@ TEST(RecentList, FileUrisEscapeAllButThePlainCharacters) {
   for (const char* bad : {"file:///t/%", "file:///t/%4", "file:relative.png", "http:///t/x.png",
                           "file:///t/x.png?query", "file://host/t/x.png", "file://"})
     EXPECT_EQ(PathOfFileUri(bad), std::nullopt) << bad;
+}
+
+// The desktop shows and opens a recorded picture by its type: every format Open reads has one.
+TEST(RecentList, EachPictureFormatIsRecordedUnderItsOwnType) {
+  struct Case {
+    const char* path;
+    const char* type;
+  };
+  const Case cases[] = {{"/p/a.bmp", "image/bmp"},
+                        {"/p/a.GIF", "image/gif"},
+                        {"/p/a.jpg", "image/jpeg"},
+                        {"/p/a.jpeg", "image/jpeg"},
+                        {"/p/a.png", "image/png"},
+                        {"/p/a.webp", "image/webp"},
+                        {"/p/a.tif", "image/tiff"},
+                        {"/p/a.TIFF", "image/tiff"},
+                        {"/p/a.ico", "image/vnd.microsoft.icon"},
+                        {"/p/a.cur", "image/x-win-bitmap"},
+                        {"/p/a.ani", "application/x-navi-animation"},
+                        {"/p/a.txt", "application/octet-stream"}};
+  for (const Case& c : cases) EXPECT_EQ(PictureMimeType(c.path), c.type) << c.path;
 }
 
 }  // namespace

@@ -18,11 +18,15 @@
 
 #include "app/main_frame.h"
 #include "app/recovery/recovery_keeper.h"
+#include "app/recovery/recovery_writer.h"
 #include "core/file_io.h"
 #include "formats/bmp/bmp_writer.h"
 #include "formats/load_picture.h"
+#include "support/failing_allocation.h"
+#include "support/frame_events.h"
 #include "support/scripted_platform.h"
 #include "support/test_directory.h"
+#include "support/thread_start_failures.h"
 
 namespace pict {
 namespace {
@@ -39,11 +43,7 @@ Bitmap32 Noise(int32_t w, int32_t h) {
 
 class RecoveryKeeperTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    frame.start();
-    frame.onFrameResized(800, 600, 20);
-    frame.pumpMessages();
-  }
+  void SetUp() override { testing::StartFrame(frame); }
 
   void Edit(uint32_t colour) {
     Operand op = frame.document().selectOperand();
@@ -121,7 +121,8 @@ TEST_F(RecoveryKeeperTest, CopyFollowsTheChangesAtMostEveryTenSecondsUntilSaved)
   // A later edit of the saved picture is kept under its name and format.
   Edit(0x00778899);
   Tick(30s);
-  EXPECT_EQ(CopyOnDisk().facts, (RecoveryFacts{saved, SaveFormat::Png, frame.document().fileBitDepth(), 0, 0}));
+  EXPECT_EQ(CopyOnDisk().facts,
+            (RecoveryFacts{saved, SaveFormat::Png, frame.document().fileBitDepth(), 0, 0}));
 }
 
 TEST_F(RecoveryKeeperTest, NoCopyIsTakenWhileAToolHoldsTheCanvas) {
@@ -191,7 +192,8 @@ TEST_F(RecoveryKeeperTest, YesRestoresTheNewestCopyAsAnUnsavedPicture) {
   const Bitmap32 older = Noise(3, 3), newer = Noise(6, 4);
   const std::string target = (dir.path() / "cursor.cur").string();
   const std::string olderPath = WriteOrphan("1-aa", older, {"", SaveFormat::Bitmap32, 24, 0, 0});
-  const std::string newerPath = WriteOrphan("2-bb", newer, {target, SaveFormat::Bitmap24, 32, 5, 6});
+  const std::string newerPath =
+      WriteOrphan("2-bb", newer, {target, SaveFormat::Bitmap24, 32, 5, 6});
   fs::last_write_time(olderPath, fs::last_write_time(newerPath) - 1h);
 
   platform.messageAnswers.push_back(MessageBoxAnswer::Yes);
@@ -282,6 +284,28 @@ TEST_F(RecoveryKeeperTest, UnwritableFolderCostsOnlyTheCopy) {
   keeper->offerRestore();
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(frame.document().committed().at(0, 0), 0x00445566u);
+}
+
+// Without a thread to write with, for want of threads or of memory, the request is dropped: the
+// window goes on without a copy, and neither the shutdown nor a restore waits for it.
+TEST(RecoveryWriterTest, ARequestWithoutAThreadIsDroppedAndTheNextOneIsCarriedOut) {
+  for (const bool noMemory : {false, true}) {
+    SCOPED_TRACE(noMemory ? "no memory" : "no thread");
+    const testing::TestDirectory dir("pict-recovery-writer-");
+    RecoveryFolder folder((dir.path() / "recovery").string());
+    RecoveryWriter writer(folder);
+    ByteBuffer bytes(16, 7);
+    {
+      const ScopedThreadStartFailures noThread(noMemory ? 0 : 1);
+      const testing::AllocationFailureScope noRoom(noMemory ? 1 : 0, 0);
+      ASSERT_NO_THROW(writer.write(std::move(bytes)));
+    }
+    writer.waitUntilIdle();
+    EXPECT_FALSE(fs::exists(folder.copyPath()));
+    writer.write(ByteBuffer(16, 7));
+    writer.waitUntilIdle();
+    EXPECT_TRUE(fs::exists(folder.copyPath()));
+  }
 }
 
 }  // namespace
