@@ -26,6 +26,7 @@
 #include "core/pixel_rect.h"
 #include "core/touched_spans.h"
 #include "document/floating_selection.h"
+#include "document/image_description.h"
 #include "document/undo_history.h"
 #include "document/window_environment.h"
 #include "document/zoomed_view.h"
@@ -82,9 +83,9 @@ class ImageDocument {
 
   const std::string& fileName() const { return fileName_; }
   void setFileName(std::string name) { fileName_ = std::move(name); }
-  // The depth the status bar shows: 32 while the picture has transparency, since its pixels then
-  // hold alpha whatever its file held, else the depth of the file it was read from or saved to.
-  uint16_t fileBitDepth() const { return transparent_ ? kAlphaBitDepth : fileBitDepth_; }
+  // The depth the status bar shows (ShownBitDepth), of the file the picture was read from or
+  // saved to.
+  uint16_t fileBitDepth() const { return ShownBitDepth(transparent_, fileBitDepth_); }
   void setFileBitDepth(uint16_t depth) { fileBitDepth_ = depth; }
   // Whether some committed pixel is not opaque, kept up to date by every committed step.
   bool hasTransparency() const { return transparent_; }
@@ -269,7 +270,6 @@ class ImageDocument {
   std::string fileName_;
   uint16_t fileBitDepth_ = 24;
   bool transparent_ = false;
-  static constexpr uint16_t kAlphaBitDepth = 32;
 };
 
 }  // namespace pict
