@@ -15,15 +15,6 @@ constexpr int32_t kCloseReach = 3;
 
 }  // namespace
 
-ShapeStyle PolygonTool::style(ToolEnvironment& env) const {
-  ShapeStyle s;
-  s.penColour = env.dragColor();
-  s.penWidth = static_cast<int32_t>(env.state().lineWidth);
-  s.brushColour =
-      FigureBrush(env.state().fillStyle, env.drag().state, env.foreground(), env.background());
-  return s;
-}
-
 bool PolygonTool::onFirstVertex(const PointerEvent& e) const {
   return closesOnFirstVertex_ && vertices_.size() >= 2 &&
          std::abs(e.canvasX - firstCanvas_.x) <= kCloseReach &&
@@ -38,7 +29,7 @@ PixelPoint PolygonTool::placed(const PointerEvent& e) const {
 void PolygonTool::showPath(ToolEnvironment& env, PixelPoint pointer) {
   env.setStatusText(kExtentStatusPart, ExtentText(vertices_.back(), pointer));
   vertices_.push_back(pointer);
-  const ShapeStyle s = style(env);
+  const ShapeStyle s = FigureStyle(env);
   preview_.show(env, [&](Bitmap32& surface, TouchedSpans* spans) {
     return DrawPolygon(surface, vertices_, s, PolygonPath::Open, spans);
   });
@@ -105,7 +96,7 @@ void PolygonTool::release(ToolEnvironment& env, const PointerEvent& e) {
 void PolygonTool::close(ToolEnvironment& env) {
   // The last preview's rubber edge need not lie where the closing edge does.
   preview_.hide(env);
-  const ShapeStyle s = style(env);
+  const ShapeStyle s = FigureStyle(env);
   // Its fill's lists are made before the history step, after which nothing may allocate.
   PolygonFigure figure(vertices_, PolygonPath::Closed);
   preview_.commit(

@@ -42,7 +42,6 @@ class PolygonTool final : public Tool {
   void showPath(ToolEnvironment& env, PixelPoint pointer);
   void close(ToolEnvironment& env);
   void reset(ToolEnvironment& env);
-  ShapeStyle style(ToolEnvironment& env) const;
 
   bool closesOnFirstVertex_;
   Phase phase_ = Phase::Idle;
