@@ -245,12 +245,14 @@ class ImageDocument {
   // Makes `next` the image as one history step; on failure the image stays as it was.
   void installImage(Bitmap32&& next);
   PixelWord background() const { return env_.selectionLook().background; }
-  // After a commit that wrote `touched` (the committed pixels): a step can only add transparency
-  // where it wrote, so an opaque picture checks just those pixels, and the whole picture is
-  // scanned again only when it had transparency that the step may have painted over.
-  void noteCommitted(const PixelRect& touched);
-  void noteCommitted(const TouchedSpans& touched);
-  void noteCommittedTransparency(bool touchedHasTransparency);
+  // Whether a committed pixel of `region` or of `spans` is not opaque.
+  bool committedHasTransparency(const PixelRect& region) const;
+  bool committedHasTransparency(const TouchedSpans& spans) const;
+  // After a commit that wrote some pixels, with whether those it wrote over and those it wrote
+  // have transparency: a step can only add transparency where it wrote, so an opaque picture
+  // checks just those pixels, and the whole picture is scanned again only when the step
+  // painted over some of its transparency.
+  void noteCommitted(bool replacedTransparency, bool wroteTransparency);
   // After a step that may have changed any pixel (an operation, a new size).
   void rescanTransparency();
   // Shows the new depth in the status bar when the picture gained or lost transparency.
