@@ -15,10 +15,16 @@ constexpr int32_t kCloseReach = 3;
 
 }  // namespace
 
-bool PolygonTool::onFirstVertex(const PointerEvent& e) const {
-  return closesOnFirstVertex_ && vertices_.size() >= 2 &&
-         std::abs(e.canvasX - firstCanvas_.x) <= kCloseReach &&
-         std::abs(e.canvasY - firstCanvas_.y) <= kCloseReach;
+bool PolygonTool::onFirstVertex(ToolEnvironment& env, const PointerEvent& e) const {
+  if (!closesOnFirstVertex_ || vertices_.size() < 2) return false;
+  // The view may have been zoomed since the first press: its position scales with the zoom.
+  const int32_t shift = env.zoomShift();
+  auto rescaled = [&](int32_t v) {
+    return shift >= firstShift_ ? v * (int32_t{1} << (shift - firstShift_))
+                                : v >> (firstShift_ - shift);
+  };
+  return std::abs(e.canvasX - rescaled(firstCanvas_.x)) <= kCloseReach &&
+         std::abs(e.canvasY - rescaled(firstCanvas_.y)) <= kCloseReach;
 }
 
 PixelPoint PolygonTool::placed(const PointerEvent& e) const {
@@ -45,6 +51,7 @@ void PolygonTool::press(ToolEnvironment& env, const PointerEvent& e) {
       env.drag().state = e.button == MouseButton::Right ? DragState::Right : DragState::Left;
       vertices_ = {at};
       firstCanvas_ = {e.canvasX, e.canvasY};
+      firstShift_ = env.zoomShift();
       env.setStatusText(kPointerStatusPart, PointText(at));
       env.setCapture(true);
       phase_ = Phase::Placing;
@@ -56,7 +63,7 @@ void PolygonTool::press(ToolEnvironment& env, const PointerEvent& e) {
     case Phase::Waiting:
       if (e.button != button_) {
         cancel(env);
-      } else if (onFirstVertex(e) || at == vertices_.back()) {
+      } else if (onFirstVertex(env, e) || at == vertices_.back()) {
         // A click on the first vertex, or the second press of a double click.
         close(env);
       } else {
@@ -84,7 +91,7 @@ void PolygonTool::release(ToolEnvironment& env, const PointerEvent& e) {
   const PixelPoint at = placed(e);
   // The first edge's release leaves it in place, even as a single point; a later vertex let go
   // on the first one closes the polygon.
-  if (vertices_.size() >= 2 && onFirstVertex(e)) {
+  if (vertices_.size() >= 2 && onFirstVertex(env, e)) {
     close(env);
     return;
   }
