@@ -234,6 +234,8 @@ void ImageDocument::commitEdit(const PixelRect& changedInPlace) {
   beginStepKeepingInPlaceChanges(SpansInside(committed_, changedInPlace));
   releaseSurface();
   stepOpen_ = true;
+  // The pixels written over are gone from the committed ones: taken as transparent.
+  noteCommitted(true, committedHasTransparency(changedInPlace));
 }
 
 void ImageDocument::commitEdit() {
