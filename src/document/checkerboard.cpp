@@ -19,7 +19,10 @@ bool RowHasTransparency(const uint32_t* pixels, size_t count) {
 }
 
 void ShowRowOverChecker(uint32_t* row, int32_t count, int32_t x, int32_t y) {
-  if (!RowHasTransparency(row, static_cast<size_t>(count))) return;
+  if (RowHasTransparency(row, static_cast<size_t>(count))) ComposeRowOverChecker(row, count, x, y);
+}
+
+void ComposeRowOverChecker(uint32_t* row, int32_t count, int32_t x, int32_t y) {
   for (int32_t i = 0; i < count; ++i)
     if (!IsOpaque(row[i])) row[i] = ComposeOverOpaque(row[i], CheckerAt(x + i, y));
 }

@@ -33,5 +33,7 @@ bool RowHasTransparency(const uint32_t* pixels, size_t count);
 // Composes the `count` pixels of one zoomed row, the first at zoomed pixel (x, y), over the
 // checkerboard in place; opaque pixels stay as they are.
 void ShowRowOverChecker(uint32_t* row, int32_t count, int32_t x, int32_t y);
+// The same for a row already known to hold transparency, which is not looked through again.
+void ComposeRowOverChecker(uint32_t* row, int32_t count, int32_t x, int32_t y);
 
 }  // namespace pict

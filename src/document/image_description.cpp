@@ -17,8 +17,7 @@ std::string ImageDescription(int32_t width, int32_t height, uint16_t bitDepth) {
 }
 
 uint16_t ShownBitDepth(const Bitmap32& picture, uint16_t fileBitDepth) {
-  constexpr uint16_t kAlphaBitDepth = 32;
-  return HasTransparency(picture) ? kAlphaBitDepth : fileBitDepth;
+  return ShownBitDepth(HasTransparency(picture), fileBitDepth);
 }
 
 }  // namespace pict

@@ -134,9 +134,10 @@ void ImageDocument::commitSurface(const PixelRect& region) {
       throw;
     }
   }
+  const bool replacedTransparency = transparent_ && committedHasTransparency(region);
   CopyRegion(surface_, committed_, region);
   releaseSurface();
-  noteCommitted(region);
+  noteCommitted(replacedTransparency, committedHasTransparency(region));
 }
 
 void ImageDocument::commitSurface(const TouchedSpans& spans) {
@@ -150,9 +151,10 @@ void ImageDocument::commitSurface(const TouchedSpans& spans) {
       throw;
     }
   }
+  const bool replacedTransparency = transparent_ && committedHasTransparency(spans);
   CopySpans(surface_, committed_, spans.spans());
   releaseSurface();
-  noteCommitted(spans);
+  noteCommitted(replacedTransparency, committedHasTransparency(spans));
 }
 
 void ImageDocument::keepSurfaceChanges(std::span<const RowSpan> spans) {
@@ -168,30 +170,32 @@ void ImageDocument::revertCommitted(const PixelRect& region) {
   if (ownsSurface()) CopyRegion(surface_, committed_, region);
 }
 
-void ImageDocument::noteCommitted(const PixelRect& touched) {
-  const PixelRect area = touched.intersected(ImageArea(committed_));
-  bool found = false;
-  for (int32_t y = area.top; y < area.bottom && !found; ++y)
-    found = HasTransparency(committed_.row(y).subspan(static_cast<size_t>(area.left),
-                                                      static_cast<size_t>(area.width())));
-  noteCommittedTransparency(found);
-}
-
-void ImageDocument::noteCommitted(const TouchedSpans& touched) {
-  const PixelRect image = ImageArea(committed_);
-  bool found = false;
-  for (const RowSpan& span : touched.spans()) {
-    const PixelRect run = PixelRect{span.left, span.y, span.right, span.y + 1}.intersected(image);
-    if (run.empty()) continue;
-    found = HasTransparency(committed_.row(run.top).subspan(static_cast<size_t>(run.left),
-                                                            static_cast<size_t>(run.width())));
-    if (found) break;
+bool ImageDocument::committedHasTransparency(const PixelRect& region) const {
+  const PixelRect area = region.intersected(ImageArea(committed_));
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    if (HasTransparency(committed_.row(y).subspan(static_cast<size_t>(area.left),
+                                                  static_cast<size_t>(area.width()))))
+      return true;
   }
-  noteCommittedTransparency(found);
+  return false;
 }
 
-void ImageDocument::noteCommittedTransparency(bool touchedHasTransparency) {
-  setTransparent(touchedHasTransparency || (transparent_ && HasTransparency(committed_)));
+bool ImageDocument::committedHasTransparency(const TouchedSpans& spans) const {
+  const PixelRect image = ImageArea(committed_);
+  for (const RowSpan& span : spans.spans()) {
+    const PixelRect run = PixelRect{span.left, span.y, span.right, span.y + 1}.intersected(image);
+    if (!run.empty() && HasTransparency(committed_.row(run.top).subspan(
+                            static_cast<size_t>(run.left), static_cast<size_t>(run.width()))))
+      return true;
+  }
+  return false;
+}
+
+void ImageDocument::noteCommitted(bool replacedTransparency, bool wroteTransparency) {
+  // The transparency outside what was written is still there: the whole picture needs a look
+  // only when the pixels written over held some and the new ones hold none.
+  setTransparent(wroteTransparency ||
+                 (transparent_ && (!replacedTransparency || HasTransparency(committed_))));
 }
 
 void ImageDocument::rescanTransparency() {
@@ -230,6 +234,8 @@ void ImageDocument::commitEdit(const PixelRect& changedInPlace) {
   beginStepKeepingInPlaceChanges(SpansInside(committed_, changedInPlace));
   releaseSurface();
   stepOpen_ = true;
+  // The pixels written over are gone from the committed ones: taken as transparent.
+  noteCommitted(true, committedHasTransparency(changedInPlace));
 }
 
 void ImageDocument::commitEdit() {
@@ -266,7 +272,8 @@ void ImageDocument::beginInPlaceEdit(const PixelRect& area) {
 
 void ImageDocument::finishInPlaceEdit(const PixelRect& area) {
   if (ownsSurface()) CopyRegion(committed_, surface_, area);
-  noteCommitted(area);
+  // The pixels written over are gone from the committed ones: taken as transparent.
+  noteCommitted(true, committedHasTransparency(area));
 }
 
 void ImageDocument::commitWholePicture(Bitmap32&& before) {

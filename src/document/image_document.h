@@ -26,6 +26,7 @@
 #include "core/pixel_rect.h"
 #include "core/touched_spans.h"
 #include "document/floating_selection.h"
+#include "document/image_description.h"
 #include "document/undo_history.h"
 #include "document/window_environment.h"
 #include "document/zoomed_view.h"
@@ -82,9 +83,9 @@ class ImageDocument {
 
   const std::string& fileName() const { return fileName_; }
   void setFileName(std::string name) { fileName_ = std::move(name); }
-  // The depth the status bar shows: 32 while the picture has transparency, since its pixels then
-  // hold alpha whatever its file held, else the depth of the file it was read from or saved to.
-  uint16_t fileBitDepth() const { return transparent_ ? kAlphaBitDepth : fileBitDepth_; }
+  // The depth the status bar shows (ShownBitDepth), of the file the picture was read from or
+  // saved to.
+  uint16_t fileBitDepth() const { return ShownBitDepth(transparent_, fileBitDepth_); }
   void setFileBitDepth(uint16_t depth) { fileBitDepth_ = depth; }
   // Whether some committed pixel is not opaque, kept up to date by every committed step.
   bool hasTransparency() const { return transparent_; }
@@ -244,12 +245,14 @@ class ImageDocument {
   // Makes `next` the image as one history step; on failure the image stays as it was.
   void installImage(Bitmap32&& next);
   PixelWord background() const { return env_.selectionLook().background; }
-  // After a commit that wrote `touched` (the committed pixels): a step can only add transparency
-  // where it wrote, so an opaque picture checks just those pixels, and the whole picture is
-  // scanned again only when it had transparency that the step may have painted over.
-  void noteCommitted(const PixelRect& touched);
-  void noteCommitted(const TouchedSpans& touched);
-  void noteCommittedTransparency(bool touchedHasTransparency);
+  // Whether a committed pixel of `region` or of `spans` is not opaque.
+  bool committedHasTransparency(const PixelRect& region) const;
+  bool committedHasTransparency(const TouchedSpans& spans) const;
+  // After a commit that wrote some pixels, with whether those it wrote over and those it wrote
+  // have transparency: a step can only add transparency where it wrote, so an opaque picture
+  // checks just those pixels, and the whole picture is scanned again only when the step
+  // painted over some of its transparency.
+  void noteCommitted(bool replacedTransparency, bool wroteTransparency);
   // After a step that may have changed any pixel (an operation, a new size).
   void rescanTransparency();
   // Shows the new depth in the status bar when the picture gained or lost transparency.
@@ -269,7 +272,6 @@ class ImageDocument {
   std::string fileName_;
   uint16_t fileBitDepth_ = 24;
   bool transparent_ = false;
-  static constexpr uint16_t kAlphaBitDepth = 32;
 };
 
 }  // namespace pict

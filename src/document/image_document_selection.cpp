@@ -33,6 +33,10 @@ std::string SizeText(int32_t width, int32_t height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
 
+std::string PositionText(int32_t x, int32_t y) {
+  return std::to_string(x) + "," + std::to_string(y);
+}
+
 }  // namespace
 
 void ImageDocument::renderSelection(const PixelRect& region) {
@@ -161,7 +165,7 @@ bool ImageDocument::dragSelectionTo(int32_t canvasX, int32_t canvasY) {
   selection_.x = to.x;
   selection_.y = to.y;
   showSelectionMoved(old);
-  env_.sendStatusText(1, std::to_string(to.x) + "," + std::to_string(to.y));
+  env_.sendStatusText(1, PositionText(to.x, to.y));
   return true;
 }
 
@@ -193,7 +197,7 @@ void ImageDocument::cancelSelectionDrag() {
   selection_.dragging = false;
   ComposeSelection(selection_, committed_, env_.selectionLook());
   showSelectionMoved(old);
-  env_.sendStatusText(1, std::to_string(selection_.x) + "," + std::to_string(selection_.y));
+  env_.sendStatusText(1, PositionText(selection_.x, selection_.y));
 }
 
 void ImageDocument::beginSelectionResize(SelectionPart handle, int32_t canvasX, int32_t canvasY) {
@@ -271,7 +275,7 @@ bool ImageDocument::nudgeSelection(int32_t dx, int32_t dy) {
   selection_.fillHoleOnClear = false;
   ComposeSelection(selection_, committed_, env_.selectionLook());
   showSelectionMoved(old);
-  env_.sendStatusText(1, std::to_string(to.x) + "," + std::to_string(to.y));
+  env_.sendStatusText(1, PositionText(to.x, to.y));
   return true;
 }
 

@@ -158,7 +158,7 @@ void EnlargeArea(const Bitmap32& surface, int32_t zoomShift, ZoomRect area, uint
       }
       if (d < end) std::fill(d, end, *src);
     }
-    if (transparent) ShowRowOverChecker(dst, area.width, area.x, zoomedY);
+    if (transparent) ComposeRowOverChecker(dst, area.width, area.x, zoomedY);
     // The other zoomed rows of the same source row are copies of this one.
     const int32_t rowsLeftInBlock = factor - (zoomedY & (factor - 1));
     const int32_t copies = std::min(rowsLeftInBlock, area.height - y) - 1;
@@ -292,8 +292,8 @@ void ZoomedView::overlay(const Bitmap32& picture, const Bitmap32* keyed, PixelWo
           keys ? PasteRowTransparently(dst, own, keys + (left - at.x), image + left, count, key)
                : CopyNoticingTransparency(dst, own, count);
       if (transparent)
-        ShowRowOverChecker(dst, static_cast<int32_t>(count), static_cast<int32_t>(left),
-                           static_cast<int32_t>(zy));
+        ComposeRowOverChecker(dst, static_cast<int32_t>(count), static_cast<int32_t>(left),
+                              static_cast<int32_t>(zy));
       continue;
     }
     for (int64_t zx = left; zx < right; ++zx, ++dst) {

@@ -18,13 +18,18 @@ std::optional<PixelWord> FigureBrush(FillStyle style, DragState drag, PixelWord 
   return std::nullopt;
 }
 
-PixelRect BoxFigureTool::draw(ToolEnvironment& env, Bitmap32& surface, TouchedSpans* spans) {
-  const PixelRect box = BoxFromCorners(env.drag().start, env.drag().current);
+ShapeStyle FigureStyle(ToolEnvironment& env) {
   ShapeStyle style;
   style.penColour = env.dragColor();
   style.penWidth = static_cast<int32_t>(env.state().lineWidth);
   style.brushColour =
       FigureBrush(env.state().fillStyle, env.drag().state, env.foreground(), env.background());
+  return style;
+}
+
+PixelRect BoxFigureTool::draw(ToolEnvironment& env, Bitmap32& surface, TouchedSpans* spans) {
+  const PixelRect box = BoxFromCorners(env.drag().start, env.drag().current);
+  const ShapeStyle style = FigureStyle(env);
   switch (figure_) {
     case BoxFigure::Ellipse:
       return DrawEllipse(surface, box, style, spans);

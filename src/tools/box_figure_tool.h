@@ -15,6 +15,9 @@ enum class BoxFigure { Ellipse, Rectangle, RoundedRectangle };
 // The brush inside the figure: FillSame paints the button's colour, FillOther the other one's.
 std::optional<PixelWord> FigureBrush(FillStyle style, DragState drag, PixelWord foreground,
                                      PixelWord background);
+// The filled figures' style for the drag under way: a pen of the line width in the button's
+// colour and the fill style's brush.
+ShapeStyle FigureStyle(ToolEnvironment& env);
 
 class BoxFigureTool final : public TwoPointShapeTool {
  public:

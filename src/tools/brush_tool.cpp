@@ -1,7 +1,5 @@
 #include "tools/brush_tool.h"
 
-#include <vector>
-
 namespace pict {
 namespace {
 
@@ -22,26 +20,26 @@ void BrushTool::begin(ToolEnvironment& env, PixelPoint at) {
   stroke_.start(env, at);
 }
 
+PixelRect BrushTool::paintStroke(ToolEnvironment& env, size_t fromPoint) const {
+  Bitmap32& surface = env.surface();
+  const Brush brush = BrushOf(env.state());
+  const PixelWord colour = env.dragColor();
+  return stroke_.sweep(fromPoint, [&](PixelPoint a, PixelPoint b) {
+    return DrawBrushSegment(surface, a, b, brush, colour);
+  });
+}
+
 void BrushTool::step(ToolEnvironment& env, PixelPoint at) {
   if (!stroke_.advance(env, at)) return;
-  const PixelPoint from = stroke_.points().end()[-2];
-  const Brush brush = BrushOf(env.state());
-  const PixelRect segment = DrawBrushSegment(env.surface(), from, at, brush, env.dragColor());
-  const PixelRect tip = DrawBrushFootprint(env.surface(), at, brush, kMarkerColour);
+  const PixelRect segment = paintStroke(env, stroke_.points().size() - 2);
+  const PixelRect tip = DrawBrushFootprint(env.surface(), at, BrushOf(env.state()), kMarkerColour);
   stroke_.wrote(segment.united(tip));
   env.refreshZoomedView(segment.united(tip));
 }
 
 void BrushTool::finish(ToolEnvironment& env) {
   stroke_.putBackForReplay(env);
-  Bitmap32& surface = env.surface();
-  const Brush brush = BrushOf(env.state());
-  const PixelWord colour = env.dragColor();
-  const std::vector<PixelPoint>& points = stroke_.points();
-  PixelRect painted;
-  for (size_t i = 0; i + 1 < points.size(); ++i)
-    painted = painted.united(DrawBrushSegment(surface, points[i], points[i + 1], brush, colour));
-  stroke_.commit(env, painted);
+  stroke_.commit(env, paintStroke(env, 0));
 }
 
 void BrushTool::abandon(ToolEnvironment& env) {

@@ -22,6 +22,9 @@ class BrushTool final : public DragTool {
   void abandon(ToolEnvironment& env) override;
   void hover(ToolEnvironment& env, PixelPoint at) override;
 
+  // Paints the stroke's segments from point `fromPoint` on in the button's colour.
+  PixelRect paintStroke(ToolEnvironment& env, size_t fromPoint) const;
+
   StrokeRecord stroke_;
 };
 

@@ -21,13 +21,13 @@ std::optional<PixelWord> EraserTool::erasedColour(ToolEnvironment& env) const {
 }
 
 PixelRect EraserTool::eraseStroke(ToolEnvironment& env, size_t fromPoint) const {
+  Bitmap32& surface = env.surface();
   const std::optional<PixelWord> only = erasedColour(env);
-  const std::vector<PixelPoint>& points = stroke_.points();
-  PixelRect erased;
-  for (size_t i = fromPoint; i + 1 < points.size(); ++i)
-    erased = erased.united(
-        EraseSegment(env.surface(), points[i], points[i + 1], SizeOf(env), env.background(), only));
-  return erased;
+  const int32_t size = SizeOf(env);
+  const PixelWord to = env.background();
+  return stroke_.sweep(fromPoint, [&](PixelPoint a, PixelPoint b) {
+    return EraseSegment(surface, a, b, size, to, only);
+  });
 }
 
 void EraserTool::hover(ToolEnvironment& env, PixelPoint at) {

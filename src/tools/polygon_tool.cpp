@@ -15,19 +15,16 @@ constexpr int32_t kCloseReach = 3;
 
 }  // namespace
 
-ShapeStyle PolygonTool::style(ToolEnvironment& env) const {
-  ShapeStyle s;
-  s.penColour = env.dragColor();
-  s.penWidth = static_cast<int32_t>(env.state().lineWidth);
-  s.brushColour =
-      FigureBrush(env.state().fillStyle, env.drag().state, env.foreground(), env.background());
-  return s;
-}
-
-bool PolygonTool::onFirstVertex(const PointerEvent& e) const {
-  return closesOnFirstVertex_ && vertices_.size() >= 2 &&
-         std::abs(e.canvasX - firstCanvas_.x) <= kCloseReach &&
-         std::abs(e.canvasY - firstCanvas_.y) <= kCloseReach;
+bool PolygonTool::onFirstVertex(ToolEnvironment& env, const PointerEvent& e) const {
+  if (!closesOnFirstVertex_ || vertices_.size() < 2) return false;
+  // The view may have been zoomed since the first press: its position scales with the zoom.
+  const int32_t shift = env.zoomShift();
+  auto rescaled = [&](int32_t v) {
+    return shift >= firstShift_ ? v * (int32_t{1} << (shift - firstShift_))
+                                : v >> (firstShift_ - shift);
+  };
+  return std::abs(e.canvasX - rescaled(firstCanvas_.x)) <= kCloseReach &&
+         std::abs(e.canvasY - rescaled(firstCanvas_.y)) <= kCloseReach;
 }
 
 PixelPoint PolygonTool::placed(const PointerEvent& e) const {
@@ -38,7 +35,7 @@ PixelPoint PolygonTool::placed(const PointerEvent& e) const {
 void PolygonTool::showPath(ToolEnvironment& env, PixelPoint pointer) {
   env.setStatusText(kExtentStatusPart, ExtentText(vertices_.back(), pointer));
   vertices_.push_back(pointer);
-  const ShapeStyle s = style(env);
+  const ShapeStyle s = FigureStyle(env);
   preview_.show(env, [&](Bitmap32& surface, TouchedSpans* spans) {
     return DrawPolygon(surface, vertices_, s, PolygonPath::Open, spans);
   });
@@ -54,6 +51,7 @@ void PolygonTool::press(ToolEnvironment& env, const PointerEvent& e) {
       env.drag().state = e.button == MouseButton::Right ? DragState::Right : DragState::Left;
       vertices_ = {at};
       firstCanvas_ = {e.canvasX, e.canvasY};
+      firstShift_ = env.zoomShift();
       env.setStatusText(kPointerStatusPart, PointText(at));
       env.setCapture(true);
       phase_ = Phase::Placing;
@@ -65,7 +63,7 @@ void PolygonTool::press(ToolEnvironment& env, const PointerEvent& e) {
     case Phase::Waiting:
       if (e.button != button_) {
         cancel(env);
-      } else if (onFirstVertex(e) || at == vertices_.back()) {
+      } else if (onFirstVertex(env, e) || at == vertices_.back()) {
         // A click on the first vertex, or the second press of a double click.
         close(env);
       } else {
@@ -93,7 +91,7 @@ void PolygonTool::release(ToolEnvironment& env, const PointerEvent& e) {
   const PixelPoint at = placed(e);
   // The first edge's release leaves it in place, even as a single point; a later vertex let go
   // on the first one closes the polygon.
-  if (vertices_.size() >= 2 && onFirstVertex(e)) {
+  if (vertices_.size() >= 2 && onFirstVertex(env, e)) {
     close(env);
     return;
   }
@@ -105,7 +103,7 @@ void PolygonTool::release(ToolEnvironment& env, const PointerEvent& e) {
 void PolygonTool::close(ToolEnvironment& env) {
   // The last preview's rubber edge need not lie where the closing edge does.
   preview_.hide(env);
-  const ShapeStyle s = style(env);
+  const ShapeStyle s = FigureStyle(env);
   // Its fill's lists are made before the history step, after which nothing may allocate.
   PolygonFigure figure(vertices_, PolygonPath::Closed);
   preview_.commit(

@@ -34,7 +34,7 @@ class PolygonTool final : public Tool {
   enum class Phase { Idle, Placing, Waiting };
 
   // A press on the first vertex (within a few screen pixels) closes the polygon.
-  bool onFirstVertex(const PointerEvent& event) const;
+  bool onFirstVertex(ToolEnvironment& env, const PointerEvent& event) const;
   // The point the vertex being placed goes to: the pointer, or with Shift the nearest
   // multiple of 45 degrees from the vertex before it.
   PixelPoint placed(const PointerEvent& event) const;
@@ -42,13 +42,13 @@ class PolygonTool final : public Tool {
   void showPath(ToolEnvironment& env, PixelPoint pointer);
   void close(ToolEnvironment& env);
   void reset(ToolEnvironment& env);
-  ShapeStyle style(ToolEnvironment& env) const;
 
   bool closesOnFirstVertex_;
   Phase phase_ = Phase::Idle;
   MouseButton button_ = MouseButton::None;
   std::vector<PixelPoint> vertices_;  // the fixed ones
   PixelPoint firstCanvas_;            // the first vertex as the canvas saw it
+  int32_t firstShift_ = 0;            // at this zoom
   ShapePreview preview_;
 };
 

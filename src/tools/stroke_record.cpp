@@ -11,7 +11,14 @@ constexpr size_t kStrokeCapacity = 32768;
 }  // namespace
 
 void StrokeRecord::showHover(ToolEnvironment& env, PixelRect marker) {
-  env.refreshZoomedView(hoverShown_.united(marker));
+  // A pointer that jumped leaves two markers far apart, whose union could span the view: as the
+  // shape preview does, each is then refreshed alone.
+  if (!hoverShown_.empty() && !marker.empty() && hoverShown_.intersected(marker).empty()) {
+    env.refreshZoomedView(hoverShown_);
+    env.refreshZoomedView(marker);
+  } else {
+    env.refreshZoomedView(hoverShown_.united(marker));
+  }
   env.restoreSurface(marker);
   hoverShown_ = marker;
 }

@@ -34,6 +34,16 @@ class StrokeRecord {
   void abandon(ToolEnvironment& env);
 
   const std::vector<PixelPoint>& points() const { return points_; }
+  // Runs `segment(a, b)` over the path's segments from point `fromPoint` on (0: the whole
+  // stroke, for the release's replay; points().size() - 2: the one a move added) and returns
+  // the union of what they painted.
+  template <class Segment>
+  PixelRect sweep(size_t fromPoint, const Segment& segment) const {
+    PixelRect painted;
+    for (size_t i = fromPoint; i + 1 < points_.size(); ++i)
+      painted = painted.united(segment(points_[i], points_[i + 1]));
+    return painted;
+  }
 
  private:
   void clear();

@@ -50,6 +50,31 @@ TEST_F(AlphaPaintingTest, TheTransparentColourPaintsTransparentPixels) {
   }
 }
 
+// The status bar's depth follows what each tool commits, the fill's in-place step included.
+TEST_F(AlphaPaintingTest, EveryToolsStepTellsTheDocumentItAddedOrRemovedTransparency) {
+  struct Case {
+    ToolId tool;
+    PixelPoint from, to;
+  };
+  const Case cases[] = {
+      {ToolId::Line, {2, 5}, {30, 5}},
+      {ToolId::Brush, {2, 5}, {30, 5}},
+      {ToolId::Rectangle, {2, 2}, {30, 20}},
+      {ToolId::Fill, {3, 3}, {3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.tool));
+    setPicture(Bitmap32(64, 48, kWhite));
+    setForeground(kTransparentPixel);
+    use(c.tool);
+    drag(c.from, c.to);
+    EXPECT_TRUE(frame.document().hasTransparency());
+    setForeground(kWhite);
+    drag(c.from, c.to);
+    EXPECT_FALSE(frame.document().hasTransparency());
+  }
+}
+
 TEST_F(AlphaPaintingTest, FillTakesTheRegionOfOneColourAndOneAlpha) {
   // Left half opaque red, right half the same red half transparent: one region of colour,
   // two of pixels.

@@ -132,5 +132,20 @@ TEST_F(PolygonToolTest, TheFirstVertexIsATargetOfTheSameScreenSizeAtEveryZoom) {
   EXPECT_EQ(committed(), drawn({{3, 3}, {20, 3}, {20, 20}, {4, 4}}, {kRed, 1, std::nullopt}));
 }
 
+TEST_F(PolygonToolTest, TheFirstVertexStaysTheTargetAfterAZoomBetweenClicks) {
+  zoom(CommandId::Zoom400);
+  canvasMouse(MouseAction::Press, 13, 13);  // image pixel 3,3
+  canvasMouse(MouseAction::Move, 80, 13);
+  canvasMouse(MouseAction::Release, 80, 13);
+  canvasMouse(MouseAction::Press, 80, 80);
+  canvasMouse(MouseAction::Release, 80, 80);
+  zoom(CommandId::Zoom100);
+  // Where the press was at 400 % is image pixel 13,13 now: a vertex, not the first one.
+  click(13, 13);
+  EXPECT_EQ(undoCount(), 0);
+  click(4, 2);
+  EXPECT_EQ(committed(), drawn({{3, 3}, {20, 3}, {20, 20}, {13, 13}}, {kRed, 1, std::nullopt}));
+}
+
 }  // namespace
 }  // namespace pict
