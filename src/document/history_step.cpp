@@ -49,7 +49,10 @@ size_t HistoryStep::keepSpans(const Bitmap32& image, std::span<const RowSpan> sp
   size_t count = 0;
   for (const RowSpan& s : kept) count += static_cast<size_t>(s.right - s.left);
   LargeVector<uint32_t> pixels(count);  // written just below
-  patches_.reserve(patches_.size() + 1);
+  // Room first, so that the push below cannot throw; doubled, so that the many keeps of one
+  // step (a text box's edits after its paste-back) cost linear time, not quadratic.
+  if (patches_.size() == patches_.capacity())
+    patches_.reserve(std::max<size_t>(4, 2 * patches_.size()));
   uint32_t* out = pixels.data();
   for (const RowSpan& s : kept) {
     const uint32_t* row = image.row(s.y).data();
