@@ -221,7 +221,10 @@ Result<DecodedTiff> DecodeTiff(std::span<const uint8_t> bytes) {
   if (layout.width == 0 || layout.height == 0) return Refused(session);
   PICT_TRY(CheckImageSize(layout.width, layout.height));
   DecodedTiff decoded;
-  decoded.bitsPerPixel = static_cast<uint16_t>(layout.bitsPerSample * layout.samplesPerPixel);
+  // Both fields are 16 bits wide, so a damaged file's product can pass what an int holds; it
+  // only names the depth the status bar shows, and libtiff judges the layout itself below.
+  const uint32_t bitsPerPixel = uint32_t{layout.bitsPerSample} * layout.samplesPerPixel;
+  decoded.bitsPerPixel = static_cast<uint16_t>(std::min<uint32_t>(bitsPerPixel, UINT16_MAX));
   // Each read writes every pixel or fails.
   decoded.pixels = Bitmap32::ForOverwrite(static_cast<int32_t>(layout.width),
                                           static_cast<int32_t>(layout.height));

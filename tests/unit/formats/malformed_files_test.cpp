@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The index past the one-colour palette has no colour: black, and damaged.
         MalformedCase{"png_palette_index_past_palette.png", std::nullopt, {kRed, 0}, nullptr, true},
         MalformedCase{"png_empty_exif.png", std::nullopt, {kRed, kGreen}},
+        // Found by the fuzzer: 64,263-bit samples, whose depth once overflowed an int.
+        MalformedCase{"tiff_bits_per_pixel_overflow.tif",
+                      ErrorCode::Unsupported,
+                      {},
+                      "The TIFF file is of a kind Pictorine cannot read (Sorry, can not handle "
+                      "images with 64263-bit samples)."},
         MalformedCase{"ani_frame_past_list.ani",
                       ErrorCode::Truncated,
                       {},
